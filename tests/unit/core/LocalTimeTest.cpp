@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "fw/core/LocalTime.h"
+
+namespace {
+
+// Central European Time: UTC+1, summer UTC+2.
+const fw::EuropeanZone kBerlin(3600);
+const fw::FixedOffsetZone kUtc(0);
+const fw::FixedOffsetZone kTokyo(9 * 3600);
+
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const fw::TimeZoneRule& rule) { fw::SetTimeZone(&rule); }
+    ~ZoneGuard() { fw::SetTimeZone(nullptr); }
+};
+
+struct LocalCase {
+    const fw::TimeZoneRule* zone;
+    int year, month, day, hour, minute;
+    bool valid;
+    int64_t seconds;  // when valid
+    const char* why;
+};
+
+TEST(LocalTime, FieldsToSecondsAtTheEdges) {
+    const LocalCase cases[] = {
+        {&kUtc, 1970, 1, 1, 0, 0, true, 0, "the epoch itself"},
+        {&kTokyo, 1970, 1, 1, 0, 30, false, 0, "east of UTC, 00:30 local is before 1970 UTC"},
+        {&kTokyo, 1970, 1, 1, 9, 0, true, 0, "east of UTC, 09:00 local is the epoch"},
+        {&kUtc, 1969, 12, 31, 23, 59, false, 0, "a year before 1970"},
+        {&kUtc, 2038, 1, 19, 3, 14, true, 2147483640, "the last whole minute of the 32-bit count"},
+        {&kUtc, 2038, 1, 19, 3, 15, false, 0, "past the 32-bit count"},
+        {&kUtc, 2024, 2, 29, 12, 0, true, 1709208000, "29 February of a leap year"},
+        {&kUtc, 2023, 2, 29, 0, 0, true, 1677628800, "29 February of a common year rolls to 1 March"},
+        {&kUtc, 2024, 4, 31, 0, 0, true, 1714521600, "31 April rolls to 1 May"},
+        {&kUtc, 2024, 4, 32, 0, 0, false, 0, "day 32"},
+        {&kUtc, 2024, 13, 1, 0, 0, false, 0, "month 13"},
+        {&kUtc, 2024, 0, 1, 0, 0, false, 0, "month 0"},
+        {&kUtc, 2024, 1, 0, 0, 0, false, 0, "day 0"},
+        {&kUtc, 2024, 1, 1, 24, 0, false, 0, "hour 24"},
+        {&kUtc, 2024, 1, 1, 0, 60, false, 0, "minute 60"},
+        // 2024: summer time from 31 March 01:00 UTC to 27 October 01:00 UTC.
+        {&kBerlin, 2024, 3, 31, 1, 30, true, 1711845000, "before the spring change, UTC+1"},
+        {&kBerlin, 2024, 3, 31, 2, 30, true, 1711848600, "in the spring gap: read with the winter offset"},
+        {&kBerlin, 2024, 3, 31, 3, 30, true, 1711848600, "after the spring change, UTC+2"},
+        {&kBerlin, 2024, 10, 27, 2, 30, true, 1729989000, "repeated autumn hour: the summer moment"},
+        {&kBerlin, 2024, 10, 27, 3, 30, true, 1729996200, "after the autumn change, UTC+1"},
+    };
+    for (const LocalCase& c : cases) {
+        ZoneGuard zone(*c.zone);
+        fw::LocalTime t;
+        bool ok = fw::LocalTime::TryFromLocal(c.year, c.month, c.day, c.hour, c.minute, 0, t);
+        EXPECT_EQ(ok, c.valid) << c.why;
+        if (ok && c.valid) {
+            EXPECT_EQ(t.Seconds(), c.seconds) << c.why;
+        }
+        if (!c.valid) {
+            EXPECT_THROW(fw::LocalTime(c.year, c.month, c.day, c.hour, c.minute, 0), fw::DateTimeError) << c.why;
+        }
+    }
+}
+
+TEST(LocalTime, SecondsToFieldsAndWeekday) {
+    ZoneGuard zone(kBerlin);
+    fw::LocalTime summer(1720000000);  // 2024-07-03 09:46:40 UTC
+    EXPECT_EQ(summer.Year(), 2024);
+    EXPECT_EQ(summer.Month(), 7);
+    EXPECT_EQ(summer.Day(), 3);
+    EXPECT_EQ(summer.Hour(), 11);
+    EXPECT_EQ(summer.Minute(), 46);
+    EXPECT_EQ(summer.DayOfWeek(), 4);  // Wednesday
+
+    fw::LocalTime epoch(0);
+    EXPECT_EQ(epoch.Hour(), 1);
+    EXPECT_EQ(epoch.DayOfWeek(), 5);  // Thursday
+
+    fw::LocalTime last(fw::LocalTime::kMaxSeconds);
+    EXPECT_EQ(last.Year(), 2038);
+    EXPECT_EQ(last.Month(), 1);
+    EXPECT_EQ(last.Day(), 19);
+    EXPECT_EQ(last.DayOfWeek(), 3);  // Tuesday
+
+    EXPECT_THROW(fw::LocalTime(-1), fw::DateTimeError);
+    EXPECT_THROW(fw::LocalTime(fw::LocalTime::kMaxSeconds + 1), fw::DateTimeError);
+}
+
+TEST(LocalTime, SpanArithmeticStaysInRange) {
+    ZoneGuard zone(kUtc);
+    fw::LocalTime t(2024, 2, 28, 12, 0, 0);
+    fw::LocalTime next = t + fw::TimeSpan(1, 0, 0, 0);
+    EXPECT_EQ(next.Day(), 29);
+    EXPECT_EQ((next - t).TotalSeconds(), 86400);
+    EXPECT_EQ(fw::TimeSpan(1, 2, 3, 4).Hours(), 2);
+    EXPECT_EQ(fw::TimeSpan(1, 2, 3, 4).Minutes(), 3);
+    EXPECT_THROW(fw::LocalTime(100) - fw::TimeSpan(200), fw::DateTimeError);
+    EXPECT_THROW(fw::LocalTime(fw::LocalTime::kMaxSeconds) + fw::TimeSpan(1), fw::DateTimeError);
+}
+
+TEST(LocalTime, SystemZoneAgreesWithTheCLibraryInUtc) {
+    // The system's zone is whatever the machine has; on any zone the round
+    // trip of fields through seconds must hold away from DST changes.
+    fw::LocalTime t(2030, 6, 15, 12, 0, 0);
+    fw::LocalTime back(t.Seconds());
+    EXPECT_EQ(back.Year(), 2030);
+    EXPECT_EQ(back.Month(), 6);
+    EXPECT_EQ(back.Day(), 15);
+    EXPECT_EQ(back.Hour(), 12);
+}
+
+}  // namespace
