@@ -4,9 +4,29 @@
 LORVO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export LORVO_ROOT
 export LORVO_WIN32_BUILD="$LORVO_ROOT/build/win32"
+export LORVO_WIN64_BUILD="$LORVO_ROOT/build/win64"
 export LORVO_NATIVE_BUILD="$LORVO_ROOT/build/native"
-export WINEPREFIX="${WINEPREFIX:-$LORVO_WIN32_BUILD/wineprefix}"
-export WINEARCH=win32
+
+# The program is a 32-bit Windows program, and build/win32 is what ships.
+# Wine runs 32-bit programs only where the Linux kernel runs 32-bit binaries;
+# where it cannot (some virtual machines), the same sources are also built
+# for 64-bit Windows in build/win64, and that tree is the one run and tested.
+if [ -z "${LORVO_RUN_BUILD:-}" ]; then
+  if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    LORVO_RUN_BUILD="$LORVO_WIN32_BUILD"
+  else
+    LORVO_RUN_BUILD="$LORVO_WIN64_BUILD"
+  fi
+fi
+export LORVO_RUN_BUILD
+# Debian's "wine" picks the 32-bit loader whenever it is installed, even
+# where it cannot run.
+if [ "$LORVO_RUN_BUILD" = "$LORVO_WIN32_BUILD" ]; then
+  export WINEARCH=win32 LORVO_WINE=wine
+else
+  export WINEARCH=win64 LORVO_WINE=/usr/lib/wine/wine64
+fi
+export WINEPREFIX="${WINEPREFIX:-$LORVO_RUN_BUILD/wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LORVO_JOBS="${LORVO_JOBS:-$(nproc)}"
@@ -38,20 +58,33 @@ lorvo_stop_display() {
 # Makes the Wine prefix once, without any installer prompt, and maps the
 # dialogs' font to a Palatino-metric font that is installed.
 lorvo_prepare_prefix() {
-  if [ -f "$WINEPREFIX/.lorvo-ready" ]; then
-    wineserver -p >/dev/null 2>&1 || true
-    return 0
+  if [ ! -f "$WINEPREFIX/.lorvo-ready" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$LORVO_WINE" wineboot -u </dev/null >/dev/null 2>&1 || true
+    wineserver -w
+    "$LORVO_WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Palatino Linotype" /t REG_SZ /d "P052" /f </dev/null >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.lorvo-ready"
   fi
-  mkdir -p "$WINEPREFIX"
-  wineboot -u >/dev/null 2>&1 || true
-  wineserver -w
-  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Palatino Linotype" /t REG_SZ /d "P052" /f >/dev/null 2>&1
-  wineserver -w
-  touch "$WINEPREFIX/.lorvo-ready"
-  wineserver -p >/dev/null 2>&1 || true
+  # A persistent server with Wine's own services already running, started
+  # here with no terminal attached: services that a test program started
+  # would inherit ctest's output pipe and keep it waiting.
+  wineserver -p >/dev/null 2>&1 </dev/null || true
+  "$LORVO_WINE" wineboot </dev/null >/dev/null 2>&1 || true
 }
 
 lorvo_configure_builds() {
-  cmake -S "$LORVO_ROOT" -B "$LORVO_WIN32_BUILD" -DCMAKE_TOOLCHAIN_FILE="$LORVO_ROOT/cmake/mingw-i686.cmake" >/dev/null
   cmake -S "$LORVO_ROOT" -B "$LORVO_NATIVE_BUILD" -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc >/dev/null
+  cmake -S "$LORVO_ROOT" -B "$LORVO_WIN32_BUILD" -DCMAKE_TOOLCHAIN_FILE="$LORVO_ROOT/cmake/mingw-i686.cmake" >/dev/null
+  if [ "$LORVO_RUN_BUILD" = "$LORVO_WIN64_BUILD" ]; then
+    cmake -S "$LORVO_ROOT" -B "$LORVO_WIN64_BUILD" -DCMAKE_TOOLCHAIN_FILE="$LORVO_ROOT/cmake/mingw-x86_64.cmake" >/dev/null
+  fi
+}
+
+lorvo_build_all() {
+  cmake --build "$LORVO_NATIVE_BUILD" -j "$LORVO_JOBS"
+  cmake --build "$LORVO_WIN32_BUILD" -j "$LORVO_JOBS"
+  if [ "$LORVO_RUN_BUILD" = "$LORVO_WIN64_BUILD" ]; then
+    cmake --build "$LORVO_WIN64_BUILD" -j "$LORVO_JOBS"
+  fi
 }
