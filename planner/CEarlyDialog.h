@@ -1,0 +1,40 @@
+// The "Configure Reminder" dialog: whether the reminder of the slot editor's
+// appointment is on, how many minutes early it pops up (0-180), whether an
+// extra reminder comes the day before, and whether the entry stays out of
+// the calendar views' highlighting. One object per use: the caller sets the
+// members, runs DoModal and reads the four reminder members back.
+#pragma once
+
+#include <string>
+
+#include "fw/win/Dialog.h"
+
+class CEarlyDialog : public fw::Dialog {
+public:
+    CEarlyDialog();
+    ~CEarlyDialog() override;
+
+    // For the caption; m_hour -1 keeps "Configure Reminder".
+    int m_hour = -1;
+    int m_minute = 0;
+    int m_military = 0;
+    std::string m_text;
+
+    // They follow the controls while the dialog runs, not only at OK: after
+    // Cancel they hold the last accepted reading.
+    int m_reminderOn = 1;
+    int m_dayBefore = 0;
+    int m_noHighlight = 0;
+    int m_minutesEarly = 1;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+    bool OnCommand(int id, int code, HWND control) override;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
+
+private:
+    void OnEnableReminder();
+    void OnEditUpdate();
+    void EnableReminderControls();
+};

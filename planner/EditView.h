@@ -1,0 +1,86 @@
+// The notes window: a small captioned frame that shows the notes of one date
+// in a band above the day planner that opened it; a click opens an in-place
+// multi-line editor over the page. At most one exists (TheNotesWindow). The
+// notes reach their file when the window closes (also when the system
+// destroys it at the program's end), when it switches to another date, and
+// at Esc.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "fw/win/Window.h"
+
+// What the notes window needs from the day planner that opened it or last
+// showed it: starting to edit the notes ends that planner's slot editing.
+class NotesPlanner {
+public:
+    // Destroys the planner's slot editor, which commits its slot.
+    virtual void CommitSlotEditor() = 0;
+
+protected:
+    ~NotesPlanner() = default;
+};
+
+class EditView : public fw::Window {
+public:
+    EditView();
+    ~EditView() override;
+
+    // Opens the in-place notes editor (ending the planner's slot editing).
+    void BeginEdit();
+    // Takes the editor's text into the notes and destroys the editor; used
+    // when a day planner's slot editor takes over. Nothing when not editing.
+    void EndEdit();
+    bool IsEditing() const { return m_editor != nullptr; }
+    HWND Editor() const { return m_editor; }
+
+    // The planner recorded by the callers of OpenNotesWindow and ShowNotesForDate.
+    void SetPlanner(NotesPlanner* planner) { m_planner = planner; }
+    NotesPlanner* Planner() const { return m_planner; }
+
+    const std::string& Path() const { return m_path; }
+    const std::string& Title() const { return m_title; }
+    const std::string& Text() const { return m_text; }
+
+    // Shows the notes of another date; the editor is dropped without taking
+    // its text (the callers have saved it).
+    void LoadNotes(int year, int month, int day);
+    // Takes the editor's text, then writes the notes to their file.
+    void SaveNotes();
+
+protected:
+    void OnPaint() override;
+    void OnLButtonDown(UINT flags, POINT point) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnDestroy() override;
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    friend EditView* OpenNotesWindow(int, int, int, const RECT&, HFONT);
+    void TakeEditorText();
+    void DestroyEditor();
+
+    std::string m_path;
+    std::string m_title;
+    std::string m_text;
+    HFONT m_font = nullptr;  // the opener's font, not owned
+    HWND m_editor = nullptr;
+    NotesPlanner* m_planner = nullptr;
+};
+
+// The one notes window, or null.
+extern EditView* TheNotesWindow;
+// The drawing extent of the notes window: its opening rectangle less 5 by 30.
+extern int NotesWidth;
+extern int NotesHeight;
+
+// Creates the notes window at rect (screen coordinates) with the opener's
+// font and shows the notes of the date.
+EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT font);
+// Open: saves the shown notes and switches to the date's (place, size and
+// font stay). Closed: opens the window only when the date has a notes file.
+void ShowNotesForDate(int year, int month, int day, const RECT& rect, HFONT font);
+// Saves the notes and destroys the window and the notes font.
+void CloseNotesWindow();
