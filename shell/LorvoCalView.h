@@ -1,0 +1,144 @@
+// The month calendar: the whole client area of the main window. A grid of
+// 7 x 8 equal cells ("<<", title, ">>"; weekday names; up to six rows of
+// days), today inverted, marked days in the "Has Appointment" colour, the
+// clock in the bottom-right corner. Hovering a day shows its summary, a click
+// opens its day planner, a right click its week.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+
+#include "fw/win/Frame.h"
+#include "fw/win/Gdi.h"
+#include "fw/win/RuntimeClass.h"
+
+class AppointBook2;
+class ViewWeek;
+
+class CLorvoCalView : public fw::View {
+public:
+    FW_DECLARE_RUNTIME_CLASS(CLorvoCalView)
+
+    // Loads the store at start-up (falling back to the old text file) and
+    // builds the month font from the settings.
+    CLorvoCalView();
+    ~CLorvoCalView() override;
+
+    // --- drawing
+    // Draws the whole month at once through the view's own window DC.
+    virtual void DrawMonth();
+    // The day cells of one month from (x0, y0); fills DayCellRects.
+    void DrawMonthDays(HDC dc, int w, int h, int x0, int y0, int year, int month);
+    // Rebuilds the italic weekday font and the heavier title font from the
+    // month font.
+    void CreateDerivedFonts();
+    // Posts a repaint when the view shows that month.
+    void RefreshIfShowing(int year, int month);
+    // Asks for a repaint of the whole view (the clock timer uses it).
+    void RequestRepaint();
+
+    // --- navigation (each redraws at once)
+    void NextMonth();
+    void PreviousMonth();
+    void ShowThisMonth();
+    void NextYear();
+    void PreviousYear();
+
+    // --- what the month view opens
+    // Opens or brings forward the day planner of a date; true when the
+    // oldest open planner was closed to make room. Its body lives with the
+    // day planner's list (planner/).
+    bool OpenDayPlanner(int year, int month, int day);
+    void OpenTodaysDayPlanner();
+    void OpenToDoList();
+    // Shows the day summary of a date beside anchor (screen coordinates)
+    // unless that day and month are already shown; flag chooses the
+    // planner background.
+    void ShowDaySummaryAt(int year, int month, int day, const RECT& anchor, int flag);
+    // Re-shows today's summary while the summary mode is on.
+    void RefreshDaySummary();
+    void OnSummary();
+    void OnSelectBackground();
+
+    // --- fonts
+    // The font chooser, initialised from font (or all zero when null). On OK
+    // out holds the chosen LOGFONT and a new font is returned; the caller
+    // replaces (and so releases) its old font with it. Null on Cancel.
+    static std::unique_ptr<fw::Font> PickFont(const fw::Font* font, LOGFONTA& out);
+    // The "Font" command: a new month font, saved in the settings, and the
+    // main window laid out for it.
+    void ChangeMonthFont();
+
+    // The font of the weekday row and of the title; the month font itself
+    // when the derived one could not be created.
+    HFONT WeekdayFont() const;
+    HFONT TitleFont() const;
+
+    int m_month = 1;
+    // Size events still to be ignored: those of the main window's creation,
+    // of a font change and of the re-layout that a rescale starts.
+    int m_sizeEventsToSkip = 5;
+    int m_summaryMode = 0;
+    int m_headerHeight = 0;
+    int m_cellWidth = 0;
+    int m_cellHeight = 0;
+
+protected:
+    int OnCreate(CREATESTRUCTA* cs) override;
+    void OnDestroy() override;
+    void OnPaint() override;
+    void OnSize(UINT type, int width, int height) override;
+    void OnTimer(UINT_PTR id) override;
+    void OnLButtonDown(UINT flags, int x, int y) override;
+    void OnLButtonUp(UINT flags, int x, int y) override;
+    void OnMouseMove(UINT flags, int x, int y) override;
+    void OnRButtonDown(UINT flags, int x, int y) override;
+    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+
+private:
+    // A derived font owns its font only when it could be created; otherwise
+    // it stands for the month font and releases nothing.
+    std::unique_ptr<fw::Font> m_weekdayFont;
+    std::unique_ptr<fw::Font> m_titleFont;
+};
+
+// --- program-wide state of the month view
+extern CLorvoCalView* TheMonthView;
+// The month font, owned by the month view; the day summary, the pop-up, the
+// planner windows and the printouts copy its LOGFONT or draw with it.
+extern fw::Font* MonthViewFontObject;
+// The year shown, 1970..2036.
+extern int MonthViewYear;
+// The grid as last drawn, in client pixels.
+extern RECT PrevButtonRect;
+extern RECT NextButtonRect;
+extern RECT TitleHitRect;
+extern RECT DayCellRects[32];  // by day of month; 0 unused
+
+// Hover and click state.
+struct CellFrame {
+    int x, y, width, height;  // width = height = 0: none
+    bool Empty() const { return width == 0 && height == 0; }
+};
+extern CellFrame HotCellFrame;
+extern int LastHoverDay;       // -1 at start, 32 when over no day
+extern int SummaryShownMonth;  // 0 at start, -1 after a reset
+extern int SummaryShownDay;    // today at start, 0 after leaving, -1 after a reset
+
+// Measures "Wd" in font (selected into dc, where it stays) and sets the
+// month view's cell size.
+void ComputeCellSize(HDC dc, HFONT font);
+// The month view's size for its font: 7 x 8 cells.
+void GetMonthViewSize(HDC dc, int* width, int* height);
+// The next ShowDaySummaryAt shows its date even when it is the last shown.
+void ResetDaySummaryDate();
+// Two questions, then all entries of the year are erased; Cancel at either
+// question erases nothing. True when the year was erased.
+bool ConfirmEraseYear(int year);
+
+// The open day planners (planner/): declared here because the month view
+// opens them; their bodies live with the day planner.
+AppointBook2* FindDayPlanner(int year, int month, int day);
+void ClearDayPlannerList();
+void CloseAllDayPlanners();
