@@ -1,0 +1,7 @@
+#include "store/TimerIds.h"
+
+namespace store {
+
+void ReminderTimerProc(unsigned) {}
+
+}  // namespace store

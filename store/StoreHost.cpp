@@ -1,0 +1,31 @@
+#include "store/StoreHost.h"
+
+#include <cstdlib>
+#include <cstdio>
+
+namespace store {
+
+namespace {
+StoreHost* g_host = nullptr;
+All_Appointments* g_store = nullptr;
+}  // namespace
+
+void SetStoreHost(StoreHost* host) { g_host = host; }
+
+StoreHost& TheStoreHost()
+{
+    if (!g_host) {
+        // A programming error: the program sets its host before anything
+        // reaches the store.
+        std::fputs("LorvoCal: the store was used before its host was set\n", stderr);
+        std::abort();
+    }
+    return *g_host;
+}
+
+bool HasStoreHost() { return g_host != nullptr; }
+
+void SetTheStore(All_Appointments* store) { g_store = store; }
+All_Appointments* TheStore() { return g_store; }
+
+}  // namespace store

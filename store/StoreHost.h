@@ -1,0 +1,137 @@
+// Everything the store needs from outside itself passes this one interface:
+// the clock, process facts, files, the registry, timers on the main frame's
+// window, message boxes, the shell and the few calls into the windows. The
+// program implements it over Win32; tests use an in-memory fake. The store
+// itself never includes windows.h, so the Win32 values it needs are plain
+// constants here.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace store {
+
+// Message-box flags and answers, numerically equal to the Win32 MB_* and
+// ID* values so the host can pass them through unchanged.
+namespace storemb {
+constexpr unsigned kOk = 0x00000000u;
+constexpr unsigned kOkCancel = 0x00000001u;
+constexpr unsigned kYesNoCancel = 0x00000003u;
+constexpr unsigned kYesNo = 0x00000004u;
+constexpr unsigned kIconStop = 0x00000010u;
+constexpr unsigned kIconQuestion = 0x00000020u;
+constexpr unsigned kIconExclamation = 0x00000030u;
+constexpr unsigned kIconInformation = 0x00000040u;
+
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+}  // namespace storemb
+
+// How reading a whole file ended.
+enum class FileRead {
+    Ok,       // bytes holds the whole file
+    Missing,  // no such file
+    Busy,     // exists but another program holds it open for writing; try later
+    Failed,   // exists but could not be read (access denied, read error, too large)
+};
+
+// An open registry key under HKEY_CURRENT_USER; 0 is no key.
+using StoreRegKey = std::uintptr_t;
+
+class StoreHost {
+public:
+    virtual ~StoreHost() = default;
+
+    // --- clock: seconds since 1970-01-01 UTC (local conversions go through
+    // fw::LocalTime and its time-zone seam)
+    virtual std::int64_t NowSeconds() = 0;
+
+    // --- process
+    // The full path of the program file, as GetModuleFileName gives it.
+    virtual std::string ModulePath() = 0;
+    // The Windows user name; empty when it cannot be read.
+    virtual std::string UserName() = 0;
+    // False when the variable is not set.
+    virtual bool EnvironmentVariable(const std::string& name, std::string& value) = 0;
+    // The current directory, without a trailing backslash.
+    virtual std::string CurrentFolder() = 0;
+
+    // --- files (paths are Windows paths; relative ones resolve in the
+    // current folder)
+    virtual bool PathExists(const std::string& path) = 0;  // file or folder
+    virtual bool IsFolder(const std::string& path) = 0;
+    virtual bool MakeFolder(const std::string& path) = 0;
+    virtual bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) = 0;
+    // Moves or renames, replacing an existing target.
+    virtual bool MoveFileReplace(const std::string& from, const std::string& to) = 0;
+    // True also when there was nothing to delete.
+    virtual bool RemoveFile(const std::string& path) = 0;
+    // Reads the whole file as bytes. It is opened so that a writer still
+    // holding it gives Busy rather than a half-written read.
+    virtual FileRead ReadWholeFile(const std::string& path, std::string& bytes) = 0;
+    // Writes bytes to a temporary file in the same folder, checks every
+    // write and the close, then replaces path with it. On false the old file
+    // at path is untouched.
+    virtual bool WriteFileSafely(const std::string& path, const std::string& bytes) = 0;
+
+    // --- registry, read only
+    // Opens HKEY_CURRENT_USER\subKey for reading; false and key 0 when it
+    // does not exist.
+    virtual bool RegOpenUserKey(const std::string& subKey, StoreRegKey& key) = 0;
+    virtual void RegCloseUserKey(StoreRegKey key) = 0;
+    // True only when the value exists as REG_SZ of at most maxChars
+    // characters; the text is read bounded and cut at its first zero.
+    virtual bool RegGetString(StoreRegKey key, const std::string& name, std::size_t maxChars,
+                              std::string& text) = 0;
+    // True only when the value exists as REG_DWORD.
+    virtual bool RegGetDword(StoreRegKey key, const std::string& name, std::uint32_t& value) = 0;
+    // True only when the value exists as REG_BINARY of exactly length bytes.
+    virtual bool RegGetBinary(StoreRegKey key, const std::string& name, void* buffer,
+                              std::size_t length) = 0;
+
+    // --- timers on the main frame's window. When one fires the host calls
+    // store::ReminderTimerProc(id) (store/TimerIds.h) for ids armed here.
+    virtual bool ArmTimer(unsigned id, std::uint32_t periodMs) = 0;
+    virtual void DisarmTimer(unsigned id) = 0;
+
+    // --- user interface
+    // A modal message box captioned with the application title; flags are
+    // storemb::k* values, the answer a storemb::kId* value.
+    virtual int ShowMessage(const std::string& text, unsigned flags) = 0;
+    // ShellExecute with the given verb (empty = default), file and
+    // parameters, shown normally, no working folder.
+    virtual bool ShellOpen(const std::string& verb, const std::string& file,
+                           const std::string& parameters) = 0;
+
+    // --- the windows
+    // Repaints the month view when it shows that year and month.
+    virtual void RefreshMonthViewIfShowing(int year, int month) = 0;
+    // Repaints the whole month view.
+    virtual void RepaintMonthView() = 0;
+    // True when a day planner of that date is open.
+    virtual bool IsDayPlannerOpen(int year, int month, int day) = 0;
+    // Makes the open day planner of that date repaint (posted paint and an
+    // invalidation without erasing); nothing when none is open.
+    virtual void RepaintDayPlanner(int year, int month, int day) = 0;
+    // Opens (or brings forward) the day planner of that date.
+    virtual void OpenDayPlanner(int year, int month, int day) = 0;
+    virtual void ActivateMainFrame() = 0;
+    virtual void ShowReminderPopup(int year, int month, int day, int hour, int minute,
+                                   const std::string& text, bool dayBefore) = 0;
+};
+
+// The one host of the program (not owned). The program sets it before the
+// store is used; tests set their fake.
+void SetStoreHost(StoreHost* host);
+StoreHost& TheStoreHost();
+bool HasStoreHost();
+
+class All_Appointments;
+// The one store, a member of the main frame (not owned).
+void SetTheStore(All_Appointments* store);
+All_Appointments* TheStore();
+
+}  // namespace store

@@ -1,0 +1,36 @@
+// One allocator for every dynamic timer id on the main frame's window
+// (reminders, snoozed pop-ups, countdowns). Arming a timer with an id already
+// in use would silently replace that timer, so ids skip the fixed timers with
+// their retry ranges and every id still held.
+#pragma once
+
+#include <unordered_set>
+
+namespace store {
+
+class TimerIdAllocator {
+public:
+    // The fixed timers of the main frame and the ids their arming retries.
+    static bool IsFixedId(unsigned id);
+
+    // A fresh id, held until Release. Ids count upwards from 3 and are not
+    // handed out again within a run unless the count wraps.
+    unsigned Allocate();
+    void Release(unsigned id);
+    bool InUse(unsigned id) const { return m_inUse.count(id) != 0; }
+    // Starts over (tests).
+    void Reset();
+
+private:
+    unsigned m_next = 3;
+    std::unordered_set<unsigned> m_inUse;
+};
+
+// The allocator of this run.
+TimerIdAllocator& TheTimerIds();
+
+// Called by the host when a reminder timer armed through StoreHost::ArmTimer
+// fires.
+void ReminderTimerProc(unsigned id);
+
+}  // namespace store

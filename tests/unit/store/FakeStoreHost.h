@@ -1,0 +1,329 @@
+// An in-memory StoreHost for the store's tests: a small file system keyed by
+// Windows path (case-insensitive, relative names resolved in the current
+// folder), a scripted registry, fake timers that fire on demand, scripted
+// message-box answers, and a record of every call into the windows.
+#pragma once
+
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "store/StoreHost.h"
+#include "store/TimerIds.h"
+
+namespace store {
+
+class FakeStoreHost : public StoreHost {
+public:
+    struct Message {
+        std::string text;
+        unsigned flags;
+    };
+    struct RegValue {
+        enum Type { String, Dword, Binary } type;
+        std::string bytes;  // String: the text (may hold no terminator); Dword: 4 bytes LE
+    };
+
+    // --- state the tests set and inspect
+    std::int64_t now = 1700000000;
+    std::string modulePath = "C:\\Program Files\\Lorvo Calendar\\LorvoCal.exe";
+    std::string userName = "Tester";
+    std::map<std::string, std::string> environment{{"APPDATA", "C:\\Users\\Tester\\AppData\\Roaming"}};
+    std::string currentFolder = "C:\\Work";
+
+    std::map<std::string, std::string> files;  // key: NormalKey(path)
+    std::set<std::string> folders;             // key: NormalKey(path)
+    std::set<std::string> unreadable;          // exist, but reading fails
+    std::set<std::string> busy;                // exist, but a writer holds them
+    std::set<std::string> unwritable;          // WriteFileSafely fails for these
+    bool failAllWrites = false;
+    bool failCopies = false;
+
+    std::map<std::string, std::map<std::string, RegValue>> registry;  // key path lower-case
+
+    std::map<unsigned, std::uint32_t> timers;  // armed: id -> period
+    bool timersWork = true;
+    std::vector<unsigned> disarmed;
+
+    std::vector<Message> messages;
+    std::deque<int> answers;  // next answers; empty: OK for OK boxes, No otherwise
+
+    std::vector<std::string> calls;  // window and shell calls, one text each
+    std::set<std::string> openPlanners;  // "y-m-d"
+
+    // --- helpers
+    static std::string NormalKey(const std::string& path)
+    {
+        std::string k;
+        for (char c : path)
+            k += (c == '/') ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        while (k.size() > 3 && k.back() == '\\')
+            k.pop_back();
+        return k;
+    }
+    std::string Resolve(const std::string& path) const
+    {
+        bool absolute = (path.size() >= 2 && path[1] == ':') || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+        return NormalKey(absolute ? path : currentFolder + "\\" + path);
+    }
+    void PutFile(const std::string& path, const std::string& bytes) { files[Resolve(path)] = bytes; }
+    bool HasFile(const std::string& path) const { return files.count(Resolve(path)) != 0; }
+    std::string FileBytes(const std::string& path) const
+    {
+        auto it = files.find(Resolve(path));
+        return it == files.end() ? std::string() : it->second;
+    }
+    void PutFolder(const std::string& path) { folders.insert(Resolve(path)); }
+    void PutRegString(const std::string& key, const std::string& name, const std::string& text)
+    {
+        registry[Lower(key)][name] = RegValue{RegValue::String, text};
+    }
+    void PutRegDword(const std::string& key, const std::string& name, std::uint32_t v)
+    {
+        std::string b(4, '\0');
+        std::memcpy(&b[0], &v, 4);
+        registry[Lower(key)][name] = RegValue{RegValue::Dword, b};
+    }
+    void PutRegBinary(const std::string& key, const std::string& name, const std::string& bytes)
+    {
+        registry[Lower(key)][name] = RegValue{RegValue::Binary, bytes};
+    }
+    void OpenPlanner(int y, int m, int d) { openPlanners.insert(DateKey(y, m, d)); }
+    // Fires an armed timer the way the main frame's window would.
+    bool FireTimer(unsigned id)
+    {
+        if (!timers.count(id))
+            return false;
+        ReminderTimerProc(id);
+        return true;
+    }
+    std::size_t CountCalls(const std::string& prefix) const
+    {
+        std::size_t n = 0;
+        for (const auto& c : calls)
+            n += c.compare(0, prefix.size(), prefix) == 0;
+        return n;
+    }
+
+    // --- StoreHost
+    std::int64_t NowSeconds() override { return now; }
+    std::string ModulePath() override { return modulePath; }
+    std::string UserName() override { return userName; }
+    bool EnvironmentVariable(const std::string& name, std::string& value) override
+    {
+        auto it = environment.find(name);
+        if (it == environment.end())
+            return false;
+        value = it->second;
+        return true;
+    }
+    std::string CurrentFolder() override { return currentFolder; }
+
+    bool PathExists(const std::string& path) override
+    {
+        std::string k = Resolve(path);
+        return files.count(k) || folders.count(k);
+    }
+    bool IsFolder(const std::string& path) override { return folders.count(Resolve(path)) != 0; }
+    bool MakeFolder(const std::string& path) override
+    {
+        std::string k = Resolve(path);
+        if (files.count(k) || folders.count(k))
+            return false;
+        folders.insert(k);
+        return true;
+    }
+    bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) override
+    {
+        calls.push_back("CopyFile " + from + " -> " + to);
+        std::string f = Resolve(from), t = Resolve(to);
+        if (failCopies || !files.count(f) || unreadable.count(f) || (!overwrite && files.count(t)))
+            return false;
+        files[t] = files[f];
+        return true;
+    }
+    bool MoveFileReplace(const std::string& from, const std::string& to) override
+    {
+        calls.push_back("MoveFile " + from + " -> " + to);
+        std::string f = Resolve(from), t = Resolve(to);
+        if (!files.count(f))
+            return false;
+        files[t] = files[f];
+        files.erase(f);
+        return true;
+    }
+    bool RemoveFile(const std::string& path) override
+    {
+        calls.push_back("RemoveFile " + path);
+        files.erase(Resolve(path));
+        return true;
+    }
+    FileRead ReadWholeFile(const std::string& path, std::string& bytes) override
+    {
+        std::string k = Resolve(path);
+        if (!files.count(k))
+            return folders.count(k) ? FileRead::Failed : FileRead::Missing;
+        if (unreadable.count(k))
+            return FileRead::Failed;
+        if (busy.count(k))
+            return FileRead::Busy;
+        bytes = files[k];
+        return FileRead::Ok;
+    }
+    bool WriteFileSafely(const std::string& path, const std::string& bytes) override
+    {
+        calls.push_back("WriteFile " + path);
+        std::string k = Resolve(path);
+        if (failAllWrites || unwritable.count(k))
+            return false;
+        files[k] = bytes;
+        return true;
+    }
+
+    bool RegOpenUserKey(const std::string& subKey, StoreRegKey& key) override
+    {
+        key = 0;
+        auto it = registry.find(Lower(subKey));
+        if (it == registry.end())
+            return false;
+        m_openKeys.push_back(it->first);
+        key = m_openKeys.size();
+        ++openKeyCount;
+        return true;
+    }
+    void RegCloseUserKey(StoreRegKey key) override
+    {
+        if (key != 0 && key <= m_openKeys.size() && !m_openKeys[key - 1].empty()) {
+            m_openKeys[key - 1].clear();
+            --openKeyCount;
+        }
+    }
+    bool RegGetString(StoreRegKey key, const std::string& name, std::size_t maxChars, std::string& text) override
+    {
+        const RegValue* v = Value(key, name);
+        if (!v || v->type != RegValue::String)
+            return false;
+        std::string t = v->bytes.substr(0, v->bytes.find('\0'));
+        if (t.size() > maxChars)
+            return false;
+        text = t;
+        return true;
+    }
+    bool RegGetDword(StoreRegKey key, const std::string& name, std::uint32_t& value) override
+    {
+        const RegValue* v = Value(key, name);
+        if (!v || v->type != RegValue::Dword || v->bytes.size() != 4)
+            return false;
+        std::memcpy(&value, v->bytes.data(), 4);
+        return true;
+    }
+    bool RegGetBinary(StoreRegKey key, const std::string& name, void* buffer, std::size_t length) override
+    {
+        const RegValue* v = Value(key, name);
+        if (!v || v->type != RegValue::Binary || v->bytes.size() != length)
+            return false;
+        std::memcpy(buffer, v->bytes.data(), length);
+        return true;
+    }
+    int openKeyCount = 0;  // keys opened and not yet closed
+
+    bool ArmTimer(unsigned id, std::uint32_t periodMs) override
+    {
+        if (!timersWork)
+            return false;
+        timers[id] = periodMs;
+        return true;
+    }
+    void DisarmTimer(unsigned id) override
+    {
+        timers.erase(id);
+        disarmed.push_back(id);
+    }
+
+    int ShowMessage(const std::string& text, unsigned flags) override
+    {
+        messages.push_back({text, flags});
+        if (!answers.empty()) {
+            int a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return (flags & 0x0F) == storemb::kOk ? storemb::kIdOk : storemb::kIdNo;
+    }
+    bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) override
+    {
+        calls.push_back("ShellOpen " + verb + "|" + file + "|" + parameters);
+        return true;
+    }
+
+    void RefreshMonthViewIfShowing(int year, int month) override
+    {
+        calls.push_back("RefreshMonthViewIfShowing " + std::to_string(year) + "-" + std::to_string(month));
+    }
+    void RepaintMonthView() override { calls.push_back("RepaintMonthView"); }
+    bool IsDayPlannerOpen(int y, int m, int d) override { return openPlanners.count(DateKey(y, m, d)) != 0; }
+    void RepaintDayPlanner(int y, int m, int d) override
+    {
+        if (IsDayPlannerOpen(y, m, d))
+            calls.push_back("RepaintDayPlanner " + DateKey(y, m, d));
+    }
+    void OpenDayPlanner(int y, int m, int d) override { calls.push_back("OpenDayPlanner " + DateKey(y, m, d)); }
+    void ActivateMainFrame() override { calls.push_back("ActivateMainFrame"); }
+    void ShowReminderPopup(int y, int m, int d, int hour, int minute, const std::string& text,
+                           bool dayBefore) override
+    {
+        calls.push_back("ShowReminderPopup " + DateKey(y, m, d) + " " + std::to_string(hour) + ":" +
+                        std::to_string(minute) + " " + text + (dayBefore ? " dayBefore" : ""));
+    }
+
+    static std::string DateKey(int y, int m, int d)
+    {
+        return std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
+    }
+
+private:
+    static std::string Lower(const std::string& s)
+    {
+        std::string r;
+        for (char c : s)
+            r += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return r;
+    }
+    const RegValue* Value(StoreRegKey key, const std::string& name) const
+    {
+        if (key == 0 || key > m_openKeys.size() || m_openKeys[key - 1].empty())
+            return nullptr;
+        auto k = registry.find(m_openKeys[key - 1]);
+        if (k == registry.end())
+            return nullptr;
+        auto v = k->second.find(name);
+        return v == k->second.end() ? nullptr : &v->second;
+    }
+    std::vector<std::string> m_openKeys;
+};
+
+// Installs a fresh fake as the host for one test and clears the timer ids.
+class ScopedFakeHost {
+public:
+    ScopedFakeHost()
+    {
+        TheTimerIds().Reset();
+        SetStoreHost(&host);
+    }
+    ~ScopedFakeHost()
+    {
+        SetStoreHost(nullptr);
+        TheTimerIds().Reset();
+    }
+    ScopedFakeHost(const ScopedFakeHost&) = delete;
+    ScopedFakeHost& operator=(const ScopedFakeHost&) = delete;
+
+    FakeStoreHost host;
+};
+
+}  // namespace store

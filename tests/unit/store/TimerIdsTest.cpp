@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "store/TimerIds.h"
+#include "FakeStoreHost.h"
+
+namespace store {
+namespace {
+
+TEST(TimerIds, SkipFixedIdsTheirRetryRangesAndIdsInUse)
+{
+    TimerIdAllocator ids;
+    std::vector<unsigned> got;
+    for (int i = 0; i < 8000; ++i)
+        got.push_back(ids.Allocate());
+    EXPECT_EQ(got.front(), 3u);
+    for (unsigned id : got) {
+        EXPECT_FALSE(TimerIdAllocator::IsFixedId(id)) << id;
+        EXPECT_NE(id, 0u);
+    }
+    const unsigned fixed[] = {3000, 3009, 3444, 3453, 3488, 3489, 3490, 3498, 6969, 7979};
+    for (unsigned id : fixed)
+        EXPECT_TRUE(TimerIdAllocator::IsFixedId(id)) << id;
+    EXPECT_FALSE(TimerIdAllocator::IsFixedId(2999));
+    EXPECT_FALSE(TimerIdAllocator::IsFixedId(3010));
+    EXPECT_FALSE(TimerIdAllocator::IsFixedId(3499));
+    std::set<unsigned> unique(got.begin(), got.end());
+    EXPECT_EQ(unique.size(), got.size());
+}
+
+TEST(TimerIds, AReleasedIdIsNotHandedOutWhileAnotherHoldsIt)
+{
+    TimerIdAllocator ids;
+    unsigned a = ids.Allocate();
+    EXPECT_TRUE(ids.InUse(a));
+    ids.Release(a);
+    EXPECT_FALSE(ids.InUse(a));
+    EXPECT_NE(ids.Allocate(), a);
+}
+
+TEST(TimerIds, TheFakeHostArmsAndDisarmsById)
+{
+    ScopedFakeHost fake;
+    ASSERT_TRUE(HasStoreHost());
+    EXPECT_TRUE(TheStoreHost().ArmTimer(42, 1000));
+    EXPECT_EQ(fake.host.timers.at(42), 1000u);
+    TheStoreHost().DisarmTimer(42);
+    EXPECT_TRUE(fake.host.timers.empty());
+}
+
+}  // namespace
+}  // namespace store
