@@ -38,8 +38,8 @@ public:
 
 protected:
     void OnPaint() override;
-    void OnLButtonDown(UINT flags, int x, int y) override;
-    void OnActivate(UINT state, HWND other, BOOL minimized) override;
+    void OnLButtonDown(UINT flags, POINT pt) override;
+    void OnActivate(UINT state, HWND other, bool minimized) override;
 
 private:
     bool m_inActivate = false;

@@ -20,6 +20,7 @@ class CLorvoCalView : public fw::View {
 public:
     FW_DECLARE_RUNTIME_CLASS(CLorvoCalView)
 
+public:
     // Loads the store at start-up (falling back to the old text file) and
     // builds the month font from the settings.
     CLorvoCalView();
@@ -75,6 +76,9 @@ public:
     HFONT WeekdayFont() const;
     HFONT TitleFont() const;
 
+    // The view's own commands: Today, To Do List, Background, Summary.
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
+
     int m_month = 1;
     // Size events still to be ignored: those of the main window's creation,
     // of a font change and of the re-layout that a rescale starts.
@@ -90,11 +94,11 @@ protected:
     void OnPaint() override;
     void OnSize(UINT type, int width, int height) override;
     void OnTimer(UINT_PTR id) override;
-    void OnLButtonDown(UINT flags, int x, int y) override;
-    void OnLButtonUp(UINT flags, int x, int y) override;
-    void OnMouseMove(UINT flags, int x, int y) override;
-    void OnRButtonDown(UINT flags, int x, int y) override;
-    void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+    void OnLButtonDown(UINT flags, POINT pt) override;
+    void OnLButtonUp(UINT flags, POINT pt) override;
+    void OnMouseMove(UINT flags, POINT pt) override;
+    void OnRButtonDown(UINT flags, POINT pt) override;
+    void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
 
 private:
     // A derived font owns its font only when it could be created; otherwise
