@@ -1,0 +1,16 @@
+// One-shot timers with callback procedures on the main window, as the
+// snoozed pop-ups and the countdowns use them. Their ids come from the
+// store's allocator, so they never replace a reminder or a fixed timer.
+#pragma once
+
+#include <windows.h>
+
+// Arms a timer that calls proc after periodMs; 0 when it could not be armed
+// (no id is then held).
+UINT_PTR ArmOneShotTimer(UINT periodMs, TIMERPROC proc);
+// Kills the timer and gives its id back; a callback calls it first, so that
+// each timer fires once.
+void EndOneShotTimer(UINT_PTR id);
+
+// The window that carries these timers: the main window of the program.
+HWND OneShotTimerWindow();

@@ -1,0 +1,29 @@
+// The "Select Sounds" dialog: a wave file, or none, for each of the three
+// sounds. Its OK stores the names in the settings.
+#pragma once
+
+#include <string>
+
+#include "fw/win/Dialog.h"
+
+class SoundDialog : public fw::Dialog {
+public:
+    SoundDialog();
+
+    // The longest name a sound field holds.
+    static constexpr std::size_t kMaxSoundName = 127;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
+
+private:
+    void UpdateSoundLabels();
+    void ChooseSoundFile(const char* title, std::string& member);
+
+    std::string m_startSound;
+    std::string m_reminderSound;
+    std::string m_clickSound;
+};
