@@ -77,6 +77,11 @@ public:
     // at path is untouched.
     virtual bool WriteFileSafely(const std::string& path, const std::string& bytes) = 0;
 
+    // Loads a bitmap file (LoadImage, LR_LOADFROMFILE); 0 when it cannot be
+    // loaded. The handle is a GDI handle cut to 32 bits (GDI handles carry 32
+    // significant bits on 64-bit Windows too).
+    virtual std::uint32_t LoadBitmapFile(const std::string& path) = 0;
+
     // --- registry, read only
     // Opens HKEY_CURRENT_USER\subKey for reading; false and key 0 when it
     // does not exist.

@@ -1,19 +1,18 @@
 #include "store/StoreSettings.h"
 
-#include "store/StoreSettingsOverride.h"
+#include "store/SettingsRecord.h"
 
 namespace store {
 
-namespace {
-// Until the settings record is linked in, these hold the record's defaults.
-StoreSettingsValues g_values;
-}  // namespace
-
-StoreSettingsValues& StoreSettingsForTest() { return g_values; }
-
-int SettingDefaultRemindMinutes() { return g_values.defaultRemindMinutes; }
-ColourRef SettingColorText() { return g_values.colorText; }
-bool SettingMilitaryTime() { return g_values.militaryTime; }
-bool SettingRemindersEnabled() { return g_values.remindersEnabled; }
+int SettingDefaultRemindMinutes()
+{
+    // A lead below -1 (a damaged settings file) would make every entry's
+    // reminder arithmetic meaningless; such a value becomes 1.
+    int minutes = TheSettings().DefaultRemindMinutes;
+    return minutes < -1 ? 1 : minutes;
+}
+ColourRef SettingColorText() { return TheSettings().ColorText; }
+bool SettingMilitaryTime() { return TheSettings().MilitaryTime != 0; }
+bool SettingRemindersEnabled() { return RemindersEnabled(TheSettings()); }
 
 }  // namespace store

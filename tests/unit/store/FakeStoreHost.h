@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
 #include "store/TimerIds.h"
 
@@ -185,6 +186,14 @@ public:
         return true;
     }
 
+    std::uint32_t LoadBitmapFile(const std::string& path) override
+    {
+        calls.push_back("LoadBitmapFile " + path);
+        auto it = bitmaps.find(Resolve(path));
+        return it == bitmaps.end() ? 0 : it->second;
+    }
+    std::map<std::string, std::uint32_t> bitmaps;  // key: Resolve(path)
+
     bool RegOpenUserKey(const std::string& subKey, StoreRegKey& key) override
     {
         key = 0;
@@ -307,11 +316,13 @@ private:
     std::vector<std::string> m_openKeys;
 };
 
-// Installs a fresh fake as the host for one test and clears the timer ids.
+// Installs a fresh fake as the host for one test, with the default settings
+// and fresh timer ids.
 class ScopedFakeHost {
 public:
     ScopedFakeHost()
     {
+        SetDefaultSettings(TheSettings(), host.now);
         TheTimerIds().Reset();
         SetStoreHost(&host);
     }
