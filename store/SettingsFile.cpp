@@ -1,0 +1,104 @@
+#include "store/SettingsFile.h"
+
+#include <cctype>
+#include <cstring>
+
+#include "store/ColourSet.h"
+#include "store/RegistryImport.h"
+#include "store/StoreHost.h"
+
+namespace store {
+
+namespace {
+
+template <size_t N>
+void Terminate(char (&field)[N])
+{
+    field[N - 1] = '\0';
+}
+
+bool SamePath(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i] == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(a[i])));
+        char y = b[i] == '/' ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(b[i])));
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+BitmapFileLoader g_bitmapLoader = nullptr;
+
+}  // namespace
+
+void SetBitmapFileLoader(BitmapFileLoader loader) { g_bitmapLoader = loader; }
+
+uint32_t LoadBackgroundBitmap(StoreHost&, const std::string& path)
+{
+    return g_bitmapLoader ? g_bitmapLoader(path) : 0;
+}
+
+bool SettingsFromFileBytes(const std::string& bytes, SettingsRecord& r)
+{
+    if (bytes.size() != kSettingsRecordSize)
+        return false;
+    std::memcpy(&r, bytes.data(), kSettingsRecordSize);
+    // Every reader of these fields treats them as C strings.
+    Terminate(r.DailyWebsiteAddress);
+    Terminate(r.MonthViewFont.lfFaceName);
+    Terminate(r.PlannerFont.lfFaceName);
+    Terminate(r.BackupFolder);
+    for (auto& sound : r.SoundFiles)
+        Terminate(sound);
+    Terminate(r.PlannerBackgroundPath);
+    Terminate(r.MonthBackgroundPath);
+    r.MonthBackgroundBitmap = 0;
+    r.PlannerBackgroundBitmap = 0;
+    return true;
+}
+
+std::string SettingsToFileBytes(const SettingsRecord& r)
+{
+    return std::string(reinterpret_cast<const char*>(&r), kSettingsRecordSize);
+}
+
+SettingsLoadResult SettingsFile::Load(SettingsRecord& r, StoreHost& host, const std::string& readPath,
+                                      const std::string& writePath)
+{
+    SetDefaultSettings(r, host.NowSeconds());
+    m_keepUnreadableFile = false;
+    if (!host.PathExists(readPath)) {
+        ImportRegistrySettings(r, host);
+        Save(r, host, writePath);
+        CheckColorContrast(r);
+        return SettingsLoadResult::FirstRun;
+    }
+    std::string bytes;
+    const FileRead read = host.ReadWholeFile(readPath, bytes);
+    if (read == FileRead::Ok && bytes.size() != kSettingsRecordSize)
+        return SettingsLoadResult::WrongSize;
+    SettingsLoadResult result = SettingsLoadResult::Loaded;
+    if (read != FileRead::Ok || !SettingsFromFileBytes(bytes, r)) {
+        // Only a file at the place of writing is at risk of being replaced.
+        m_keepUnreadableFile = SamePath(readPath, writePath);
+        result = SettingsLoadResult::Unreadable;
+    }
+    if (r.MonthBackgroundPath[0])
+        r.MonthBackgroundBitmap = LoadBackgroundBitmap(host, r.MonthBackgroundPath);
+    if (r.PlannerBackgroundPath[0])
+        r.PlannerBackgroundBitmap = LoadBackgroundBitmap(host, r.PlannerBackgroundPath);
+    CheckColorContrast(r);
+    return result;
+}
+
+bool SettingsFile::Save(const SettingsRecord& r, StoreHost& host, const std::string& writePath)
+{
+    if (m_keepUnreadableFile)
+        return false;
+    return host.WriteFileSafely(writePath, SettingsToFileBytes(r));
+}
+
+}  // namespace store

@@ -1,0 +1,50 @@
+// "settings.bin": the settings record read and written whole.
+#pragma once
+
+#include <string>
+
+#include "store/SettingsRecord.h"
+
+namespace store {
+
+class StoreHost;
+
+// The record from a file image. False, and the record untouched, unless the
+// image is exactly 1648 bytes. Texts are terminated within their fields,
+// the bitmap handles cleared (they mean nothing outside the run that made
+// them); reserved and filler bytes stay as read.
+bool SettingsFromFileBytes(const std::string& bytes, SettingsRecord& record);
+std::string SettingsToFileBytes(const SettingsRecord& record);
+
+enum class SettingsLoadResult {
+    FirstRun,    // no file: the older installation's registry values were imported and saved
+    Loaded,      // read from the file
+    WrongSize,   // the defaults stay; the file is replaced at the next save
+    Unreadable,  // the file exists but could not be read: the defaults stay and
+                 // the file is kept (see SettingsStore::Save)
+};
+
+// Loads and saves a settings record through the host, and remembers
+// between the two whether the file may be replaced.
+class SettingsFile {
+public:
+    // readPath: the settings file as readers find it; writePath: where the
+    // record is written on the first run.
+    SettingsLoadResult Load(SettingsRecord& record, StoreHost& host, const std::string& readPath,
+                            const std::string& writePath);
+    // False when nothing was written. A file that existed at loading but
+    // could not be read is never replaced: its settings may be intact.
+    bool Save(const SettingsRecord& record, StoreHost& host, const std::string& writePath);
+
+private:
+    bool m_keepUnreadableFile = false;
+};
+
+// A background bitmap loaded from a file, 0 when it cannot be loaded. Until
+// the host offers this service the program installs the loader; without one
+// no bitmap is loaded.
+using BitmapFileLoader = uint32_t (*)(const std::string& path);
+void SetBitmapFileLoader(BitmapFileLoader loader);
+uint32_t LoadBackgroundBitmap(StoreHost& host, const std::string& path);
+
+}  // namespace store
