@@ -1,0 +1,165 @@
+// The main window: a small frame around the month view, owned by a hidden
+// window (so it has no task-bar button), with the tray icon, every periodic
+// timer of the program and the one appointment store.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdint>
+
+#include "fw/win/Frame.h"
+#include "store/All_Appointments.h"
+
+class CLorvoCalView;
+class ViewWeek;
+
+// The window class of the main frame. The single-instance check looks for
+// this class together with the title "LorvoCal", so the hidden owner and the
+// day summary, which share the title, are never taken for the main window.
+extern const char kMainFrameClassName[];
+extern const char kMainWindowTitle[];
+
+// The tray icon's id and its callback message.
+constexpr UINT kTrayIconId = 0xA703;
+constexpr UINT kTrayCallbackMessage = 0xA703;
+
+// The fixed timers of the main frame's window. Reminders, snoozed pop-ups
+// and countdowns use callback timers with ids from the store's allocator.
+enum MainFrameTimerId : UINT_PTR {
+    ArmRemindersTimer = 3000,
+    ClockTimer = 3444,
+    SummaryTimer = 3488,
+    PeriodicSaveTimer = 3489,
+    DailyWebsiteTimer = 3490,
+    RelayoutTimer = 6969,
+    SyncPollTimer = 7979,
+};
+
+constexpr UINT kArmRemindersPeriodMs = 82800000;  // 23 h
+constexpr UINT kPeriodicSavePeriodMs = 10800000;  // 3 h
+constexpr UINT kFirstClockPeriodMs = 30000;
+constexpr UINT kRelayoutPeriodMs = 5;
+
+// Ms to the next minute boundary from now: 60,000 - 1,000 x the local
+// second, or 61,000 when the local time cannot be computed.
+UINT ClockTimerPeriod(int64_t now);
+// The start-up summary's time: SummarySeconds when it gives 1..300 s,
+// otherwise the summary's own automatic time.
+UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs);
+// Tries base, base + 1, ... base + tries - 1 until trySet accepts one;
+// returns that id, 0 when all failed.
+template <class TrySet>
+UINT_PTR ArmWithRetry(UINT_PTR base, int tries, TrySet trySet)
+{
+    for (int i = 0; i < tries; ++i)
+        if (trySet(base + i))
+            return base + i;
+    return 0;
+}
+
+class CMainFrame : public fw::FrameWindow {
+    FW_DECLARE_RUNTIME_CLASS(CMainFrame)
+public:
+    // Loads the settings: they are in memory before any window exists.
+    CMainFrame();
+    // Writes the settings.
+    ~CMainFrame() override;
+
+    // Creates the hidden owner, then the main window with menu 115 and the
+    // month view as its client. False when the window could not be made.
+    bool LoadFrame();
+
+    // The height the window adds around the month view, as last laid out.
+    int m_frameExtraHeight = 0;
+    // The one appointment store of the program.
+    store::All_Appointments m_store;
+    // The daily website's timer id while it is armed, else 0.
+    UINT_PTR m_dailyWebsiteTimerId = 0;
+
+    void UpdateTrayIcon(bool modify);
+    void LayoutMainWindow();
+    void RestoreMainWindowLayout();
+    void ShowMainWindow();
+    void ActivateMainFrame();
+    store::An_Appointment* FindAppointmentAt(int year, int month, int day, int hour, int minute);
+    // The week and year windows; no-ops until those windows exist.
+    void OpenYearView();
+    void OpenWeekView(ViewWeek* weekView, int year, int month, int day);
+
+    // The program ends when the main window goes; tests keep their loop.
+    void SetQuitOnDestroy(bool on) { m_quitOnDestroy = on; }
+
+    HWND HiddenOwner() const { return m_hiddenOwner; }
+    CLorvoCalView* MonthView() const;
+
+    // What the tests look at.
+    const NOTIFYICONDATAA& TrayRecord() const { return m_trayIcon; }
+    // The id a fixed timer is armed under and its last period; 0 when not armed.
+    UINT_PTR ArmedTimerId(UINT_PTR base) const;
+    UINT ArmedTimerPeriod(UINT_PTR base) const;
+    // The fixed timer an id belongs to (its own id or a retry id), else 0.
+    UINT_PTR BaseTimerOf(UINT_PTR id) const;
+    bool IsParked() const;
+
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    bool PreCreateWindow(CREATESTRUCTA& cs) override;
+    int OnCreate(CREATESTRUCTA* cs) override;
+    void OnDestroy() override;
+    void OnTimer(UINT_PTR id) override;
+    void OnSysCommand(UINT cmd, LPARAM lParam) override;
+    void OnActivate(UINT state, HWND other, bool minimized) override;
+    void OnMove(int x, int y) override;
+    void OnPaint() override;
+    void OnEndSession(bool ending) override;
+    void OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) override;
+    bool OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis) override;
+    bool OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis) override;
+    LRESULT OnMenuChar(UINT ch, UINT flags, HMENU menu) override;
+
+private:
+    struct FixedTimer {
+        UINT_PTR base;
+        int tries;  // ids base .. base + tries - 1
+        UINT_PTR armedId;
+        UINT period;
+    };
+
+    void OnTrayNotify(UINT iconId, UINT mouseMessage);
+    void RebuildTrayTip();
+    void ShowTrayMenu();
+    void OnHideMainWindow();
+    void OnExit();
+    void SaveAtExit();
+    void HideToTray();
+    // Clamps a saved position to the screen; keepOnScreen pulls a window
+    // within 10 pixels of the right or bottom edge flush with it.
+    void PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r,
+                           bool keepOnScreen) const;
+    bool MonthViewSize(int& w, int& h);
+
+    FixedTimer* FindTimer(UINT_PTR base);
+    void ArmFixedTimer(UINT_PTR base, UINT period);
+    void ForgetTimer(UINT_PTR id);
+
+    HWND m_hiddenOwner = nullptr;
+    NOTIFYICONDATAA m_trayIcon = {};
+    bool m_quitOnDestroy = false;
+    bool m_firstLayout = true;
+    int m_moveCount = 0;
+    bool m_tipBuilt = false;
+    int64_t m_lastTrayTipTime = 0;
+    FixedTimer m_timers[7] = {
+        {ArmRemindersTimer, 10, 0, 0}, {ClockTimer, 10, 0, 0},    {SummaryTimer, 1, 0, 0},
+        {PeriodicSaveTimer, 10, 0, 0}, {DailyWebsiteTimer, 1, 0, 0}, {RelayoutTimer, 1, 0, 0},
+        {SyncPollTimer, 1, 0, 0},
+    };
+};
+
+extern CMainFrame* TheMainFrame;
+// True while the main window stands off the screen at x = 5000 because the
+// settings ask to start minimised.
+extern bool MainWindowParked;
