@@ -55,16 +55,28 @@ lorvo_stop_display() {
   if [ -n "${LORVO_XVFB_PID:-}" ]; then kill "$LORVO_XVFB_PID" 2>/dev/null || true; fi
 }
 
-# Makes the Wine prefix once, without any installer prompt, and maps the
-# dialogs' font to a Palatino-metric font that is installed.
+# Makes the Wine prefix once, without any installer prompt: Wine's own fonts
+# (the window captions' Marlett glyphs need them in the prefix), the dialogs'
+# font mapped to a Palatino-metric font that is installed, and a virtual
+# desktop with a task bar, so windows get real frames and a notification area.
 lorvo_prepare_prefix() {
-  if [ ! -f "$WINEPREFIX/.lorvo-ready" ]; then
+  local ready="$WINEPREFIX/.lorvo-ready-2"
+  if [ ! -f "$ready" ]; then
     mkdir -p "$WINEPREFIX"
+    wineserver -k >/dev/null 2>&1 || true
     "$LORVO_WINE" wineboot -u </dev/null >/dev/null 2>&1 || true
     wineserver -w
-    "$LORVO_WINE" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "Palatino Linotype" /t REG_SZ /d "P052" /f </dev/null >/dev/null 2>&1
+    cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+    local key
+    for key in \
+      'HKCU\Software\Wine\Fonts\Replacements|Palatino Linotype|P052' \
+      'HKCU\Software\Wine\Explorer|Desktop|Default' \
+      'HKCU\Software\Wine\Explorer\Desktops|Default|1280x1024'; do
+      IFS='|' read -r path name value <<<"$key"
+      "$LORVO_WINE" reg add "$path" /v "$name" /t REG_SZ /d "$value" /f </dev/null >/dev/null 2>&1
+    done
     wineserver -w
-    touch "$WINEPREFIX/.lorvo-ready"
+    touch "$ready"
   fi
   # A persistent server with Wine's own services already running, started
   # here with no terminal attached: services that a test program started
