@@ -1,0 +1,145 @@
+// The one store of all entries of the running program: an array of entries
+// in order of occurrence time, with lookups, removals, the appointment file
+// and the imports.
+//
+// The array is the order every caller sees. Internally the store keeps an
+// index by date and one by timer id, and it sorts lazily: a sort request is
+// carried out when something next looks at the order. What any caller
+// observes is the same as sorting at once.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "store/An_Appointment.h"
+#include "store/AppointmentRecord.h"
+
+namespace store {
+
+class All_Appointments {
+public:
+    All_Appointments() = default;
+    All_Appointments(const All_Appointments&) = delete;
+    All_Appointments& operator=(const All_Appointments&) = delete;
+    // Destroys the entries still held (their timers die with the window).
+    ~All_Appointments();
+
+    // --- the array, in its current order
+    std::size_t GetSize() const { return m_items.size(); }
+    bool IsEmpty() const { return m_items.empty(); }
+    An_Appointment* GetAt(std::size_t i);
+    const std::vector<An_Appointment*>& Entries();
+
+    // --- lookups; each returns an entry of the store or null
+    An_Appointment* FindAt(int year, int month, int day, int hour, int minute,
+                           const An_Appointment* exclude = nullptr);
+    An_Appointment* FindOnDate(int year, int month, int day, int last);
+    An_Appointment* FindFirstAfter(int32_t time);
+    An_Appointment* FindPrevious(const An_Appointment* entry);
+    An_Appointment* FindByTimerId(unsigned id);
+    bool HasHighlightedEntryOnDate(int year, int month, int day);
+    void Sort();
+    // Appends; called only by the entry's constructors.
+    void Add(An_Appointment* entry);
+
+    // --- removals
+    // Removes entry and the "(continued)" entries that follow it in time;
+    // counter (may be null) counts the entries destroyed.
+    void RemoveAppointment(An_Appointment* entry, int askRepeats, int* counter);
+    // Asks whether the other occurrences of a repeating entry go too.
+    void AskDeleteRepeats(An_Appointment* entry);
+    void DeleteDate(int year, int month, int day);
+    void DeleteYear(int year);
+
+    // --- repeat expansion
+    // True (and the copy destroyed) when another entry holds the copy's slot.
+    bool CheckRepeatConflict(An_Appointment* copy);
+    // Takes an entry out of the array and destroys it; nothing else.
+    void Discard(An_Appointment* entry);
+
+    // --- reminders
+    void ArmMissingReminders();
+    void RearmActiveReminders();
+
+    // --- the appointment file "LorvoCal.bin"
+    // written (may be null) gets the number of records written.
+    bool SaveToFile(const std::string& path, int* written = nullptr);
+    bool Save();
+    // folder ends with a backslash.
+    bool WriteBackup(const std::string& folder);
+    // False when path does not exist. recordsRead (may be null) gets the
+    // number of complete records read.
+    bool LoadBinaryFile(const std::string& path, int* recordsRead = nullptr);
+    // Merges every complete record of bytes; returns how many were read.
+    int MergeRecords(const std::string& bytes);
+    bool LoadAtStartup();
+    bool AddFromBinaryRecord(const AppointmentRecord& record);
+    static void AppointmentToRecord(const An_Appointment& entry, AppointmentRecord& record);
+    // True once a load found a data file that exists but could not be read:
+    // saves then leave that file alone.
+    bool DataFileUnreadable() const { return m_unreadableDataFile; }
+
+    // --- the old text data (OldTextImport.cpp)
+    // path null: "LorvoCal.data" in the program's folder. Returns the number
+    // of lines handed to the merge.
+    int ImportOldTextFile(const std::string* path, int showMessages);
+    bool AddFromTextLine(const std::string& line, int* added, int* merged);
+
+    // --- the synchronisation files (SyncExchange.cpp)
+    void ExportUpcomingForSync();
+    // False while "gdatain.txt" is still being written (try again later).
+    bool ImportSyncFile();
+
+    // --- text search
+    void FindText(const std::string& text, int ignoreCase);
+    static void WriteSearchResults(const std::string& results);
+
+    // --- shared by the loaders
+    // Appends a space and text to into unless into already contains text;
+    // limit (0 = none) cuts the result. True when into changed.
+    static bool MergeText(std::string& into, const std::string& text, std::size_t limit);
+    // Repaints the open day planner of the entry's date, if any.
+    static void RepaintPlannerOf(const An_Appointment& entry);
+
+private:
+    friend class An_Appointment;
+
+    static uint64_t DateKey(int year, int month, int day);
+    void IndexDate(An_Appointment* entry);
+    void UnindexDate(An_Appointment* entry);
+    void IndexTimer(An_Appointment* entry);
+    void UnindexTimer(An_Appointment* entry);
+    // Carries out a pending sort.
+    void Materialize();
+    // Called before an entry's time changes.
+    void NoteTimeChange(An_Appointment* entry);
+    // Destroys an entry already taken out of the array.
+    void Destroy(An_Appointment* entry);
+    // Removes every entry for which remove(entry) is true, keeping the order
+    // of the rest; killTimers kills the removed entries' timers first.
+    template <class Pred>
+    std::size_t RemoveWhere(Pred remove, bool killTimers);
+    void ReportUnreadableOnce();
+    enum class LoadResult { Missing, Unreadable, Loaded };
+    LoadResult LoadBinary(const std::string& path, int& recordsRead);
+    void RememberUnreadable(const std::string& path);
+
+    std::vector<An_Appointment*> m_items;
+    // A sort was asked for; it covers m_items[0, m_sortEnd) and leaves the
+    // entries appended after the request behind them, in their order.
+    bool m_sortPending = false;
+    std::size_t m_sortEnd = 0;
+    uint32_t m_sortGeneration = 1;
+
+    std::unordered_map<uint64_t, std::vector<An_Appointment*>> m_byDate;
+    std::unordered_map<unsigned, An_Appointment*> m_byTimer;
+
+    bool m_unreadableDataFile = false;
+    std::string m_unreadablePath;
+    bool m_unreadableReported = false;
+};
+
+}  // namespace store

@@ -1,0 +1,126 @@
+// One day-planner entry: a date and time slot, a text, a colour, reminder
+// settings and a repeat rule. An entry adds itself to its store when it is
+// constructed and is owned by the store from then on; only the store's
+// removal operations and the repeat expansion destroy it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "store/StoreSettings.h"
+
+namespace store {
+
+class All_Appointments;
+
+// Repeat rules (the index of the rule in the Repeat dialog).
+enum RepeatKind : int32_t {
+    kRepeatNone = 0,
+    kRepeatDaily = 1,
+    kRepeatWeekly = 2,
+    kRepeatEveryOtherWeek = 3,
+    kRepeatMonthlyOnDate = 4,
+    kRepeatMonthlyOnWeekday = 5,
+    kRepeatYearly = 6,
+};
+
+// The occurrence time of a local date and time: seconds since 1970 UTC with
+// daylight saving by the time zone in force. A day up to 31 rolls over into
+// the next month. False when the fields are out of range or the moment does
+// not fit the 32-bit count (before 1970 UTC, after 2038-01-19); never wraps.
+bool OccurrenceTimeOf(int year, int month, int day, int hour, int minute, int32_t& seconds);
+
+class An_Appointment {
+public:
+    // All fields at their defaults, appended to TheStore() / to store (not
+    // sorted).
+    An_Appointment();
+    explicit An_Appointment(All_Appointments& store);
+    // A copy for the repeat expansion: every field of source but the
+    // reminder (on again, no timer); appended to source's store, which is
+    // then sorted.
+    An_Appointment(const An_Appointment& source);
+    An_Appointment& operator=(const An_Appointment&) = delete;
+
+    // The date and time fields, the occurrence time and the timer id are
+    // read directly; they change only through the operations below, which
+    // keep the store's indexes true.
+    const int32_t& m_year = m_slot[0];
+    const int32_t& m_month = m_slot[1];
+    const int32_t& m_day = m_slot[2];
+    const int32_t& m_hour = m_slot[3];
+    const int32_t& m_minute = m_slot[4];
+
+    int32_t m_originalDay = 0;     // day of the month of a monthly series
+    int32_t m_remindMinutes = 0;   // reminder lead; -1 = no reminder
+    int32_t m_remindOn = 1;
+    int32_t m_remindDayBefore = 0;
+    int32_t m_externalMark = 0;
+    int32_t m_noHighlight = 0;
+    std::string m_ordinal;         // "1st".."5th" for kind 5
+    std::string m_weekday;         // names the weekday of kinds 2, 3, 5
+    ColourRef m_color = 0;         // 0x00BBGGRR
+    const unsigned& m_timerId = m_timer;  // armed reminder timer, 0 = none
+    std::string m_text;
+    int32_t m_repeatKind = kRepeatNone;
+    const int32_t& m_time = m_occurrence;  // the sort key
+    int32_t m_repeatUntil = 0;
+
+    All_Appointments& Store() const { return *m_store; }
+
+    // Sets the five date and time fields and the text; the occurrence time
+    // is not recomputed.
+    void SetDateTimeText(int year, int month, int day, int hour, int minute, const std::string& text);
+    // The five date and time fields alone.
+    void SetDateTime(int year, int month, int day, int hour, int minute);
+    // Recomputes m_time from the date and time fields; false (m_time kept)
+    // when they cannot be converted.
+    bool RecomputeTime();
+    // Sets m_time directly (the loaders' and the expansion's own use).
+    void SetTime(int32_t seconds);
+
+    // --- repeat rules
+    void SetRepeat(int kind, const std::string& ordinal, const std::string& weekday, int seriesDay);
+    // The occurrence time of the next repetition, 0 when there is none.
+    int32_t NextOccurrence() const;
+    // m_time := NextOccurrence(); false (date kept) when there is none,
+    // otherwise the date follows. Hour and minute never change.
+    bool AdvanceToNextOccurrence();
+    // Creates the copies of the series this entry starts.
+    void GenerateRepeats();
+    // Recomputes m_time, generates the copies and repaints the month view
+    // when it shows the entry's month. Nothing for kind 0.
+    void ExpandRepeats();
+
+    // --- reminders
+    // Recomputes m_time and (re)arms the reminder when due within a day (or
+    // for the day-before option within three days).
+    void ScheduleReminder();
+    // Kills the armed timer; m_timerId and m_repeatKind become 0. Only for
+    // entries about to be destroyed.
+    void KillReminderTimer();
+    // Opens the reminder pop-up of this entry.
+    void ShowReminder(bool dayBefore);
+
+private:
+    friend class All_Appointments;
+    friend void ReminderTimerProc(unsigned id);
+    enum class Next { Found, None, ConversionFailed };
+    Next ComputeNext(int32_t& seconds) const;
+    bool ApplyNext(int32_t seconds);
+    // Only the store destroys entries.
+    ~An_Appointment() = default;
+    void AttachTo(All_Appointments& store);
+    void SetTimerId(unsigned id);
+
+    int32_t m_slot[5] = {0, 0, 0, 0, 0};
+    int32_t m_occurrence = 0;
+    unsigned m_timer = 0;
+    All_Appointments* m_store = nullptr;
+    // The store's lazy sort: the time an entry had when a still pending sort
+    // was asked for, valid while m_sortGeneration matches the store's.
+    int32_t m_sortKey = 0;
+    uint32_t m_sortGeneration = 0;
+};
+
+}  // namespace store
