@@ -30,7 +30,7 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    bool OnCommand(int id, int code, HWND control) override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:

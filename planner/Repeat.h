@@ -36,8 +36,8 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    bool OnCommand(int id, int code, HWND control) override;
-    LRESULT OnNotify(int id, NMHDR* header) override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+    bool OnNotify(NMHDR* header, LRESULT& result) override;
     HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
@@ -49,6 +49,7 @@ private:
     void OnMonthlyWeekdayRule();
     void OnYearlyRule();
     void OnUntilDateChange();
+    void ExchangeUntil(bool save);
     // Proposes an until date for a rule counted in years (years > 0) or the
     // daily rule (years == 0), unless one is already chosen.
     void DefaultUntilDate(int years);
