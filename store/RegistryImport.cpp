@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "store/ColourSet.h"
-#include "store/SettingsFile.h"
 
 namespace store {
 
@@ -165,12 +164,12 @@ void ImportRegistrySettings(SettingsRecord& r, StoreHost& host)
     std::string image;
     if (file.ReadString("main", image) && image != "none") {
         SetSettingsText(r.MonthBackgroundPath, image.c_str());
-        r.MonthBackgroundBitmap = LoadBackgroundBitmap(host, image);
+        r.MonthBackgroundBitmap = host.LoadBitmapFile(image);
     }
     image.clear();
     if (file.ReadString("dayplanner", image) && image != "none") {
         SetSettingsText(r.PlannerBackgroundPath, image.c_str());
-        r.PlannerBackgroundBitmap = LoadBackgroundBitmap(host, image);
+        r.PlannerBackgroundBitmap = host.LoadBitmapFile(image);
     }
 
     file.OpenKey("Colors");

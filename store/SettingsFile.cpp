@@ -30,16 +30,7 @@ bool SamePath(const std::string& a, const std::string& b)
     return true;
 }
 
-BitmapFileLoader g_bitmapLoader = nullptr;
-
 }  // namespace
-
-void SetBitmapFileLoader(BitmapFileLoader loader) { g_bitmapLoader = loader; }
-
-uint32_t LoadBackgroundBitmap(StoreHost&, const std::string& path)
-{
-    return g_bitmapLoader ? g_bitmapLoader(path) : 0;
-}
 
 bool SettingsFromFileBytes(const std::string& bytes, SettingsRecord& r)
 {
@@ -87,9 +78,9 @@ SettingsLoadResult SettingsFile::Load(SettingsRecord& r, StoreHost& host, const 
         result = SettingsLoadResult::Unreadable;
     }
     if (r.MonthBackgroundPath[0])
-        r.MonthBackgroundBitmap = LoadBackgroundBitmap(host, r.MonthBackgroundPath);
+        r.MonthBackgroundBitmap = host.LoadBitmapFile(r.MonthBackgroundPath);
     if (r.PlannerBackgroundPath[0])
-        r.PlannerBackgroundBitmap = LoadBackgroundBitmap(host, r.PlannerBackgroundPath);
+        r.PlannerBackgroundBitmap = host.LoadBitmapFile(r.PlannerBackgroundPath);
     CheckColorContrast(r);
     return result;
 }

@@ -40,11 +40,4 @@ private:
     bool m_keepUnreadableFile = false;
 };
 
-// A background bitmap loaded from a file, 0 when it cannot be loaded. Until
-// the host offers this service the program installs the loader; without one
-// no bitmap is loaded.
-using BitmapFileLoader = uint32_t (*)(const std::string& path);
-void SetBitmapFileLoader(BitmapFileLoader loader);
-uint32_t LoadBackgroundBitmap(StoreHost& host, const std::string& path);
-
 }  // namespace store

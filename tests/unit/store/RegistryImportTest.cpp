@@ -5,24 +5,20 @@
 #include <gtest/gtest.h>
 
 #include "FakeStoreHost.h"
-#include "store/SettingsFile.h"
 
 namespace store {
 namespace {
 
 const std::string kRoot = "SOFTWARE\\Quellmar\\LorvoCal";
 
-uint32_t FakeBitmaps(const std::string& path) { return path == "C:\\Skins\\wood.bmp" ? 0x77 : 0; }
-
 class RegistryImportTest : public ::testing::Test {
 protected:
     RegistryImportTest()
     {
-        SetBitmapFileLoader(FakeBitmaps);
+        fake.host.bitmaps[FakeStoreHost::NormalKey("C:\\Skins\\wood.bmp")] = 0x77;
         SetDefaultSettings(record, fake.host.now);
         SetDefaultSettings(defaults, fake.host.now);
     }
-    ~RegistryImportTest() override { SetBitmapFileLoader(nullptr); }
 
     FakeStoreHost& host() { return fake.host; }
     void Import() { ImportRegistrySettings(record, fake.host); }

@@ -21,19 +21,13 @@ std::string ReadFixture(const std::string& name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-uint32_t FakeBitmaps(const std::string& path)
-{
-    if (path == "C:\\Skins\\wood.bmp")
-        return 0x1234;
-    if (path == "C:\\Skins\\sky.bmp")
-        return 0x5678;
-    return 0;
-}
-
 class SettingsFileTest : public ::testing::Test {
 protected:
-    SettingsFileTest() { SetBitmapFileLoader(FakeBitmaps); }
-    ~SettingsFileTest() override { SetBitmapFileLoader(nullptr); }
+    SettingsFileTest()
+    {
+        fake.host.bitmaps[FakeStoreHost::NormalKey("C:\\Skins\\wood.bmp")] = 0x1234;
+        fake.host.bitmaps[FakeStoreHost::NormalKey("C:\\Skins\\sky.bmp")] = 0x5678;
+    }
 
     SettingsLoadResult Load() { return file.Load(record, fake.host, kPath, kPath); }
     static SettingsRecord Defaults(int64_t now)

@@ -1,0 +1,354 @@
+#include "shell/Win32StoreHost.h"
+
+#include <shellapi.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "fw/core/LocalTime.h"
+#include "store/TimerIds.h"
+
+namespace shell {
+
+namespace {
+
+// Whole files above this are not read into memory: no data file of the
+// program comes near it, and a damaged one must not exhaust the memory.
+constexpr DWORD kMaxReadBytes = 256u * 1024u * 1024u;
+
+// The timer procedure gets only the window: find the host that armed it.
+std::map<HWND, Win32StoreHost*>& HostsByWindow()
+{
+    static std::map<HWND, Win32StoreHost*> hosts;
+    return hosts;
+}
+
+HKEY ToHkey(store::StoreRegKey key) { return reinterpret_cast<HKEY>(key); }
+
+// The folder part of path for a temporary file next to it.
+std::string FolderOf(const std::string& path)
+{
+    const std::string::size_type cut = path.find_last_of("\\/");
+    if (cut == std::string::npos)
+        return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string(".");
+    return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
+}
+
+bool WriteAll(HANDLE file, const std::string& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written != chunk)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// The value's type and size, or false when it does not exist.
+bool QueryValue(store::StoreRegKey key, const std::string& name, DWORD& type, DWORD& size)
+{
+    if (key == 0)
+        return false;
+    size = 0;
+    type = REG_NONE;
+    return RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, nullptr, &size) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+Win32StoreHost::Win32StoreHost(HWND timerWindow) : m_timerWindow(nullptr)
+{
+    SetTimerWindow(timerWindow);
+}
+
+Win32StoreHost::~Win32StoreHost()
+{
+    for (unsigned id : m_armed)
+        if (m_timerWindow)
+            KillTimer(m_timerWindow, id);
+    SetTimerWindow(nullptr);
+}
+
+void Win32StoreHost::SetTimerWindow(HWND window)
+{
+    auto& hosts = HostsByWindow();
+    if (m_timerWindow) {
+        auto it = hosts.find(m_timerWindow);
+        if (it != hosts.end() && it->second == this)
+            hosts.erase(it);
+    }
+    m_timerWindow = window;
+    if (window)
+        hosts[window] = this;
+}
+
+std::uint32_t Win32StoreHost::LoadBitmapFile(const std::string& path)
+{
+    HANDLE image = LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE);
+    // GDI handles carry 32 significant bits, also in 64-bit processes.
+    return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(image));
+}
+
+std::int64_t Win32StoreHost::NowSeconds() { return fw::CurrentTimeSeconds(); }
+
+std::string Win32StoreHost::ModulePath()
+{
+    std::vector<char> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetModuleFileNameA(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0)
+            return std::string();
+        if (n < buffer.size())
+            return std::string(buffer.data(), n);
+        if (buffer.size() >= 32768)
+            return std::string(buffer.data(), n);
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string Win32StoreHost::UserName()
+{
+    char buffer[257];
+    DWORD size = sizeof buffer;
+    if (!GetUserNameA(buffer, &size))
+        return std::string();
+    buffer[sizeof buffer - 1] = '\0';
+    return buffer;
+}
+
+bool Win32StoreHost::EnvironmentVariable(const std::string& name, std::string& value)
+{
+    const DWORD needed = GetEnvironmentVariableA(name.c_str(), nullptr, 0);
+    if (needed == 0)
+        return false;
+    std::vector<char> buffer(needed + 1);
+    const DWORD n = GetEnvironmentVariableA(name.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0 || n >= buffer.size())
+        return false;
+    value.assign(buffer.data(), n);
+    return true;
+}
+
+std::string Win32StoreHost::CurrentFolder()
+{
+    const DWORD needed = GetCurrentDirectoryA(0, nullptr);
+    if (needed == 0)
+        return std::string();
+    std::vector<char> buffer(needed + 1);
+    const DWORD n = GetCurrentDirectoryA(static_cast<DWORD>(buffer.size()), buffer.data());
+    std::string folder(buffer.data(), n < buffer.size() ? n : 0);
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return folder;
+}
+
+bool Win32StoreHost::PathExists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool Win32StoreHost::IsFolder(const std::string& path)
+{
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool Win32StoreHost::MakeFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
+
+bool Win32StoreHost::CopyFileTo(const std::string& from, const std::string& to, bool overwrite)
+{
+    return CopyFileA(from.c_str(), to.c_str(), overwrite ? FALSE : TRUE) != 0;
+}
+
+bool Win32StoreHost::MoveFileReplace(const std::string& from, const std::string& to)
+{
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;
+}
+
+bool Win32StoreHost::RemoveFile(const std::string& path)
+{
+    if (DeleteFileA(path.c_str()))
+        return true;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+store::FileRead Win32StoreHost::ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    // Shared for reading only: a writer that still holds the file makes the
+    // open fail, so a half-written file is never taken for a whole one.
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        switch (GetLastError()) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND:
+        case ERROR_INVALID_NAME:
+            return store::FileRead::Missing;
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION:
+            return store::FileRead::Busy;
+        default:
+            return store::FileRead::Failed;
+        }
+    }
+    store::FileRead result = store::FileRead::Failed;
+    LARGE_INTEGER size;
+    if (GetFileSizeEx(file, &size) && size.QuadPart <= kMaxReadBytes) {
+        std::string data(static_cast<size_t>(size.QuadPart), '\0');
+        size_t done = 0;
+        bool ok = true;
+        while (ok && done < data.size()) {
+            DWORD got = 0;
+            ok = ReadFile(file, &data[done], static_cast<DWORD>(data.size() - done), &got, nullptr) && got > 0;
+            done += got;
+        }
+        if (ok) {
+            bytes.swap(data);
+            result = store::FileRead::Ok;
+        }
+    }
+    CloseHandle(file);
+    return result;
+}
+
+bool Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
+{
+    char temp[MAX_PATH + 16];
+    if (!GetTempFileNameA(FolderOf(path).c_str(), "lvc", 0, temp))
+        return false;
+    HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool ok = file != INVALID_HANDLE_VALUE;
+    if (ok) {
+        ok = WriteAll(file, bytes);
+        ok = (FlushFileBuffers(file) != 0) && ok;
+        ok = (CloseHandle(file) != 0) && ok;
+    }
+    ok = ok && MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok)
+        DeleteFileA(temp);
+    return ok;
+}
+
+bool Win32StoreHost::RegOpenUserKey(const std::string& subKey, store::StoreRegKey& key)
+{
+    key = 0;
+    HKEY handle = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, subKey.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return false;
+    key = reinterpret_cast<store::StoreRegKey>(handle);
+    return true;
+}
+
+void Win32StoreHost::RegCloseUserKey(store::StoreRegKey key)
+{
+    if (key != 0)
+        RegCloseKey(ToHkey(key));
+}
+
+bool Win32StoreHost::RegGetString(store::StoreRegKey key, const std::string& name, std::size_t maxChars,
+                                  std::string& text)
+{
+    DWORD type = 0, size = 0;
+    if (!QueryValue(key, name, type, size) || type != REG_SZ)
+        return false;
+    // Room for maxChars characters, a terminator and one byte more, so that
+    // a longer value shows itself even when it was stored unterminated.
+    std::vector<char> buffer(maxChars + 2, '\0');
+    DWORD got = static_cast<DWORD>(buffer.size());
+    const LONG status = RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type,
+                                         reinterpret_cast<BYTE*>(buffer.data()), &got);
+    if (status != ERROR_SUCCESS || type != REG_SZ || got > buffer.size())
+        return false;
+    size_t length = 0;
+    while (length < got && buffer[length] != '\0')
+        ++length;
+    if (length > maxChars)
+        return false;
+    text.assign(buffer.data(), length);
+    return true;
+}
+
+bool Win32StoreHost::RegGetDword(store::StoreRegKey key, const std::string& name, std::uint32_t& value)
+{
+    DWORD type = 0, size = 0;
+    if (!QueryValue(key, name, type, size) || type != REG_DWORD || size != sizeof(DWORD))
+        return false;
+    DWORD data = 0;
+    DWORD got = sizeof data;
+    if (RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data), &got) !=
+            ERROR_SUCCESS ||
+        type != REG_DWORD || got != sizeof data)
+        return false;
+    value = data;
+    return true;
+}
+
+bool Win32StoreHost::RegGetBinary(store::StoreRegKey key, const std::string& name, void* buffer,
+                                  std::size_t length)
+{
+    DWORD type = 0, size = 0;
+    if (!QueryValue(key, name, type, size) || type != REG_BINARY || size != length)
+        return false;
+    std::vector<BYTE> data(length + 1);
+    DWORD got = static_cast<DWORD>(data.size());
+    if (RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, data.data(), &got) != ERROR_SUCCESS ||
+        type != REG_BINARY || got != length)
+        return false;
+    if (length)
+        memcpy(buffer, data.data(), length);
+    return true;
+}
+
+bool Win32StoreHost::ArmTimer(unsigned id, std::uint32_t periodMs)
+{
+    if (!m_timerWindow || id == 0)
+        return false;
+    // The id is the one asked for; SetTimer's answer only says whether it worked.
+    if (SetTimer(m_timerWindow, id, periodMs, &Win32StoreHost::TimerProc) == 0)
+        return false;
+    m_armed.insert(id);
+    return true;
+}
+
+void Win32StoreHost::DisarmTimer(unsigned id)
+{
+    if (m_timerWindow)
+        KillTimer(m_timerWindow, id);
+    m_armed.erase(id);
+}
+
+void CALLBACK Win32StoreHost::TimerProc(HWND window, UINT, UINT_PTR id, DWORD)
+{
+    auto& hosts = HostsByWindow();
+    auto it = hosts.find(window);
+    if (it == hosts.end() || !it->second->m_armed.count(static_cast<unsigned>(id)))
+        return;
+    // The store's callback may open message boxes, whose loops dispatch
+    // further timers; it must not see a C++ exception escape into Windows.
+    try {
+        it->second->OnStoreTimer(static_cast<unsigned>(id));
+    } catch (...) {
+    }
+}
+
+void Win32StoreHost::OnStoreTimer(unsigned id) { store::ReminderTimerProc(id); }
+
+int Win32StoreHost::ShowMessage(const std::string& text, unsigned flags)
+{
+    HWND owner = GetActiveWindow();
+    return MessageBoxA(owner, text.c_str(), "LorvoCal", flags);
+}
+
+bool Win32StoreHost::ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters)
+{
+    HINSTANCE result = ShellExecuteA(nullptr, verb.empty() ? nullptr : verb.c_str(), file.c_str(),
+                                     parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+}  // namespace shell

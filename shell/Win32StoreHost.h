@@ -1,0 +1,82 @@
+// The store's host over Win32: clock, process facts, files with the
+// safe-save rule, registry reads, timers on a window, message boxes and the
+// shell. The calls into the windows do nothing here; the main frame derives
+// from this class and overrides them.
+#pragma once
+
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "store/StoreHost.h"
+
+namespace shell {
+
+class Win32StoreHost : public store::StoreHost {
+public:
+    // timerWindow: the window the timers run on (the main frame's; a hidden
+    // one in tests). It may be set later, before the first timer is armed.
+    explicit Win32StoreHost(HWND timerWindow = nullptr);
+    ~Win32StoreHost() override;
+    Win32StoreHost(const Win32StoreHost&) = delete;
+    Win32StoreHost& operator=(const Win32StoreHost&) = delete;
+
+    void SetTimerWindow(HWND window);
+    HWND TimerWindow() const { return m_timerWindow; }
+    bool IsTimerArmed(unsigned id) const { return m_armed.count(id) != 0; }
+
+
+    std::int64_t NowSeconds() override;
+    std::string ModulePath() override;
+    std::string UserName() override;
+    bool EnvironmentVariable(const std::string& name, std::string& value) override;
+    std::string CurrentFolder() override;
+
+    bool PathExists(const std::string& path) override;
+    bool IsFolder(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+    bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) override;
+    bool MoveFileReplace(const std::string& from, const std::string& to) override;
+    bool RemoveFile(const std::string& path) override;
+    store::FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;
+    bool WriteFileSafely(const std::string& path, const std::string& bytes) override;
+
+    std::uint32_t LoadBitmapFile(const std::string& path) override;
+
+    bool RegOpenUserKey(const std::string& subKey, store::StoreRegKey& key) override;
+    void RegCloseUserKey(store::StoreRegKey key) override;
+    bool RegGetString(store::StoreRegKey key, const std::string& name, std::size_t maxChars,
+                      std::string& text) override;
+    bool RegGetDword(store::StoreRegKey key, const std::string& name, std::uint32_t& value) override;
+    bool RegGetBinary(store::StoreRegKey key, const std::string& name, void* buffer,
+                      std::size_t length) override;
+
+    bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
+    void DisarmTimer(unsigned id) override;
+
+    int ShowMessage(const std::string& text, unsigned flags) override;
+    bool ShellOpen(const std::string& verb, const std::string& file,
+                   const std::string& parameters) override;
+
+    void RefreshMonthViewIfShowing(int, int) override {}
+    void RepaintMonthView() override {}
+    bool IsDayPlannerOpen(int, int, int) override { return false; }
+    void RepaintDayPlanner(int, int, int) override {}
+    void OpenDayPlanner(int, int, int) override {}
+    void ActivateMainFrame() override {}
+    void ShowReminderPopup(int, int, int, int, int, const std::string&, bool) override {}
+
+protected:
+    // A timer armed here has fired: hands it to the store's reminder
+    // callback. Tests override it to watch the mapping.
+    virtual void OnStoreTimer(unsigned id);
+
+private:
+    static void CALLBACK TimerProc(HWND window, UINT message, UINT_PTR id, DWORD time);
+
+    HWND m_timerWindow;
+    std::set<unsigned> m_armed;
+};
+
+}  // namespace shell

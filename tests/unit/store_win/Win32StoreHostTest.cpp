@@ -1,0 +1,365 @@
+#include "shell/Win32StoreHost.h"
+
+#include <cstring>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace shell {
+namespace {
+
+// A folder of its own under the temporary folder, removed afterwards.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        char base[MAX_PATH];
+        GetTempPathA(MAX_PATH, base);
+        m_path = std::string(base) + "lorvo_store_win_" + std::to_string(GetCurrentProcessId());
+        CreateDirectoryA(m_path.c_str(), nullptr);
+    }
+    ~TempFolder()
+    {
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((m_path + "\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                std::string file = m_path + "\\" + found.cFileName;
+                SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+                DeleteFileA(file.c_str());
+                RemoveDirectoryA(file.c_str());
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        RemoveDirectoryA(m_path.c_str());
+    }
+    std::string operator/(const std::string& name) const { return m_path + "\\" + name; }
+    const std::string& path() const { return m_path; }
+    // Names of the files in the folder.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((m_path + "\\*").c_str(), &found);
+        if (search != INVALID_HANDLE_VALUE) {
+            do {
+                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                    names.push_back(found.cFileName);
+            } while (FindNextFileA(search, &found));
+            FindClose(search);
+        }
+        return names;
+    }
+
+private:
+    std::string m_path;
+};
+
+std::string ReadBack(Win32StoreHost& host, const std::string& path)
+{
+    std::string bytes;
+    EXPECT_EQ(host.ReadWholeFile(path, bytes), store::FileRead::Ok) << path;
+    return bytes;
+}
+
+TEST(Win32StoreHostTest, ProcessFacts)
+{
+    Win32StoreHost host;
+    const std::string module = host.ModulePath();
+    EXPECT_NE(module.find("test_store_win"), std::string::npos) << module;
+    EXPECT_FALSE(host.UserName().empty());
+    SetEnvironmentVariableA("LORVO_TEST_VARIABLE", "some value");
+    std::string value;
+    EXPECT_TRUE(host.EnvironmentVariable("LORVO_TEST_VARIABLE", value));
+    EXPECT_EQ(value, "some value");
+    SetEnvironmentVariableA("LORVO_TEST_VARIABLE", nullptr);
+    value = "kept";
+    EXPECT_FALSE(host.EnvironmentVariable("LORVO_TEST_VARIABLE", value));
+    EXPECT_EQ(value, "kept");
+    const std::string folder = host.CurrentFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_NE(folder.back(), '\\');
+    EXPECT_TRUE(host.IsFolder(folder));
+    EXPECT_GT(host.NowSeconds(), 1600000000);
+}
+
+TEST(Win32StoreHostTest, FilesWriteReadCopyMoveAndDelete)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::string path = dir / "data.bin";
+    EXPECT_FALSE(host.PathExists(path));
+    std::string bytes;
+    EXPECT_EQ(host.ReadWholeFile(path, bytes), store::FileRead::Missing);
+    EXPECT_EQ(host.ReadWholeFile(dir / "no such folder\\x.bin", bytes), store::FileRead::Missing);
+
+    std::string content(300000, '\0');
+    for (size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 7);
+    ASSERT_TRUE(host.WriteFileSafely(path, content));
+    EXPECT_EQ(ReadBack(host, path), content);
+    ASSERT_TRUE(host.WriteFileSafely(path, "second"));
+    EXPECT_EQ(ReadBack(host, path), "second");
+    ASSERT_TRUE(host.WriteFileSafely(path, ""));
+    EXPECT_EQ(ReadBack(host, path), "");
+    EXPECT_EQ(dir.Files().size(), 1u) << "no temporary file is left";
+
+    EXPECT_TRUE(host.CopyFileTo(path, dir / "copy.bin", false));
+    EXPECT_FALSE(host.CopyFileTo(path, dir / "copy.bin", false));
+    ASSERT_TRUE(host.WriteFileSafely(path, "third"));
+    EXPECT_TRUE(host.CopyFileTo(path, dir / "copy.bin", true));
+    EXPECT_EQ(ReadBack(host, dir / "copy.bin"), "third");
+    EXPECT_TRUE(host.MoveFileReplace(dir / "copy.bin", dir / "moved.bin"));
+    EXPECT_FALSE(host.PathExists(dir / "copy.bin"));
+    EXPECT_TRUE(host.MoveFileReplace(dir / "moved.bin", path)) << "replaces an existing file";
+    EXPECT_EQ(ReadBack(host, path), "third");
+
+    EXPECT_TRUE(host.RemoveFile(path));
+    EXPECT_FALSE(host.PathExists(path));
+    EXPECT_TRUE(host.RemoveFile(path)) << "nothing to delete is no error";
+
+    EXPECT_TRUE(host.MakeFolder(dir / "sub"));
+    EXPECT_TRUE(host.IsFolder(dir / "sub"));
+    EXPECT_FALSE(host.MakeFolder(dir / "sub"));
+    EXPECT_EQ(host.ReadWholeFile(dir / "sub", bytes), store::FileRead::Failed);
+}
+
+TEST(Win32StoreHostTest, FailedSafeSaveKeepsTheOldFile)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::string path = dir / "keep.bin";
+    ASSERT_TRUE(host.WriteFileSafely(path, "precious"));
+
+    // A target that cannot be replaced: another program holds it open.
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(host.WriteFileSafely(path, "damaged"));
+    CloseHandle(holder);
+    EXPECT_EQ(ReadBack(host, path), "precious");
+    EXPECT_EQ(dir.Files().size(), 1u) << "the temporary file is removed";
+
+    EXPECT_FALSE(host.WriteFileSafely(dir / "missing folder\\x.bin", "data"));
+}
+
+TEST(Win32StoreHostTest, FileStillBeingWrittenIsBusy)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::string path = dir / "gdatain.txt";
+    HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(writer, "2025|3|", 7, &written, nullptr);
+    std::string bytes = "untouched";
+    EXPECT_EQ(host.ReadWholeFile(path, bytes), store::FileRead::Busy);
+    EXPECT_EQ(bytes, "untouched");
+    CloseHandle(writer);
+    EXPECT_EQ(ReadBack(host, path), "2025|3|");
+}
+
+class ScratchKey {
+public:
+    ScratchKey() : m_path("Software\\LorvoCalTest" + std::to_string(GetCurrentProcessId())) {}
+    ~ScratchKey() { RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str()); }
+    void Put(const std::string& sub, const char* name, DWORD type, const void* data, DWORD size)
+    {
+        HKEY key;
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (m_path + sub).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                                  &key, nullptr),
+                  ERROR_SUCCESS);
+        ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
+        RegCloseKey(key);
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+TEST(Win32StoreHostTest, RegistryValuesAreReadByTypeAndBounded)
+{
+    ScratchKey scratch;
+    const std::string s255(255, 's'), s256(256, 'l');
+    scratch.Put("\\v", "text", REG_SZ, "hello", 6);
+    scratch.Put("\\v", "unterminated", REG_SZ, "abc", 3);
+    scratch.Put("\\v", "max", REG_SZ, s255.c_str(), 256);
+    scratch.Put("\\v", "max unterminated", REG_SZ, s255.c_str(), 255);
+    scratch.Put("\\v", "long", REG_SZ, s256.c_str(), 257);
+    scratch.Put("\\v", "long unterminated", REG_SZ, s256.c_str(), 256);
+    scratch.Put("\\v", "inner zero", REG_SZ, "ab\0cd", 6);
+    const DWORD number = 0x9BFFFF;
+    scratch.Put("\\v", "number", REG_DWORD, &number, 4);
+    const unsigned char blob[60] = {1, 2, 3};
+    scratch.Put("\\v", "blob", REG_BINARY, blob, 60);
+    scratch.Put("\\v", "short blob", REG_BINARY, blob, 59);
+
+    Win32StoreHost host;
+    store::StoreRegKey key = 0;
+    EXPECT_FALSE(host.RegOpenUserKey(scratch.path() + "\\missing", key));
+    EXPECT_EQ(key, 0u);
+    ASSERT_TRUE(host.RegOpenUserKey(scratch.path() + "\\v", key));
+    ASSERT_NE(key, 0u);
+
+    const struct {
+        const char* name;
+        bool present;
+        std::string text;
+    } strings[] = {{"text", true, "hello"},        {"unterminated", true, "abc"},
+                   {"max", true, s255},            {"max unterminated", true, s255},
+                   {"long", false, ""},            {"long unterminated", false, ""},
+                   {"inner zero", true, "ab"},     {"number", false, ""},
+                   {"absent", false, ""}};
+    for (const auto& c : strings) {
+        std::string text = "unchanged";
+        EXPECT_EQ(host.RegGetString(key, c.name, 255, text), c.present) << c.name;
+        EXPECT_EQ(text, c.present ? c.text : std::string("unchanged")) << c.name;
+    }
+
+    std::uint32_t value = 0;
+    EXPECT_TRUE(host.RegGetDword(key, "number", value));
+    EXPECT_EQ(value, 0x9BFFFFu);
+    EXPECT_FALSE(host.RegGetDword(key, "text", value));
+
+    unsigned char buffer[60] = {};
+    EXPECT_TRUE(host.RegGetBinary(key, "blob", buffer, 60));
+    EXPECT_EQ(buffer[2], 3);
+    EXPECT_FALSE(host.RegGetBinary(key, "short blob", buffer, 60));
+    EXPECT_FALSE(host.RegGetBinary(key, "blob", buffer, 59));
+    EXPECT_FALSE(host.RegGetBinary(key, "number", buffer, 4));
+    host.RegCloseUserKey(key);
+
+    EXPECT_FALSE(host.RegGetDword(0, "number", value)) << "no key reads nothing";
+}
+
+// A hidden window for the timers, and a host that records what fired.
+class RecordingHost : public Win32StoreHost {
+public:
+    using Win32StoreHost::Win32StoreHost;
+    std::vector<unsigned> fired;
+
+protected:
+    void OnStoreTimer(unsigned id) override
+    {
+        fired.push_back(id);
+        DisarmTimer(id);
+    }
+};
+
+HWND MakeHiddenWindow()
+{
+    return CreateWindowExA(0, "STATIC", "timers", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr),
+                           nullptr);
+}
+
+void PumpFor(DWORD milliseconds)
+{
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < milliseconds) {
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(5);
+    }
+}
+
+TEST(Win32StoreHostTest, TimersFireWithTheIdAskedFor)
+{
+    HWND window = MakeHiddenWindow();
+    ASSERT_NE(window, nullptr);
+    {
+        RecordingHost host(window);
+        ASSERT_TRUE(host.ArmTimer(3001u + 40000u, 20));
+        ASSERT_TRUE(host.ArmTimer(17, 20));
+        ASSERT_TRUE(host.ArmTimer(18, 20));
+        host.DisarmTimer(18);
+        EXPECT_FALSE(host.IsTimerArmed(18));
+        // A timer on the same window that the store did not arm is not its.
+        SetTimer(window, 99, 10, nullptr);
+        PumpFor(300);
+        KillTimer(window, 99);
+        ASSERT_EQ(host.fired.size(), 2u);
+        EXPECT_TRUE((host.fired[0] == 17 && host.fired[1] == 43001) ||
+                    (host.fired[0] == 43001 && host.fired[1] == 17));
+        EXPECT_FALSE(host.ArmTimer(0, 10)) << "id 0 is no timer";
+    }
+    RecordingHost noWindow;
+    EXPECT_FALSE(noWindow.ArmTimer(5, 10)) << "no window, no timer";
+    DestroyWindow(window);
+}
+
+// Answers the message box of this thread with IDNO, from a thread timer
+// that runs inside the box's own modal loop, and keeps its texts.
+class BoxAnswerer {
+public:
+    BoxAnswerer() { m_timer = SetTimer(nullptr, 0, 20, &Tick); }
+    ~BoxAnswerer() { KillTimer(nullptr, m_timer); }
+    static std::string text, caption;
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
+    {
+        HWND box = GetActiveWindow();
+        char name[32] = {};
+        if (!box || !GetClassNameA(box, name, sizeof name) || std::strcmp(name, "#32770") != 0)
+            return;
+        char buffer[512] = {};
+        GetWindowTextA(box, buffer, sizeof buffer);
+        caption = buffer;
+        GetDlgItemTextA(box, 0xFFFF, buffer, sizeof buffer);
+        text = buffer;
+        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
+    }
+    UINT_PTR m_timer;
+};
+std::string BoxAnswerer::text, BoxAnswerer::caption;
+
+TEST(Win32StoreHostTest, MessageBoxIsCaptionedWithTheProgramName)
+{
+    BoxAnswerer answerer;
+    Win32StoreHost host;
+    EXPECT_EQ(host.ShowMessage("Delete the other entries?", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(BoxAnswerer::caption, "LorvoCal");
+    EXPECT_EQ(BoxAnswerer::text, "Delete the other entries?");
+}
+
+TEST(Win32StoreHostTest, BitmapsLoadFromFilesOrGiveZero)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    EXPECT_EQ(host.LoadBitmapFile(dir / "none.bmp"), 0u);
+    // A 2 x 2 24-bit bitmap file.
+    std::string bmp;
+    auto put32 = [&bmp](uint32_t v) { bmp.append(reinterpret_cast<const char*>(&v), 4); };
+    auto put16 = [&bmp](uint16_t v) { bmp.append(reinterpret_cast<const char*>(&v), 2); };
+    bmp += "BM";
+    put32(14 + 40 + 16);
+    put32(0);
+    put32(14 + 40);
+    put32(40);
+    put32(2);
+    put32(2);
+    put16(1);
+    put16(24);
+    put32(0);
+    put32(16);
+    put32(2835);
+    put32(2835);
+    put32(0);
+    put32(0);
+    bmp += std::string(16, '\x40');
+    ASSERT_TRUE(host.WriteFileSafely(dir / "tiny.bmp", bmp));
+    const std::uint32_t handle = host.LoadBitmapFile(dir / "tiny.bmp");
+    ASSERT_NE(handle, 0u);
+    HBITMAP bitmap = reinterpret_cast<HBITMAP>(static_cast<intptr_t>(static_cast<int32_t>(handle)));
+    BITMAP info;
+    ASSERT_EQ(GetObjectA(bitmap, sizeof info, &info), static_cast<int>(sizeof info));
+    EXPECT_EQ(info.bmWidth, 2);
+    DeleteObject(bitmap);
+}
+
+}  // namespace
+}  // namespace shell
