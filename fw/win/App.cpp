@@ -1,0 +1,72 @@
+#include "fw/win/App.h"
+
+#include "res/ids_app.h"
+
+namespace fw {
+
+namespace {
+App* g_app = nullptr;
+HINSTANCE g_instance = nullptr;
+}  // namespace
+
+App::App() {
+    if (g_app == nullptr) g_app = this;
+}
+
+App::~App() {
+    if (g_app == this) g_app = nullptr;
+}
+
+App* App::Current() { return g_app; }
+
+HINSTANCE App::Instance() { return g_instance ? g_instance : GetModuleHandleA(nullptr); }
+
+void App::SetInstance(HINSTANCE instance) { g_instance = instance; }
+
+const std::string& App::Title() {
+    static const std::string title = [] {
+        char buffer[256] = {};
+        const int n = LoadStringA(Instance(), IDS_APP_TITLE, buffer, sizeof buffer);
+        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string("LorvoCal");
+    }();
+    return title;
+}
+
+int App::RunApplication() {
+    if (!InitInstance()) return ExitInstance(0);
+    return ExitInstance(Run());
+}
+
+bool App::PreTranslateMessage(MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || msg.hwnd == nullptr) return false;
+    if (m_accelerators == nullptr || !IsWindow(m_acceleratorTarget)) return false;
+    return TranslateAcceleratorA(m_acceleratorTarget, m_accelerators, &msg) != 0;
+}
+
+int App::Run() {
+    MSG msg;
+    for (;;) {
+        const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) return static_cast<int>(msg.wParam);
+        if (got == -1) return -1;
+        if (PreTranslateMessage(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+bool App::PumpPending() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return false;
+        }
+        if (PreTranslateMessage(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+    return true;
+}
+
+}  // namespace fw

@@ -1,0 +1,61 @@
+// The application object and the message loop. The loop offers every key
+// message of every window of the thread to the accelerator table first (the
+// main frame's keys work while a day planner or the to-do list is active);
+// modal dialogs and message boxes run their own loops, which do not.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "fw/win/Commands.h"
+
+namespace fw {
+
+class App : public CommandTarget {
+public:
+    // The one application object; construction makes it Current().
+    App();
+    ~App() override;
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    static App* Current();
+
+    // The module whose resources the program loads (the .exe).
+    static HINSTANCE Instance();
+    static void SetInstance(HINSTANCE instance);
+
+    // The caption of every message box: string 57344, "LorvoCal" if absent.
+    static const std::string& Title();
+
+    virtual bool InitInstance() { return true; }
+    virtual int ExitInstance(int exitCode) { return exitCode; }
+    // InitInstance, the message loop, ExitInstance: the body of WinMain.
+    int RunApplication();
+
+    // The loop until WM_QUIT; returns its exit code.
+    int Run();
+    // Handles the messages already queued (through the accelerators);
+    // returns false when it met WM_QUIT, which it puts back.
+    bool PumpPending();
+    // Translates an accelerator key; true when the message was used up.
+    virtual bool PreTranslateMessage(MSG& msg);
+
+    void SetAccelerators(HACCEL table, HWND target) {
+        m_accelerators = table;
+        m_acceleratorTarget = target;
+    }
+    HACCEL Accelerators() const { return m_accelerators; }
+    HWND AcceleratorTarget() const { return m_acceleratorTarget; }
+
+    void SetMainWindow(HWND hwnd) { m_mainWindow = hwnd; }
+    HWND MainWindow() const { return m_mainWindow; }
+
+private:
+    HACCEL m_accelerators = nullptr;
+    HWND m_acceleratorTarget = nullptr;
+    HWND m_mainWindow = nullptr;
+};
+
+}  // namespace fw

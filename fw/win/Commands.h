@@ -1,0 +1,84 @@
+// Command tables: one static table per class of {id, handler, update}. A
+// command (menu item, accelerator) is offered to the targets of its route,
+// the view, then the frame, then the application; the first target whose
+// table holds the id takes it. The same tables answer WM_INITMENUPOPUP: the
+// update function of an entry decides whether its item is enabled and
+// checked.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+
+namespace fw {
+
+struct CommandUpdate {
+    UINT id = 0;
+    bool enabled = true;
+    bool checked = false;
+    bool checkSet = false;  // the item's check mark is left alone unless set
+
+    void Enable(bool on) { enabled = on; }
+    void SetCheck(bool on) {
+        checked = on;
+        checkSet = true;
+    }
+};
+
+template <class T>
+struct Command {
+    using Handler = void (T::*)();
+    using RangeHandler = void (T::*)(UINT id);
+    using Updater = void (T::*)(CommandUpdate&);
+
+    constexpr Command(UINT id_, Handler h, Updater u = nullptr)
+        : first(id_), last(id_), handler(h), rangeHandler(nullptr), update(u) {}
+    // A range of ids served by one handler that is told which id came.
+    constexpr Command(UINT first_, UINT last_, RangeHandler h, Updater u = nullptr)
+        : first(first_), last(last_), handler(nullptr), rangeHandler(h), update(u) {}
+
+    UINT first;
+    UINT last;
+    Handler handler;
+    RangeHandler rangeHandler;
+    Updater update;
+};
+
+// Anything that can take commands: windows and the application.
+class CommandTarget {
+public:
+    virtual ~CommandTarget() = default;
+    // Executes id when update is null, otherwise fills *update. Returns
+    // whether this target's table holds the id. Overrides look in their own
+    // table first and then call their base class.
+    virtual bool OnCmdMsg(UINT id, CommandUpdate* update) {
+        (void)id;
+        (void)update;
+        return false;
+    }
+};
+
+// Looks id up in a class's table; the usual body of an OnCmdMsg override:
+//   return fw::DispatchCommand(this, kCommands, id, update) || Base::OnCmdMsg(id, update);
+template <class T, std::size_t N>
+bool DispatchCommand(T* self, const Command<T> (&table)[N], UINT id, CommandUpdate* update) {
+    for (const Command<T>& c : table) {
+        if (id < c.first || id > c.last) continue;
+        if (update != nullptr) {
+            if (c.update != nullptr) (self->*c.update)(*update);
+        } else if (c.handler != nullptr) {
+            (self->*c.handler)();
+        } else if (c.rangeHandler != nullptr) {
+            (self->*c.rangeHandler)(id);
+        }
+        return true;
+    }
+    return false;
+}
+
+// Enables, greys and checks the items of a pop-up menu from the route of
+// target (items no target knows are left as they are).
+class Window;
+void UpdateMenuCommands(Window& target, HMENU menu);
+
+}  // namespace fw

@@ -1,0 +1,54 @@
+#include "fw/win/Timers.h"
+
+#include <map>
+#include <utility>
+
+namespace fw {
+
+namespace {
+
+using Key = std::pair<HWND, UINT_PTR>;
+
+std::map<Key, TimerCallback>& Callbacks() {
+    static std::map<Key, TimerCallback> callbacks;
+    return callbacks;
+}
+
+void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+    auto it = Callbacks().find(Key(hwnd, id));
+    if (it == Callbacks().end()) {
+        // The window went away under a timer the map no longer knows.
+        ::KillTimer(hwnd, id);
+        return;
+    }
+    // A copy: the callback may kill or replace its own timer.
+    TimerCallback callback = it->second;
+    try {
+        callback(id);
+    } catch (...) {
+        // Called straight from the message loop: nothing may escape.
+        OutputDebugStringA("LorvoCal: exception in a timer callback\n");
+    }
+}
+
+}  // namespace
+
+UINT_PTR SetWindowTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc) { return ::SetTimer(hwnd, id, ms, proc); }
+
+bool KillWindowTimer(HWND hwnd, UINT_PTR id) {
+    Callbacks().erase(Key(hwnd, id));
+    return ::KillTimer(hwnd, id) != FALSE;
+}
+
+bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback) {
+    if (hwnd == nullptr || !callback) return false;
+    if (::SetTimer(hwnd, id, ms, &CallbackTimerProc) == 0) return false;
+    Callbacks()[Key(hwnd, id)] = std::move(callback);
+    return true;
+}
+
+bool KillCallbackTimer(HWND hwnd, UINT_PTR id) { return KillWindowTimer(hwnd, id); }
+
+bool HasCallbackTimer(HWND hwnd, UINT_PTR id) { return Callbacks().count(Key(hwnd, id)) != 0; }
+
+}  // namespace fw

@@ -1,0 +1,24 @@
+// Window timers. Plain ones arrive as WM_TIMER at the window's OnTimer (or
+// at a TIMERPROC); callback timers call a function, with any state it
+// needs, on the window's thread. Both fire inside modal loops (dialogs,
+// message boxes), so what they call must be safe to re-enter.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+namespace fw {
+
+UINT_PTR SetWindowTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc = nullptr);
+bool KillWindowTimer(HWND hwnd, UINT_PTR id);
+
+// A timer on hwnd that calls callback(id) every ms milliseconds until it is
+// killed with KillCallbackTimer (or KillWindowTimer) or the window goes.
+// Setting an id again replaces its callback and period.
+using TimerCallback = std::function<void(UINT_PTR id)>;
+bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback);
+bool KillCallbackTimer(HWND hwnd, UINT_PTR id);
+bool HasCallbackTimer(HWND hwnd, UINT_PTR id);
+
+}  // namespace fw

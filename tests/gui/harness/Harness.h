@@ -1,0 +1,11 @@
+// The GUI test harness: include this in tests/gui/<area>/*.cpp.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "tests/gui/harness/DialogScript.h"
+#include "tests/gui/harness/MessageScript.h"
+#include "tests/gui/harness/Png.h"
+#include "tests/gui/harness/Pump.h"
+#include "tests/gui/harness/Screenshot.h"
+#include "tests/gui/harness/ScriptedSeams.h"

@@ -1,0 +1,53 @@
+// Scripted answers to fw::ShowMessage. A test lists the boxes it expects in
+// order, each with its answer; a box nobody expected fails the test and is
+// answered at once with its most cautious button (Cancel, No or OK), so the
+// test never blocks. A script that ends with boxes still expected fails.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace gui {
+
+struct ExpectedBox {
+    std::string text;
+    int answer = IDOK;
+};
+
+struct ShownBox {
+    std::string text;
+    std::string caption;
+    UINT flags = 0;
+};
+
+class MessageScript {
+public:
+    MessageScript();
+    MessageScript(std::initializer_list<ExpectedBox> boxes);
+    ~MessageScript();
+    MessageScript(const MessageScript&) = delete;
+    MessageScript& operator=(const MessageScript&) = delete;
+
+    void Expect(const std::string& text, int answer = IDOK);
+    // Every box shown while the script was installed, expected or not.
+    const std::vector<ShownBox>& Shown() const { return m_shown; }
+    size_t Pending() const { return m_expected.size() - m_next; }
+
+    // The answer a box gets when nothing expected it.
+    static int CautiousAnswer(UINT flags);
+    // Installed by the harness's main: any box outside a script fails.
+    static void InstallDefault();
+
+private:
+    int Answer(const std::string& text, const std::string& caption, UINT flags);
+
+    std::vector<ExpectedBox> m_expected;
+    size_t m_next = 0;
+    std::vector<ShownBox> m_shown;
+    MessageScript* m_outer = nullptr;
+};
+
+}  // namespace gui
