@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 // Arms a timer that calls proc after periodMs; 0 when it could not be armed
 // (no id is then held).
 UINT_PTR ArmOneShotTimer(UINT periodMs, TIMERPROC proc);
@@ -14,3 +16,14 @@ void EndOneShotTimer(UINT_PTR id);
 
 // The window that carries these timers: the main window of the program.
 HWND OneShotTimerWindow();
+
+// --- tests
+struct OneShotArming {
+    UINT_PTR id;
+    UINT periodMs;  // the period asked for
+};
+// The latest armings (up to 64), oldest first.
+const std::vector<OneShotArming>& OneShotArmingsForTest();
+// From now on every one-shot timer waits ms instead of its own period
+// (0 restores the periods asked for).
+void SetOneShotPeriodOverrideForTest(UINT ms);

@@ -3,9 +3,15 @@
 // the text, a close icon, a snooze icon, and the rest of it to drag it by.
 #pragma once
 
+#include <windows.h>
+
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "fw/win/Gdi.h"
+#include "fw/win/Window.h"
 
 // What one pop-up shows. A snooze keeps it whole and shows it again.
 struct ReminderContent {
@@ -70,10 +76,12 @@ public:
     static bool Active();
 };
 
-#include <windows.h>
-
-#include "fw/win/Gdi.h"
-#include "fw/win/Window.h"
+// What a pop-up keeps from its first showing when it is snoozed.
+struct ReminderLook {
+    int width = 0;
+    int lineHeight = 32;
+    std::vector<COLORREF> colours;
+};
 
 // One pop-up window. It deletes itself when its window is gone; a snooze
 // hands its content to a timer that opens a new pop-up with it.
@@ -101,8 +109,7 @@ protected:
 
 private:
     // Carries a snoozed pop-up's look to its next showing.
-    friend void ShowSnoozedReminder(const ReminderContent&, int width,
-                                    const std::vector<COLORREF>& colours);
+    friend void ShowSnoozedReminder(const ReminderContent& content, const ReminderLook& look);
 
     void BuildLines();
     void MeasureLines(HDC dc);
@@ -119,3 +126,10 @@ private:
     std::vector<COLORREF> m_lineColours;
     POINT m_dragOrigin{0, 0};
 };
+
+// Opens a snoozed pop-up again, with the size and line colours of its first
+// showing.
+void ShowSnoozedReminder(const ReminderContent& content, const ReminderLook& look);
+
+// Snoozed pop-ups waiting for their timer (tests).
+std::size_t PendingSnoozes();
