@@ -1,7 +1,116 @@
+#include "store/All_Appointments.h"
+#include "store/StoreHost.h"
 #include "store/TimerIds.h"
 
 namespace store {
 
-void ReminderTimerProc(unsigned) {}
+namespace {
+constexpr int64_t kDay = 86400;
+}
+
+void An_Appointment::ScheduleReminder()
+{
+    bool timeKnown = RecomputeTime();
+    StoreHost& host = TheStoreHost();
+    if (m_timerId != 0) {
+        host.DisarmTimer(m_timerId);
+        TheTimerIds().Release(m_timerId);
+        SetTimerId(0);
+    }
+    if (!timeKnown || m_remindMinutes == -1 || m_remindOn == 0)
+        return;
+
+    const int64_t now = host.NowSeconds();
+    // 64-bit: a lead read from a file may be any 32-bit number.
+    const int64_t lead = static_cast<int64_t>(m_time) - static_cast<int64_t>(m_remindMinutes) * 60 - now;
+    int64_t periodMs;
+    if (lead >= 1 && lead <= kDay - 1) {
+        periodMs = lead * 1000;
+    } else if (m_remindDayBefore != 0) {
+        const int64_t ahead = static_cast<int64_t>(m_time) - now;
+        if (ahead < kDay + 1 || ahead > 3 * kDay - 1 || !SettingRemindersEnabled())
+            return;
+        periodMs = ahead * 1000 - kDay * 1000;
+    } else {
+        return;
+    }
+
+    const unsigned id = TheTimerIds().Allocate();
+    if (host.ArmTimer(id, static_cast<uint32_t>(periodMs))) {
+        SetTimerId(id);  // the id asked for, which is the one the window knows
+    } else {
+        TheTimerIds().Release(id);
+    }
+}
+
+void An_Appointment::KillReminderTimer()
+{
+    if (m_timerId != 0) {
+        TheStoreHost().DisarmTimer(m_timerId);
+        TheTimerIds().Release(m_timerId);
+    }
+    SetTimerId(0);
+    m_repeatKind = kRepeatNone;
+}
+
+void An_Appointment::ShowReminder(bool dayBefore)
+{
+    TheStoreHost().ShowReminderPopup(m_year, m_month, m_day, m_hour, m_minute, m_text, dayBefore);
+}
+
+void ReminderTimerProc(unsigned id)
+{
+    StoreHost& host = TheStoreHost();
+    // Each reminder timer fires once.
+    host.DisarmTimer(id);
+    All_Appointments* store = TheStore();
+    An_Appointment* entry = store ? store->FindByTimerId(id) : nullptr;
+    if (!entry) {
+        TheTimerIds().Release(id);
+        return;
+    }
+
+    const int64_t now = host.NowSeconds();
+    const int64_t ordinaryTime = static_cast<int64_t>(entry->m_time) - static_cast<int64_t>(entry->m_remindMinutes) * 60;
+    const int64_t dueAt = entry->m_remindDayBefore ? static_cast<int64_t>(entry->m_time) - kDay : ordinaryTime;
+    if (now + 60 < dueAt) {
+        // Fired early (the clock moved, or the system stretched the period):
+        // arm it again for the time left rather than lose the reminder.
+        entry->ScheduleReminder();
+        return;
+    }
+    const bool dayBefore = entry->m_remindDayBefore != 0 && now + 60 < ordinaryTime;
+
+    entry->SetTimerId(0);
+    TheTimerIds().Release(id);
+    host.ActivateMainFrame();
+    if (dayBefore) {
+        // The day-before firing leaves the lead alone; the ordinary reminder
+        // is armed as usual (now, or by the 23-hour pass).
+        entry->ScheduleReminder();
+    } else if (entry->m_remindMinutes >= 60) {
+        // A long lead is followed by a second reminder at the time itself.
+        entry->m_remindMinutes = 0;
+        entry->ScheduleReminder();
+    }
+    if (SettingRemindersEnabled())
+        entry->ShowReminder(dayBefore);
+}
+
+void All_Appointments::ArmMissingReminders()
+{
+    Materialize();
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i]->m_timerId == 0)
+            m_items[i]->ScheduleReminder();
+}
+
+void All_Appointments::RearmActiveReminders()
+{
+    Materialize();
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i]->m_timerId != 0)
+            m_items[i]->ScheduleReminder();
+}
 
 }  // namespace store

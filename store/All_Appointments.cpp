@@ -1,0 +1,353 @@
+#include "store/All_Appointments.h"
+
+#include <algorithm>
+
+#include "store/DateText.h"
+#include "store/StoreHost.h"
+#include "store/TimerIds.h"
+
+namespace store {
+
+All_Appointments::~All_Appointments()
+{
+    for (An_Appointment* e : m_items)
+        delete e;
+}
+
+// --- bookkeeping
+
+uint64_t All_Appointments::DateKey(int year, int month, int day)
+{
+    return (static_cast<uint64_t>(static_cast<uint32_t>(year)) << 32) ^
+           (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 8) ^ static_cast<uint32_t>(day) ^
+           (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 40);
+}
+
+void All_Appointments::IndexDate(An_Appointment* e)
+{
+    m_byDate[DateKey(e->m_year, e->m_month, e->m_day)].push_back(e);
+}
+
+void All_Appointments::UnindexDate(An_Appointment* e)
+{
+    auto it = m_byDate.find(DateKey(e->m_year, e->m_month, e->m_day));
+    if (it == m_byDate.end())
+        return;
+    std::vector<An_Appointment*>& bucket = it->second;
+    auto pos = std::find(bucket.begin(), bucket.end(), e);
+    if (pos != bucket.end()) {
+        *pos = bucket.back();
+        bucket.pop_back();
+    }
+    if (bucket.empty())
+        m_byDate.erase(it);
+}
+
+void All_Appointments::IndexTimer(An_Appointment* e)
+{
+    if (e->m_timerId != 0)
+        m_byTimer.emplace(e->m_timerId, e);
+}
+
+void All_Appointments::UnindexTimer(An_Appointment* e)
+{
+    if (e->m_timerId == 0)
+        return;
+    auto it = m_byTimer.find(e->m_timerId);
+    if (it != m_byTimer.end() && it->second == e)
+        m_byTimer.erase(it);
+}
+
+void All_Appointments::Add(An_Appointment* e)
+{
+    m_items.push_back(e);
+    IndexDate(e);
+}
+
+void All_Appointments::Sort()
+{
+    // A new request sorts by the times of now; keys kept for the previous
+    // request no longer count.
+    ++m_sortGeneration;
+    m_sortPending = true;
+    m_sortEnd = m_items.size();
+}
+
+void All_Appointments::NoteTimeChange(An_Appointment* e)
+{
+    // An entry whose time changes while a sort is pending keeps its place by
+    // the time it had when the sort was asked for, as an immediate sort would
+    // have placed it.
+    if (m_sortPending && e->m_sortGeneration != m_sortGeneration) {
+        e->m_sortGeneration = m_sortGeneration;
+        e->m_sortKey = e->m_time;
+    }
+}
+
+void All_Appointments::Materialize()
+{
+    if (!m_sortPending)
+        return;
+    const uint32_t gen = m_sortGeneration;
+    auto key = [gen](const An_Appointment* e) { return e->m_sortGeneration == gen ? e->m_sortKey : e->m_time; };
+    auto less = [&key](const An_Appointment* a, const An_Appointment* b) { return key(a) < key(b); };
+    auto end = m_items.begin() + static_cast<std::ptrdiff_t>(std::min(m_sortEnd, m_items.size()));
+    // Usually only a few entries are out of place at the end: sort those and
+    // merge, which keeps a sort after an append linear.
+    auto sortedUntil = std::is_sorted_until(m_items.begin(), end, less);
+    if (sortedUntil != end) {
+        std::sort(sortedUntil, end, less);
+        std::inplace_merge(m_items.begin(), sortedUntil, end, less);
+    }
+    m_sortPending = false;
+    ++m_sortGeneration;  // the kept keys are spent
+}
+
+An_Appointment* All_Appointments::GetAt(std::size_t i)
+{
+    Materialize();
+    return i < m_items.size() ? m_items[i] : nullptr;
+}
+
+const std::vector<An_Appointment*>& All_Appointments::Entries()
+{
+    Materialize();
+    return m_items;
+}
+
+void All_Appointments::Destroy(An_Appointment* e)
+{
+    UnindexDate(e);
+    UnindexTimer(e);
+    delete e;
+}
+
+template <class Pred>
+std::size_t All_Appointments::RemoveWhere(Pred remove, bool killTimers)
+{
+    Materialize();
+    std::size_t kept = 0, removed = 0;
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        An_Appointment* e = m_items[i];
+        if (remove(e)) {
+            if (killTimers)
+                e->KillReminderTimer();
+            Destroy(e);
+            ++removed;
+        } else {
+            m_items[kept++] = e;
+        }
+    }
+    m_items.resize(kept);
+    return removed;
+}
+
+void All_Appointments::Discard(An_Appointment* entry)
+{
+    auto pos = std::find(m_items.begin(), m_items.end(), entry);
+    if (pos == m_items.end())
+        return;
+    std::size_t index = static_cast<std::size_t>(pos - m_items.begin());
+    m_items.erase(pos);
+    if (m_sortPending && index < m_sortEnd)
+        --m_sortEnd;
+    Destroy(entry);
+}
+
+// --- lookups
+
+An_Appointment* All_Appointments::FindAt(int year, int month, int day, int hour, int minute,
+                                         const An_Appointment* exclude)
+{
+    auto it = m_byDate.find(DateKey(year, month, day));
+    if (it == m_byDate.end())
+        return nullptr;
+    An_Appointment* found = nullptr;
+    int matches = 0;
+    for (An_Appointment* e : it->second) {
+        if (e == exclude || e->m_hour != hour || e->m_minute != minute || e->m_year != year ||
+            e->m_month != month || e->m_day != day)
+            continue;
+        found = e;
+        ++matches;
+    }
+    if (matches <= 1)
+        return found;
+    // Several entries share the slot: the first in array order counts.
+    Materialize();
+    for (An_Appointment* e : m_items)
+        if (e != exclude && e->m_year == year && e->m_month == month && e->m_day == day && e->m_hour == hour &&
+            e->m_minute == minute)
+            return e;
+    return nullptr;
+}
+
+An_Appointment* All_Appointments::FindOnDate(int year, int month, int day, int last)
+{
+    if (m_byDate.find(DateKey(year, month, day)) == m_byDate.end())
+        return nullptr;
+    Materialize();
+    auto onDate = [&](const An_Appointment* e) { return e->m_year == year && e->m_month == month && e->m_day == day; };
+    if (last) {
+        auto it = std::find_if(m_items.rbegin(), m_items.rend(), onDate);
+        return it == m_items.rend() ? nullptr : *it;
+    }
+    auto it = std::find_if(m_items.begin(), m_items.end(), onDate);
+    return it == m_items.end() ? nullptr : *it;
+}
+
+An_Appointment* All_Appointments::FindFirstAfter(int32_t time)
+{
+    Materialize();
+    for (An_Appointment* e : m_items)
+        if (e->m_time > time)
+            return e;
+    return nullptr;
+}
+
+An_Appointment* All_Appointments::FindPrevious(const An_Appointment* entry)
+{
+    Sort();
+    Materialize();
+    std::size_t p = m_items.size();
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i]->m_time > entry->m_time) {
+            p = i;
+            break;
+        }
+    return p >= 2 ? m_items[p - 2] : nullptr;
+}
+
+An_Appointment* All_Appointments::FindByTimerId(unsigned id)
+{
+    if (id == 0)
+        return nullptr;
+    auto it = m_byTimer.find(id);
+    return it == m_byTimer.end() ? nullptr : it->second;
+}
+
+bool All_Appointments::HasHighlightedEntryOnDate(int year, int month, int day)
+{
+    auto it = m_byDate.find(DateKey(year, month, day));
+    if (it == m_byDate.end())
+        return false;
+    for (const An_Appointment* e : it->second)
+        if (e->m_noHighlight == 0 && e->m_year == year && e->m_month == month && e->m_day == day)
+            return true;
+    return false;
+}
+
+// --- removals
+
+void All_Appointments::RemoveAppointment(An_Appointment* entry, int askRepeats, int* counter)
+{
+    while (entry) {
+        const int32_t t = entry->m_time;
+        if (askRepeats && entry->m_repeatKind != kRepeatNone)
+            AskDeleteRepeats(entry);
+        Materialize();
+        auto pos = std::find(m_items.begin(), m_items.end(), entry);
+        if (pos != m_items.end()) {
+            m_items.erase(pos);
+            entry->KillReminderTimer();
+            Destroy(entry);
+            if (counter)
+                ++*counter;
+        }
+        Sort();
+        An_Appointment* next = FindFirstAfter(t);
+        entry = nullptr;
+        if (next) {
+            std::string::size_type at = next->m_text.find("continued");
+            bool followUp = at != std::string::npos && at >= 2;
+            if (followUp && (next->m_repeatKind == kRepeatNone || askRepeats))
+                entry = next;
+        }
+    }
+}
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// The first occurrence of word in text that stands alone between spaces (or
+// the ends of the text); npos when there is none. An empty word matches only
+// an empty text.
+std::string::size_type FindWholeWords(const std::string& text, const std::string& word)
+{
+    if (word.empty())
+        return text.empty() ? 0 : std::string::npos;
+    for (std::string::size_type at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        bool startOk = at == 0 || text[at - 1] == ' ';
+        std::string::size_type end = at + word.size();
+        bool endOk = end == text.size() || text[end] == ' ';
+        if (startOk && endOk)
+            return at;
+    }
+    return std::string::npos;
+}
+
+std::string Trimmed(const std::string& s)
+{
+    std::string::size_type b = 0, e = s.size();
+    while (b < e && IsBlank(s[b]))
+        ++b;
+    while (e > b && IsBlank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
+}  // namespace
+
+void All_Appointments::AskDeleteRepeats(An_Appointment* entry)
+{
+    std::string question = "You have deleted a datebook entry which repeats.\n Delete the other \"" + entry->m_text +
+                           "\" repeating entries in this time slot as well?";
+    if (TheStoreHost().ShowMessage(question, storemb::kYesNo | storemb::kIconQuestion) != storemb::kIdYes)
+        return;
+    // The entry may be destroyed by a timer while the question is open; it
+    // is compared by value from here on.
+    const std::string text = entry->m_text;
+    const int kind = entry->m_repeatKind, hour = entry->m_hour, minute = entry->m_minute;
+    const int weekday = WeekdayFromText(entry->m_weekday);
+    RemoveWhere(
+        [&](An_Appointment* x) {
+            if (x == entry)
+                return false;
+            // The file keeps ten characters of the weekday ("every Wedn"),
+            // a fresh series the whole name: compare the weekday itself.
+            if (x->m_repeatKind == kRepeatWeekly && WeekdayFromText(x->m_weekday) != weekday)
+                return false;
+            if (x->m_repeatKind != kind || x->m_hour != hour || x->m_minute != minute)
+                return false;
+            if (x->m_text == text)
+                return true;
+            std::string::size_type at = FindWholeWords(x->m_text, text);
+            if (at == std::string::npos)
+                return false;
+            x->m_text = Trimmed(x->m_text.substr(0, at) + x->m_text.substr(at + text.size()));
+            x->m_repeatKind = kRepeatNone;
+            return false;
+        },
+        true);
+    Sort();
+}
+
+void All_Appointments::DeleteDate(int year, int month, int day)
+{
+    Sort();
+    if (m_byDate.find(DateKey(year, month, day)) == m_byDate.end())
+        return;
+    RemoveWhere([&](const An_Appointment* e) { return e->m_year == year && e->m_month == month && e->m_day == day; },
+                true);
+    Sort();
+}
+
+void All_Appointments::DeleteYear(int year)
+{
+    Sort();
+    RemoveWhere([&](const An_Appointment* e) { return e->m_year == year; }, true);
+    Sort();
+}
+
+}  // namespace store

@@ -1,0 +1,210 @@
+#include <cstring>
+
+#include "fw/core/Format.h"
+#include "fw/core/LocalTime.h"
+#include "store/All_Appointments.h"
+#include "store/DataFolders.h"
+#include "store/StoreHost.h"
+
+namespace store {
+
+namespace {
+
+// Every year the loaders accept is kept in the file: the planner accepts
+// 1970 and 2036 too, and such entries must survive a restart.
+constexpr int kFirstYear = 1970;
+constexpr int kLastYear = 2037;
+constexpr std::size_t kMergedTextLimit = 180;
+
+bool ConvertibleSlot(int year, int month, int day, int hour, int minute)
+{
+    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+}
+
+}  // namespace
+
+bool All_Appointments::MergeText(std::string& into, const std::string& text, std::size_t limit)
+{
+    if (into.find(text) != std::string::npos)  // an empty text is always contained
+        return false;
+    into += ' ';
+    into += text;
+    if (limit != 0 && into.size() > limit)
+        into.resize(limit);
+    return true;
+}
+
+void All_Appointments::RepaintPlannerOf(const An_Appointment& entry)
+{
+    StoreHost& host = TheStoreHost();
+    if (host.IsDayPlannerOpen(entry.m_year, entry.m_month, entry.m_day))
+        host.RepaintDayPlanner(entry.m_year, entry.m_month, entry.m_day);
+}
+
+void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentRecord& record)
+{
+    AppointmentFields f;
+    f.year = e.m_year;
+    f.month = e.m_month;
+    f.day = e.m_day;
+    f.hour = e.m_hour;
+    f.minute = e.m_minute;
+    f.originalDay = e.m_originalDay;
+    f.repeatKind = e.m_repeatKind;
+    f.timerId = static_cast<int32_t>(e.m_timerId);
+    f.time = e.m_time;
+    f.remindMinutes = e.m_remindMinutes;
+    f.ordinal = e.m_ordinal;
+    f.weekday = e.m_weekday;
+    f.text = e.m_text;
+    f.remindDayBefore = e.m_remindDayBefore;
+    f.red = static_cast<int32_t>(e.m_color & 0xFF);
+    f.green = static_cast<int32_t>((e.m_color >> 8) & 0xFF);
+    f.blue = static_cast<int32_t>((e.m_color >> 16) & 0xFF);
+    f.repeatUntil = e.m_repeatUntil;
+    f.remindOn = e.m_remindOn;
+    f.externalMark = e.m_externalMark;
+    f.noHighlight = e.m_noHighlight;
+    EncodeRecord(f, record);
+}
+
+bool All_Appointments::SaveToFile(const std::string& path, int* written)
+{
+    StoreHost& host = TheStoreHost();
+    if (written)
+        *written = 0;
+    if (m_items.empty()) {
+        host.RemoveFile(path);
+        return true;
+    }
+    Materialize();
+    std::string bytes;
+    bytes.reserve(m_items.size() * kAppointmentRecordSize);
+    AppointmentRecord record;
+    int count = 0;
+    for (const An_Appointment* e : m_items) {
+        if (e->m_year < kFirstYear || e->m_year > kLastYear)
+            continue;
+        AppointmentToRecord(*e, record);
+        bytes.append(reinterpret_cast<const char*>(record.bytes), sizeof record.bytes);
+        ++count;
+    }
+    // Written to a temporary file and then put in place: a failure keeps the
+    // previous file whole.
+    if (!host.WriteFileSafely(path, bytes)) {
+        host.ShowMessage("LorvoCal had a problem saving your appointment data, unable to open file: " + path,
+                         storemb::kOk);
+        return false;
+    }
+    if (written)
+        *written = count;
+    return true;
+}
+
+bool All_Appointments::Save()
+{
+    if (m_unreadableDataFile) {
+        // Saving now would replace (or, with an empty store, delete) a file
+        // whose appointments never reached memory.
+        ReportUnreadableOnce();
+        return false;
+    }
+    return SaveToFile(GetDataFilePath("LorvoCal.bin", 1));
+}
+
+void All_Appointments::RememberUnreadable(const std::string& path)
+{
+    m_unreadableDataFile = true;
+    m_unreadablePath = path;
+}
+
+void All_Appointments::ReportUnreadableOnce()
+{
+    if (m_unreadableReported)
+        return;
+    m_unreadableReported = true;
+    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadablePath +
+                                   ". It is left as it is, and the appointments of this session are not saved "
+                                   "over it. Please check the file and start LorvoCal again.",
+                               storemb::kOk | storemb::kIconExclamation);
+}
+
+bool All_Appointments::WriteBackup(const std::string& folder)
+{
+    const std::string path = folder + "LorvoCal.bin";
+    int written = 0;
+    // An empty store leaves an existing backup alone.
+    bool ok = m_items.empty() || SaveToFile(path, &written);
+    if (ok)
+        TheStoreHost().ShowMessage(fw::Format("Wrote %d entries to the backup file \"%s\"", written, path.c_str()),
+                                   storemb::kOk | storemb::kIconInformation);
+    return ok;
+}
+
+All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& path, int& recordsRead)
+{
+    recordsRead = 0;
+    StoreHost& host = TheStoreHost();
+    if (!host.PathExists(path))
+        return LoadResult::Missing;
+    std::string bytes;
+    if (host.ReadWholeFile(path, bytes) != FileRead::Ok)
+        return LoadResult::Unreadable;
+    recordsRead = MergeRecords(bytes);
+    return LoadResult::Loaded;
+}
+
+bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)
+{
+    int n = 0;
+    LoadResult r = LoadBinary(path, n);
+    if (recordsRead)
+        *recordsRead = n;
+    return r != LoadResult::Missing;
+}
+
+int All_Appointments::MergeRecords(const std::string& bytes)
+{
+    const std::size_t count = bytes.size() / kAppointmentRecordSize;  // a partial tail is ignored
+    AppointmentRecord record;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::memcpy(record.bytes, bytes.data() + i * kAppointmentRecordSize, kAppointmentRecordSize);
+        AddFromBinaryRecord(record);
+    }
+    return static_cast<int>(count);
+}
+
+bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record)
+{
+    AppointmentFields f;
+    DecodeRecord(record, f);
+    int32_t time;
+    if (!ConvertibleSlot(f.year, f.month, f.day, f.hour, f.minute) ||
+        !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
+        return false;
+
+    if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
+        MergeText(existing->m_text, f.text, kMergedTextLimit);
+        return false;
+    }
+
+    An_Appointment* e = new An_Appointment(*this);
+    e->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, f.text);
+    // A kind this program does not know is read as no repeat.
+    const int kind = f.repeatKind >= kRepeatNone && f.repeatKind <= kRepeatYearly ? f.repeatKind : kRepeatNone;
+    e->SetRepeat(kind, f.ordinal, f.weekday, f.originalDay);
+    e->m_remindDayBefore = f.remindDayBefore;
+    e->m_color = static_cast<ColourRef>(f.red & 0xFF) | static_cast<ColourRef>(f.green & 0xFF) << 8 |
+                 static_cast<ColourRef>(f.blue & 0xFF) << 16;
+    e->m_repeatUntil = f.repeatUntil;
+    e->m_remindMinutes = f.remindMinutes;
+    e->m_remindOn = f.remindOn;
+    e->m_externalMark = f.externalMark;
+    e->m_noHighlight = f.noHighlight;
+    e->ScheduleReminder();
+    RepaintPlannerOf(*e);
+    return true;
+}
+
+}  // namespace store

@@ -1,0 +1,95 @@
+#include "store/AppointmentRecord.h"
+
+#include <cstring>
+
+namespace store {
+
+namespace {
+
+int32_t ReadInt(const AppointmentRecord& r, std::size_t at)
+{
+    const unsigned char* p = r.bytes + at;
+    uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+                 static_cast<uint32_t>(p[3]) << 24;
+    return static_cast<int32_t>(v);
+}
+
+void WriteInt(AppointmentRecord& r, std::size_t at, int32_t value)
+{
+    uint32_t v = static_cast<uint32_t>(value);
+    unsigned char* p = r.bytes + at;
+    p[0] = static_cast<unsigned char>(v);
+    p[1] = static_cast<unsigned char>(v >> 8);
+    p[2] = static_cast<unsigned char>(v >> 16);
+    p[3] = static_cast<unsigned char>(v >> 24);
+}
+
+std::string ReadText(const AppointmentRecord& r, std::size_t at, std::size_t size)
+{
+    const char* p = reinterpret_cast<const char*>(r.bytes + at);
+    const void* zero = std::memchr(p, 0, size);
+    return std::string(p, zero ? static_cast<const char*>(zero) - p : size);
+}
+
+void WriteText(AppointmentRecord& r, std::size_t at, std::size_t size, const std::string& text)
+{
+    std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
+    std::memcpy(r.bytes + at, text.data(), n);  // the rest stays zero
+}
+
+}  // namespace
+
+void DecodeRecord(const AppointmentRecord& r, AppointmentFields& f)
+{
+    using namespace recordat;
+    f.year = ReadInt(r, kYear);
+    f.month = ReadInt(r, kMonth);
+    f.day = ReadInt(r, kDay);
+    f.hour = ReadInt(r, kHour);
+    f.minute = ReadInt(r, kMinute);
+    f.originalDay = ReadInt(r, kOriginalDay);
+    f.repeatKind = ReadInt(r, kRepeatKind);
+    f.timerId = ReadInt(r, kTimerId);
+    f.time = ReadInt(r, kTime);
+    f.remindMinutes = ReadInt(r, kRemindMinutes);
+    f.ordinal = ReadText(r, kOrdinal, kOrdinalSize);
+    f.weekday = ReadText(r, kWeekday, kWeekdaySize);
+    f.text = ReadText(r, kText, kTextSize);
+    f.remindDayBefore = ReadInt(r, kDayBefore);
+    f.red = ReadInt(r, kRed);
+    f.green = ReadInt(r, kGreen);
+    f.blue = ReadInt(r, kBlue);
+    f.repeatUntil = ReadInt(r, kRepeatUntil);
+    f.remindOn = ReadInt(r, kRemindOn);
+    f.externalMark = ReadInt(r, kExternalMark);
+    f.noHighlight = ReadInt(r, kNoHighlight);
+}
+
+void EncodeRecord(const AppointmentFields& f, AppointmentRecord& r)
+{
+    using namespace recordat;
+    std::memset(r.bytes, 0, sizeof r.bytes);
+    WriteInt(r, kYear, f.year);
+    WriteInt(r, kMonth, f.month);
+    WriteInt(r, kDay, f.day);
+    WriteInt(r, kHour, f.hour);
+    WriteInt(r, kMinute, f.minute);
+    WriteInt(r, kOriginalDay, f.originalDay);
+    WriteInt(r, kRepeatKind, f.repeatKind);
+    WriteInt(r, kTimerId, f.timerId);
+    WriteInt(r, kTime, f.time);
+    WriteInt(r, kRemindMinutes, f.remindMinutes);
+    WriteText(r, kOrdinal, kOrdinalSize, f.ordinal);
+    WriteText(r, kWeekday, kWeekdaySize, f.weekday);
+    WriteText(r, kText, kTextSize, f.text);
+    WriteInt(r, kDayBefore, f.remindDayBefore);
+    WriteInt(r, kRed, f.red);
+    WriteInt(r, kGreen, f.green);
+    WriteInt(r, kBlue, f.blue);
+    WriteInt(r, kRepeatUntil, f.repeatUntil);
+    WriteInt(r, kRemindOn, f.remindOn);
+    WriteInt(r, kExternalMark, f.externalMark);
+    WriteInt(r, kNoHighlight, f.noHighlight);
+}
+
+}  // namespace store
