@@ -1,0 +1,227 @@
+#include "planner/EditView.h"
+
+#include <memory>
+
+#include "fw/core/Format.h"
+#include "fw/win/App.h"
+#include "fw/win/Gdi.h"
+#include "planner/NotesFiles.h"
+#include "res/resource.h"
+#include "shell/LorvoCalView.h"
+#include "store/DateText.h"
+#include "store/SettingsRecord.h"
+
+EditView* TheNotesWindow = nullptr;
+int NotesWidth = 0;
+int NotesHeight = 0;
+
+namespace {
+
+constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE;  // 0x50800004
+constexpr int kEditorLimit = 320;
+
+// Made from the month view's font at the first opening and kept until the
+// window closes.
+std::unique_ptr<fw::Font> NotesFont;
+
+void SetNotesFont()
+{
+    LOGFONTA logFont{};
+    bool haveFont = false;
+    if (NotesFont) {
+        haveFont = ::GetObjectA(NotesFont->Get(), sizeof logFont, &logFont) != 0;
+        NotesFont.reset();
+    }
+    if (!haveFont && MonthViewFontObject && MonthViewFontObject->Get())
+        haveFont = ::GetObjectA(MonthViewFontObject->Get(), sizeof logFont, &logFont) != 0;
+    if (!haveFont)
+        haveFont = ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont) != 0;
+    if (haveFont) {
+        NotesFont = std::make_unique<fw::Font>(logFont);
+        if (!*NotesFont)
+            NotesFont.reset();
+    }
+}
+
+void SetSmallIcon(HWND window)
+{
+    HANDLE icon = ::LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16,
+                               LR_SHARED);
+    if (icon)
+        ::SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+std::string WindowText(HWND window)
+{
+    const int length = ::GetWindowTextLengthA(window);
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    const int got = ::GetWindowTextA(window, &text[0], length + 1);
+    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return text;
+}
+
+}  // namespace
+
+EditView::EditView() = default;
+
+EditView::~EditView()
+{
+    DestroyEditor();
+    if (TheNotesWindow == this)
+        TheNotesWindow = nullptr;
+}
+
+void EditView::TakeEditorText()
+{
+    if (m_editor && ::IsWindow(m_editor))
+        m_text = WindowText(m_editor);
+}
+
+void EditView::DestroyEditor()
+{
+    if (m_editor && ::IsWindow(m_editor))
+        ::DestroyWindow(m_editor);
+    m_editor = nullptr;
+}
+
+void EditView::EndEdit()
+{
+    if (!m_editor)
+        return;
+    TakeEditorText();
+    DestroyEditor();
+}
+
+void EditView::SaveNotes()
+{
+    TakeEditorText();
+    if (!m_path.empty())
+        SaveNotesFile(m_path, m_text);
+}
+
+void EditView::LoadNotes(int year, int month, int day)
+{
+    m_path = DayNotesFile(year, month, day);
+    const char* monthName = store::ShortMonthName(month);
+    if (!monthName)
+        monthName = "";
+    if (store::TheSettings().EuropeanCalendar)
+        m_title = fw::Format("Notes for  %d %s, %d", day, monthName, year);
+    else
+        m_title = fw::Format("Notes for  %s %d, %d", monthName, day, year);
+    DestroyEditor();
+    std::string text;
+    m_text = ReadNotesFile(m_path, text) ? text : std::string();
+    if (Handle()) {
+        SetText(m_title);
+        Invalidate(true);
+    }
+}
+
+void EditView::BeginEdit()
+{
+    if (m_planner)
+        m_planner->CommitSlotEditor();
+    EndEdit();
+    m_editor = ::CreateWindowExA(0, "EDIT", "", kEditorStyle, 2, 3, NotesWidth - 7 - 2, NotesHeight - 2 - 3,
+                                 Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_NOTES_EDITOR)),
+                                 fw::App::Instance(), nullptr);
+    if (!m_editor)
+        return;
+    ::SendMessageA(m_editor, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+    Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+    ::SetWindowTextA(m_editor, m_text.c_str());
+    ::SetWindowPos(m_editor, HWND_TOP, 3, 3, NotesWidth - 7, NotesHeight, SWP_SHOWWINDOW);
+    ::SendMessageA(m_editor, EM_LIMITTEXT, kEditorLimit, 0);
+    ::SetFocus(m_editor);
+}
+
+void EditView::OnPaint()
+{
+    const store::SettingsRecord& settings = store::TheSettings();
+    fw::PaintDC dc(Handle());
+    dc.FillSolidRect(0, 0, NotesWidth + 3, NotesHeight + 3, settings.ColorBackground);
+    dc.SetBkColor(settings.ColorBackground);
+    fw::SelectGuard notesFont(dc.Handle(), NotesFont ? static_cast<HGDIOBJ>(NotesFont->Get()) : nullptr);
+    dc.Draw3dRect(1, 1, NotesWidth - 7, NotesHeight - 2, settings.ColorTopHighlight,
+                  settings.ColorBottomHighlight);
+    fw::SelectGuard openerFont(dc.Handle(), m_font);
+    dc.SetTextColor(settings.ColorText);
+    RECT box = {7, 5, NotesWidth - 12, NotesHeight - 12};
+    dc.DrawText(m_text, box, DT_WORDBREAK);
+}
+
+void EditView::OnLButtonDown(UINT, POINT) { BeginEdit(); }
+
+void EditView::OnKeyDown(UINT key, UINT repeat, UINT flags)
+{
+    if (key == VK_ESCAPE) {
+        EndEdit();
+        SaveNotes();
+        m_path.clear();  // written now; the coming WM_DESTROY has nothing to add
+        Post(WM_CLOSE);
+    }
+    fw::Window::OnKeyDown(key, repeat, flags);
+}
+
+// Whoever destroys the window (CloseNotesWindow, Esc, or the system at the
+// program's end, before any planner can close it) the notes typed since the
+// last save reach their file.
+void EditView::OnDestroy()
+{
+    SaveNotes();
+    if (TheNotesWindow == this)
+        TheNotesWindow = nullptr;
+    fw::Window::OnDestroy();
+}
+
+LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Activation does nothing here: in particular it does not take the focus
+    // from the planner or from the notes editor.
+    if (message == WM_ACTIVATE)
+        return 0;
+    return fw::Window::HandleMessage(message, wParam, lParam);
+}
+
+EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT font)
+{
+    NotesWidth = (rect.right - rect.left) - 5;
+    NotesHeight = (rect.bottom - rect.top) - 30;
+    auto* view = new EditView;
+    TheNotesWindow = view;
+    view->SetAutoDelete(true);
+    HWND parent = TheMonthView ? TheMonthView->Handle() : nullptr;
+    if (!view->CreateEx(0, nullptr, "", WS_CAPTION, rect.left, rect.top, rect.right - rect.left,
+                        rect.bottom - rect.top, parent)) {
+        TheNotesWindow = nullptr;  // a refused creation has deleted the object
+        return nullptr;
+    }
+    ::ShowWindow(view->Handle(), SW_SHOW);
+    view->m_font = font;
+    SetNotesFont();
+    view->LoadNotes(year, month, day);
+    ::UpdateWindow(view->Handle());
+    SetSmallIcon(view->Handle());
+    return view;
+}
+
+void ShowNotesForDate(int year, int month, int day, const RECT& rect, HFONT font)
+{
+    if (TheNotesWindow) {
+        TheNotesWindow->SaveNotes();
+        TheNotesWindow->LoadNotes(year, month, day);
+    } else if (NotesFileExists(year, month, day)) {
+        OpenNotesWindow(year, month, day, rect, font);
+    }
+}
+
+void CloseNotesWindow()
+{
+    if (EditView* view = TheNotesWindow) {
+        TheNotesWindow = nullptr;
+        // Its WM_DESTROY writes the notes; the object deletes itself after.
+        view->DestroyWindow();
+    }
+    NotesFont.reset();
+}
