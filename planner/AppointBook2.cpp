@@ -1,0 +1,352 @@
+// The day planner window: creation and placement, slot layout, scrolling,
+// keys, clicks, position saving, menus and destruction. The slot editor's
+// commit, the commands and the drawing live in DayPlannerEditing.cpp,
+// DayPlannerCommands.cpp and DayPlannerDrawing.cpp.
+#include "planner/AppointBook2.h"
+
+#include <cstring>
+#include <vector>
+
+#include "fw/core/Format.h"
+#include "fw/core/LocalTime.h"
+#include "fw/win/App.h"
+#include "fw/win/MessageBox.h"
+#include "planner/DayPlannerLinks.h"
+#include "planner/DayPlannerList.h"
+#include "planner/DayPlannerStore.h"
+#include "planner/EditBox.h"
+#include "res/resource.h"
+#include "store/ColourSet.h"
+#include "store/SettingsRecord.h"
+
+FW_IMPLEMENT_RUNTIME_CLASS(AppointBook2)
+
+namespace {
+
+constexpr DWORD kPlannerStyle = 0x00280080;  // caption, system menu, vertical scroll bar
+
+LOGFONTA BuiltInPlannerFont()
+{
+    LOGFONTA lf{};
+    lf.lfHeight = -15;
+    lf.lfWeight = 400;
+    lf.lfQuality = PROOF_QUALITY;
+    lf.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
+    std::strcpy(lf.lfFaceName, "Palatino Linotype");
+    return lf;
+}
+
+}  // namespace
+
+AppointBook2::AppointBook2()
+{
+    store::CheckColorContrast();
+}
+
+AppointBook2::~AppointBook2()
+{
+    *m_alive = false;
+    // A planner whose creation failed, or that goes any other way, never
+    // stays in the list.
+    UnregisterDayPlanner(this);
+    if (m_editor && !m_editor->IsClosing())
+        delete m_editor;
+}
+
+bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC dc)
+{
+    m_year = year;
+    m_month = month;
+    m_day = day;
+    m_topHour = 8;
+
+    const store::SettingsRecord& settings = store::TheSettings();
+    if (settings.PlannerFont.lfHeight != 0) {
+        LOGFONTA lf;
+        std::memcpy(&lf, &settings.PlannerFont, sizeof lf);
+        m_font = fw::Font(lf);
+    } else if (monthViewFont) {
+        m_font = fw::Font(BuiltInPlannerFont());
+    }
+    {
+        fw::SelectGuard keep(dc, m_font.Get());
+        LayoutSlots(dc, m_slots, false);
+    }
+    SetTitleFromDate();
+
+    m_placing = true;
+    SetAutoDelete(true);
+    // The month view is the parent, so the main window owns the planner.
+    std::shared_ptr<bool> alive = m_alive;
+    if (!CreateEx(0, nullptr, m_title.c_str(), kPlannerStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, WindowFromDC(dc), nullptr)) {
+        if (*alive)
+            delete this;
+        return false;
+    }
+
+    plannerlinks::ConvertMenuBar(Handle());
+    plannerlinks::EnableMenuLook(Handle());
+
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 1;
+    si.nMax = 24;
+    si.nPage = planner::kVisibleRows;
+    si.nPos = m_topHour + 1;
+    SetScrollInfo(Handle(), SB_VERT, &si, TRUE);
+
+    const int screenWidth = GetDeviceCaps(dc, HORZRES);
+    const int screenHeight = GetDeviceCaps(dc, VERTRES);
+    planner::PlannerPoint saved{settings.DayPlannerPos.left, settings.DayPlannerPos.top};
+    bool otherAtCascade = false;
+    if (AppointBook2* oldest = DayPlannerAt(0)) {
+        if (oldest != this && DayPlannerAt(1) && IsWindow(oldest->Handle()))
+            otherAtCascade = oldest->WindowRect().left == planner::CascadedX(saved);
+    }
+    planner::PlannerPoint at = planner::PlaceNewPlanner(saved, otherAtCascade, screenWidth, screenHeight);
+    SetWindowPos(Handle(), HWND_TOP, at.x, at.y, PlannerWidth(), PlannerHeight(), SWP_SHOWWINDOW);
+
+    HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16,
+                             LR_SHARED);
+    if (icon)
+        Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    m_placing = false;
+
+    OpenNotesForDay();
+
+    if (screenHeight < PlannerHeight()) {
+        fw::ShowMessage("Please select a smaller font - this will allow the day planner to fit on your screen.",
+                        MB_OK);
+        if (*alive && IsWindow(Handle()))
+            OnSelectFont();
+    }
+    return true;
+}
+
+int AppointBook2::PlannerWidth() const
+{
+    return m_timeColumnWidth + m_entryColumnWidth + 19;
+}
+
+int AppointBook2::PlannerHeight() const
+{
+    // Room for 22 slot lines below the caption and the menu bar (attached
+    // at the first paint), measured for this window's own frame.
+    RECT r{0, 0, PlannerWidth(), 22 * m_lineHeight};
+    AdjustWindowRectEx(&r, kPlannerStyle | WS_CAPTION, TRUE, 0);
+    return r.bottom - r.top;
+}
+
+void AppointBook2::LayoutSlots(HDC dc, planner::SlotGeometry& slots, bool printing)
+{
+    SIZE time{}, entry{};
+    GetTextExtentPoint32A(dc, "  08:30AM ", 10, &time);
+    const std::string letters(70, 'h');
+    GetTextExtentPoint32A(dc, letters.c_str(), static_cast<int>(letters.size()), &entry);
+    m_timeColumnWidth = time.cx + 4;
+    m_lineHeight = time.cy + 4;
+    m_entryColumnWidth = entry.cx + 4;
+    m_entryHeight = entry.cy + 4;
+    planner::LayoutSlotGeometry(slots, m_timeColumnWidth, m_entryColumnWidth, m_lineHeight, printing);
+}
+
+void AppointBook2::ResizeToSlots()
+{
+    RECT r = WindowRect();
+    SetWindowPos(Handle(), HWND_TOP, r.left, r.top, PlannerWidth(), PlannerHeight(), SWP_SHOWWINDOW);
+}
+
+void AppointBook2::SetTitleFromDate()
+{
+    int weekday = fw::civil::Weekday(m_year, m_month, m_day);
+    m_title = fw::Format("%s, %s %d, %d", store::WeekdayName(weekday), store::MonthName(m_month), m_day, m_year);
+}
+
+void AppointBook2::OnPaint()
+{
+    if (!m_menuAttached) {
+        m_menuAttached = 1;
+        // Attaching the bar moves the client area; that is no move of the
+        // user's.
+        m_placing = true;
+        SetMenu(Handle(), LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_DAY_PLANNER_MENU)));
+        m_placing = false;
+    }
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(Handle(), &ps);
+    DrawDay(dc, m_font.Get(), false);
+    EndPaint(Handle(), &ps);
+    AfterScreenDrawing();
+}
+
+void AppointBook2::OnLButtonDown(UINT flags, POINT pt)
+{
+    planner::PlannerSlot slot = planner::HitTestSlot(m_slots, m_topHour, pt.x, pt.y);
+    std::shared_ptr<bool> alive = m_alive;
+    if (slot.valid())
+        OpenSlotEditorAt(slot.row, slot.onHour ? 1 : 0);
+    if (*alive)
+        fw::FrameWindow::OnLButtonDown(flags, pt);
+}
+
+void AppointBook2::OnKeyDown(UINT vk, UINT repeat, UINT flags)
+{
+    if (vk == VK_ESCAPE)
+        Post(WM_CLOSE);
+    else if (vk == VK_PRIOR)
+        Scroll(planner::ScrollCode::PageUp);
+    else if (vk == VK_NEXT)
+        Scroll(planner::ScrollCode::PageDown);
+    fw::FrameWindow::OnKeyDown(vk, repeat, flags);
+}
+
+void AppointBook2::OnVScroll(UINT code, UINT pos, HWND)
+{
+    planner::ScrollCode c = planner::ScrollCode::Other;
+    switch (code) {
+    case SB_LINEUP: c = planner::ScrollCode::LineUp; break;
+    case SB_LINEDOWN: c = planner::ScrollCode::LineDown; break;
+    case SB_PAGEUP: c = planner::ScrollCode::PageUp; break;
+    case SB_PAGEDOWN: c = planner::ScrollCode::PageDown; break;
+    case SB_THUMBPOSITION: c = planner::ScrollCode::ThumbPosition; break;
+    default: break;
+    }
+    Scroll(c, static_cast<int>(pos));
+}
+
+void AppointBook2::Scroll(planner::ScrollCode code, int thumb)
+{
+    // The editor's slot changes its hour with the scroll: commit it first.
+    DestroySlotEditor();
+    if (!IsWindow(Handle()))
+        return;
+    const int before = m_topHour;
+    const int after = planner::ScrollTopHour(code, before, thumb);
+    if (after == before)
+        return;
+    if (code == planner::ScrollCode::LineUp)
+        ScrollWindow(Handle(), 0, 2 * m_lineHeight, nullptr, nullptr);
+    else if (code == planner::ScrollCode::LineDown)
+        ScrollWindow(Handle(), 0, -2 * m_lineHeight, nullptr, nullptr);
+    m_topHour = after;
+    SetScrollPos(Handle(), SB_VERT, m_topHour + 1, TRUE);
+    Invalidate(false);
+}
+
+void AppointBook2::OnMove(int, int)
+{
+    SavePosition();
+}
+
+void AppointBook2::SavePosition()
+{
+    if (m_placing)
+        return;
+    if (m_movesToSkip > 0) {
+        --m_movesToSkip;
+        return;
+    }
+    RECT r = WindowRect();
+    store::TheSettings().DayPlannerPos = {r.left, r.top};
+}
+
+void AppointBook2::OnDestroy()
+{
+    // Out of the list first: nothing may find a planner that is going while
+    // its commit asks a question.
+    UnregisterDayPlanner(this);
+    plannerlinks::CloseNotesWindow();
+    DestroySlotEditor();
+    plannerlinks::RepaintMonthView();
+    plannerlinks::InvalidateYearView();
+    if (!DayPlannersShuttingDown())
+        plannerlinks::RefreshDaySummary();
+    plannerlinks::InvalidateWeekView();
+    fw::FrameWindow::OnDestroy();
+}
+
+void AppointBook2::OnNcDestroy()
+{
+    fw::FrameWindow::OnNcDestroy();
+    if (m_busy > 0) {
+        // A dialog of this planner is still on the stack: the object goes
+        // when that dialog's code is done with it.
+        SetAutoDelete(false);
+        m_deleteWhenIdle = true;
+    }
+}
+
+bool AppointBook2::OnCommand(UINT id, UINT code, HWND control)
+{
+    if (id == IDC_DP_SLOT_EDITOR && code == EN_CHANGE) {
+        OnSlotEditorChange();
+        return true;
+    }
+    return fw::FrameWindow::OnCommand(id, code, control);
+}
+
+void AppointBook2::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu)
+{
+    fw::FrameWindow::OnInitMenuPopup(menu, index, systemMenu);
+    plannerlinks::PrepareMenu(Handle(), menu);
+}
+
+bool AppointBook2::OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis)
+{
+    return plannerlinks::MeasureMenuEntry(Handle(), mis) || fw::FrameWindow::OnMeasureItem(controlId, mis);
+}
+
+bool AppointBook2::OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis)
+{
+    return plannerlinks::PaintMenuEntry(Handle(), dis) || fw::FrameWindow::OnDrawItem(controlId, dis);
+}
+
+LRESULT AppointBook2::OnMenuChar(UINT ch, UINT flags, HMENU menu)
+{
+    LRESULT r = plannerlinks::FindMenuMnemonic(static_cast<char>(ch), flags, menu);
+    return r != -1 ? r : fw::FrameWindow::OnMenuChar(ch, flags, menu);
+}
+
+PlannerModalScope::PlannerModalScope(AppointBook2& planner) : m_planner(planner), m_alive(planner.m_alive)
+{
+    ++m_planner.m_busy;
+}
+
+namespace {
+
+// Planners whose window went while one of their dialogs ran. They are
+// deleted from the message loop, once no code of theirs is on the stack.
+std::vector<AppointBook2*>& PlannersToDelete()
+{
+    static std::vector<AppointBook2*> planners;
+    return planners;
+}
+
+void CALLBACK DeletePlannersProc(HWND, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(nullptr, id);
+    std::vector<AppointBook2*> planners;
+    planners.swap(PlannersToDelete());
+    for (AppointBook2* p : planners)
+        delete p;
+}
+
+}  // namespace
+
+PlannerModalScope::~PlannerModalScope()
+{
+    if (!*m_alive)
+        return;
+    if (--m_planner.m_busy == 0 && m_planner.m_deleteWhenIdle) {
+        m_planner.m_deleteWhenIdle = false;
+        PlannersToDelete().push_back(&m_planner);
+        SetTimer(nullptr, 0, 0, DeletePlannersProc);
+    }
+}
+
+bool PlannerModalScope::PlannerAlive() const
+{
+    return *m_alive && IsWindow(m_planner.Handle());
+}

@@ -1,0 +1,173 @@
+// The day planner: one date's 48 half-hour slots, 11 hour rows visible at a
+// time, with an in-place slot editor whose text is committed to the store
+// whenever the editor goes away.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "fw/win/Frame.h"
+#include "fw/win/Gdi.h"
+#include "planner/DayPlannerRules.h"
+#include "planner/EditView.h"
+#include "store/An_Appointment.h"
+
+class EditBox;
+using store::An_Appointment;
+
+class AppointBook2 : public fw::FrameWindow, public NotesPlanner {
+    FW_DECLARE_RUNTIME_CLASS(AppointBook2)
+
+public:
+    AppointBook2();
+    ~AppointBook2() override;
+
+    // Creates and shows the window. monthViewFont only tells whether the
+    // built-in font may be used; dc (the month view's) measures the font and
+    // the screen. False when the window could not be created.
+    bool Create(int year, int month, int day, HFONT monthViewFont, HDC dc);
+
+    // The slot editor.
+    void OpenSlotEditor(const RECT& slot, int row, int onHour);
+    void OpenSlotEditorAt(int row, int onHour);
+    // Destroys the editor, committing its text.
+    void DestroySlotEditor();
+    An_Appointment* GetEntryAtSlot(int row, int onHour) const;
+    // The entry of the slot the editor stands on, looked up again each time.
+    An_Appointment* EditorEntry() const;
+    void SelectNextSlot();
+    void SelectPreviousSlot();
+    void OnSlotEditorChange();
+    void CommitEntry();
+    void Scroll(planner::ScrollCode code, int thumb = 0);
+
+    // Drawing, on the screen or a printer page (font null: the device's).
+    void DrawDay(HDC dc, HFONT font, bool printing);
+
+    // Commands (menu 66, and those the main frame routes here).
+    void OnCloseWindow();
+    void OnHelpTopics();
+    void OnQuickHints();
+    void OnClearDay();
+    void OnColor();
+    void OnDeleteEntry();
+    void OnReminder();
+    void OnRepeats();
+    void OnEditUndo();
+    void OnEditCut();
+    void OnMenuEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnNext();
+    void OnPrevious();
+    void OnPrintDay();
+    void OnSelectFont();
+    void OnSelectBackground();
+    void OnNotes();
+    void OnFindNotes();
+    void OnViewAllNotes();
+    void OnCopyToClipboard();
+    void OnSchedule() {}
+    void OpenNotesForDay();
+    std::string BuildClipboardText();
+
+    // Enabling of the menu's editing items.
+    void UpdateUndo(fw::CommandUpdate& u);
+    void UpdateCutCopy(fw::CommandUpdate& u);
+    void UpdatePaste(fw::CommandUpdate& u);
+    void UpdateSelectAll(fw::CommandUpdate& u);
+    void UpdatePrint(fw::CommandUpdate& u);
+
+    // The notes window's editing ends this planner's slot editing.
+    void CommitSlotEditor() override { DestroySlotEditor(); }
+
+    // True while one of this planner's own modal dialogs or questions runs:
+    // the planner must not be closed from under it.
+    bool IsBusy() const { return m_busy > 0; }
+    const planner::SlotGeometry& SlotRects() const { return m_slots; }
+    HFONT PlannerFont() const { return m_font.Get(); }
+
+    int m_year = 0, m_month = 0, m_day = 0;
+    int m_editRow = -1;
+    int m_editOnHour = 1;
+    std::string m_clipboardText;
+    std::string m_editText;
+    int m_timeColumnWidth = 0, m_lineHeight = 0, m_entryColumnWidth = 0, m_entryHeight = 0;
+    int m_movesToSkip = 2;
+    EditBox* m_editor = nullptr;
+    std::string m_title;
+    int m_menuAttached = 0;
+    int m_topHour = 8;
+
+protected:
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
+    void OnPaint() override;
+    void OnLButtonDown(UINT flags, POINT pt) override;
+    void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
+    void OnVScroll(UINT code, UINT pos, HWND scrollBar) override;
+    void OnMove(int x, int y) override;
+    void OnDestroy() override;
+    void OnNcDestroy() override;
+    void OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) override;
+    bool OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis) override;
+    bool OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis) override;
+    LRESULT OnMenuChar(UINT ch, UINT flags, HMENU menu) override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+
+private:
+    friend class PlannerModalScope;
+    friend class EditBox;
+
+    // Measures the font selected in dc and lays the slots out for that device.
+    void LayoutSlots(HDC dc, planner::SlotGeometry& slots, bool printing);
+    int PlannerWidth() const;
+    int PlannerHeight() const;
+    void ResizeToSlots();
+    // A screen paint leaves the planner with a slot editor.
+    void AfterScreenDrawing();
+    void SavePosition();
+    void SetTitleFromDate();
+    void DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels,
+                     int row, int hour, COLORREF rowColour, bool fast);
+    void DrawEntry(HDC dc, An_Appointment* entry, const planner::SlotRect& slot, bool onHour,
+                   COLORREF rowColour, bool fast);
+    void StepDay(int direction);
+    // The check that Reminder and Repeats share: an editor with text; false
+    // when the user was told there is none.
+    bool RequireEditorText();
+    std::string EditorText() const;
+    void FocusEditor();
+    void ActivateAndFocus();
+    void ShowEntryMessage();
+    // Where the notes window stands: a band above the planner.
+    RECT NotesBand() const;
+
+    fw::Font m_font;
+    planner::SlotGeometry m_slots{};  // this planner's own screen slots
+    int m_busy = 0;
+    bool m_committing = false;
+    bool m_placing = false;  // moves of creation and menu attachment are not the user's
+    bool m_deleteWhenIdle = false;
+    // Cleared when the object goes away, so code resumed after a modal loop
+    // can tell whether its planner still exists.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// Marks a planner busy for the length of one of its modal dialogs and tells
+// afterwards whether the planner survived it.
+class PlannerModalScope {
+public:
+    explicit PlannerModalScope(AppointBook2& planner);
+    ~PlannerModalScope();
+    PlannerModalScope(const PlannerModalScope&) = delete;
+    PlannerModalScope& operator=(const PlannerModalScope&) = delete;
+    // The planner and its window still exist.
+    bool PlannerAlive() const;
+
+private:
+    AppointBook2& m_planner;
+    std::shared_ptr<bool> m_alive;
+};

@@ -1,0 +1,548 @@
+// The day planner's commands: those of its menu and those the main frame
+// routes to the active planner. Every modal dialog runs with the planner
+// marked busy, and the entry is looked up again after it: the dialog's
+// message loop may have removed it, or closed the planner.
+#include <cstring>
+#include <string>
+
+#include "fw/core/Format.h"
+#include "fw/core/LocalTime.h"
+#include "fw/win/MessageBox.h"
+#include "fw/win/Seams.h"
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerHints.h"
+#include "planner/DayPlannerLinks.h"
+#include "planner/DayPlannerList.h"
+#include "planner/DayPlannerRules.h"
+#include "planner/DayPlannerStore.h"
+#include "planner/EditBox.h"
+#include "res/resource.h"
+#include "store/DataFolders.h"
+#include "store/SettingsRecord.h"
+
+namespace {
+
+const char kEntryMessage[] = "Please first select a non-empty entry.";
+
+const fw::Command<AppointBook2> kPlannerCommands[] = {
+    {IDM_DP_CLOSE, &AppointBook2::OnCloseWindow},
+    {IDM_DP_HELP_TOPICS, &AppointBook2::OnHelpTopics},
+    {IDM_DP_QUICK_HINTS, &AppointBook2::OnQuickHints},
+    {IDM_DP_CLEAR_DAY, &AppointBook2::OnClearDay},
+    {IDM_DP_COLOR, &AppointBook2::OnColor},
+    {IDM_DP_DELETE, &AppointBook2::OnDeleteEntry},
+    {IDM_DP_REMINDER, &AppointBook2::OnReminder},
+    {IDM_DP_REPEATS, &AppointBook2::OnRepeats},
+    {IDM_DP_UNDO, &AppointBook2::OnEditUndo, &AppointBook2::UpdateUndo},
+    {IDM_DP_CUT, &AppointBook2::OnMenuEditCut, &AppointBook2::UpdateCutCopy},
+    {IDM_DP_COPY, &AppointBook2::OnEditCopy, &AppointBook2::UpdateCutCopy},
+    {IDM_DP_PASTE, &AppointBook2::OnEditPaste, &AppointBook2::UpdatePaste},
+    {IDM_DP_SELECT_ALL, &AppointBook2::OnEditSelectAll, &AppointBook2::UpdateSelectAll},
+    {IDM_DP_NEXT, &AppointBook2::OnNext},
+    {IDM_DP_PREVIOUS, &AppointBook2::OnPrevious},
+    {IDM_DP_PRINT, &AppointBook2::OnPrintDay, &AppointBook2::UpdatePrint},
+    {IDM_DP_SELECT_FONT, &AppointBook2::OnSelectFont},
+    {IDM_DP_SELECT_BACKGROUND, &AppointBook2::OnSelectBackground},
+    {IDM_DP_NOTES, &AppointBook2::OnNotes},
+    {IDM_DP_FIND_NOTES, &AppointBook2::OnFindNotes},
+    {IDM_DP_VIEW_ALL_NOTES, &AppointBook2::OnViewAllNotes},
+    {IDM_DP_COPY_TO_CLIPBOARD, &AppointBook2::OnCopyToClipboard},
+};
+
+}  // namespace
+
+bool AppointBook2::OnCmdMsg(UINT id, fw::CommandUpdate* update)
+{
+    return fw::DispatchCommand(this, kPlannerCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
+}
+
+// --- menu updates
+
+void AppointBook2::UpdateUndo(fw::CommandUpdate& u)
+{
+    u.Enable(m_editor && m_editor->Send(EM_CANUNDO) != 0);
+}
+
+void AppointBook2::UpdateCutCopy(fw::CommandUpdate& u)
+{
+    DWORD start = 0, end = 0;
+    if (m_editor)
+        m_editor->Send(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    u.Enable(m_editor && start < end);
+}
+
+void AppointBook2::UpdatePaste(fw::CommandUpdate& u)
+{
+    u.Enable(m_editor != nullptr);
+}
+
+void AppointBook2::UpdateSelectAll(fw::CommandUpdate& u)
+{
+    u.Enable(m_editor && GetWindowTextLengthA(m_editor->Handle()) > 0);
+}
+
+void AppointBook2::UpdatePrint(fw::CommandUpdate& u)
+{
+    u.Enable(plannerlinks::PrintingAvailable());
+}
+
+// --- shared steps
+
+void AppointBook2::ShowEntryMessage()
+{
+    PlannerModalScope scope(*this);
+    fw::ShowMessage(kEntryMessage, MB_OK | MB_ICONINFORMATION);
+}
+
+void AppointBook2::FocusEditor()
+{
+    if (m_editor)
+        SetFocus(m_editor->Handle());
+}
+
+void AppointBook2::ActivateAndFocus()
+{
+    if (!IsWindow(Handle()))
+        return;
+    SetActiveWindow(Handle());
+    FocusEditor();
+}
+
+std::string AppointBook2::EditorText() const
+{
+    return m_editor ? m_editor->GetText() : std::string();
+}
+
+// --- the Day Planner menu
+
+void AppointBook2::OnCloseWindow()
+{
+    Post(WM_CLOSE);
+}
+
+void AppointBook2::OnHelpTopics()
+{
+    // The help file lies beside the program, whatever the working folder.
+    std::string path = store::GetExeFolder() + "\\LorvoCal.chm";
+    fw::GetSeams().ShellOpen(nullptr, std::string(), path, std::string(), std::string(), SW_SHOW);
+}
+
+void AppointBook2::OnQuickHints()
+{
+    {
+        PlannerModalScope scope(*this);
+        EditHelp hints;
+        hints.DoModal(Handle());
+        if (!scope.PlannerAlive())
+            return;
+    }
+    ActivateAndFocus();
+}
+
+void AppointBook2::OnClearDay()
+{
+    std::string question = fw::Format("%s %s %d, %d?", "Are you sure you wish to delete all day planner entries for",
+                                      store::MonthName(m_month), m_day, m_year);
+    PlannerModalScope scope(*this);
+    if (fw::ShowMessage(question, MB_YESNO | MB_ICONQUESTION) != IDYES || !scope.PlannerAlive())
+        return;
+    DestroySlotEditor();
+    plannerstore::Store().DeleteDate(m_year, m_month, m_day);
+    if (IsWindow(Handle()))
+        Invalidate(true);
+    plannerlinks::RepaintMonthView();
+    plannerlinks::InvalidateYearView();
+}
+
+void AppointBook2::OnSelectFont()
+{
+    LOGFONTA chosen{};
+    HFONT font = nullptr;
+    {
+        PlannerModalScope scope(*this);
+        EnableWindow(Handle(), FALSE);
+        font = plannerlinks::PickFont(Handle(), m_font.Get(), chosen);
+        if (!scope.PlannerAlive()) {
+            if (font)
+                DeleteObject(font);
+            return;
+        }
+        EnableWindow(Handle(), TRUE);
+    }
+    if (!font) {
+        FocusEditor();
+        return;
+    }
+    DestroySlotEditor();
+    m_font.Reset(font);
+    static_assert(sizeof(store::SettingsFont) == sizeof(LOGFONTA), "the settings keep a whole LOGFONT");
+    std::memcpy(&store::TheSettings().PlannerFont, &chosen, sizeof chosen);
+    {
+        fw::ClientDC dc(Handle());
+        fw::SelectGuard keep(dc, m_font.Get());
+        LayoutSlots(dc, m_slots, false);
+    }
+    ResizeToSlots();
+    Invalidate(false);
+}
+
+void AppointBook2::OnSelectBackground()
+{
+    store::SettingsRecord& settings = store::TheSettings();
+    HBITMAP current = reinterpret_cast<HBITMAP>(static_cast<intptr_t>(static_cast<int32_t>(settings.PlannerBackgroundBitmap)));
+    {
+        PlannerModalScope scope(*this);
+        HBITMAP chosen = plannerlinks::SelectPlannerBackground(current);
+        settings.PlannerBackgroundBitmap = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(chosen));
+        if (!scope.PlannerAlive())
+            return;
+    }
+    Invalidate(false);
+}
+
+void AppointBook2::OnPrintDay()
+{
+    plannerlinks::PrintDayPlanner(*this);
+    ActivateAndFocus();
+}
+
+RECT AppointBook2::NotesBand() const
+{
+    RECT r = WindowRect();
+    return RECT{r.left, r.top + 16 - 6 * m_entryHeight, r.right, r.top};
+}
+
+void AppointBook2::OpenNotesForDay()
+{
+    plannerlinks::ShowNotesForDate(*this, NotesBand(), m_font.Get());
+}
+
+void AppointBook2::OnNotes()
+{
+    if (plannerlinks::NotesWindowOpen()) {
+        plannerlinks::CloseNotesWindow();
+        OpenSlotEditorAt(0, 1);
+    } else {
+        plannerlinks::OpenNotesAndEdit(*this, NotesBand(), m_font.Get());
+    }
+}
+
+void AppointBook2::OnFindNotes()
+{
+    int answer;
+    {
+        PlannerModalScope scope(*this);
+        answer = fw::ShowMessage("Press OK and I will open Windows Explorer to help with your search.\n"
+                                 "Enter search text in the \"Containing text\" field then press \"Search Now\".",
+                                 MB_OKCANCEL | MB_ICONINFORMATION);
+        if (!scope.PlannerAlive())
+            return;
+    }
+    if (answer == IDOK)
+        fw::GetSeams().ShellOpen(Handle(), "find", store::NotesFolderPath, std::string(), std::string(), 0);
+}
+
+void AppointBook2::OnViewAllNotes()
+{
+    fw::GetSeams().ShellOpen(Handle(), "explore", store::NotesFolderPath, std::string(), std::string(), SW_SHOW);
+}
+
+std::string AppointBook2::BuildClipboardText()
+{
+    const store::SettingsRecord& settings = store::TheSettings();
+    std::string text = settings.EuropeanCalendar
+                           ? fw::Format("Day Planner for %d %s, %d\r\n", m_day, store::ShortMonthName(m_month), m_year)
+                           : fw::Format("Day Planner for %s %d, %d\r\n", store::ShortMonthName(m_month), m_day, m_year);
+    All_Appointments& store = plannerstore::Store();
+    for (int hour = 0; hour < planner::kHourRows; ++hour) {
+        for (int minute : {0, 30}) {
+            An_Appointment* entry = store.FindAt(m_year, m_month, m_day, hour, minute, nullptr);
+            if (!entry)
+                continue;
+            std::string time;
+            store::FormatTime(hour, minute, time, settings.MilitaryTime);
+            text += time + "\t" + entry->m_text + "\r\n";
+        }
+    }
+    return text;
+}
+
+void AppointBook2::OnCopyToClipboard()
+{
+    if (m_editor && !EditorEntry())
+        CommitEntry();
+    m_clipboardText = BuildClipboardText();
+    // The edit control puts the text on the clipboard as the system does
+    // for any copy.
+    HWND edit = CreateWindowExA(0, "EDIT", "", 0x40000004, 0, 5000, 1, 1, Handle(),
+                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_DP_CLIPBOARD_EDIT)),
+                                GetModuleHandleA(nullptr), nullptr);
+    if (!edit)
+        return;
+    SendMessageA(edit, EM_LIMITTEXT, 0, 0);
+    SetWindowTextA(edit, m_clipboardText.c_str());
+    SendMessageA(edit, EM_SETSEL, 0, -1);
+    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
+    SendMessageA(edit, WM_COPY, 0, 0);
+    ::DestroyWindow(edit);
+}
+
+// --- the Appointment menu
+
+void AppointBook2::OnColor()
+{
+    if (!m_editor)
+        return;
+    const std::string text = EditorText();
+    m_editor->Send(EM_SETMODIFY, FALSE);  // paint in the entry's colour again
+    if (text.empty()) {
+        ShowEntryMessage();
+        return;
+    }
+    if (!EditorEntry())
+        CommitEntry();
+    An_Appointment* entry = EditorEntry();
+    if (!entry) {
+        ShowEntryMessage();
+        return;
+    }
+    const store::SettingsRecord& s = store::TheSettings();
+    COLORREF custom[16] = {s.ColorText, s.ColorBackground, s.ColorCurrentDay, s.ColorHasAppointment,
+                           s.ColorDayPlanner1, s.ColorDayPlanner2, s.ColorTopHighlight, s.ColorBottomHighlight,
+                           plannerstore::EntryColour(*entry)};
+    for (int i = 9; i < 16; ++i)
+        custom[i] = 0xFFFFFF;
+    COLORREF colour = 0;
+    bool chosen;
+    {
+        PlannerModalScope scope(*this);
+        chosen = fw::GetSeams().PickColor(Handle(), colour, custom, 0);
+        if (!scope.PlannerAlive())
+            return;
+    }
+    entry = EditorEntry();
+    if (chosen && entry) {
+        entry->m_color = colour;
+        m_editor->Invalidate(true);
+    }
+}
+
+void AppointBook2::OnDeleteEntry()
+{
+    if (PlannerModalFlag == 1 || !m_editor)
+        return;
+    if (EditorText().empty()) {
+        FocusEditor();
+        return;
+    }
+    m_editor->Send(EM_SETSEL, 0, -1);
+    m_editor->Send(WM_CUT);
+    Invalidate(false);
+}
+
+bool AppointBook2::RequireEditorText()
+{
+    if (!m_editor) {
+        ShowEntryMessage();
+        return false;
+    }
+    if (EditorText().empty()) {
+        ShowEntryMessage();
+        FocusEditor();
+        return false;
+    }
+    return true;
+}
+
+void AppointBook2::OnReminder()
+{
+    if (PlannerModalFlag == 1 || !RequireEditorText())
+        return;
+    plannerlinks::ReminderChoice choice;
+    choice.hour = m_topHour + m_editRow;
+    choice.minute = m_editOnHour ? 0 : 30;
+    choice.military = store::TheSettings().MilitaryTime != 0;
+    choice.text = m_editText;
+    int before[4];
+    if (An_Appointment* entry = EditorEntry()) {
+        before[0] = entry->m_remindMinutes;
+        before[1] = entry->m_remindOn;
+        before[2] = entry->m_remindDayBefore;
+        before[3] = entry->m_noHighlight;
+    } else {
+        before[0] = store::SettingDefaultRemindMinutes();
+        before[1] = 1;
+        before[2] = 0;
+        before[3] = 0;
+    }
+    choice.minutes = before[0];
+    choice.reminderOn = before[1];
+    choice.dayBefore = before[2];
+    choice.noHighlight = before[3];
+    if (choice.minutes == -1) {
+        choice.minutes = 0;
+        choice.reminderOn = 0;
+    }
+    bool ok;
+    {
+        PlannerModalScope scope(*this);
+        ok = plannerlinks::RunReminderDialog(choice);
+        if (!scope.PlannerAlive())
+            return;
+    }
+    // A text typed into an empty slot is stored whatever the answer.
+    if (m_editor && !EditorEntry())
+        CommitEntry();
+    if (ok) {
+        const int after[4] = {choice.reminderOn ? choice.minutes : -1, choice.reminderOn, choice.dayBefore,
+                              choice.noHighlight};
+        An_Appointment* entry = EditorEntry();
+        if (entry && std::memcmp(before, after, sizeof before) != 0) {
+            entry->m_remindMinutes = after[0];
+            entry->m_remindOn = after[1];
+            entry->m_remindDayBefore = after[2];
+            entry->m_noHighlight = after[3];
+            entry->ScheduleReminder();
+        }
+    }
+    ActivateAndFocus();
+}
+
+void AppointBook2::OnRepeats()
+{
+    if (PlannerModalFlag == 1 || !RequireEditorText())
+        return;
+    if (!EditorEntry())
+        CommitEntry();
+    An_Appointment* entry = EditorEntry();
+    if (!entry) {
+        ShowEntryMessage();
+        FocusEditor();
+        return;
+    }
+    plannerlinks::RepeatChoice choice;
+    choice.day = m_day;
+    choice.month = m_month;
+    choice.year = m_year;
+    choice.hour = entry->m_hour;
+    choice.minute = entry->m_minute;
+    choice.until = entry->m_repeatUntil;
+    choice.text = EditorText();
+    choice.rule = entry->m_repeatKind;
+    choice.ordinal = entry->m_ordinal;
+
+    HWND monthView = plannerlinks::MonthViewWindow();
+    PlannerModalFlag = 1;
+    {
+        PlannerModalScope scope(*this);
+        if (monthView)
+            EnableWindow(monthView, FALSE);
+        EnableWindow(Handle(), FALSE);
+        bool ok = plannerlinks::RunRepeatDialog(*this, choice);
+        if (ok && scope.PlannerAlive()) {
+            try {
+                const int64_t dayStart = fw::LocalTime(m_year, m_month, m_day, 0, 0, 0).Seconds();
+                planner::RepeatUntilResult until = planner::LimitRepeatUntil(choice.rule, dayStart, choice.chosenUntil);
+                if (until.cappedDailyToOneYear)
+                    fw::ShowMessage("Your appointment repeats every single day for a long time...\n"
+                                    "How about I set it to repeat for one year from today?\n",
+                                    MB_OK);
+                entry = scope.PlannerAlive() ? EditorEntry() : nullptr;
+                if (entry) {
+                    entry->SetRepeat(choice.rule, choice.weekOrdinal, choice.weekdayText, choice.seriesDay);
+                    entry->m_repeatUntil = static_cast<int32_t>(until.until);
+                    entry->ScheduleReminder();
+                    entry->ExpandRepeats();
+                    if (IsWindow(Handle()))
+                        Invalidate(false);
+                }
+            } catch (const fw::DateTimeError&) {
+                fw::ShowMessage("Yikes! Please stick to the years 1990 - 2036.", MB_OK);
+            }
+        }
+        if (monthView && IsWindow(monthView))
+            EnableWindow(monthView, TRUE);
+        if (scope.PlannerAlive()) {
+            EnableWindow(Handle(), TRUE);
+            ActivateAndFocus();
+        }
+    }
+    PlannerModalFlag = 0;
+}
+
+// --- the Edit menu: the slot editor's own editing
+
+void AppointBook2::OnEditUndo()
+{
+    if (m_editor)
+        m_editor->Send(EM_UNDO);
+}
+
+void AppointBook2::OnEditCut()
+{
+    if (m_editor)
+        m_editor->Send(WM_CUT);
+}
+
+void AppointBook2::OnMenuEditCut()
+{
+    OnEditCut();
+}
+
+void AppointBook2::OnEditCopy()
+{
+    if (m_editor)
+        m_editor->Send(WM_COPY);
+}
+
+void AppointBook2::OnEditPaste()
+{
+    if (m_editor)
+        m_editor->Send(WM_PASTE);
+}
+
+void AppointBook2::OnEditSelectAll()
+{
+    if (m_editor)
+        m_editor->Send(EM_SETSEL, 0, -1);
+}
+
+// --- Previous and Next
+
+void AppointBook2::OnNext()
+{
+    StepDay(1);
+}
+
+void AppointBook2::OnPrevious()
+{
+    StepDay(-1);
+}
+
+void AppointBook2::StepDay(int direction)
+{
+    planner::PlannerDate to;
+    if (!planner::StepPlannerDate({m_year, m_month, m_day}, direction, to)) {
+        PlannerModalScope scope(*this);
+        fw::ShowMessage(planner::kStepOutOfRangeMessage, MB_OK);
+        return;
+    }
+    if (AppointBook2* other = FindDayPlanner(to.year, to.month, to.day)) {
+        if (IsWindow(other->Handle())) {
+            SetActiveWindow(other->Handle());
+            ShowWindow(other->Handle(), SW_RESTORE);
+        }
+        return;
+    }
+    std::shared_ptr<bool> alive = m_alive;
+    DestroySlotEditor();
+    if (!*alive || !IsWindow(Handle()))
+        return;
+    m_year = to.year;
+    m_month = to.month;
+    m_day = to.day;
+    SetTitleFromDate();
+    SetText(m_title);
+    Invalidate(false);
+    OpenNotesForDay();
+}

@@ -1,0 +1,90 @@
+// The day planner's calls into the windows around it: the notes window, the
+// Repeat and Configure Reminder dialogs, the month, week and year views, the
+// main frame, sounds, the background chooser and the to-do list. Each is one
+// small function, so the planner reads the same whichever of them exist yet.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+class AppointBook2;
+class ToDo;
+
+namespace plannerlinks {
+
+// --- notes window
+// Saves and closes the notes window, whatever date it shows.
+void CloseNotesWindow();
+bool NotesWindowOpen();
+// The notes window's own in-place editor is open.
+bool NotesEditorOpen();
+// Takes the notes editor's text into the notes window and closes the editor.
+void EndNotesEditing();
+// Shows the date's notes in band when the date has a notes file (or moves
+// an open notes window to that date); the planner becomes its planner.
+void ShowNotesForDate(AppointBook2& planner, const RECT& band, HFONT font);
+// Opens the notes window on the planner's date and starts editing there.
+void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font);
+
+// --- dialogs
+struct ReminderChoice {
+    int hour = 0, minute = 0;
+    bool military = false;
+    std::string text;
+    int minutes = 0, reminderOn = 1, dayBefore = 0, noHighlight = 0;
+};
+// The Configure Reminder dialog; true on OK, with the choice filled in.
+bool RunReminderDialog(ReminderChoice& choice);
+
+struct RepeatChoice {
+    // in
+    int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+    int32_t until = 0;
+    std::string text;
+    int rule = 0;
+    std::string ordinal;
+    // out, on OK
+    int64_t chosenUntil = 0;
+    std::string weekOrdinal;
+    std::string weekdayText;
+    int seriesDay = 0;
+};
+// The Repeat dialog; true on OK.
+bool RunRepeatDialog(AppointBook2& planner, RepeatChoice& choice);
+
+// --- the other windows
+HWND MonthViewWindow();
+void RepaintMonthView();
+void InvalidateYearView();
+void InvalidateWeekView();
+void RefreshDaySummary();
+// The font chooser; null when cancelled. The old font is the caller's.
+HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen);
+void PlayClickSound();
+// The day planner's background picture after the chooser ran.
+HBITMAP SelectPlannerBackground(HBITMAP current);
+bool PrintingAvailable();
+void PrintDayPlanner(AppointBook2& planner);
+
+// --- menu kit
+void ConvertMenuBar(HWND frame);
+void EnableMenuLook(HWND frame);
+void PrepareMenu(HWND frame, HMENU popup);
+bool MeasureMenuEntry(HWND frame, MEASUREITEMSTRUCT* item);
+bool PaintMenuEntry(HWND frame, DRAWITEMSTRUCT* item);
+// -1 when the kit does not draw that menu.
+LRESULT FindMenuMnemonic(char key, UINT flags, HMENU menu);
+
+// --- to-do list (the editor's to-do mode)
+void ToDoSelectNextEntry(ToDo* toDo);
+void ToDoSelectPreviousEntry(ToDo* toDo);
+void ToDoCloseWindow(ToDo* toDo);
+
+}  // namespace plannerlinks
+
+namespace plannerlinks {
+// The one look of the program's dialogs.
+HBRUSH DialogColours(HDC dc, HWND control);
+}  // namespace plannerlinks

@@ -1,0 +1,97 @@
+// The day planner's decisions that need no window: time labels, placement,
+// scrolling, hit tests, the text rules of a committed slot, the limits of a
+// repeat rule and the steps between days. The window code calls these so the
+// rules can be tested as tables.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace planner {
+
+constexpr int kVisibleRows = 11;  // hour rows shown at once (22 slots)
+constexpr int kMaxTopHour = 13;   // 13 + 11 rows reach 23:30
+constexpr int kHourRows = 24;
+constexpr int kEditorTextLimit = 100;  // what the appointment file keeps
+
+// ":00" and ":30" labels of one hour row, in 12-hour or 24-hour form.
+struct HourLabels {
+    std::string onHour;
+    std::string halfHour;
+};
+HourLabels PlannerHourLabels(int hour, bool military);
+
+// Where a new planner opens. saved is DayPlannerPos; when the other planner
+// stands exactly at the cascaded x, the new one goes back to the saved spot.
+struct PlannerPoint {
+    int x;
+    int y;
+};
+PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, int screenWidth,
+                             int screenHeight);
+// The x the other planner would have to stand at for the cascade to back off.
+int CascadedX(PlannerPoint saved);
+
+// Scroll bar codes as the planner reads them (numerically SB_*).
+enum class ScrollCode { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3, ThumbPosition = 4, Other = -1 };
+// The top hour after a scroll request; `thumb` is the scroll bar's position
+// (top hour + 1). The result always lies in 0..kMaxTopHour.
+int ScrollTopHour(ScrollCode code, int topHour, int thumb);
+
+// A slot of the planner: visible row 0..10 and whether it is the ":00" half.
+struct PlannerSlot {
+    int row = -1;
+    bool onHour = true;
+    bool valid() const { return row >= 0; }
+};
+
+// The rectangles of the visible slots, in the planner's client coordinates.
+struct SlotRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+struct SlotGeometry {
+    SlotRect hour[kHourRows];
+    SlotRect halfHour[kHourRows];
+};
+// Lays the rows out from the measured line height and column widths; a
+// printer page leaves two lines on top for its header.
+void LayoutSlotGeometry(SlotGeometry& geometry, int timeColumnWidth, int entryColumnWidth,
+                        int lineHeight, bool printing);
+// The ":00" slots are tested before the ":30" slots, and the time column left
+// of a slot counts as part of it. Only rows that show an hour are tested, so
+// no hour past 23 can come out.
+PlannerSlot HitTestSlot(const SlotGeometry& geometry, int topHour, int x, int y);
+
+// An empty text, or one of spaces only, is no entry.
+bool IsBlankEntryText(const std::string& text);
+// A lone double quote or apostrophe copies the entry before it.
+bool IsQuoteText(const std::string& text);
+// The text a quoted entry takes from the one before it.
+std::string ContinuedText(const std::string& previousText);
+// Line breaks that reach the editor (typed or pasted) become blanks, so an
+// entry always stays one line.
+std::string SingleLineText(const std::string& text);
+
+// The repeat-until of a rule chosen in the Repeat dialog, checked against
+// the planner's date: a daily rule longer than 183 days becomes one year,
+// others are capped in years. The result fits the 32-bit store.
+struct RepeatUntilResult {
+    int64_t until = 0;
+    bool cappedDailyToOneYear = false;  // the user is told
+};
+// plannerDate is the planner's date at 00:00 local time (seconds).
+// Throws fw::DateTimeError when a date cannot be formed.
+RepeatUntilResult LimitRepeatUntil(int rule, int64_t plannerDate, int64_t chosenUntil);
+
+// The same month and day n years later at 00:00; 29 February rolls over to
+// 1 March in a year that has none.
+int64_t SameDayYearsLater(int64_t dayStart, int years, int maxYear = 9999);
+
+// Next or Previous: the date one day away, refused outside 1970 to 2036.
+struct PlannerDate {
+    int year = 0, month = 0, day = 0;
+};
+bool StepPlannerDate(const PlannerDate& from, int direction, PlannerDate& to);
+extern const char kStepOutOfRangeMessage[];
+
+}  // namespace planner

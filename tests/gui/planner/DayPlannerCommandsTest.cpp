@@ -1,0 +1,266 @@
+// The day planner's commands and its drawing, on real windows.
+#include "planner/DayPlannerRules.h"
+#include "tests/gui/planner/PlannerFixture.h"
+
+using plannertest::PlannerTest;
+
+namespace {
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+            text = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+}  // namespace
+
+using DayPlannerCommands = PlannerTest;
+
+TEST_F(DayPlannerCommands, CopyToClipboardInEachForm)
+{
+    AddEntry(2024, 3, 5, 9, 0, "Dentist");
+    AddEntry(2024, 3, 5, 9, 30, "Call Bob");
+    AddEntry(2024, 3, 5, 14, 0, "Train");
+    AddEntry(2024, 3, 6, 9, 0, "Not this day");
+    struct Case {
+        bool military, european;
+        const char* text;
+    } cases[] = {
+        {false, false,
+         "Day Planner for March 5, 2024\r\n9:00am\tDentist\r\n9:30am\tCall Bob\r\n2:00pm\tTrain\r\n"},
+        {true, false, "Day Planner for March 5, 2024\r\n9:00\tDentist\r\n9:30\tCall Bob\r\n14:00\tTrain\r\n"},
+        {false, true,
+         "Day Planner for 5 March, 2024\r\n9:00am\tDentist\r\n9:30am\tCall Bob\r\n2:00pm\tTrain\r\n"},
+    };
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    for (const Case& c : cases) {
+        store::TheSettings().MilitaryTime = c.military;
+        store::TheSettings().EuropeanCalendar = c.european;
+        p->OnCopyToClipboard();
+        EXPECT_EQ(ClipboardText(), c.text);
+        EXPECT_EQ(p->m_clipboardText, c.text);
+    }
+}
+
+TEST_F(DayPlannerCommands, CopyToClipboardOfAnEmptyDayAndOfTypedText)
+{
+    AppointBook2* p = Open(2024, 9, 12);
+    ASSERT_TRUE(p);
+    p->OnCopyToClipboard();
+    EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n");
+
+    // Typed into an empty slot: committed first, then copied.
+    Type(Editor(p), "New");
+    p->OnCopyToClipboard();
+    EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n8:00am\tNew\r\n");
+
+    // Changed but not committed: the stored text is copied.
+    Type(Editor(p), "er");
+    p->OnCopyToClipboard();
+    EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n8:00am\tNew\r\n");
+}
+
+TEST_F(DayPlannerCommands, NextAndPreviousStayWithin1970To2036)
+{
+    AppointBook2* p = Open(2036, 12, 31);
+    ASSERT_TRUE(p);
+    {
+        gui::MessageScript script{{"Please select a date after 1970 and before 2036."}};
+        p->OnNext();
+    }
+    EXPECT_EQ(p->m_year, 2036);
+    p->OnPrevious();
+    EXPECT_EQ(p->m_day, 30);
+    EXPECT_EQ(Text(p->Handle()), "Tuesday, December 30, 2036");
+    EXPECT_EQ(FindDayPlanner(2036, 12, 30), p);
+
+    AppointBook2* q = Open(1970, 1, 1);
+    ASSERT_TRUE(q);
+    {
+        gui::MessageScript script{{"Please select a date after 1970 and before 2036."}};
+        q->OnPrevious();
+    }
+    EXPECT_EQ(q->m_year, 1970);
+}
+
+TEST_F(DayPlannerCommands, NextOntoTheOtherPlannersDateActivatesIt)
+{
+    AppointBook2* a = Open(2024, 3, 5);
+    AppointBook2* b = Open(2024, 3, 6);
+    ASSERT_TRUE(a && b);
+    Type(Editor(a), "Kept");
+    SetActiveWindow(a->Handle());
+    a->OnNext();
+    EXPECT_EQ(a->m_day, 5);
+    EXPECT_EQ(GetActiveWindow(), b->Handle());
+
+    // A free date: the editor commits and the planner moves.
+    a->OnPrevious();
+    EXPECT_EQ(a->m_day, 4);
+    ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, "Kept");
+}
+
+TEST_F(DayPlannerCommands, DeleteCutsTheTextAndTheCommitRemovesTheEntry)
+{
+    AddEntry(2024, 3, 5, 8, 0, "Old plan");
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    p->OnDeleteEntry();
+    EXPECT_EQ(Text(Editor(p)), "");
+    EXPECT_EQ(ClipboardText(), "Old plan");
+    ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);  // until the commit
+    Key(Editor(p), VK_DOWN);
+    EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
+
+    // While a Repeat dialog runs anywhere, Delete does nothing.
+    AddEntry(2024, 3, 5, 8, 30, "Stays");
+    ClickSlot(p, 0, false);
+    PlannerModalFlag = 1;
+    p->OnDeleteEntry();
+    PlannerModalFlag = 0;
+    EXPECT_EQ(Text(Editor(p)), "Stays");
+}
+
+TEST_F(DayPlannerCommands, EntryCommandsWithoutTextTellTheUser)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    gui::MessageScript script{{"Please first select a non-empty entry."},
+                              {"Please first select a non-empty entry."},
+                              {"Please first select a non-empty entry."}};
+    p->OnReminder();
+    p->OnRepeats();
+    p->OnColor();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(m_store->GetSize(), 0u);
+}
+
+TEST_F(DayPlannerCommands, ColorCommitsTypedTextAndColoursTheEntry)
+{
+    gui::ScriptedSeams seams;
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    Type(Editor(p), "Paint me");
+    seams.colors.push_back({true, RGB(200, 0, 100)});
+    p->OnColor();
+    store::An_Appointment* e = At(2024, 3, 5, 8, 0);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->m_text, "Paint me");
+    EXPECT_EQ(e->m_color, RGB(200, 0, 100));
+    EXPECT_EQ(seams.lastCustomColors[0], store::TheSettings().ColorText);
+    EXPECT_EQ(seams.lastCustomColors[8], store::TheSettings().ColorText);  // the entry's colour before
+    EXPECT_EQ(seams.lastCustomColors[15], 0xFFFFFFu);
+
+    seams.colors.push_back({false, RGB(1, 2, 3)});
+    p->OnColor();
+    EXPECT_EQ(e->m_color, RGB(200, 0, 100));
+}
+
+TEST_F(DayPlannerCommands, ClearDayAsksThenDeletesTheDate)
+{
+    AddEntry(2024, 3, 5, 8, 0, "One");
+    AddEntry(2024, 3, 5, 12, 0, "Two");
+    AddEntry(2024, 3, 6, 8, 0, "Other day");
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    const std::string question = "Are you sure you wish to delete all day planner entries for March 5, 2024?";
+    {
+        gui::MessageScript script{{question, IDNO}};
+        p->OnClearDay();
+    }
+    EXPECT_EQ(m_store->GetSize(), 3u);
+    {
+        gui::MessageScript script{{question, IDYES}};
+        p->OnClearDay();
+    }
+    EXPECT_EQ(m_store->GetSize(), 1u);
+    EXPECT_NE(At(2024, 3, 6, 8, 0), nullptr);
+}
+
+TEST_F(DayPlannerCommands, SelectFontResizesAtTheSameCornerAndIsKept)
+{
+    gui::ScriptedSeams seams;
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    RECT before = p->WindowRect();
+    seams.fonts.push_back({false, LOGFONTA{}});
+    p->OnSelectFont();
+    EXPECT_EQ(store::TheSettings().PlannerFont.lfHeight, 0);
+    EXPECT_EQ(p->WindowRect().right, before.right);
+
+    LOGFONTA big{};
+    big.lfHeight = -24;
+    std::strcpy(big.lfFaceName, "Palatino Linotype");
+    seams.fonts.push_back({true, big});
+    p->OnSelectFont();
+    RECT after = p->WindowRect();
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_GT(after.right - after.left, before.right - before.left);
+    EXPECT_EQ(store::TheSettings().PlannerFont.lfHeight, -24);
+    EXPECT_STREQ(store::TheSettings().PlannerFont.lfFaceName, "Palatino Linotype");
+}
+
+TEST_F(DayPlannerCommands, HelpTopicsOpensTheHelpFileBesideTheProgram)
+{
+    gui::ScriptedSeams seams;
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    p->OnHelpTopics();
+    std::vector<gui::SeamCall> calls = seams.CallsOf("ShellOpen");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].text, "C:\\Program Files\\Lorvo Calendar\\LorvoCal.chm");
+}
+
+TEST_F(DayPlannerCommands, TheMenusEditingItemsFollowTheEditor)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    fw::CommandUpdate u;
+    p->UpdateSelectAll(u);
+    EXPECT_FALSE(u.enabled);
+    p->UpdateCutCopy(u);
+    EXPECT_FALSE(u.enabled);
+    p->UpdatePaste(u);
+    EXPECT_TRUE(u.enabled);
+    Type(Editor(p), "abc");
+    p->OnEditSelectAll();
+    p->UpdateCutCopy(u);
+    EXPECT_TRUE(u.enabled);
+    p->UpdateSelectAll(u);
+    EXPECT_TRUE(u.enabled);
+    p->UpdateUndo(u);
+    EXPECT_TRUE(u.enabled);
+    p->UpdatePrint(u);
+    EXPECT_FALSE(u.enabled);  // printing comes with the print job
+}
+
+TEST_F(DayPlannerCommands, ScreenshotOfADayWithEntries)
+{
+    AddEntry(2024, 3, 5, 8, 0, "Team stand-up");
+    store::An_Appointment* weekly = AddEntry(2024, 3, 5, 9, 30, "Gym (repeats weekly)");
+    weekly->m_repeatKind = store::kRepeatWeekly;
+    store::An_Appointment* both = AddEntry(2024, 3, 5, 12, 0, "Lunch with Ann (synchronised, repeats)");
+    both->m_repeatKind = store::kRepeatMonthlyOnDate;
+    both->m_externalMark = 1;
+    both->m_color = RGB(0, 128, 0);
+    store::An_Appointment* marked = AddEntry(2024, 3, 5, 15, 30, "Call the garage (synchronised)");
+    marked->m_externalMark = 1;
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(gui::SaveWindowPng(p->Handle(), "day_planner").empty());
+    store::TheSettings().MilitaryTime = 1;
+    p->Invalidate(false);
+    EXPECT_FALSE(gui::SaveWindowPng(p->Handle(), "day_planner_24h").empty());
+}

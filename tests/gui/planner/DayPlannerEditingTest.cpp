@@ -1,0 +1,289 @@
+// The slot editor: moves, scrolling, the commit of its text and the quote
+// rule, driven through the planner's real windows.
+#include "tests/gui/planner/PlannerFixture.h"
+
+using plannertest::PlannerTest;
+
+using SlotEditor = PlannerTest;
+
+TEST_F(SlotEditor, TheFirstPaintOpensTheEditorOnTheFirstVisibleHour)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    ASSERT_NE(Editor(p), nullptr);
+    EXPECT_EQ(p->m_editRow, 0);
+    EXPECT_EQ(p->m_editOnHour, 1);
+    EXPECT_EQ(GetFocus(), Editor(p));
+}
+
+TEST_F(SlotEditor, ScrollAndPageKeysAgainstTheTopHour)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    struct Step {
+        UINT message;
+        WPARAM code;
+        int topHour;
+    } steps[] = {
+        {WM_KEYDOWN, VK_NEXT, 13},         {WM_KEYDOWN, VK_NEXT, 13},
+        {WM_KEYDOWN, VK_PRIOR, 8},         {WM_KEYDOWN, VK_PRIOR, 0},
+        {WM_KEYDOWN, VK_PRIOR, 0},         {WM_KEYDOWN, VK_NEXT, 8},
+        {WM_VSCROLL, SB_LINEDOWN, 9},      {WM_VSCROLL, SB_LINEUP, 8},
+        {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 14), 13},
+        {WM_VSCROLL, SB_LINEDOWN, 13},     {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0},
+        {WM_VSCROLL, SB_LINEUP, 0},
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        // The keys work from the editor and from the planner alike.
+        HWND target = s.message == WM_KEYDOWN && i % 2 == 0 ? Editor(p) : p->Handle();
+        ASSERT_NE(target, nullptr);
+        SendMessageA(target, s.message, s.code, 1);
+        UpdateWindow(p->Handle());
+        EXPECT_EQ(p->m_topHour, s.topHour) << "step " << i;
+        EXPECT_EQ(GetScrollPos(p->Handle(), SB_VERT), s.topHour + 1) << "step " << i;
+        // After any scroll the editor stands on the first visible hour.
+        ASSERT_NE(p->m_editor, nullptr) << "step " << i;
+        EXPECT_EQ(p->m_editRow, 0) << "step " << i;
+        EXPECT_EQ(p->m_editOnHour, 1) << "step " << i;
+        ++i;
+    }
+}
+
+TEST_F(SlotEditor, CommitTable)
+{
+    struct Case {
+        const char* what;
+        const char* existing;  // null: the slot is empty
+        const char* typed;
+        const char* stored;    // null: no entry afterwards
+    } cases[] = {
+        {"text into an empty slot", nullptr, "Lunch with Ann", "Lunch with Ann"},
+        {"blanks into an empty slot", nullptr, "   ", nullptr},
+        {"nothing into an empty slot", nullptr, "", nullptr},
+        {"text over an entry", "Old", "New text", "New text"},
+        {"blanks over an entry", "Old", "  ", nullptr},
+        {"nothing over an entry", "Old", "", nullptr},
+        {"other white space is text", nullptr, " \x01 ", " \x01 "},
+    };
+    store::TheSettings().DefaultRemindMinutes = 25;
+    for (const Case& c : cases) {
+        AppointBook2* p = Open(2024, 3, 5);
+        ASSERT_TRUE(p) << c.what;
+        if (c.existing)
+            AddEntry(2024, 3, 5, 9, 30, c.existing);
+        ClickSlot(p, 1, false);  // 9:30
+        ASSERT_EQ(p->m_editRow, 1);
+        Retype(Editor(p), c.typed);
+        Key(Editor(p), VK_RETURN);
+        // The editor moved on to 10:00, committing 9:30.
+        EXPECT_EQ(p->m_editRow, 2) << c.what;
+        EXPECT_EQ(p->m_editOnHour, 1) << c.what;
+        store::An_Appointment* e = At(2024, 3, 5, 9, 30);
+        if (!c.stored) {
+            EXPECT_EQ(e, nullptr) << c.what;
+        } else {
+            ASSERT_NE(e, nullptr) << c.what;
+            EXPECT_EQ(e->m_text, c.stored) << c.what;
+            if (!c.existing) {
+                EXPECT_EQ(e->m_remindMinutes, 25) << c.what;
+                EXPECT_EQ(e->m_remindOn, 1) << c.what;
+                EXPECT_EQ(e->m_color, store::TheSettings().ColorText) << c.what;
+            }
+        }
+        EXPECT_EQ(m_store->GetSize(), c.stored ? 1u : 0u) << c.what;
+        p->DestroyWindow();
+        gui::PumpPending();
+        while (m_store->GetSize() > 0)
+            m_store->RemoveAppointment(m_store->GetAt(0), 0, nullptr);
+    }
+}
+
+TEST_F(SlotEditor, QuoteRule)
+{
+    struct Case {
+        const char* what;
+        int previousHour, previousMinute;  // -1: no previous entry
+        const char* previousText;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"apostrophe after the same hour", 10, 0, "Meeting", "'", "Meeting (continued)"},
+        {"double quote after the hour before", 9, 30, "Meeting", "\"", "Meeting (continued)"},
+        {"already continued: no second marker", 10, 0, "Meeting (continued)", "'", "Meeting (continued)"},
+        {"previous entry too early", 8, 0, "Breakfast", "'", "'"},
+        {"no previous entry", -1, 0, nullptr, "'", "'"},
+        {"two apostrophes are text", 10, 0, "Meeting", "''", "''"},
+    };
+    for (const Case& c : cases) {
+        AppointBook2* p = Open(2024, 3, 5);
+        ASSERT_TRUE(p) << c.what;
+        store::An_Appointment* previous = nullptr;
+        if (c.previousHour >= 0) {
+            previous = AddEntry(2024, 3, 5, c.previousHour, c.previousMinute, c.previousText);
+            previous->m_color = RGB(10, 120, 30);
+            previous->m_repeatUntil = 1000000;
+        }
+        ClickSlot(p, 2, false);  // 10:30
+        Retype(Editor(p), c.typed);
+        Key(Editor(p), VK_DOWN);
+        store::An_Appointment* e = At(2024, 3, 5, 10, 30);
+        ASSERT_NE(e, nullptr) << c.what;
+        EXPECT_EQ(e->m_text, c.stored) << c.what;
+        const bool quoted = std::string(c.typed).size() == 1;
+        if (quoted) {
+            EXPECT_EQ(e->m_remindOn, 0) << c.what;
+            EXPECT_EQ(e->m_remindMinutes, 0) << c.what;
+            EXPECT_EQ(e->m_timerId, 0u) << c.what;
+        }
+        if (quoted && std::string(c.stored) != "'") {
+            EXPECT_EQ(e->m_color, RGB(10, 120, 30)) << c.what;
+            EXPECT_EQ(e->m_repeatUntil, 1000000 + 1800) << c.what;
+        }
+        p->DestroyWindow();
+        gui::PumpPending();
+        while (m_store->GetSize() > 0)
+            m_store->RemoveAppointment(m_store->GetAt(0), 0, nullptr);
+    }
+}
+
+TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    // Down on the ":30" slot of the last row scrolls one hour.
+    ClickSlot(p, 10, false);  // 18:30
+    Key(Editor(p), VK_DOWN);
+    EXPECT_EQ(p->m_topHour, 9);
+    EXPECT_EQ(p->m_editRow, 10);
+    EXPECT_EQ(p->m_editOnHour, 1);  // 19:00
+
+    SendMessageA(p->Handle(), WM_KEYDOWN, VK_NEXT, 1);
+    UpdateWindow(p->Handle());
+    ClickSlot(p, 10, false);  // 23:30
+    Key(Editor(p), VK_DOWN);
+    EXPECT_EQ(p->m_topHour, 13);
+    EXPECT_EQ(p->m_editRow, 10);
+    EXPECT_EQ(p->m_editOnHour, 0);
+
+    SendMessageA(p->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0);
+    UpdateWindow(p->Handle());
+    ClickSlot(p, 0, true);  // 0:00
+    Key(Editor(p), VK_UP);
+    EXPECT_EQ(p->m_topHour, 0);
+    EXPECT_EQ(p->m_editRow, 0);
+    EXPECT_EQ(p->m_editOnHour, 1);
+
+    // Up on the first row's ":00" slot scrolls back one hour.
+    SendMessageA(p->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+    UpdateWindow(p->Handle());
+    Key(Editor(p), VK_UP);
+    EXPECT_EQ(p->m_topHour, 0);
+    EXPECT_EQ(p->m_editRow, 0);
+    EXPECT_EQ(p->m_editOnHour, 0);  // 0:30
+}
+
+TEST_F(SlotEditor, WheelMovesOneSlotPerNotch)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    SendMessageA(Editor(p), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(p->m_editRow, 0);
+    EXPECT_EQ(p->m_editOnHour, 0);
+    SendMessageA(Editor(p), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(p->m_editOnHour, 1);
+}
+
+TEST_F(SlotEditor, EnterTabAndPastedLineBreaksNeverReachTheText)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    HWND edit = Editor(p);
+    Type(edit, "ab");
+    // A stray character of Enter, Tab or Ctrl+Enter is dropped.
+    SendMessageA(edit, WM_CHAR, '\r', 1);
+    SendMessageA(edit, WM_CHAR, '\n', 1);
+    SendMessageA(edit, WM_CHAR, '\t', 1);
+    EXPECT_EQ(Text(edit), "ab");
+
+    const char pasted[] = "first\r\nsecond\nthird";
+    ASSERT_TRUE(OpenClipboard(p->Handle()));
+    EmptyClipboard();
+    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, sizeof pasted);
+    std::memcpy(GlobalLock(mem), pasted, sizeof pasted);
+    GlobalUnlock(mem);
+    SetClipboardData(CF_TEXT, mem);
+    CloseClipboard();
+    p->OnEditPaste();
+    EXPECT_EQ(Text(edit), "abfirst second third");
+    EXPECT_EQ(p->m_editText, "abfirst second third");
+}
+
+TEST_F(SlotEditor, TheEditorKeepsToTheAppointmentFilesLimit)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    Type(Editor(p), std::string(120, 'x'));
+    EXPECT_EQ(Text(Editor(p)).size(), 100u);
+    Key(Editor(p), VK_RETURN);
+    ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, std::string(100, 'x'));
+}
+
+namespace {
+
+// Whether any pixel of the editor's window shows colour.
+bool EditorShows(HWND edit, COLORREF colour)
+{
+    RedrawWindow(edit, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    RECT r;
+    GetClientRect(edit, &r);
+    HDC dc = GetDC(edit);
+    bool found = false;
+    for (int y = 0; y < r.bottom && !found; ++y)
+        for (int x = 0; x < r.right && !found; ++x)
+            found = GetPixel(dc, x, y) == colour;
+    ReleaseDC(edit, dc);
+    return found;
+}
+
+}  // namespace
+
+TEST_F(SlotEditor, TheEditorShowsTheEntrysColourUntilTheFirstChange)
+{
+    const COLORREF green = RGB(0, 160, 0);
+    store::An_Appointment* e = AddEntry(2024, 3, 5, 8, 0, "WWWWWWWW");
+    e->m_color = green;
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    HWND edit = Editor(p);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_TRUE(EditorShows(edit, green));
+    SendMessageA(edit, EM_SETSEL, 8, 8);
+    Type(edit, "W");
+    EXPECT_FALSE(EditorShows(edit, green));
+}
+
+TEST_F(SlotEditor, APaintDuringTheCommitsQuestionOpensNoEditor)
+{
+    store::An_Appointment* e = AddEntry(2024, 3, 5, 8, 0, "Gym");
+    e->m_repeatKind = store::kRepeatWeekly;
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    Retype(Editor(p), "");
+    EditBox* committing = p->m_editor;
+    bool asked = false;
+    EditBox* editorDuringQuestion = nullptr;
+    m_host.onMessage = [&](const std::string&) {
+        asked = true;
+        RedrawWindow(p->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        editorDuringQuestion = p->m_editor;
+    };
+    ClickSlot(p, 3, true);  // moving away commits the emptied 8:00
+    m_host.onMessage = nullptr;
+    ASSERT_TRUE(asked);
+    // The editor being committed is still the planner's; no second one came.
+    EXPECT_EQ(editorDuringQuestion, committing);
+    EXPECT_EQ(p->m_editRow, 3);
+    EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
+}

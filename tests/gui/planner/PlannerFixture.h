@@ -1,0 +1,145 @@
+// Real day planners under Wine: a stand-in month view window as their
+// parent, a fresh store with a fake host, default settings and a fixed
+// time zone for each test.
+#pragma once
+
+#include <windows.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fw/core/LocalTime.h"
+#include "fw/win/Gdi.h"
+#include "fw/win/Window.h"
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerList.h"
+#include "planner/EditBox.h"
+#include "store/All_Appointments.h"
+#include "store/An_Appointment.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/harness/Harness.h"
+#include "tests/unit/store/FakeStoreHost.h"
+
+namespace plannertest {
+
+// A fake host whose message boxes can run a test's code while "open".
+class PlannerHost : public store::FakeStoreHost {
+public:
+    std::function<void(const std::string&)> onMessage;
+    int ShowMessage(const std::string& text, unsigned flags) override
+    {
+        if (onMessage)
+            onMessage(text);
+        return store::FakeStoreHost::ShowMessage(text, flags);
+    }
+};
+
+class StandInMonthView : public fw::Window {};
+
+class PlannerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fw::SetTimeZone(&m_zone);
+        store::SetDefaultSettings(store::TheSettings(), m_host.now);
+        store::TheTimerIds().Reset();
+        store::SetStoreHost(&m_host);
+        m_store = std::make_unique<store::All_Appointments>();
+        store::SetTheStore(m_store.get());
+        ClearDayPlannerList();
+        ASSERT_TRUE(m_view.CreateEx(0, nullptr, "month view", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr));
+        LOGFONTA lf{};
+        lf.lfHeight = -15;
+        std::strcpy(lf.lfFaceName, "Palatino Linotype");
+        m_monthFont = fw::Font(lf);
+    }
+
+    void TearDown() override
+    {
+        m_host.onMessage = nullptr;
+        for (int i = 0; i < MaxOpenDayPlanners; ++i) {
+            AppointBook2* p = DayPlannerAt(0);
+            if (!p)
+                break;
+            UnregisterDayPlanner(p);
+            p->DestroyWindow();
+        }
+        gui::PumpPending();
+        ClearDayPlannerList();
+        m_view.DestroyWindow();
+        store::SetTheStore(nullptr);
+        m_store.reset();
+        fw::SetTimeZone(nullptr);
+    }
+
+    AppointBook2* Open(int year, int month, int day)
+    {
+        OpenDayPlannerFor(year, month, day, m_view.Handle(), m_monthFont.Get());
+        AppointBook2* p = FindDayPlanner(year, month, day);
+        if (p) {
+            UpdateWindow(p->Handle());  // the first paint attaches the menu and opens the editor
+            gui::PumpPending();
+        }
+        return p;
+    }
+
+    store::An_Appointment* AddEntry(int year, int month, int day, int hour, int minute, const std::string& text)
+    {
+        auto* e = new store::An_Appointment(*m_store);
+        e->SetDateTimeText(year, month, day, hour, minute, text);
+        e->RecomputeTime();
+        m_store->Sort();
+        return e;
+    }
+
+    store::An_Appointment* At(int year, int month, int day, int hour, int minute)
+    {
+        return m_store->FindAt(year, month, day, hour, minute, nullptr);
+    }
+
+    // A left click in the middle of a visible slot.
+    static void ClickSlot(AppointBook2* p, int row, bool onHour)
+    {
+        const planner::SlotRect& r = onHour ? p->SlotRects().hour[row] : p->SlotRects().halfHour[row];
+        SendMessageA(p->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        SendMessageA(p->Handle(), WM_LBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    }
+
+    static HWND Editor(AppointBook2* p) { return p->m_editor ? p->m_editor->Handle() : nullptr; }
+
+    // Keys as the keyboard gives them: a key down, then its character.
+    static void Key(HWND target, UINT vk) { SendMessageA(target, WM_KEYDOWN, vk, 1); }
+    static void Type(HWND edit, const std::string& text)
+    {
+        for (char c : text) {
+            SendMessageA(edit, WM_KEYDOWN, 'A', 1);
+            SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+        }
+    }
+    // Replaces the editor's text as a user would: select all, type over it.
+    static void Retype(HWND edit, const std::string& text)
+    {
+        SendMessageA(edit, EM_SETSEL, 0, -1);
+        SendMessageA(edit, WM_KEYDOWN, VK_BACK, 1);
+        SendMessageA(edit, WM_CHAR, '\b', 1);
+        Type(edit, text);
+    }
+    static std::string Text(HWND hwnd)
+    {
+        char buffer[512] = {};
+        GetWindowTextA(hwnd, buffer, sizeof buffer);
+        return buffer;
+    }
+
+    PlannerHost m_host;
+    std::unique_ptr<store::All_Appointments> m_store;
+    StandInMonthView m_view;
+    fw::Font m_monthFont;
+
+private:
+    fw::FixedOffsetZone m_zone{0};
+};
+
+}  // namespace plannertest
