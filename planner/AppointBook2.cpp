@@ -113,6 +113,8 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
     if (icon)
         Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     m_placing = false;
+    // The moves of creation and placement are over.
+    m_movesToSkip = 0;
 
     OpenNotesForDay();
 

@@ -149,6 +149,11 @@ private:
     planner::SlotGeometry m_slots{};  // this planner's own screen slots
     int m_busy = 0;
     bool m_committing = false;
+    // The editor stands for an entry: it opened over one, or its text was
+    // stored. Only then does an emptied text remove the slot's entry; an
+    // entry that arrived in the slot meanwhile (a series expanded from the
+    // other planner) is not the user's to lose.
+    bool m_editorHadEntry = false;
     bool m_placing = false;  // moves of creation and menu attachment are not the user's
     bool m_deleteWhenIdle = false;
     // Cleared when the object goes away, so code resumed after a modal loop

@@ -35,6 +35,7 @@ void AppointBook2::OpenSlotEditor(const RECT& slot, int row, int onHour)
 
     An_Appointment* entry = GetEntryAtSlot(row, onHour);
     m_editText = entry ? entry->m_text : std::string();
+    m_editorHadEntry = entry != nullptr;
     EditBox* editor = new EditBox(this);
     m_editor = editor;
     m_editRow = row;
@@ -145,6 +146,7 @@ void AppointBook2::CommitEntry()
 
     if (!text.empty() && entry) {
         entry->m_text = text;
+        m_editorHadEntry = true;
     } else if (!text.empty()) {
         An_Appointment* created = new An_Appointment();  // joins the store
         created->SetDateTimeText(m_year, m_month, m_day, hour, minute, text);
@@ -174,7 +176,8 @@ void AppointBook2::CommitEntry()
             }
         }
         store.Sort();
-    } else if (entry) {
+        m_editorHadEntry = true;
+    } else if (entry && m_editorHadEntry) {
         // RemoveAppointment frees the entry: read what the repaint needs first.
         const bool repeated = entry->m_repeatKind != 0;
         const bool marked = entry->m_externalMark != 0;

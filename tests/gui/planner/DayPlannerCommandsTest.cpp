@@ -124,8 +124,8 @@ TEST_F(DayPlannerCommands, DeleteCutsTheTextAndTheCommitRemovesTheEntry)
     EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
 
     // While a Repeat dialog runs anywhere, Delete does nothing.
-    AddEntry(2024, 3, 5, 8, 30, "Stays");
-    ClickSlot(p, 0, false);
+    AddEntry(2024, 3, 5, 10, 0, "Stays");
+    ClickSlot(p, 2, true);
     PlannerModalFlag = 1;
     p->OnDeleteEntry();
     PlannerModalFlag = 0;

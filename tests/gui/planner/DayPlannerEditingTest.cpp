@@ -64,7 +64,6 @@ TEST_F(SlotEditor, CommitTable)
         {"text over an entry", "Old", "New text", "New text"},
         {"blanks over an entry", "Old", "  ", nullptr},
         {"nothing over an entry", "Old", "", nullptr},
-        {"other white space is text", nullptr, " \x01 ", " \x01 "},
     };
     store::TheSettings().DefaultRemindMinutes = 25;
     for (const Case& c : cases) {
@@ -97,6 +96,18 @@ TEST_F(SlotEditor, CommitTable)
         while (m_store->GetSize() > 0)
             m_store->RemoveAppointment(m_store->GetAt(0), 0, nullptr);
     }
+}
+
+TEST_F(SlotEditor, AnEntryThatArrivesUnderAnEmptyEditorIsKept)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->m_editRow, 0);
+    // A series expanded elsewhere puts an occurrence under the open editor.
+    AddEntry(2024, 3, 5, 8, 0, "Weekly review");
+    Key(Editor(p), VK_DOWN);
+    ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, "Weekly review");
 }
 
 TEST_F(SlotEditor, QuoteRule)

@@ -99,11 +99,10 @@ TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
 
 TEST_F(DayPlannerList, DestructionLeavesTheListBeforeItsCommitAsks)
 {
-    AppointBook2* p = Open(2024, 3, 5);
-    ASSERT_TRUE(p);
     store::An_Appointment* e = AddEntry(2024, 3, 5, 8, 0, "Gym");
     e->m_repeatKind = store::kRepeatWeekly;
-    ClickSlot(p, 0, true);
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
     Retype(Editor(p), "");
 
     bool asked = false;
@@ -174,7 +173,9 @@ TEST_F(DayPlannerPlacement, TheWindowShowsElevenHourRowsAndItsTitle)
     RECT client = p->ClientRect();
     EXPECT_GE(client.bottom, 22 * p->m_lineHeight);
     EXPECT_EQ(p->m_topHour, 8);
-    SCROLLINFO si{sizeof si, SIF_ALL};
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
     GetScrollInfo(p->Handle(), SB_VERT, &si);
     EXPECT_EQ(si.nMin, 1);
     EXPECT_EQ(si.nMax, 24);
