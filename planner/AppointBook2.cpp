@@ -119,10 +119,14 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
     OpenNotesForDay();
 
     if (screenHeight < PlannerHeight()) {
-        fw::ShowMessage("Please select a smaller font - this will allow the day planner to fit on your screen.",
-                        MB_OK);
-        if (*alive && IsWindow(Handle()))
-            OnSelectFont();
+        {
+            PlannerModalScope scope(*this);
+            fw::ShowMessage("Please select a smaller font - this will allow the day planner to fit on your screen.",
+                            MB_OK);
+            if (!scope.PlannerAlive())
+                return true;
+        }
+        OnSelectFont();
     }
     return true;
 }

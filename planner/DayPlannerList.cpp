@@ -88,6 +88,7 @@ void ClearDayPlannerList()
 {
     for (AppointBook2*& p : OpenDayPlanners)
         p = nullptr;
+    g_shuttingDown = false;  // a new month view: a new run
 }
 
 void BeginDayPlannerShutdown()

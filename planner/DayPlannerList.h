@@ -27,7 +27,7 @@ void UnregisterDayPlanner(AppointBook2* planner);
 bool CloseOldestDayPlanner();
 // Closes every planner (the month view's destruction).
 void CloseAllDayPlanners();
-// Empties the list without closing anything.
+// Empties the list without closing anything (the month view's start).
 void ClearDayPlannerList();
 // The planner in slot i (0 = oldest), or null.
 AppointBook2* DayPlannerAt(int slot);

@@ -182,3 +182,51 @@ TEST_F(DayPlannerPlacement, TheWindowShowsElevenHourRowsAndItsTitle)
     EXPECT_EQ(si.nPage, 11u);
     EXPECT_EQ(si.nPos, 9);
 }
+
+namespace {
+
+HHOOK g_refuseHook = nullptr;
+
+// Refuses the creation of every top-level window of the thread.
+LRESULT CALLBACK RefuseTopLevelWindows(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        auto* create = reinterpret_cast<CBT_CREATEWNDA*>(lParam);
+        if (!(create->lpcs->style & WS_CHILD))
+            return 1;
+    }
+    return CallNextHookEx(g_refuseHook, code, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(DayPlannerList, APlannerWhoseWindowCannotBeCreatedLeavesTheList)
+{
+    AppointBook2* a = Open(2024, 3, 1);
+    ASSERT_TRUE(a);
+    g_refuseHook = SetWindowsHookExA(WH_CBT, &RefuseTopLevelWindows, nullptr, GetCurrentThreadId());
+    ASSERT_NE(g_refuseHook, nullptr);
+    OpenDayPlannerFor(2024, 3, 2, m_view.Handle(), m_monthFont.Get());
+    UnhookWindowsHookEx(g_refuseHook);
+    g_refuseHook = nullptr;
+    EXPECT_EQ(FindDayPlanner(2024, 3, 2), nullptr);
+    EXPECT_EQ(DayPlannerAt(0), a);
+    EXPECT_EQ(DayPlannerAt(1), nullptr);
+    // The free slot takes the next planner.
+    ASSERT_TRUE(Open(2024, 3, 3));
+    EXPECT_TRUE(IsDate(DayPlannerAt(1), 2024, 3, 3));
+}
+
+TEST_F(DayPlannerList, ShutdownClosesEveryPlannerCommittingItsEditor)
+{
+    AppointBook2* a = Open(2024, 3, 1);
+    AppointBook2* b = Open(2024, 3, 2);
+    ASSERT_TRUE(a && b);
+    Type(Editor(b), "Last words");
+    CloseAllDayPlanners();
+    gui::PumpPending();
+    EXPECT_EQ(DayPlannerAt(0), nullptr);
+    EXPECT_TRUE(DayPlannersShuttingDown());
+    ASSERT_NE(At(2024, 3, 2, 8, 0), nullptr);
+    EXPECT_EQ(At(2024, 3, 2, 8, 0)->m_text, "Last words");
+}
