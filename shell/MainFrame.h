@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "fw/win/Frame.h"
 #include "store/All_Appointments.h"
@@ -67,7 +68,8 @@ public:
     ~CMainFrame() override;
 
     // Creates the hidden owner, then the main window with menu 115 and the
-    // month view as its client. False when the window could not be made.
+    // month view as its client. False when the window could not be made;
+    // the object has then been deleted, as a destroyed frame is.
     bool LoadFrame();
 
     // The height the window adds around the month view, as last laid out.
@@ -147,7 +149,10 @@ private:
 
     HWND m_hiddenOwner = nullptr;
     NOTIFYICONDATAA m_trayIcon = {};
+    // Destroyed before the store: the view's destruction may still look at it.
+    std::unique_ptr<CLorvoCalView> m_view;
     bool m_quitOnDestroy = false;
+    bool m_created = false;
     bool m_firstLayout = true;
     int m_moveCount = 0;
     bool m_tipBuilt = false;

@@ -1,0 +1,38 @@
+#include "shell/AboutDialog.h"
+
+#include "fw/win/Seams.h"
+#include "res/resource.h"
+#include "shell/DialogLook.h"
+
+const char kUpdatePageAddress[] = "https://www.lorvocal.example/update";
+
+CAboutDlg::CAboutDlg() : fw::Dialog(IDD_ABOUTBOX)
+{
+}
+
+bool CAboutDlg::OnInitDialog()
+{
+    fw::Dialog::OnInitDialog();
+    SetSmallIcon(IDI_LORVOCAL);
+    return true;
+}
+
+bool CAboutDlg::OnCommand(UINT id, UINT code, HWND control)
+{
+    if (id == IDC_ABOUT_CHECK_UPDATE && code == BN_CLICKED) {
+        OnCheckForUpdate();
+        return true;
+    }
+    return fw::Dialog::OnCommand(id, code, control);
+}
+
+HBRUSH CAboutDlg::OnCtlColor(HDC dc, HWND control, UINT)
+{
+    return DialogCtlColor(dc, control);
+}
+
+void CAboutDlg::OnCheckForUpdate()
+{
+    // The dialog stays open.
+    fw::GetSeams().ShellOpen(Handle(), "", kUpdatePageAddress, "", "", SW_SHOWNORMAL);
+}

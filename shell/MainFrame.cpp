@@ -1,0 +1,668 @@
+#include "shell/MainFrame.h"
+
+#include <cstring>
+#include <string>
+
+#include "fw/core/LocalTime.h"
+#include "fw/win/App.h"
+#include "fw/win/Gdi.h"
+#include "menukit/MenuKit.h"
+#include "res/resource.h"
+#include "shell/FastView.h"
+#include "shell/LorvoCalView.h"
+#include "shell/SoundPlayers.h"
+#include "shell/TrayIcon.h"
+#include "store/DataFolders.h"
+#include "store/SettingsFile.h"
+#include "store/StoreHost.h"
+#include "store/SettingsRecord.h"
+
+const char kMainFrameClassName[] = "LorvoCalMainFrame";
+const char kMainWindowTitle[] = "LorvoCal";
+
+CMainFrame* TheMainFrame = nullptr;
+bool MainWindowParked = false;
+
+FW_IMPLEMENT_RUNTIME_CLASS(CMainFrame)
+
+namespace {
+
+const char kHiddenOwnerClassName[] = "LorvoCalOwner";
+// The main window's style: border, system menu, sizing frame and minimise
+// box; no caption decoration by a document name and no maximise box.
+constexpr DWORD kMainFrameStyle = 0x008E0000;
+// The hidden owner's style as it always was.
+constexpr DWORD kHiddenOwnerStyle = 0x80;
+
+HICON LoadProgramIcon(int size)
+{
+    return static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_LORVOCAL),
+                                         IMAGE_ICON, size, size, LR_SHARED));
+}
+
+int TodaysDay()
+{
+    try {
+        return fw::LocalTime::Now().Day();
+    } catch (const fw::DateTimeError&) {
+        return 0;
+    }
+}
+
+store::SettingsRecord& Settings()
+{
+    return store::TheSettings();
+}
+
+store::SettingsFile& ProgramSettingsFile()
+{
+    static store::SettingsFile file;
+    return file;
+}
+
+void LoadProgramSettings()
+{
+    ProgramSettingsFile().Load(Settings(), store::TheStoreHost(),
+                               store::GetDataFilePath("settings.bin", 0),
+                               store::GetDataFilePath("settings.bin", 1));
+}
+
+void SaveProgramSettings()
+{
+    ProgramSettingsFile().Save(Settings(), store::TheStoreHost(),
+                               store::GetDataFilePath("settings.bin", 1));
+}
+
+}  // namespace
+
+UINT ClockTimerPeriod(int64_t now)
+{
+    try {
+        return static_cast<UINT>(60000 - 1000 * fw::LocalTime(now).Second());
+    } catch (const fw::DateTimeError&) {
+        return 61000;
+    }
+}
+
+UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
+{
+    // Checked before the multiplication, so no setting can overflow it.
+    if (summarySeconds >= 1 && summarySeconds <= 300)
+        return static_cast<UINT>(summarySeconds) * 1000u;
+    return automaticMs;
+}
+
+CMainFrame::CMainFrame()
+{
+    MainWindowParked = false;
+    LoadProgramSettings();
+    store::SetTheStore(&m_store);
+    TheMainFrame = this;
+}
+
+CMainFrame::~CMainFrame()
+{
+    SaveProgramSettings();
+    m_view.reset();
+    if (TheMainFrame == this)
+        TheMainFrame = nullptr;
+    if (store::TheStore() == &m_store)
+        store::SetTheStore(nullptr);
+    if (m_hiddenOwner)
+        ::DestroyWindow(m_hiddenOwner);
+}
+
+bool CMainFrame::LoadFrame()
+{
+    fw::RegisterWindowClass(kMainFrameClassName, CS_DBLCLKS, nullptr, LoadProgramIcon(32), nullptr,
+                            LoadProgramIcon(16));
+    HMENU menu = LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME));
+    if (!CreateEx(0, kMainFrameClassName, kMainWindowTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu)) {
+        // The refused frame has deleted itself; only the menu is left.
+        if (menu)
+            DestroyMenu(menu);
+        return false;
+    }
+    // Made before the look is on, so the menu bar keeps the system's drawing.
+    menukit::ConvertMenuBar(Handle());
+    menukit::EnableMenuLook(Handle(), true);
+    return true;
+}
+
+bool CMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
+{
+    if (!m_hiddenOwner) {
+        WNDCLASSA wc = {};
+        wc.lpfnWndProc = DefWindowProcA;
+        wc.hInstance = fw::App::Instance();
+        wc.lpszClassName = kHiddenOwnerClassName;
+        RegisterClassA(&wc);  // fails harmlessly when already registered
+        m_hiddenOwner = CreateWindowExA(0, kHiddenOwnerClassName, kMainWindowTitle, kHiddenOwnerStyle,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                        nullptr, nullptr, fw::App::Instance(), nullptr);
+        if (m_hiddenOwner)
+            ShowWindow(m_hiddenOwner, SW_HIDE);
+    }
+    if (HICON icon = LoadProgramIcon(32); icon && m_hiddenOwner)
+        SendMessageA(m_hiddenOwner, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    // Owned by an invisible window: no task-bar button.
+    cs.hwndParent = m_hiddenOwner;
+    cs.style = kMainFrameStyle;
+    return fw::FrameWindow::PreCreateWindow(cs);
+}
+
+CLorvoCalView* CMainFrame::MonthView() const
+{
+    return TheMonthView;
+}
+
+int CMainFrame::OnCreate(CREATESTRUCTA* cs)
+{
+    // The tray icon exists before anything else of the window.
+    UpdateTrayIcon(false);
+
+    if (fw::FrameWindow::OnCreate(cs) == -1)
+        return -1;
+    // The month view's constructor loads the store.
+    m_view = std::make_unique<CLorvoCalView>();
+    m_view->SetAutoDelete(false);  // owned here
+    if (!m_view->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle()))
+        return -1;
+    SetView(m_view.get());
+
+    LayoutMainWindow();
+    m_store.Sort();
+
+    try {
+        fw::LocalTime today = fw::LocalTime::Now();
+        RECT r = WindowRect();
+        if (TheMonthView)
+            TheMonthView->ShowDaySummaryAt(today.Year(), today.Month(), today.Day(), r, 0);
+    } catch (const fw::DateTimeError&) {
+        // Without a local date there is no today to summarise.
+    }
+
+    // One call only: the summary is closed once.
+    UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds,
+                                        static_cast<UINT>(DaySummaryDisplayTime()));
+    if (FixedTimer* t = FindTimer(SummaryTimer); t && SetTimer(SummaryTimer, summaryMs)) {
+        t->armedId = SummaryTimer;
+        t->period = summaryMs;
+    }
+    ArmFixedTimer(PeriodicSaveTimer, kPeriodicSavePeriodMs);
+    ArmFixedTimer(ArmRemindersTimer, kArmRemindersPeriodMs);
+    ArmFixedTimer(ClockTimer, kFirstClockPeriodMs);
+
+    // The next size event of the view is a real one and rescales its font.
+    if (TheMonthView)
+        TheMonthView->m_sizeEventsToSkip = 0;
+    m_created = true;
+    return 0;
+}
+
+void CMainFrame::SaveAtExit()
+{
+    // A window whose creation failed may hold a store that never loaded:
+    // saving it would replace the file with nothing.
+    if (m_created)
+        m_store.Save();
+    Shell_NotifyIconA(NIM_DELETE, &m_trayIcon);
+}
+
+void CMainFrame::OnDestroy()
+{
+    SaveAtExit();
+    fw::FrameWindow::OnDestroy();
+    if (m_quitOnDestroy)
+        PostQuitMessage(0);
+}
+
+void CMainFrame::OnEndSession(bool ending)
+{
+    // The system ends the process after this message without destroying
+    // the windows: save now what the exit would save.
+    if (ending) {
+        SaveAtExit();
+        SaveProgramSettings();
+    }
+}
+
+// --- timers
+
+CMainFrame::FixedTimer* CMainFrame::FindTimer(UINT_PTR base)
+{
+    for (FixedTimer& t : m_timers)
+        if (t.base == base)
+            return &t;
+    return nullptr;
+}
+
+UINT_PTR CMainFrame::ArmedTimerId(UINT_PTR base) const
+{
+    for (const FixedTimer& t : m_timers)
+        if (t.base == base)
+            return t.armedId;
+    return 0;
+}
+
+UINT CMainFrame::ArmedTimerPeriod(UINT_PTR base) const
+{
+    for (const FixedTimer& t : m_timers)
+        if (t.base == base)
+            return t.armedId ? t.period : 0;
+    return 0;
+}
+
+UINT_PTR CMainFrame::BaseTimerOf(UINT_PTR id) const
+{
+    // The id a timer is armed under comes first: a retry id of one timer may
+    // be another timer's own id (3490 is both 3489 + 1 and the daily website).
+    for (const FixedTimer& t : m_timers)
+        if (t.armedId != 0 && t.armedId == id)
+            return t.base;
+    for (const FixedTimer& t : m_timers)
+        if (id == t.base)
+            return t.base;
+    for (const FixedTimer& t : m_timers)
+        if (id > t.base && id < t.base + static_cast<UINT_PTR>(t.tries))
+            return t.base;
+    return 0;
+}
+
+void CMainFrame::ArmFixedTimer(UINT_PTR base, UINT period)
+{
+    FixedTimer* timer = FindTimer(base);
+    if (!timer)
+        return;
+    UINT_PTR id = ArmWithRetry(base, timer->tries, [&](UINT_PTR candidate) {
+        // Never under an id that another fixed timer holds now.
+        for (const FixedTimer& other : m_timers)
+            if (&other != timer && other.armedId == candidate)
+                return false;
+        return SetTimer(candidate, period) != 0;
+    });
+    timer->armedId = id;
+    timer->period = id ? period : 0;
+}
+
+void CMainFrame::ForgetTimer(UINT_PTR id)
+{
+    for (FixedTimer& t : m_timers)
+        if (t.armedId == id)
+            t.armedId = 0;
+}
+
+void CMainFrame::OnTimer(UINT_PTR id)
+{
+    UINT_PTR base = BaseTimerOf(id);
+    KillTimer(id);
+    ForgetTimer(id);
+    switch (base) {
+    case ArmRemindersTimer:
+        ArmFixedTimer(ArmRemindersTimer, kArmRemindersPeriodMs);
+        m_store.ArmMissingReminders();
+        break;
+    case ClockTimer:
+        if (TheMonthView)
+            TheMonthView->RequestRepaint();
+        ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
+        break;
+    case SummaryTimer:
+        HideDaySummary();
+        break;
+    case PeriodicSaveTimer:
+        ArmFixedTimer(PeriodicSaveTimer, kPeriodicSavePeriodMs);
+        if (TheMonthView)
+            TheMonthView->RequestRepaint();
+        UpdateTrayIcon(true);
+        m_store.Save();
+        break;
+    case DailyWebsiteTimer:
+        m_dailyWebsiteTimerId = 0;
+        break;
+    case RelayoutTimer:
+        RestoreMainWindowLayout();
+        // The re-layout resized the view, which may have armed 6969 again.
+        KillTimer(RelayoutTimer);
+        ShowWindow(Handle(), SW_RESTORE);
+        break;
+    default:
+        // Unknown timers are only stopped.
+        break;
+    }
+}
+
+// --- tray icon
+
+void CMainFrame::UpdateTrayIcon(bool modify)
+{
+    m_trayIcon = {};
+    // The size of the record as the shell of Windows 2000 and later knows
+    // it (504 bytes in the 32-bit program).
+    m_trayIcon.cbSize = NOTIFYICONDATAA_V3_SIZE;
+    m_trayIcon.hWnd = Handle();
+    m_trayIcon.uID = kTrayIconId;
+    m_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    m_trayIcon.uCallbackMessage = kTrayCallbackMessage;
+    int resource = traytip::IconResourceForDay(TodaysDay());
+    m_trayIcon.hIcon = static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(resource),
+                                                      IMAGE_ICON, 16, 16, LR_SHARED));
+    lstrcpynA(m_trayIcon.szTip, "Lorvo Calendar", sizeof m_trayIcon.szTip);
+    Shell_NotifyIconA(modify ? NIM_MODIFY : NIM_ADD, &m_trayIcon);
+}
+
+void CMainFrame::RebuildTrayTip()
+{
+    int64_t now = fw::CurrentTimeSeconds();
+    // At most once per second of the clock, however often the mouse moves.
+    if (m_tipBuilt && now == m_lastTrayTipTime)
+        return;
+    m_tipBuilt = true;
+    m_lastTrayTipTime = now;
+
+    const store::An_Appointment* e = m_store.FindFirstAfter(static_cast<int32_t>(now));
+    std::string tip;
+    if (e) {
+        traytip::NextEntry next;
+        next.year = e->m_year;
+        next.month = e->m_month;
+        next.day = e->m_day;
+        next.hour = e->m_hour;
+        next.minute = e->m_minute;
+        next.occurrence = e->m_time;
+        next.text = e->m_text;
+        tip = traytip::BuildTip(&next, now, Settings().MilitaryTime != 0);
+    } else {
+        tip = traytip::BuildTip(nullptr, now, Settings().MilitaryTime != 0);
+    }
+    tip = traytip::CutTip(tip);
+    lstrcpynA(m_trayIcon.szTip, tip.c_str(), sizeof m_trayIcon.szTip);
+    Shell_NotifyIconA(NIM_MODIFY, &m_trayIcon);
+}
+
+bool CMainFrame::IsParked() const
+{
+    return MainWindowParked;
+}
+
+void CMainFrame::ShowTrayMenu()
+{
+    HMENU menu = CreatePopupMenu();
+    if (!menu)
+        return;
+    bool shown = IsWindowVisible(Handle()) && !MainWindowParked;
+    if (shown)
+        AppendMenuA(menu, MF_STRING, ID_TRAY_HIDE, "&Hide");
+    else
+        AppendMenuA(menu, MF_STRING, ID_TRAY_SHOW, "&Show");
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, ID_VIEW_YEAR, "&Year");
+    AppendMenuA(menu, MF_STRING, ID_VIEW_WEEK, "&Week");
+    AppendMenuA(menu, MF_STRING, ID_VIEW_TODOLIST, "To &Do List");
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, ID_VIEW_TODAY, "&Today");
+
+    POINT pt;
+    GetCursorPos(&pt);
+    if (IsWindowVisible(Handle()) && TheMonthView)
+        TheMonthView->RequestRepaint();
+    // Without the foreground the menu would not close on a click elsewhere.
+    SetForegroundWindow(Handle());
+    TrackPopupMenu(menu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, Handle(), nullptr);
+    PostMessageA(Handle(), WM_NULL, 0, 0);
+    DestroyMenu(menu);
+}
+
+void CMainFrame::HideToTray()
+{
+    PlayClickSound();
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+void CMainFrame::OnTrayNotify(UINT iconId, UINT mouseMessage)
+{
+    if (iconId != kTrayIconId)
+        return;
+    switch (mouseMessage) {
+    case WM_LBUTTONDOWN:
+        if (IsWindowVisible(Handle()) && !MainWindowParked) {
+            HideToTray();
+        } else {
+            MainWindowParked = false;
+            ShowMainWindow();
+        }
+        break;
+    case WM_RBUTTONDOWN:
+        ShowTrayMenu();
+        break;
+    case WM_MOUSEMOVE:
+        RebuildTrayTip();
+        break;
+    default:
+        break;
+    }
+}
+
+LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == kTrayCallbackMessage) {
+        OnTrayNotify(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
+        return 0;
+    }
+    // A restarted shell has forgotten every icon.
+    if (msg == fw::RegisteredMessage("TaskbarCreated") && msg != 0) {
+        UpdateTrayIcon(false);
+        return 0;
+    }
+    return fw::FrameWindow::HandleMessage(msg, wParam, lParam);
+}
+
+// --- showing, hiding and placing
+
+void CMainFrame::OnSysCommand(UINT cmd, LPARAM lParam)
+{
+    (void)lParam;
+    if (cmd == SC_MINIMIZE || (cmd == SC_CLOSE && store::CloseHidesMainWindow(Settings()))) {
+        HideToTray();
+        return;
+    }
+    Default();
+}
+
+void CMainFrame::OnActivate(UINT state, HWND other, bool minimized)
+{
+    fw::FrameWindow::OnActivate(state, other, minimized);
+    if (minimized)
+        HideToTray();
+}
+
+void CMainFrame::OnMove(int x, int y)
+{
+    fw::FrameWindow::OnMove(x, y);
+    // The moves of the window's creation and first layout keep the saved
+    // position.
+    if (++m_moveCount <= 3)
+        return;
+    RECT r = WindowRect();
+    fw::ClientDC dc(Handle());
+    int screenW = GetDeviceCaps(dc, HORZRES);
+    int screenH = GetDeviceCaps(dc, VERTRES);
+    int left = r.left < 0 || r.left > screenW ? 0 : r.left;
+    int top = r.top < 0 || r.top > screenH ? 0 : r.top;
+    Settings().MainWindowPos.left = left;
+    Settings().MainWindowPos.top = top;
+}
+
+void CMainFrame::OnPaint()
+{
+    {
+        fw::PaintDC dc(Handle());
+    }
+    // The single-instance search finds the window by this text.
+    SetWindowTextA(Handle(), kMainWindowTitle);
+}
+
+void CMainFrame::PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r,
+                                   bool keepOnScreen) const
+{
+    x = Settings().MainWindowPos.left;
+    y = Settings().MainWindowPos.top;
+    if (x < 0 || x > screenW - 50)
+        x = 0;
+    if (y < 0 || y > screenH - 50)
+        y = 0;
+    if (y < 10)
+        y = 0;
+    if (x < 10)
+        x = 0;
+    if (keepOnScreen) {
+        int height = r.bottom - r.top;
+        int width = r.right - r.left;
+        if (y > screenH - height - 10)
+            y = screenH - height;
+        if (x > screenW - width - 10)
+            x = screenW - width;
+    }
+}
+
+void CMainFrame::LayoutMainWindow()
+{
+    fw::ClientDC dc(Handle());
+    int w = 0, h = 0;
+    GetMonthViewSize(dc, &w, &h);
+    RECT r = WindowRect();
+    int screenW = GetDeviceCaps(dc, HORZRES);
+    int screenH = GetDeviceCaps(dc, VERTRES);
+    int x, y;
+    PlaceFromSettings(x, y, screenW, screenH, r,
+                      !m_firstLayout && menukit::QueryWindowsGeneration() < 9);
+
+    MainWindowParked = false;
+    if (m_firstLayout && Settings().StartMinimized) {
+        x = 5000;
+        MainWindowParked = true;
+    }
+    SetWindowPos(Handle(), HWND_TOPMOST, x, y, w, h, SWP_FRAMECHANGED);
+    RECT c = ClientRect();
+    int dx = w - c.right + 2;
+    m_frameExtraHeight = h - c.bottom + 6;
+    HWND order = !m_firstLayout && Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
+    SetWindowPos(Handle(), order, x, y, w + dx, h + m_frameExtraHeight, SWP_FRAMECHANGED);
+    m_firstLayout = false;
+}
+
+void CMainFrame::RestoreMainWindowLayout()
+{
+    fw::ClientDC dc(Handle());
+    int w = 0, h = 0;
+    GetMonthViewSize(dc, &w, &h);
+    RECT r = WindowRect();
+    int screenW = GetDeviceCaps(dc, HORZRES);
+    int screenH = GetDeviceCaps(dc, VERTRES);
+    int x, y;
+    PlaceFromSettings(x, y, screenW, screenH, r, true);
+
+    SetWindowPos(Handle(), HWND_NOTOPMOST, x, y, w, h, SWP_FRAMECHANGED);
+    RECT c = ClientRect();
+    int dx = w - c.right;
+    m_frameExtraHeight = h - c.bottom;
+    HWND order = Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
+    SetWindowPos(Handle(), order, x, y, w + dx + 2, h + m_frameExtraHeight + 2, SWP_FRAMECHANGED);
+}
+
+void CMainFrame::ShowMainWindow()
+{
+    PlayClickSound();
+    // The size events of the restore must not rescale the month font.
+    if (TheMonthView)
+        TheMonthView->m_sizeEventsToSkip = 2;
+    ShowWindow(Handle(), SW_RESTORE);
+    BringWindowToTop(Handle());
+    SetActiveWindow(Handle());
+    LayoutMainWindow();
+}
+
+void CMainFrame::ActivateMainFrame()
+{
+    SetActiveWindow(Handle());
+}
+
+store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int day, int hour, int minute)
+{
+    return m_store.FindAt(year, month, day, hour, minute, nullptr);
+}
+
+void CMainFrame::OpenYearView()
+{
+}
+
+void CMainFrame::OpenWeekView(ViewWeek*, int, int, int)
+{
+}
+
+// --- commands
+
+void CMainFrame::OnHideMainWindow()
+{
+    ShowWindow(Handle(), SW_HIDE);
+}
+
+void CMainFrame::OnExit()
+{
+    // Closing the main window ends the program; the windows it owns close
+    // first and save what they hold.
+    SendMessageA(Handle(), WM_CLOSE, 0, 0);
+}
+
+bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
+{
+    static const fw::Command<CMainFrame> kCommands[] = {
+        {ID_TRAY_HIDE, &CMainFrame::OnHideMainWindow},
+        {ID_TRAY_SHOW, &CMainFrame::ShowMainWindow},
+        {ID_APP_EXIT, &CMainFrame::OnExit},
+    };
+    return fw::DispatchCommand(this, kCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
+}
+
+// --- the menu kit
+
+void CMainFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu)
+{
+    fw::FrameWindow::OnInitMenuPopup(menu, index, systemMenu);
+    if (!systemMenu) {
+        // A command that no window, the frame or the application serves is
+        // shown greyed.
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            UINT id = GetMenuItemID(menu, i);
+            if (id == 0 || id == static_cast<UINT>(-1))
+                continue;  // a separator or a submenu
+            fw::CommandUpdate update;
+            update.id = id;
+            if (!RouteCommand(id, &update))
+                EnableMenuItem(menu, static_cast<UINT>(i), MF_BYPOSITION | MF_GRAYED);
+        }
+    }
+    menukit::PrepareMenu(Handle(), menu, menukit::HasMenuLook(Handle()), 0);
+}
+
+bool CMainFrame::OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis)
+{
+    if (menukit::MeasureMenuEntry(Handle(), mis))
+        return true;
+    return fw::FrameWindow::OnMeasureItem(controlId, mis);
+}
+
+bool CMainFrame::OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis)
+{
+    if (menukit::PaintMenuEntry(Handle(), dis))
+        return true;
+    return fw::FrameWindow::OnDrawItem(controlId, dis);
+}
+
+LRESULT CMainFrame::OnMenuChar(UINT ch, UINT flags, HMENU menu)
+{
+    if (menukit::MenuUsesOwnerDraw(menu))
+        return menukit::FindMenuMnemonic(static_cast<char>(ch), flags, menu);
+    return fw::FrameWindow::OnMenuChar(ch, flags, menu);
+}

@@ -1,0 +1,82 @@
+#include "shell/MainFrameHost.h"
+
+#if __has_include("planner/AppointBook2.h")
+#include "planner/AppointBook2.h"
+#define LORVO_HAVE_DAY_PLANNER 1
+#endif
+#include "shell/LorvoCalView.h"
+#include "shell/MainFrame.h"
+#include "shell/ReminderPopup.h"
+
+namespace {
+
+HWND MainFrameWindow()
+{
+    return TheMainFrame ? TheMainFrame->Handle() : nullptr;
+}
+
+}  // namespace
+
+bool MainFrameHost::ArmTimer(unsigned id, std::uint32_t periodMs)
+{
+    HWND frame = MainFrameWindow();
+    if (frame && TimerWindow() != frame)
+        SetTimerWindow(frame);
+    return shell::Win32StoreHost::ArmTimer(id, periodMs);
+}
+
+void MainFrameHost::RefreshMonthViewIfShowing(int year, int month)
+{
+    if (TheMonthView)
+        TheMonthView->RefreshIfShowing(year, month);
+}
+
+void MainFrameHost::RepaintMonthView()
+{
+    if (TheMonthView)
+        TheMonthView->RequestRepaint();
+}
+
+bool MainFrameHost::IsDayPlannerOpen(int year, int month, int day)
+{
+    return FindDayPlanner(year, month, day) != nullptr;
+}
+
+void MainFrameHost::RepaintDayPlanner(int year, int month, int day)
+{
+#ifdef LORVO_HAVE_DAY_PLANNER
+    AppointBook2* planner = FindDayPlanner(year, month, day);
+    if (!planner || !IsWindow(planner->Handle()))
+        return;
+    planner->Invalidate(false);
+    planner->Post(WM_PAINT);
+#else
+    (void)year;
+    (void)month;
+    (void)day;
+#endif
+}
+
+void MainFrameHost::OpenDayPlanner(int year, int month, int day)
+{
+    if (TheMonthView)
+        TheMonthView->OpenDayPlanner(year, month, day);
+}
+
+void MainFrameHost::ActivateMainFrame()
+{
+    if (TheMainFrame)
+        TheMainFrame->ActivateMainFrame();
+}
+
+void MainFrameHost::ShowReminderPopup(int year, int month, int day, int hour, int minute,
+                                      const std::string& text, bool dayBefore)
+{
+    ::ShowReminderPopup(year, month, day, hour, minute, text, dayBefore);
+}
+
+void InstallMainFrameHost()
+{
+    static MainFrameHost host;
+    store::SetStoreHost(&host);
+}
