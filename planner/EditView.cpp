@@ -186,6 +186,9 @@ LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT font)
 {
+    // At most one notes window: an open one is saved and closed first.
+    if (TheNotesWindow)
+        CloseNotesWindow();
     NotesWidth = (rect.right - rect.left) - 5;
     NotesHeight = (rect.bottom - rect.top) - 30;
     auto* view = new EditView;
