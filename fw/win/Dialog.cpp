@@ -56,6 +56,12 @@ INT_PTR CALLBACK Dialog::DialogProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
 LRESULT Dialog::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (msg == WM_INITDIALOG) return OnInitDialog() ? TRUE : FALSE;
     if (msg == DriverMessage()) {
+        // The modal loop shows the dialog once its queue is empty; the
+        // driver acts on it as the user would, so it shows it first.
+        if (!IsWindowVisible(Handle())) {
+            ShowWindow(Handle(), SW_SHOWNORMAL);
+            UpdateWindow(Handle());
+        }
         DialogDriverHook hook = DriverHook();
         if (hook) hook(*this);
         return 0;
