@@ -9,12 +9,10 @@ App* g_app = nullptr;
 HINSTANCE g_instance = nullptr;
 }  // namespace
 
-App::App() {
-    if (g_app == nullptr) g_app = this;
-}
+App::App() : m_previous(g_app) { g_app = this; }
 
 App::~App() {
-    if (g_app == this) g_app = nullptr;
+    if (g_app == this) g_app = m_previous;
 }
 
 App* App::Current() { return g_app; }

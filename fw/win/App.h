@@ -14,7 +14,9 @@ namespace fw {
 
 class App : public CommandTarget {
 public:
-    // The one application object; construction makes it Current().
+    // The program has one application object; construction makes it
+    // Current() and destruction gives the place back to the one before
+    // (tests make their own for a while).
     App();
     ~App() override;
     App(const App&) = delete;
@@ -56,6 +58,7 @@ private:
     HACCEL m_accelerators = nullptr;
     HWND m_acceleratorTarget = nullptr;
     HWND m_mainWindow = nullptr;
+    App* m_previous = nullptr;
 };
 
 }  // namespace fw

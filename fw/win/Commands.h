@@ -60,9 +60,12 @@ public:
 
 // Looks id up in a class's table; the usual body of an OnCmdMsg override:
 //   return fw::DispatchCommand(this, kCommands, id, update) || Base::OnCmdMsg(id, update);
-template <class T, std::size_t N>
-bool DispatchCommand(T* self, const Command<T> (&table)[N], UINT id, CommandUpdate* update) {
-    for (const Command<T>& c : table) {
+// The table must be complete where this is called: define OnCmdMsg in the
+// .cpp after the table, or use the pointer-and-count form.
+template <class T>
+bool DispatchCommand(T* self, const Command<T>* table, std::size_t count, UINT id, CommandUpdate* update) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Command<T>& c = table[i];
         if (id < c.first || id > c.last) continue;
         if (update != nullptr) {
             if (c.update != nullptr) (self->*c.update)(*update);
@@ -74,6 +77,11 @@ bool DispatchCommand(T* self, const Command<T> (&table)[N], UINT id, CommandUpda
         return true;
     }
     return false;
+}
+
+template <class T, std::size_t N>
+bool DispatchCommand(T* self, const Command<T> (&table)[N], UINT id, CommandUpdate* update) {
+    return DispatchCommand(self, table, N, id, update);
 }
 
 // Enables, greys and checks the items of a pop-up menu from the route of
