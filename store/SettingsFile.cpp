@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/ColourSet.h"
+#include "store/DataFolders.h"
 #include "store/RegistryImport.h"
 #include "store/StoreHost.h"
 
@@ -90,6 +91,27 @@ bool SettingsFile::Save(const SettingsRecord& r, StoreHost& host, const std::str
     if (m_keepUnreadableFile)
         return false;
     return host.WriteFileSafely(writePath, SettingsToFileBytes(r));
+}
+
+namespace {
+const char kSettingsFileName[] = "settings.bin";
+
+SettingsFile& TheSettingsFile()
+{
+    static SettingsFile file;
+    return file;
+}
+}  // namespace
+
+SettingsLoadResult LoadSettings()
+{
+    return TheSettingsFile().Load(TheSettings(), TheStoreHost(), GetDataFilePath(kSettingsFileName, 0),
+                                  GetDataFilePath(kSettingsFileName, 1));
+}
+
+bool SaveSettings()
+{
+    return TheSettingsFile().Save(TheSettings(), TheStoreHost(), GetDataFilePath(kSettingsFileName, 1));
 }
 
 }  // namespace store

@@ -40,4 +40,9 @@ private:
     bool m_keepUnreadableFile = false;
 };
 
+// The program's record: TheSettings() from "settings.bin" in the data folder
+// (the first run imports the registry and writes the file), and back.
+SettingsLoadResult LoadSettings();
+bool SaveSettings();
+
 }  // namespace store

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeStoreHost.h"
+#include "store/DataFolders.h"
 
 namespace store {
 namespace {
@@ -235,6 +236,31 @@ TEST_F(SettingsFileTest, RandomImagesLoadWithTerminatedTexts)
         EXPECT_LT(std::strlen(record.MonthBackgroundPath), 256u);
         EXPECT_EQ(std::memcmp(record.Reserved1632, bytes.data() + 1632, 8), 0);
     }
+}
+
+}  // namespace
+}  // namespace store
+
+namespace store {
+namespace {
+
+// The program's record goes through the data folder's rule.
+TEST(SettingsProgramRecordTest, LoadsAndSavesTheGlobalRecordInTheDataFolder)
+{
+    ScopedFakeHost fake;
+    RecordWorkingFolder();
+    SettingsRecord written;
+    SetDefaultSettings(written, 0);
+    written.SummarySeconds = 77;
+    fake.host.PutFile(kPath, SettingsToFileBytes(written));
+    ASSERT_EQ(LoadSettings(), SettingsLoadResult::Loaded);
+    EXPECT_EQ(TheSettings().SummarySeconds, 77);
+    TheSettings().SummarySeconds = 78;
+    ASSERT_TRUE(SaveSettings());
+    SettingsRecord saved;
+    ASSERT_TRUE(SettingsFromFileBytes(fake.host.FileBytes(kPath), saved));
+    EXPECT_EQ(saved.SummarySeconds, 78);
+    SetDefaultSettings(TheSettings(), 0);
 }
 
 }  // namespace

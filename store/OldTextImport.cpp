@@ -1,0 +1,116 @@
+#include "store/OldTextImport.h"
+
+#include "fw/core/Format.h"
+#include "fw/core/ParseInt.h"
+#include "store/All_Appointments.h"
+#include "store/DataFolders.h"
+#include "store/StoreHost.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::size_t kMergedTextLimit = 180;
+
+// A text field of a file ends at its first zero byte, as C strings do.
+std::string UpToZero(const std::string& s)
+{
+    const std::size_t zero = s.find('\0');
+    return zero == std::string::npos ? s : s.substr(0, zero);
+}
+
+}  // namespace
+
+void SplitOldTextLine(const std::string& rawLine, OldTextFields& f)
+{
+    const std::string line = UpToZero(rawLine);
+    std::string tokens[21];
+    std::size_t start = 0;
+    for (int i = 0; i < 21 && start <= line.size(); ++i) {
+        std::size_t bar = line.find('|', start);
+        if (bar == std::string::npos)
+            bar = line.size();
+        tokens[i] = line.substr(start, bar - start);
+        start = bar + 1;
+    }
+    auto number = [&tokens](int token) { return fw::ParseLeadingIntSaturating(tokens[token - 1]); };
+    f.year = number(2);
+    f.month = number(3);
+    f.day = number(4);
+    f.hour = number(5);
+    f.minute = number(6);
+    f.originalDay = number(7);
+    f.repeatKind = number(8);
+    f.remindMinutes = number(11);
+    f.ordinal = tokens[11];
+    f.weekday = tokens[12];
+    f.text = tokens[13];
+    f.remindDayBefore = number(15);
+    f.red = number(16);
+    f.green = number(17);
+    f.blue = number(18);
+    f.repeatUntil = number(19);
+    f.remindOn = number(20);
+    f.externalMark = number(21);
+}
+
+bool OldTextDateTimeValid(const OldTextFields& f)
+{
+    return f.year >= 1970 && f.year <= 2037 && f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 31 &&
+           f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
+}
+
+bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged)
+{
+    if (line.size() > kOldTextMaxLine)
+        return false;
+    OldTextFields f;
+    SplitOldTextLine(line, f);
+    if (!OldTextDateTimeValid(f))
+        return false;
+
+    if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
+        if (MergeText(existing->m_text, f.text, kMergedTextLimit) && merged)
+            ++*merged;
+        return false;
+    }
+
+    An_Appointment* entry = new An_Appointment(*this);
+    entry->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, f.text);
+    entry->SetRepeat(f.repeatKind, f.ordinal, f.weekday, f.originalDay);
+    entry->m_remindDayBefore = f.remindDayBefore;
+    entry->m_repeatUntil = f.repeatUntil;
+    entry->m_remindMinutes = f.remindMinutes;
+    entry->m_color = static_cast<ColourRef>(f.red & 0xFF) | (static_cast<ColourRef>(f.green & 0xFF) << 8) |
+                     (static_cast<ColourRef>(f.blue & 0xFF) << 16);
+    entry->m_remindOn = f.remindOn;
+    entry->m_externalMark = f.externalMark;
+    entry->ScheduleReminder();
+    if (added)
+        ++*added;
+    RepaintPlannerOf(*entry);
+    return true;
+}
+
+int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMessages)
+{
+    const std::string path = givenPath ? *givenPath : GetExeFolder() + "\\LorvoCal.data";
+    StoreHost& host = TheStoreHost();
+    std::string bytes;
+    if (host.ReadWholeFile(path, bytes) != FileRead::Ok) {
+        if (showMessages)
+            host.ShowMessage("The file " + path + " was not found!", storemb::kOk);
+        return 0;
+    }
+    int added = 0, merged = 0;
+    const int lines = ForEachOldTextLine(bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged); });
+    // The start-up load sorts after it anyway; a restore must leave the
+    // store in order for the windows that rely on it.
+    Sort();
+    if (showMessages)
+        host.ShowMessage(fw::Format("Restored %d entries from backup.", lines),
+                         storemb::kOk | storemb::kIconInformation);
+    return lines;
+}
+
+}  // namespace store

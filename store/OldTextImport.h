@@ -1,0 +1,55 @@
+// The text form of an older version ("LorvoCal.data" and its backups):
+// '|'-separated lines, each followed by a line feed and 4 bytes that belong
+// to no line. The store only reads this form (All_Appointments::
+// ImportOldTextFile and AddFromTextLine).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace store {
+
+// Longer lines are skipped whole.
+constexpr std::size_t kOldTextMaxLine = 250;
+
+// The fields of one line (tokens 2 to 21; token 1, the timer id and the
+// occurrence time are not used). Numbers saturate instead of overflowing.
+struct OldTextFields {
+    int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, originalDay = 0, repeatKind = 0;
+    int32_t remindMinutes = 0;
+    std::string ordinal, weekday, text;
+    int32_t remindDayBefore = 0, red = 0, green = 0, blue = 0, repeatUntil = 0, remindOn = 0;
+    int32_t externalMark = 0;
+};
+
+// Splits a line at every '|'; tokens beyond the end of the line are empty.
+// A line holding a zero byte ends there.
+void SplitOldTextLine(const std::string& line, OldTextFields& fields);
+
+// True when the date and time can become an occurrence time.
+bool OldTextDateTimeValid(const OldTextFields& fields);
+
+// Hands each line of a file image to take(line), in file order: a line runs
+// to its line feed; the 4 bytes after it are dropped; a last line without a
+// line feed, or followed by fewer than 4 bytes, ends the file. Returns the
+// number of lines handed over.
+template <class Take>
+int ForEachOldTextLine(const std::string& bytes, Take take)
+{
+    int lines = 0;
+    std::size_t pos = 0;
+    for (;;) {
+        const std::size_t feed = bytes.find('\n', pos);
+        if (feed == std::string::npos)
+            break;
+        take(bytes.substr(pos, feed - pos));
+        ++lines;
+        if (bytes.size() - (feed + 1) < 4)
+            break;
+        pos = feed + 1 + 4;
+    }
+    return lines;
+}
+
+}  // namespace store

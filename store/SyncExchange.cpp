@@ -1,0 +1,122 @@
+#include "store/SyncExchange.h"
+
+#include "fw/core/Format.h"
+#include "fw/core/ParseInt.h"
+#include "store/All_Appointments.h"
+#include "store/DataFolders.h"
+#include "store/StoreHost.h"
+
+namespace store {
+
+const char kSyncExportName[] = "gdataout.txt";
+const char kSyncImportName[] = "gdatain.txt";
+
+namespace {
+
+// Exported: from one day back to 30 days ahead, both ends included.
+constexpr int64_t kExportBackSeconds = 86400;
+constexpr int64_t kExportAheadSeconds = 2592000;
+
+}  // namespace
+
+std::string FormatSyncExportLine(int year, int month, int day, int hour, int minute, const std::string& text)
+{
+    // %s ends at a zero byte; line feeds inside the text are not escaped,
+    // but text mode turns each into CR LF like the one at the end.
+    const std::string plain = text.substr(0, text.find('\0'));
+    const std::string line = fw::Format("%d|%d|%d|%d|%d|", year, month, day, hour, minute) + plain + "\n";
+    std::string out;
+    out.reserve(line.size() + 8);
+    for (char c : line) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+bool ParseSyncImportLine(const std::string& rawLine, SyncImportFields& f)
+{
+    const std::string line = rawLine.substr(0, rawLine.find('\0'));
+    std::string fields[6];
+    int found = 0;
+    std::size_t pos = 0;
+    while (found < 6) {
+        pos = line.find_first_not_of('|', pos);
+        if (pos == std::string::npos)
+            break;
+        std::size_t end = line.find('|', pos);
+        if (end == std::string::npos)
+            end = line.size();
+        fields[found++] = line.substr(pos, end - pos);
+        pos = end;
+    }
+    if (found < 6)
+        return false;
+    std::string text = fields[5];
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    if (text.empty())
+        return false;
+    f.year = fw::ParseLeadingIntSaturating(fields[0]);
+    f.month = fw::ParseLeadingIntSaturating(fields[1]);
+    f.day = fw::ParseLeadingIntSaturating(fields[2]);
+    f.hour = fw::ParseLeadingIntSaturating(fields[3]);
+    f.minute = fw::ParseLeadingIntSaturating(fields[4]);
+    f.text = text;
+    return f.year >= 1970 && f.year <= 2037 && f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 31 &&
+           f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
+}
+
+void All_Appointments::ExportUpcomingForSync()
+{
+    StoreHost& host = TheStoreHost();
+    const int64_t now = host.NowSeconds();
+    const std::string path = GetExeFolder() + "\\" + kSyncExportName;
+    // The old file goes first: a failed export must not leave last time's
+    // entries for the peer to read.
+    host.RemoveFile(path);
+    std::string out;
+    for (An_Appointment* entry : Entries()) {
+        const int64_t t = entry->m_time;
+        if (t >= now - kExportBackSeconds && t <= now + kExportAheadSeconds)
+            out += FormatSyncExportLine(entry->m_year, entry->m_month, entry->m_day, entry->m_hour,
+                                        entry->m_minute, entry->m_text);
+    }
+    host.WriteFileSafely(path, out);
+}
+
+bool All_Appointments::ImportSyncFile()
+{
+    StoreHost& host = TheStoreHost();
+    const std::string path = WorkingFolderPath() + "\\" + kSyncImportName;
+    std::string bytes;
+    switch (host.ReadWholeFile(path, bytes)) {
+    case FileRead::Busy:
+        return false;  // the peer is still writing it: the next tick tries again
+    case FileRead::Missing:
+        return true;
+    case FileRead::Failed:
+        // Its lines were not read: keep the file rather than lose them.
+        return true;
+    case FileRead::Ok:
+        break;
+    }
+    ForEachSyncImportLine(bytes, [this](const std::string& line) {
+        SyncImportFields f;
+        if (!ParseSyncImportLine(line, f))
+            return;
+        if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
+            MergeText(existing->m_text, f.text, 0);
+            return;
+        }
+        An_Appointment* entry = new An_Appointment(*this);
+        entry->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, f.text);
+        entry->ScheduleReminder();
+        Sort();
+    });
+    host.RemoveFile(path);
+    return true;
+}
+
+}  // namespace store

@@ -1,0 +1,56 @@
+// The two text files exchanged with the separate synchronisation program:
+// "gdataout.txt" (written, in the program's folder) and "gdatain.txt" (read
+// and deleted, in the working folder). The store's operations are
+// All_Appointments::ExportUpcomingForSync and ImportSyncFile.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace store {
+
+extern const char kSyncExportName[];  // "gdataout.txt"
+extern const char kSyncImportName[];  // "gdatain.txt"
+
+// The peer's lines are read in pieces of at most this many characters.
+constexpr std::size_t kSyncLinePiece = 4095;
+
+// One exported line as it lands on disk: "%d|%d|%d|%d|%d|%s" and a line
+// end, every line feed written as CR LF (text mode).
+std::string FormatSyncExportLine(int year, int month, int day, int hour, int minute, const std::string& text);
+
+struct SyncImportFields {
+    int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    std::string text;
+};
+
+// The fields of one line: runs of '|' count as one separator and a leading
+// '|' is skipped; the text is the sixth field without its line feed. False
+// when there are fewer than six fields, the text is empty, or the date and
+// time cannot become an occurrence time.
+bool ParseSyncImportLine(const std::string& line, SyncImportFields& fields);
+
+// Hands the lines of a file image to take(line) as a text-mode reader with
+// a 4096-byte buffer sees them: CR LF read as LF, each line with its line
+// feed, a longer line in pieces of 4095 characters.
+template <class Take>
+void ForEachSyncImportLine(const std::string& bytes, Take take)
+{
+    std::string piece;
+    piece.reserve(kSyncLinePiece);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        char c = bytes[i];
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;  // the LF that follows ends the line
+        piece += c;
+        if (c == '\n' || piece.size() == kSyncLinePiece) {
+            take(piece);
+            piece.clear();
+        }
+    }
+    if (!piece.empty())
+        take(piece);
+}
+
+}  // namespace store

@@ -1,0 +1,164 @@
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include "StoreFixture.h"
+#include "store/OldTextImport.h"
+
+namespace store {
+namespace {
+
+std::string ReadFixture(const std::string& name)
+{
+    std::ifstream in(std::string(LORVO_FIXTURES_DIR) + "/store/" + name, std::ios::binary);
+    EXPECT_TRUE(in.good()) << name;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class OldTextImportTest : public StoreTest {
+protected:
+    const std::string kDefaultPath = "C:\\Program Files\\Lorvo Calendar\\LorvoCal.data";
+    const std::string kBackupPath = "D:\\Backups\\old backup.txt";
+
+    bool IsSorted()
+    {
+        const auto& entries = store.Entries();
+        for (size_t i = 1; i < entries.size(); ++i)
+            if (entries[i - 1]->m_time > entries[i]->m_time)
+                return false;
+        return true;
+    }
+};
+
+TEST_F(OldTextImportTest, GoldenFileBecomesTheseEntries)
+{
+    host.PutFile(kDefaultPath, ReadFixture("data_oldtext.data"));
+    EXPECT_EQ(store.ImportOldTextFile(nullptr, 0), 9);
+    EXPECT_TRUE(host.messages.empty()) << "the start-up import reports nothing";
+    ASSERT_EQ(store.GetSize(), 5u);
+
+    An_Appointment* lunch = store.FindAt(2024, 5, 17, 12, 0);
+    ASSERT_NE(lunch, nullptr);
+    EXPECT_EQ(lunch->m_text, "Lunch Call Bob") << "merged once; \"Call\" is already contained";
+
+    An_Appointment* dentist = store.FindAt(2024, 5, 17, 9, 30);
+    ASSERT_NE(dentist, nullptr);
+    EXPECT_EQ(dentist->m_text, "Dentist");
+    EXPECT_EQ(dentist->m_remindMinutes, 15);
+    EXPECT_EQ(dentist->m_color, 0xFF0000u) << "blue";
+    EXPECT_EQ(dentist->m_originalDay, 17);
+    EXPECT_EQ(dentist->m_remindOn, 1);
+    EXPECT_EQ(dentist->m_noHighlight, 0);
+    EXPECT_EQ(dentist->m_time, TimeOf(2024, 5, 17, 9, 30));
+
+    An_Appointment* gym = store.FindAt(2024, 5, 20, 18, 0);
+    ASSERT_NE(gym, nullptr);
+    EXPECT_EQ(gym->m_repeatKind, kRepeatWeekly);
+    EXPECT_EQ(gym->m_weekday, "every Monday");
+    EXPECT_EQ(gym->m_originalDay, 20);
+    EXPECT_EQ(gym->m_remindMinutes, 30);
+    EXPECT_EQ(gym->m_remindDayBefore, 1);
+    EXPECT_EQ(gym->m_color, 0x1E140Au);
+    EXPECT_EQ(gym->m_repeatUntil, 1735689600);
+
+    EXPECT_EQ(store.FindOnDate(2024, 5, 1, 0), nullptr) << "the line of 251 characters is skipped";
+    An_Appointment* longest = store.FindAt(2024, 5, 2, 8, 0);
+    ASSERT_NE(longest, nullptr) << "the line of 250 characters is read";
+    EXPECT_EQ(longest->m_text, std::string(222, 'K'));
+
+    An_Appointment* marked = store.FindAt(2024, 5, 16, 7, 0);
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->m_color, 0x0000FFu) << "red 511 gives 255";
+    EXPECT_EQ(marked->m_externalMark, 1) << "the carriage return after the digits is ignored";
+    EXPECT_EQ(marked->m_remindOn, 0);
+
+    EXPECT_EQ(store.FindOnDate(2024, 6, 1, 0), nullptr) << "a last line without a line feed is not read";
+    EXPECT_EQ(store.FindOnDate(1969, 12, 31, 0), nullptr);
+}
+
+TEST_F(OldTextImportTest, RestoreReportsTheLinesAndLeavesTheStoreSorted)
+{
+    Make(2030, 1, 1, 9, 0, "Later");
+    host.PutFile(kBackupPath, ReadFixture("data_oldtext.data"));
+    const std::string path = kBackupPath;
+    EXPECT_EQ(store.ImportOldTextFile(&path, 1), 9);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Restored 9 entries from backup.");
+    EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
+    EXPECT_TRUE(IsSorted());
+    EXPECT_EQ(store.Entries().back()->m_text, "Later");
+}
+
+TEST_F(OldTextImportTest, MissingFileIsReportedOnlyWhenAsked)
+{
+    EXPECT_EQ(store.ImportOldTextFile(nullptr, 0), 0);
+    EXPECT_TRUE(host.messages.empty());
+    const std::string path = kBackupPath;
+    EXPECT_EQ(store.ImportOldTextFile(&path, 1), 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "The file D:\\Backups\\old backup.txt was not found!");
+    EXPECT_EQ(host.messages[0].flags, storemb::kOk);
+    EXPECT_EQ(store.GetSize(), 0u);
+}
+
+TEST_F(OldTextImportTest, MergedTextIsCutAt180AndAddedLinesAreCounted)
+{
+    int added = 0, merged = 0;
+    const std::string head = "0|2024|5|17|9|0|0|0|0|0|-1|||";
+    EXPECT_TRUE(store.AddFromTextLine(head + std::string(150, 'a'), &added, &merged));
+    EXPECT_FALSE(store.AddFromTextLine(head + std::string(60, 'b'), &added, &merged));
+    EXPECT_FALSE(store.AddFromTextLine(head + std::string(60, 'b'), &added, &merged));
+    EXPECT_EQ(added, 1);
+    // The cut text no longer holds the whole second line, so it merges again
+    // (and is cut again to the same text).
+    EXPECT_EQ(merged, 2);
+    EXPECT_EQ(store.FindAt(2024, 5, 17, 9, 0)->m_text, std::string(150, 'a') + " " + std::string(29, 'b'));
+}
+
+TEST_F(OldTextImportTest, OpenDayPlannerIsRepainted)
+{
+    host.OpenPlanner(2024, 5, 17);
+    store.AddFromTextLine("0|2024|5|17|9|0|0|0|0|0|-1|||Seen|0|0|0|0|0|1|0", nullptr, nullptr);
+    store.AddFromTextLine("0|2024|5|18|9|0|0|0|0|0|-1|||Unseen|0|0|0|0|0|1|0", nullptr, nullptr);
+    EXPECT_EQ(host.CountCalls("RepaintDayPlanner 2024-5-17"), 1u);
+    EXPECT_EQ(host.CountCalls("RepaintDayPlanner"), 1u);
+}
+
+TEST_F(OldTextImportTest, BadFilesGiveAClearResultAndLoseNothingValid)
+{
+    const std::string good = "0|2024|5|17|9|0|0|0|0|0|-1|||Kept|0|0|0|0|0|1|0\nXXXX";
+    std::mt19937 random(106);
+    std::string noise(5000, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"zero-filled", std::string(4096, '\0') + "\nXXXX" + good},
+        {"line of 100 KB", std::string(100 * 1024, '7') + "\nXXXX" + good},
+        {"random", noise + "\nXXXX" + good},
+        {"out-of-range fields", "0|2024|99|99|99|99|99|99|99|99|99|||x|99|99|99|99|99|99|99\nXXXX"
+                                "0|-2147483648|1|1|0|0\nXXXX0|2024|5|17|9|0|99999999999|-99999999999|0|0|"
+                                "99999999999|1st|x|Kept|99|999|-999|0|99999999999|7|-7\nXXXX" + good},
+        {"unterminated", std::string(300, 'z')},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        All_Appointments fresh;
+        SetTheStore(&fresh);
+        host.PutFile(kDefaultPath, f.bytes);
+        fresh.ImportOldTextFile(nullptr, 0);
+        if (std::string(f.name) != "unterminated") {
+            An_Appointment* kept = fresh.FindAt(2024, 5, 17, 9, 0);
+            ASSERT_NE(kept, nullptr);
+            EXPECT_EQ(kept->m_text, "Kept");
+        } else {
+            EXPECT_EQ(fresh.GetSize(), 0u);
+        }
+        SetTheStore(&store);
+    }
+}
+
+}  // namespace
+}  // namespace store
