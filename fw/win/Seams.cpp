@@ -76,6 +76,14 @@ bool Seams::PickOpenFile(HWND owner, const std::string& filter, std::string& pat
 }
 
 bool Seams::PickFolder(HWND owner, const std::string& title, std::string& path) {
+    // The shell's folder tree is COM; the thread may not have it yet.
+    const HRESULT com = CoInitialize(nullptr);
+    struct ComScope {
+        bool initialised;
+        ~ComScope() {
+            if (initialised) CoUninitialize();
+        }
+    } comScope{SUCCEEDED(com)};
     BROWSEINFOA bi{};
     bi.hwndOwner = owner;
     bi.lpszTitle = title.c_str();

@@ -51,4 +51,10 @@ bool KillCallbackTimer(HWND hwnd, UINT_PTR id) { return KillWindowTimer(hwnd, id
 
 bool HasCallbackTimer(HWND hwnd, UINT_PTR id) { return Callbacks().count(Key(hwnd, id)) != 0; }
 
+void ForgetCallbackTimers(HWND hwnd) {
+    auto& callbacks = Callbacks();
+    auto it = callbacks.lower_bound(Key(hwnd, 0));
+    while (it != callbacks.end() && it->first.first == hwnd) it = callbacks.erase(it);
+}
+
 }  // namespace fw

@@ -20,5 +20,8 @@ using TimerCallback = std::function<void(UINT_PTR id)>;
 bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback);
 bool KillCallbackTimer(HWND hwnd, UINT_PTR id);
 bool HasCallbackTimer(HWND hwnd, UINT_PTR id);
+// Forgets the callbacks of a window that is going (the framework calls it
+// at WM_NCDESTROY, so a later window with the same handle starts clean).
+void ForgetCallbackTimers(HWND hwnd);
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fw/win/App.h"
+#include "fw/win/Timers.h"
 
 namespace fw {
 
@@ -182,6 +183,7 @@ LRESULT Window::Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARA
             self->m_originalProc = nullptr;
         }
         RemovePropA(hwnd, kBindingProp);
+        ForgetCallbackTimers(hwnd);
         self->m_hwnd = nullptr;
         if (self->m_autoDelete && !self->m_creating) self->m_deletePending = true;
     }

@@ -57,6 +57,13 @@ TEST(MessageScript, NestedScriptsGiveBackTheOuterOne) {
     EXPECT_EQ(IDOK, fw::ShowMessage("outer"));
 }
 
+TEST(Harness, ARealMessageBoxOutsideTheSeamsFailsAndIsClosed) {
+    int answer = 0;
+    EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "bypass", "raw", MB_OKCANCEL),
+                            "outside the seams: \"raw\"");
+    EXPECT_EQ(IDCANCEL, answer);
+}
+
 class KeysDialog : public fw::Dialog {
 public:
     KeysDialog() : fw::Dialog(IDD_FWTEST_KEYS) {}

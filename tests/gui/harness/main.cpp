@@ -19,6 +19,25 @@ namespace {
 
 void FailOnException(const char* what) { ADD_FAILURE() << "exception caught at a window procedure: " << what; }
 
+// A system dialog window ("#32770") that is no framework dialog is a real
+// message box or common dialog that bypassed the seams: it would wait for a
+// person, so it fails the test and is closed.
+LRESULT CALLBACK GuardSystemDialogs(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        HWND hwnd = reinterpret_cast<HWND>(wParam);
+        char cls[16] = {};
+        GetClassNameA(hwnd, cls, sizeof cls);
+        if (lstrcmpA(cls, "#32770") == 0 && fw::Window::FromHandle(hwnd) == nullptr) {
+            char title[128] = {};
+            GetWindowTextA(hwnd, title, sizeof title);
+            ADD_FAILURE() << "a real dialog or message box opened outside the seams: \"" << title << "\"";
+            PostMessageA(hwnd, WM_COMMAND, IDCANCEL, 0);
+            PostMessageA(hwnd, WM_CLOSE, 0, 0);
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,5 +55,6 @@ int main(int argc, char** argv) {
     gui::DialogScript::InstallDefault();
     gui::InstallDefaultSeams();
     fw::SetExceptionReporter(&FailOnException);
+    SetWindowsHookExA(WH_CBT, &GuardSystemDialogs, nullptr, GetCurrentThreadId());
     return RUN_ALL_TESTS();
 }
