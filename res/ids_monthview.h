@@ -1,5 +1,3 @@
 #pragma once
-// The month view and the day summary.
-
-// Child id of the day summary window.
-#define IDC_DAY_SUMMARY 556
+// The month view and the day summary draw everything themselves and load
+// no resources of their own beyond the application icon 115.

@@ -14,7 +14,9 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/Window.h"
 
+namespace store {
 class An_Appointment;
+}
 
 class FastView : public fw::Window {
 public:
@@ -24,7 +26,7 @@ public:
     // The lines of a date: the header, the notes hint when the date has a
     // notes file, then every entry of the date in the order of the sorted
     // store, entries with equal times included.
-    void FillLines(const An_Appointment* first, int year, int month, int day);
+    void FillLines(const store::An_Appointment* first, int year, int month, int day);
     // Measures the lines in the summary font (shrunk to 0.9 when asked);
     // sets DaySummaryWidth and DaySummaryLineHeight.
     void MeasureLines(HDC dc, bool shrink);
@@ -35,6 +37,7 @@ public:
     std::vector<std::string> m_lines;
     std::vector<COLORREF> m_colors;  // element i colours line i (i >= 1)
     int m_plannerBackground = 0;
+    fw::Icon m_icon;  // the small icon
 
 protected:
     void OnPaint() override;
@@ -54,7 +57,7 @@ extern int DaySummaryTop;
 
 // Builds and shows the summary of a date; first is the date's first entry
 // (or null). Callers hide any previous summary first.
-void ShowDaySummary(const An_Appointment* first, int year, int month, int day,
+void ShowDaySummary(const store::An_Appointment* first, int year, int month, int day,
                     const RECT& anchor, int plannerBackground);
 // Removes the summary and its font; harmless when none is shown.
 void HideDaySummary();

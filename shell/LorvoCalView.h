@@ -8,13 +8,18 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "fw/core/LocalTime.h"
 #include "fw/win/Frame.h"
 #include "fw/win/Gdi.h"
 #include "fw/win/RuntimeClass.h"
 
 class AppointBook2;
-class ViewWeek;
+namespace store {
+class An_Appointment;
+}
 
 class CLorvoCalView : public fw::View {
 public:
@@ -30,7 +35,7 @@ public:
     // Draws the whole month at once through the view's own window DC.
     virtual void DrawMonth();
     // The day cells of one month from (x0, y0); fills DayCellRects.
-    void DrawMonthDays(HDC dc, int w, int h, int x0, int y0, int year, int month);
+    void DrawMonthDays(fw::DC& dc, int w, int h, int x0, int y0, int year, int month);
     // Rebuilds the italic weekday font and the heavier title font from the
     // month font.
     void CreateDerivedFonts();
@@ -101,6 +106,17 @@ protected:
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
 
 private:
+    friend class MonthViewTestAccess;
+    void SetMonthFont(std::unique_ptr<fw::Font> font);
+    HFONT MonthFontHandle() const;
+    void PaintMonth(fw::DC& dc);
+    void DrawCell(fw::DC& dc, const char* text, int x, int y, int w, int h, bool framed, bool today,
+                  bool marked);
+    void DrawHotFrame(bool exchanged);
+    void RescaleFontForWidth(int width);
+    void HideSummaryCommand();
+
+    std::unique_ptr<fw::Font> m_monthFont;
     // A derived font owns its font only when it could be created; otherwise
     // it stands for the month font and releases nothing.
     std::unique_ptr<fw::Font> m_weekdayFont;
@@ -146,3 +162,55 @@ bool ConfirmEraseYear(int year);
 AppointBook2* FindDayPlanner(int year, int month, int day);
 void ClearDayPlannerList();
 void CloseAllDayPlanners();
+
+// --- shared by the month view's and the day summary's sources
+
+// The month font of the settings, or the built-in Palatino when none is set.
+LOGFONTA MonthFontFromSettings();
+void SaveMonthFontInSettings(const LOGFONTA& lf);
+// The LOGFONT of a font (zeroes for none).
+LOGFONTA FontDescription(HFONT font);
+// The current local time; false when the clock lies outside what the
+// program's time type holds.
+bool LocalNow(fw::LocalTime& now);
+
+// The month view's calls into its neighbours: the store, the main frame,
+// the planner windows, sounds and the background chooser. Each is one small
+// function, so the view reads the same whichever of them exist yet.
+namespace monthlinks {
+
+// One entry line of the day summary, its colour already made readable.
+struct EntryLine {
+    int hour = 0;
+    int minute = 0;
+    std::string text;
+    COLORREF colour = 0;
+};
+
+// --- the store
+// The start-up load, falling back to the old text file.
+void LoadStoreAtStartup();
+void SortStore();
+// marked[d] for every day d of the month with an entry that is highlighted;
+// one pass over the store.
+void MarkHighlightedDays(int year, int month, bool (&marked)[32]);
+const store::An_Appointment* FirstEntryOnDate(int year, int month, int day);
+// The date of an entry.
+void EntryDate(const store::An_Appointment& entry, int& year, int& month, int& day);
+// Every entry of first's date from first on, by position in the sorted
+// store; each entry's colour passes the contrast rule on the month view's
+// background first (which may change the stored colour).
+std::vector<EntryLine> EntryLinesFrom(const store::An_Appointment& first);
+void DeleteYear(int year);
+
+// --- the other windows
+bool NotesFileExists(int year, int month, int day);
+void PlayClickSound();
+void OpenYearView();
+void OpenWeekView(int year, int month, int day);
+void LayoutMainWindow();
+// Brings the to-do list forward or opens it.
+void OpenToDoList(HWND monthView);
+HBITMAP SelectMonthBackground(HBITMAP current);
+
+}  // namespace monthlinks

@@ -202,9 +202,7 @@ bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record)
     e->m_remindOn = f.remindOn;
     e->m_externalMark = f.externalMark;
     e->m_noHighlight = f.noHighlight;
-    // ScheduleReminder, with the occurrence time already computed above.
-    e->SetTime(time);
-    e->ArmReminder(true);
+    e->ScheduleReminder();
     RepaintPlannerOf(*e);
     return true;
 }

@@ -10,11 +10,7 @@ constexpr int64_t kDay = 86400;
 
 void An_Appointment::ScheduleReminder()
 {
-    ArmReminder(RecomputeTime());
-}
-
-void An_Appointment::ArmReminder(bool timeKnown)
-{
+    bool timeKnown = RecomputeTime();
     StoreHost& host = TheStoreHost();
     if (m_timerId != 0) {
         host.DisarmTimer(m_timerId);

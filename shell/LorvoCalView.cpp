@@ -1,0 +1,158 @@
+// The month view's life: construction (month font, store load), the fonts
+// derived from the month font, and the globals that other windows read.
+#include "shell/LorvoCalView.h"
+
+#include <cstring>
+
+#include "fw/core/LocalTime.h"
+#include "fw/win/App.h"
+#include "shell/FastView.h"
+#include "store/SettingsRecord.h"
+
+FW_IMPLEMENT_RUNTIME_CLASS(CLorvoCalView)
+
+CLorvoCalView* TheMonthView = nullptr;
+fw::Font* MonthViewFontObject = nullptr;
+int MonthViewYear = 1970;
+RECT PrevButtonRect{};
+RECT NextButtonRect{};
+RECT TitleHitRect{};
+RECT DayCellRects[32]{};
+
+CellFrame HotCellFrame{0, 0, 0, 0};
+int LastHoverDay = -1;
+int SummaryShownMonth = 0;
+int SummaryShownDay = 0;
+
+namespace {
+
+LOGFONTA DefaultMonthFont()
+{
+    LOGFONTA lf{};
+    lf.lfHeight = -18;
+    lf.lfWeight = FW_NORMAL;
+    lf.lfQuality = PROOF_QUALITY;
+    lf.lfPitchAndFamily = VARIABLE_PITCH | FF_ROMAN;
+    std::strcpy(lf.lfFaceName, "Palatino Linotype");
+    return lf;
+}
+
+}  // namespace
+
+LOGFONTA MonthFontFromSettings()
+{
+    const store::SettingsFont& saved = store::TheSettings().MonthViewFont;
+    if (saved.lfHeight == 0) return DefaultMonthFont();
+    LOGFONTA lf{};
+    static_assert(sizeof(lf) == sizeof(saved), "the settings keep a whole LOGFONTA");
+    std::memcpy(&lf, &saved, sizeof(lf));
+    lf.lfFaceName[LF_FACESIZE - 1] = '\0';
+    return lf;
+}
+
+void SaveMonthFontInSettings(const LOGFONTA& lf)
+{
+    std::memcpy(&store::TheSettings().MonthViewFont, &lf, sizeof(lf));
+}
+
+LOGFONTA FontDescription(HFONT font)
+{
+    LOGFONTA lf{};
+    if (font != nullptr) ::GetObjectA(font, sizeof(lf), &lf);
+    return lf;
+}
+
+CLorvoCalView::CLorvoCalView()
+{
+    ClearDayPlannerList();
+    TheMonthView = this;
+    SetMonthFont(std::make_unique<fw::Font>(MonthFontFromSettings()));
+
+    const fw::LocalTime now = fw::LocalTime::Now();
+    MonthViewYear = now.Year();
+    m_month = now.Month();
+    SummaryShownDay = now.Day();
+
+    monthlinks::LoadStoreAtStartup();
+}
+
+CLorvoCalView::~CLorvoCalView()
+{
+    HideDaySummary();
+    m_weekdayFont.reset();
+    m_titleFont.reset();
+    m_monthFont.reset();
+    MonthViewFontObject = nullptr;
+    if (TheMonthView == this) TheMonthView = nullptr;
+}
+
+void CLorvoCalView::SetMonthFont(std::unique_ptr<fw::Font> font)
+{
+    // The derived fonts go first: none of them may outlive the font it
+    // stands for.
+    m_weekdayFont.reset();
+    m_titleFont.reset();
+    m_monthFont = std::move(font);
+    MonthViewFontObject = m_monthFont.get();
+    CreateDerivedFonts();
+}
+
+void CLorvoCalView::CreateDerivedFonts()
+{
+    LOGFONTA lf = FontDescription(MonthFontHandle());
+
+    m_weekdayFont.reset();
+    LOGFONTA italic = lf;
+    italic.lfItalic = 1;
+    auto weekday = std::make_unique<fw::Font>(italic);
+    if (weekday->Get() != nullptr) m_weekdayFont = std::move(weekday);
+
+    m_titleFont.reset();
+    LOGFONTA heavy = lf;
+    heavy.lfWeight = static_cast<LONG>(static_cast<float>(lf.lfWeight) * 1.7f);
+    auto title = std::make_unique<fw::Font>(heavy);
+    if (title->Get() != nullptr) m_titleFont = std::move(title);
+}
+
+HFONT CLorvoCalView::MonthFontHandle() const
+{
+    return m_monthFont ? m_monthFont->Get() : nullptr;
+}
+
+HFONT CLorvoCalView::WeekdayFont() const
+{
+    return m_weekdayFont ? m_weekdayFont->Get() : MonthFontHandle();
+}
+
+HFONT CLorvoCalView::TitleFont() const
+{
+    return m_titleFont ? m_titleFont->Get() : MonthFontHandle();
+}
+
+int CLorvoCalView::OnCreate(CREATESTRUCTA* cs)
+{
+    return fw::View::OnCreate(cs) == -1 ? -1 : 0;
+}
+
+void CLorvoCalView::OnDestroy()
+{
+    CloseAllDayPlanners();
+    HideDaySummary();
+    fw::View::OnDestroy();
+}
+
+void CLorvoCalView::OnTimer(UINT_PTR)
+{
+    // The program's timers live on the main frame's window.
+}
+
+void CLorvoCalView::RefreshIfShowing(int year, int month)
+{
+    if (MonthViewYear == year && m_month == month) RequestRepaint();
+}
+
+void CLorvoCalView::RequestRepaint()
+{
+    // A posted WM_PAINT alone would paint nothing here: invalidate.
+    if (Handle() != nullptr) ::InvalidateRect(Handle(), nullptr, FALSE);
+}

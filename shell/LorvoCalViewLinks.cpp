@@ -1,0 +1,109 @@
+// Where the month view meets the store and the windows around it.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "planner/NotesFiles.h"
+#include "res/resource.h"
+#include "shell/LorvoCalView.h"
+#include "shell/SoundPlayers.h"
+#include "store/All_Appointments.h"
+#include "store/ColourSet.h"
+#include "store/StoreHost.h"
+
+namespace monthlinks {
+
+// --- the store
+
+namespace {
+
+store::All_Appointments* Store()
+{
+    return store::TheStore();
+}
+
+}  // namespace
+
+void LoadStoreAtStartup()
+{
+    if (store::All_Appointments* all = Store())
+        if (!all->LoadAtStartup()) all->ImportOldTextFile(nullptr, 0);
+}
+
+void SortStore()
+{
+    if (store::All_Appointments* all = Store()) all->Sort();
+}
+
+void MarkHighlightedDays(int year, int month, bool (&marked)[32])
+{
+    store::All_Appointments* all = Store();
+    for (int d = 0; d < 32; ++d)
+        marked[d] = all != nullptr && d >= 1 && all->HasHighlightedEntryOnDate(year, month, d);
+}
+
+const store::An_Appointment* FirstEntryOnDate(int year, int month, int day)
+{
+    store::All_Appointments* all = Store();
+    return all != nullptr ? all->FindOnDate(year, month, day, 0) : nullptr;
+}
+
+void EntryDate(const store::An_Appointment& entry, int& year, int& month, int& day)
+{
+    year = entry.m_year;
+    month = entry.m_month;
+    day = entry.m_day;
+}
+
+std::vector<EntryLine> EntryLinesFrom(const store::An_Appointment& first)
+{
+    std::vector<EntryLine> lines;
+    store::All_Appointments* all = Store();
+    if (all == nullptr) return lines;
+    const std::vector<store::An_Appointment*>& entries = all->Entries();
+    auto at = std::find(entries.begin(), entries.end(), &first);
+    const store::ColourRef background = store::TheSettings().ColorBackground;
+    for (; at != entries.end(); ++at) {
+        store::An_Appointment& e = **at;
+        if (e.m_year != first.m_year || e.m_month != first.m_month || e.m_day != first.m_day) break;
+        store::AdjustTextContrast(background, e.m_color);
+        lines.push_back(EntryLine{e.m_hour, e.m_minute, e.m_text, e.m_color});
+    }
+    return lines;
+}
+
+void DeleteYear(int year)
+{
+    if (store::All_Appointments* all = Store()) all->DeleteYear(year);
+}
+
+// --- the other windows
+
+bool NotesFileExists(int year, int month, int day)
+{
+    return ::NotesFileExists(year, month, day);
+}
+
+void PlayClickSound()
+{
+    ::PlayClickSound();
+}
+
+void OpenYearView()
+{
+    if (TheMonthView != nullptr)
+        ::SendMessageA(::GetAncestor(TheMonthView->Handle(), GA_ROOT), WM_COMMAND, ID_VIEW_YEAR, 0);
+}
+
+void OpenWeekView(int, int, int) {}
+
+void LayoutMainWindow() {}
+
+void OpenToDoList(HWND) {}
+
+HBITMAP SelectMonthBackground(HBITMAP current)
+{
+    return current;
+}
+
+}  // namespace monthlinks

@@ -1,0 +1,141 @@
+// What the month view paints: marked days, today's inversion, and how the
+// font follows the window's width.
+#include "tests/gui/monthview/MonthViewFixture.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "tests/gui/harness/Pump.h"
+#include "tests/gui/harness/ScriptedSeams.h"
+
+namespace monthtest {
+namespace {
+
+// Whether any pixel of the cell (frame excluded) has the colour.
+bool CellHasColour(HWND view, const RECT& cell, COLORREF colour)
+{
+    HDC dc = ::GetDC(view);
+    bool found = false;
+    for (int y = cell.top + 2; y < cell.bottom - 2 && !found; ++y)
+        for (int x = cell.left + 2; x < cell.right - 2 && !found; ++x)
+            found = ::GetPixel(dc, x, y) == colour;
+    ::ReleaseDC(view, dc);
+    return found;
+}
+
+COLORREF Inverted(COLORREF c)
+{
+    return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
+}
+
+TEST_F(MonthViewTest, MarksHighlightedDaysAndInvertsToday)
+{
+    const store::SettingsRecord& s = store::TheSettings();
+    AddEntry(2024, 6, 20, 9, 0, "Marked");
+    AddEntry(2024, 6, 21, 9, 0, "Quiet", /*noHighlight=*/true);
+    AddEntry(2024, 6, 12, 9, 0, "Today, quiet", /*noHighlight=*/true);
+    Show(2024, 6);
+    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[20], s.ColorHasAppointment));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), DayCellRects[21], s.ColorHasAppointment));
+    // Today (the 12th), unmarked: background and number inverted together.
+    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[12], Inverted(s.ColorBackground)));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), DayCellRects[13], Inverted(s.ColorBackground)));
+
+    // Marked today: inverted background, number in the marking colour.
+    AddEntry(2024, 6, 12, 10, 0, "Today");
+    view->DrawMonth();
+    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[12], Inverted(s.ColorBackground)));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[12], s.ColorHasAppointment));
+
+    // Today is inverted only in its own month.
+    Show(2025, 6);
+    EXPECT_FALSE(CellHasColour(ViewWindow(), DayCellRects[12], Inverted(s.ColorBackground)));
+}
+
+TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
+{
+    const LONG before = FontDescription(MonthViewFontObject->Get()).lfHeight;
+    const int relayouts = frame->relayouts;
+    const int hides = frame->hides;
+    RECT r{};
+    ::GetWindowRect(frame->Handle(), &r);
+    // The user drags the right edge out by half the width.
+    const int wider = (r.right - r.left) * 3 / 2;
+    ::SetWindowPos(frame->Handle(), nullptr, 0, 0, wider, r.bottom - r.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(gui::PumpUntil([&] { return frame->relayouts > relayouts; }, 2000));
+    gui::PumpFor(100);
+    const LONG after = FontDescription(MonthViewFontObject->Get()).lfHeight;
+    EXPECT_LT(after, before);  // heights are negative: a larger font
+    EXPECT_EQ(after, store::TheSettings().MonthViewFont.lfHeight);
+    EXPECT_EQ(relayouts + 1, frame->relayouts);  // the re-layout starts no second cycle
+    EXPECT_EQ(hides + 1, frame->hides);
+    EXPECT_TRUE(::IsWindowVisible(frame->Handle()));
+    EXPECT_EQ(7 * W() + 2, view->ClientRect().right);
+
+    // Dragging the bottom edge alone leaves the font as it is.
+    ::GetWindowRect(frame->Handle(), &r);
+    ::SetWindowPos(frame->Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 40,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    gui::PumpFor(100);
+    EXPECT_EQ(after, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_EQ(relayouts + 1, frame->relayouts);
+
+    // A client narrower than 100 pixels never changes it.
+    view->m_sizeEventsToSkip = 0;
+    ::SendMessageA(ViewWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(90, 200));
+    EXPECT_EQ(after, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    // Skipped size events leave it too.
+    view->m_sizeEventsToSkip = 1;
+    ::SendMessageA(ViewWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 200));
+    EXPECT_EQ(0, view->m_sizeEventsToSkip);
+    EXPECT_EQ(after, FontDescription(MonthViewFontObject->Get()).lfHeight);
+}
+
+TEST_F(MonthViewTest, FontCommandChangesTheMonthFont)
+{
+    gui::ScriptedSeams seams;
+    LOGFONTA chosen = FontDescription(MonthViewFontObject->Get());
+    chosen.lfHeight = -26;
+    seams.fonts.push_back({true, chosen});
+    view->ChangeMonthFont();
+    EXPECT_EQ(-26, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_EQ(-26, store::TheSettings().MonthViewFont.lfHeight);
+    EXPECT_EQ(2, view->m_sizeEventsToSkip);
+    // The derived fonts follow: italic weekdays, a heavier title.
+    LOGFONTA weekday = FontDescription(view->WeekdayFont());
+    LOGFONTA title = FontDescription(view->TitleFont());
+    EXPECT_EQ(1, weekday.lfItalic);
+    EXPECT_EQ(-26, weekday.lfHeight);
+    EXPECT_EQ(static_cast<LONG>(chosen.lfWeight * 1.7f), title.lfWeight);
+
+    // Cancel changes nothing.
+    seams.fonts.push_back({false, LOGFONTA{}});
+    view->ChangeMonthFont();
+    EXPECT_EQ(-26, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_TRUE(::IsWindowEnabled(ViewWindow()));
+}
+
+// A month-view paint on a store of 100,000 entries.
+TEST_F(MonthViewTest, PaintStaysFastOnALargeStore)
+{
+    int added = 0;
+    for (int year = 1980; year <= 2035 && added < 100000; ++year)
+        for (int month = 1; month <= 12 && added < 100000; ++month)
+            for (int day = 1; day <= 28 && added < 100000; ++day)
+                for (int slot = 0; slot < 6 && added < 100000; ++slot, ++added)
+                    AddEntry(year, month, day, 8 + slot, 0, "Entry");
+    Store().Sort();
+    ASSERT_EQ(100000u, Store().GetSize());
+    Show(2024, 6);
+    constexpr int kRuns = 50;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRuns; ++i) view->DrawMonth();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kRuns;
+    std::printf("month-view paint on 100,000 entries: %.2f ms\n", ms);
+    EXPECT_LT(ms, 5.0);
+}
+
+}  // namespace
+}  // namespace monthtest
