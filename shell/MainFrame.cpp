@@ -54,25 +54,6 @@ store::SettingsRecord& Settings()
     return store::TheSettings();
 }
 
-store::SettingsFile& ProgramSettingsFile()
-{
-    static store::SettingsFile file;
-    return file;
-}
-
-void LoadProgramSettings()
-{
-    ProgramSettingsFile().Load(Settings(), store::TheStoreHost(),
-                               store::GetDataFilePath("settings.bin", 0),
-                               store::GetDataFilePath("settings.bin", 1));
-}
-
-void SaveProgramSettings()
-{
-    ProgramSettingsFile().Save(Settings(), store::TheStoreHost(),
-                               store::GetDataFilePath("settings.bin", 1));
-}
-
 }  // namespace
 
 UINT ClockTimerPeriod(int64_t now)
@@ -95,14 +76,14 @@ UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
 CMainFrame::CMainFrame()
 {
     MainWindowParked = false;
-    LoadProgramSettings();
+    store::LoadSettings();
     store::SetTheStore(&m_store);
     TheMainFrame = this;
 }
 
 CMainFrame::~CMainFrame()
 {
-    SaveProgramSettings();
+    store::SaveSettings();
     m_view.reset();
     if (TheMainFrame == this)
         TheMainFrame = nullptr;
@@ -224,7 +205,7 @@ void CMainFrame::OnEndSession(bool ending)
     // the windows: save now what the exit would save.
     if (ending) {
         SaveAtExit();
-        SaveProgramSettings();
+        store::SaveSettings();
     }
 }
 

@@ -60,6 +60,7 @@ void All_Appointments::UnindexTimer(An_Appointment* e)
 
 void All_Appointments::Add(An_Appointment* e)
 {
+    e->m_serial = m_nextSerial++;
     m_items.push_back(e);
     IndexDate(e);
 }
@@ -69,8 +70,10 @@ void All_Appointments::Sort()
     // A new request sorts by the times of now; keys kept for the previous
     // request no longer count.
     ++m_sortGeneration;
+    m_staleKeysKept = false;
     m_sortPending = true;
     m_sortEnd = m_items.size();
+    m_serialAtRequest = m_nextSerial;
 }
 
 void All_Appointments::NoteTimeChange(An_Appointment* e)
@@ -81,7 +84,10 @@ void All_Appointments::NoteTimeChange(An_Appointment* e)
     if (m_sortPending && e->m_sortGeneration != m_sortGeneration) {
         e->m_sortGeneration = m_sortGeneration;
         e->m_sortKey = e->m_time;
+        m_staleKeysKept = true;
     }
+    if (InSortedPrefix(e))
+        m_prefixDirty = true;
 }
 
 void All_Appointments::Materialize()
@@ -91,16 +97,29 @@ void All_Appointments::Materialize()
     const uint32_t gen = m_sortGeneration;
     auto key = [gen](const An_Appointment* e) { return e->m_sortGeneration == gen ? e->m_sortKey : e->m_time; };
     auto less = [&key](const An_Appointment* a, const An_Appointment* b) { return key(a) < key(b); };
-    auto end = m_items.begin() + static_cast<std::ptrdiff_t>(std::min(m_sortEnd, m_items.size()));
+    const std::size_t count = std::min(m_sortEnd, m_items.size());
+    auto end = m_items.begin() + static_cast<std::ptrdiff_t>(count);
     // Usually only a few entries are out of place at the end: sort those and
-    // merge, which keeps a sort after an append linear.
-    auto sortedUntil = std::is_sorted_until(m_items.begin(), end, less);
+    // merge them into the run before, which keeps a sort after an append
+    // from touching the whole array.
+    const std::size_t known = m_prefixDirty ? 0 : std::min(m_sortedPrefix, count);
+    auto scanFrom = m_items.begin() + static_cast<std::ptrdiff_t>(known ? known - 1 : 0);
+    auto sortedUntil = std::is_sorted_until(scanFrom, end, less);
     if (sortedUntil != end) {
         std::sort(sortedUntil, end, less);
-        std::inplace_merge(m_items.begin(), sortedUntil, end, less);
+        // Only the part of the sorted run that lies after the tail's first
+        // entry needs merging.
+        auto from = std::upper_bound(m_items.begin(), sortedUntil, *sortedUntil, less);
+        std::inplace_merge(from, sortedUntil, end, less);
     }
     m_sortPending = false;
     ++m_sortGeneration;  // the kept keys are spent
+    // Sorted by kept keys, the array is not known to be in order of the
+    // present times.
+    m_sortedPrefix = m_staleKeysKept ? 0 : count;
+    m_staleKeysKept = false;
+    m_prefixSerialLimit = m_serialAtRequest;
+    m_prefixDirty = false;
 }
 
 An_Appointment* All_Appointments::GetAt(std::size_t i)
@@ -117,6 +136,9 @@ const std::vector<An_Appointment*>& All_Appointments::Entries()
 
 void All_Appointments::Destroy(An_Appointment* e)
 {
+    // Removing keeps the order of the rest.
+    if (InSortedPrefix(e) && m_sortedPrefix > 0)
+        --m_sortedPrefix;
     UnindexDate(e);
     UnindexTimer(e);
     delete e;

@@ -118,6 +118,7 @@ private:
     void NoteTimeChange(An_Appointment* entry);
     // Destroys an entry already taken out of the array.
     void Destroy(An_Appointment* entry);
+    bool InSortedPrefix(const An_Appointment* entry) const { return entry->m_serial < m_prefixSerialLimit; }
     // Removes every entry for which remove(entry) is true, keeping the order
     // of the rest; killTimers kills the removed entries' timers first.
     template <class Pred>
@@ -133,6 +134,16 @@ private:
     bool m_sortPending = false;
     std::size_t m_sortEnd = 0;
     uint32_t m_sortGeneration = 1;
+    bool m_staleKeysKept = false;
+    // Entries that arrived before this serial were there at the last
+    // request that has been carried out; the first m_sortedPrefix of the
+    // array are known to be in order of their times unless one of those
+    // changed its time since (m_prefixDirty).
+    uint64_t m_nextSerial = 1;
+    uint64_t m_serialAtRequest = 1;
+    uint64_t m_prefixSerialLimit = 1;
+    std::size_t m_sortedPrefix = 0;
+    bool m_prefixDirty = false;
 
     std::unordered_map<uint64_t, std::vector<An_Appointment*>> m_byDate;
     std::unordered_map<unsigned, An_Appointment*> m_byTimer;

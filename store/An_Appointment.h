@@ -108,6 +108,9 @@ private:
     enum class Next { Found, None, ConversionFailed };
     Next ComputeNext(int32_t& seconds) const;
     bool ApplyNext(int32_t seconds);
+    // ScheduleReminder after its first step, for a caller that has just set
+    // m_time from the fields itself.
+    void ArmReminder(bool timeKnown);
     // Only the store destroys entries.
     ~An_Appointment() = default;
     void AttachTo(All_Appointments& store);
@@ -121,6 +124,8 @@ private:
     // was asked for, valid while m_sortGeneration matches the store's.
     int32_t m_sortKey = 0;
     uint32_t m_sortGeneration = 0;
+    // Order of arrival in the store.
+    uint64_t m_serial = 0;
 };
 
 }  // namespace store

@@ -202,7 +202,9 @@ bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record)
     e->m_remindOn = f.remindOn;
     e->m_externalMark = f.externalMark;
     e->m_noHighlight = f.noHighlight;
-    e->ScheduleReminder();
+    // ScheduleReminder, with the occurrence time already computed above.
+    e->SetTime(time);
+    e->ArmReminder(true);
     RepaintPlannerOf(*e);
     return true;
 }

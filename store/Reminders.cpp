@@ -10,7 +10,11 @@ constexpr int64_t kDay = 86400;
 
 void An_Appointment::ScheduleReminder()
 {
-    bool timeKnown = RecomputeTime();
+    ArmReminder(RecomputeTime());
+}
+
+void An_Appointment::ArmReminder(bool timeKnown)
+{
     StoreHost& host = TheStoreHost();
     if (m_timerId != 0) {
         host.DisarmTimer(m_timerId);

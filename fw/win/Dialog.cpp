@@ -114,14 +114,19 @@ bool Dialog::OnCommand(UINT id, UINT code, HWND control) {
             return true;
         }
     }
-    if (Window::OnCommand(id, code, control)) return true;
-    if (id >= 0x8000 && (code == 0 || control == nullptr)) {
-        if (HWND owner = GetWindow(Handle(), GW_OWNER)) {
-            SendMessageA(owner, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
-            return true;
-        }
+    return Window::OnCommand(id, code, control);
+}
+
+bool Dialog::RouteCommand(UINT id, CommandUpdate* update) {
+    if (OnCmdMsg(id, update)) return true;
+    // Command ids (0x8000 up, below the system's) the dialog does not know
+    // take its owner's route, and only then reach the application.
+    if (id >= 0x8000 && id < 0xF000) {
+        Window* owner = FromHandle(GetWindow(Handle(), GW_OWNER));
+        if (owner != nullptr && owner->RouteCommand(id, update)) return true;
     }
-    return false;
+    App* app = App::Current();
+    return app != nullptr && app->OnCmdMsg(id, update);
 }
 
 void Dialog::OnClose() { Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0); }

@@ -2,8 +2,8 @@
 // object like any framework window (typed handlers, Default() goes to the
 // dialog manager); OnOK validates through the data exchange and then ends
 // the dialog; Esc and the close box end it with IDCANCEL; Enter presses the
-// default button. Commands a dialog does not handle from 0x8000 up go to its
-// owner.
+// default button. Commands a dialog's table does not hold from 0x8000 up
+// take its owner's route before the application's.
 #pragma once
 
 #include <windows.h>
@@ -46,6 +46,9 @@ protected:
 
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
+    // The dialog's own table, then (ids 0x8000 to 0xEFFF) its owner's
+    // route, then the application.
+    bool RouteCommand(UINT id, CommandUpdate* update) override;
     void OnClose() override;
 
 private:

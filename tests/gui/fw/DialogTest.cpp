@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/win/App.h"
 #include "fw/win/Dialog.h"
 #include "fw/win/Gdi.h"
 #include "fw/win/Timers.h"
@@ -24,11 +25,14 @@ public:
         return CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr);
     }
 
-protected:
-    bool OnCommand(UINT id, UINT, HWND) override {
-        commands.push_back(id);
+    // Takes every command id but the one left to the application.
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override {
+        if (id == 0x8003) return false;
+        if (update == nullptr) commands.push_back(id);
         return true;
     }
+
+protected:
     void OnTimer(UINT_PTR) override { ++timerTicks; }
 };
 
@@ -38,7 +42,13 @@ public:
     bool focusOwnField = false;
     bool throwOnOk = false;
     int dialogTicks = 0;
+    int ownCommands = 0;
     fw::Brush background{RGB(10, 20, 30)};
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override {
+        if (id != 0x8010) return fw::Dialog::OnCmdMsg(id, update);
+        if (update == nullptr) ++ownCommands;
+        return true;
+    }
 
 protected:
     bool OnInitDialog() override {
@@ -75,17 +85,29 @@ TEST(Dialog, OwnerIsDisabledWhileItRunsAndCommandsFromHighIdsReachIt) {
     dialogs.Expect(IDD_FWTEST_KEYS, [&](fw::Dialog& d) {
         ownerEnabledInside = IsWindowEnabled(owner) != FALSE;
         ownerSeen = GetWindow(d, GW_OWNER);
-        gui::SendCommand(d, 0x8001, 0);
-        d.Send(WM_COMMAND, MAKEWPARAM(0x8002, 0), 0);
-        d.Send(WM_COMMAND, MAKEWPARAM(0x7FFF, 0), 0);  // below the owner's range
+        gui::SendCommand(d, 0x8001, 0);                  // a button's click
+        d.Send(WM_COMMAND, MAKEWPARAM(0x8002, 0), 0);    // a menu command
+        d.Send(WM_COMMAND, MAKEWPARAM(0x8003, 0), 0);    // the owner declines: the application
+        d.Send(WM_COMMAND, MAKEWPARAM(0x7FFF, 0), 0);    // below the owner's range
+        d.Send(WM_COMMAND, MAKEWPARAM(0x8004, EN_CHANGE), 0x1234);  // a notification, not a command
+        d.Send(WM_COMMAND, MAKEWPARAM(0x8010, 0), 0);    // the dialog's own table first
         d.EndDialog(IDCANCEL);
     });
+    struct AppTable : fw::App {
+        std::vector<UINT> commands;
+        bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override {
+            if (update == nullptr) commands.push_back(id);
+            return true;
+        }
+    } app;
     KeysDialog dlg;
     EXPECT_EQ(IDCANCEL, dlg.DoModal(owner));
     EXPECT_FALSE(ownerEnabledInside);
     EXPECT_EQ(owner.Handle(), ownerSeen);
     EXPECT_TRUE(IsWindowEnabled(owner));
     EXPECT_EQ((std::vector<UINT>{0x8001, 0x8002}), owner.commands);
+    EXPECT_EQ((std::vector<UINT>{0x8003, 0x7FFF}), app.commands);
+    EXPECT_EQ(1, dlg.ownCommands);
 }
 
 TEST(Dialog, WithoutAnOwnerTheActiveWindowOwnsIt) {

@@ -1,5 +1,6 @@
 // The day planner's commands and its drawing, on real windows.
 #include "planner/DayPlannerRules.h"
+#include "res/resource.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
 using plannertest::PlannerTest;
@@ -263,4 +264,61 @@ TEST_F(DayPlannerCommands, ScreenshotOfADayWithEntries)
     store::TheSettings().MilitaryTime = 1;
     p->Invalidate(false);
     EXPECT_FALSE(gui::SaveWindowPng(p->Handle(), "day_planner_24h").empty());
+}
+
+TEST_F(DayPlannerCommands, TheMenuBarGreysPrintAndTheEditItemsWhenTheyCannotRun)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    HMENU bar = GetMenu(p->Handle());
+    ASSERT_NE(bar, nullptr);
+    char caption[64] = {};
+    GetMenuStringA(bar, 0, caption, sizeof caption, MF_BYPOSITION);
+    EXPECT_STREQ(caption, "&Day Planner");
+    HMENU dayMenu = GetSubMenu(bar, 0);
+    HMENU editMenu = GetSubMenu(bar, 2);
+    SendMessageA(p->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(dayMenu), 0);
+    SendMessageA(p->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(editMenu), 2);
+    EXPECT_TRUE(GetMenuState(dayMenu, IDM_DP_PRINT, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(GetMenuState(dayMenu, IDM_DP_CLEAR_DAY, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_TRUE(GetMenuState(editMenu, IDM_DP_COPY, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(GetMenuState(editMenu, IDM_DP_PASTE, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+TEST_F(DayPlannerCommands, EscClosesThePlannerFromItselfAndFromTheEditor)
+{
+    AppointBook2* a = Open(2024, 3, 5);
+    ASSERT_TRUE(a);
+    HWND aWindow = a->Handle();
+    SendMessageA(aWindow, WM_KEYDOWN, VK_ESCAPE, 1);
+    gui::PumpPending();
+    EXPECT_FALSE(IsWindow(aWindow));
+
+    AppointBook2* b = Open(2024, 3, 6);
+    ASSERT_TRUE(b);
+    HWND bWindow = b->Handle();
+    Type(Editor(b), "Saved on Esc");
+    Key(Editor(b), VK_ESCAPE);
+    gui::PumpPending();
+    EXPECT_FALSE(IsWindow(bWindow));
+    EXPECT_EQ(DayPlannerAt(0), nullptr);
+    ASSERT_NE(At(2024, 3, 6, 8, 0), nullptr);
+    EXPECT_EQ(At(2024, 3, 6, 8, 0)->m_text, "Saved on Esc");
+}
+
+TEST_F(DayPlannerCommands, QuickHintsShowsItsDialogAndGivesTheFocusBack)
+{
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_DAY_PLANNER_HINTS, [&](fw::Dialog& d) {
+        EXPECT_TRUE(p->IsBusy());
+        EXPECT_FALSE(gui::SaveWindowPng(d.Handle(), "day_planner_quick_hints").empty());
+        // No buttons: Esc ends it.
+        gui::SendCommand(d.Handle(), IDCANCEL);
+    });
+    p->OnQuickHints();
+    EXPECT_FALSE(p->IsBusy());
+    EXPECT_EQ(GetActiveWindow(), p->Handle());
+    EXPECT_EQ(GetFocus(), Editor(p));
 }

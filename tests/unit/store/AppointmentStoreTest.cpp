@@ -218,3 +218,69 @@ TEST_F(AppointmentStoreTest, OccurrenceTimesFailCleanlyOutsideTheThirtyTwoBitCou
 
 }  // namespace
 }  // namespace store
+
+namespace store {
+namespace {
+
+// The store sorts lazily and remembers which part of the array is in order;
+// whatever the mix of appends, time changes, sorts and removals, every sort
+// must leave the whole array in order of the present times.
+TEST_F(AppointmentStoreTest, EverySortOrdersTheWholeArrayWhateverHappenedBefore)
+{
+    unsigned seed = 7;
+    auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % n;
+    };
+    std::size_t expected = 0;
+    for (int step = 0; step < 3000; ++step) {
+        switch (next(6)) {
+        case 0:
+        case 1:
+            Make(2024, 1 + static_cast<int>(next(12)), 1 + static_cast<int>(next(28)), static_cast<int>(next(24)), 0,
+                 "x");
+            ++expected;
+            break;
+        case 2:
+            if (store.GetSize()) {
+                An_Appointment* e = store.Entries()[next(static_cast<unsigned>(store.GetSize()))];
+                e->SetDateTime(2024, 1 + static_cast<int>(next(12)), 1 + static_cast<int>(next(28)),
+                               static_cast<int>(next(24)), 30);
+                e->RecomputeTime();
+            }
+            break;
+        case 3:
+            store.Sort();
+            break;
+        case 4:
+            if (store.GetSize() > 1) {
+                store.Discard(store.Entries()[next(static_cast<unsigned>(store.GetSize()))]);
+                --expected;
+            }
+            break;
+        default: {
+            store.Sort();
+            const std::vector<An_Appointment*>& all = store.Entries();
+            ASSERT_EQ(all.size(), expected);
+            for (std::size_t i = 1; i < all.size(); ++i)
+                ASSERT_LE(all[i - 1]->m_time, all[i]->m_time) << "step " << step << " position " << i;
+        }
+        }
+    }
+}
+
+TEST_F(AppointmentStoreTest, ATimeChangeAfterASortRequestKeepsThePlaceOfTheRequest)
+{
+    An_Appointment* a = Make(2024, 1, 1, 9, 0, "a");
+    An_Appointment* b = Make(2024, 1, 1, 10, 0, "b");
+    store.Sort();
+    a->SetDateTime(2024, 1, 1, 11, 0);
+    a->RecomputeTime();  // no sort since: a stays where the sort put it
+    EXPECT_EQ(store.GetAt(0), a);
+    EXPECT_EQ(store.FindFirstAfter(b->m_time), a);
+    store.Sort();
+    EXPECT_EQ(store.GetAt(0), b);
+}
+
+}  // namespace
+}  // namespace store

@@ -1,0 +1,292 @@
+// The store at 100,000 entries: loading with the merge rule against plain
+// reading and decoding, expanding a series into a full store against an
+// empty one, the month view's 42 highlight questions, deletion, search and
+// the memory one store takes.
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "FakeStoreHost.h"
+#include "fw/core/LocalTime.h"
+#include "store/All_Appointments.h"
+#include "store/DataFolders.h"
+
+namespace store {
+namespace {
+
+constexpr int kEntries = 100000;
+const char kFile[] = "C:\\bench\\LorvoCal.bin";
+
+// The fake host without its call log, and with no planner open.
+class BenchHost : public FakeStoreHost {
+public:
+    bool IsDayPlannerOpen(int, int, int) override { return false; }
+    bool RemoveFile(const std::string& path) override
+    {
+        files.erase(Resolve(path));
+        return true;
+    }
+    bool WriteFileSafely(const std::string& path, const std::string& bytes) override
+    {
+        files[Resolve(path)] = bytes;
+        return true;
+    }
+    bool ShellOpen(const std::string&, const std::string&, const std::string&) override { return true; }
+};
+
+struct World {
+    World()
+    {
+        fw::SetTimeZone(&zone);
+        host.now = 1262304000;  // 2010: no reminder of the data is due
+        SetStoreHost(&host);
+        SetDefaultSettings(TheSettings(), host.now);
+        TheSettings().DefaultRemindMinutes = 15;
+        RecordWorkingFolder();
+    }
+    fw::EuropeanZone zone{3600};
+    BenchHost host;
+};
+
+World& TheWorld()
+{
+    static World world;
+    return world;
+}
+
+// 100,000 records on distinct slots from 1990 to 2032, at the full and half
+// hours of 0:00 to 22:30, with texts of 20 to 60 characters.
+const std::string& RecordFile()
+{
+    static const std::string bytes = [] {
+        std::string out;
+        AppointmentRecord r;
+        unsigned seed = 12345;
+        for (int i = 0; i < kEntries; ++i) {
+            AppointmentFields f;
+            const int day = i / 6;  // six entries a day
+            int y, m, d;
+            fw::civil::CivilFromDays(fw::civil::DaysFromCivil(1990, 1, 1) + day, y, m, d);
+            f.year = y;
+            f.month = m;
+            f.day = d;
+            f.hour = 8 + (i % 6) * 2;
+            f.minute = (i % 2) * 30;
+            f.remindMinutes = 15;
+            f.remindOn = 1;
+            f.blue = 200;
+            seed = seed * 1103515245u + 12345u;
+            f.text = "Appointment number " + std::to_string(i) + std::string(seed % 40, 'x');
+            if (i % 50 == 0) {
+                f.repeatKind = kRepeatWeekly;
+                f.weekday = "every Mond";
+            }
+            EncodeRecord(f, r);
+            out.append(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
+        }
+        return out;
+    }();
+    return bytes;
+}
+
+std::unique_ptr<All_Appointments> LoadedStore()
+{
+    World& w = TheWorld();
+    w.host.PutFile(kFile, RecordFile());
+    auto s = std::make_unique<All_Appointments>();
+    SetTheStore(s.get());
+    s->LoadBinaryFile(kFile);
+    s->Sort();
+    s->GetAt(0);
+    return s;
+}
+
+double ReadAndDecodeSeconds()
+{
+    World& w = TheWorld();
+    auto start = std::chrono::steady_clock::now();
+    std::string bytes;
+    w.host.ReadWholeFile(kFile, bytes);
+    std::vector<AppointmentFields> decoded(bytes.size() / kAppointmentRecordSize);
+    AppointmentRecord r;
+    for (std::size_t i = 0; i < decoded.size(); ++i) {
+        std::memcpy(r.bytes, bytes.data() + i * kAppointmentRecordSize, kAppointmentRecordSize);
+        DecodeRecord(r, decoded[i]);
+    }
+    benchmark::DoNotOptimize(decoded.data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double LoadWithMergeSeconds(All_Appointments& s)
+{
+    auto start = std::chrono::steady_clock::now();
+    s.LoadBinaryFile(kFile);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_ReadAndDecode100k(benchmark::State& state)
+{
+    TheWorld().host.PutFile(kFile, RecordFile());
+    for (auto _ : state)
+        state.SetIterationTime(ReadAndDecodeSeconds());
+}
+BENCHMARK(BM_ReadAndDecode100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_LoadWithMerge100k(benchmark::State& state)
+{
+    TheWorld().host.PutFile(kFile, RecordFile());
+    for (auto _ : state) {
+        auto s = std::make_unique<All_Appointments>();
+        SetTheStore(s.get());
+        state.SetIterationTime(LoadWithMergeSeconds(*s));
+        SetTheStore(nullptr);
+    }
+}
+BENCHMARK(BM_LoadWithMerge100k)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Both in one measurement, alternating, so the ratio is of one machine state.
+void BM_LoadRatio(benchmark::State& state)
+{
+    TheWorld().host.PutFile(kFile, RecordFile());
+    double decode = 0, merge = 0;
+    for (auto _ : state) {
+        decode += ReadAndDecodeSeconds();
+        auto s = std::make_unique<All_Appointments>();
+        SetTheStore(s.get());
+        merge += LoadWithMergeSeconds(*s);
+        SetTheStore(nullptr);
+    }
+    state.counters["merge_over_decode"] = merge / decode;
+    state.counters["decode_ms"] = decode * 1000 / static_cast<double>(state.iterations());
+    state.counters["merge_ms"] = merge * 1000 / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_LoadRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A daily series of 1000 copies at 23:45 from 1 January 2033, into an empty
+// store (arg 0) or the 100,000-entry one (arg 1). Each run uses a slot of
+// its own, so no copy conflicts with an earlier run.
+double ExpandSeconds(All_Appointments& s, int run, bool thenSort)
+{
+    An_Appointment* e = new An_Appointment(s);
+    e->SetDateTimeText(2033, 1, 1, 23, 45 - (run % 40), "Daily stand-up");
+    e->m_repeatKind = kRepeatDaily;
+    e->m_remindMinutes = -1;
+    int32_t until = 0;
+    OccurrenceTimeOf(2035, 12, 31, 23, 59, until);
+    e->m_repeatUntil = until;
+    auto start = std::chrono::steady_clock::now();
+    e->ExpandRepeats();
+    if (thenSort) {
+        // What the day planner's commit does next: sort, and the month view
+        // looks at the order.
+        s.Sort();
+        benchmark::DoNotOptimize(s.GetAt(0));
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_Expand1000(benchmark::State& state)
+{
+    TheWorld();
+    std::unique_ptr<All_Appointments> s = state.range(0) ? LoadedStore() : std::make_unique<All_Appointments>();
+    SetTheStore(s.get());
+    const bool thenSort = state.range(1) != 0;
+    int run = 0;
+    for (auto _ : state)
+        state.SetIterationTime(ExpandSeconds(*s, run++, thenSort));
+    state.counters["entries_after"] = static_cast<double>(s->GetSize());
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_Expand1000)
+    ->ArgNames({"full", "sort"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HighlightedMonth(benchmark::State& state)
+{
+    auto s = LoadedStore();
+    int month = 0;
+    for (auto _ : state) {
+        // The 42 cells of a month view: a few days of the month before, the
+        // month, the first days of the next.
+        const int y = 1995 + month / 12, m = 1 + month % 12;
+        month = (month + 1) % 360;
+        int start = fw::civil::DaysFromCivil(y, m, 1) - 3;
+        int lit = 0;
+        for (int i = 0; i < 42; ++i) {
+            int yy, mm, dd;
+            fw::civil::CivilFromDays(start + i, yy, mm, dd);
+            lit += s->HasHighlightedEntryOnDate(yy, mm, dd);
+        }
+        benchmark::DoNotOptimize(lit);
+    }
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_HighlightedMonth)->Unit(benchmark::kMicrosecond);
+
+void BM_DeleteDate(benchmark::State& state)
+{
+    auto s = LoadedStore();
+    int day = 0;
+    for (auto _ : state) {
+        int y, m, d;
+        fw::civil::CivilFromDays(fw::civil::DaysFromCivil(1991, 1, 1) + day++, y, m, d);
+        s->DeleteDate(y, m, d);
+    }
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_DeleteDate)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_RemoveWithFollowUps(benchmark::State& state)
+{
+    auto s = LoadedStore();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        An_Appointment* e = s->GetAt(i);
+        i += 5;
+        s->RemoveAppointment(e, 0, nullptr);
+    }
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_RemoveWithFollowUps)->Iterations(200)->Unit(benchmark::kMillisecond);
+
+void BM_FindText(benchmark::State& state)
+{
+    auto s = LoadedStore();
+    for (auto _ : state)
+        s->FindText("number 4242", 1);  // a handful of matches: the results file
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_FindText)->Unit(benchmark::kMillisecond);
+
+void BM_MemoryOf100k(benchmark::State& state)
+{
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::size_t before = mallinfo2().uordblks;
+        state.ResumeTiming();
+        auto s = LoadedStore();
+        state.PauseTiming();
+        bytes = mallinfo2().uordblks - before;
+        s.reset();
+        SetTheStore(nullptr);
+        state.ResumeTiming();
+    }
+    state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_MemoryOf100k)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace store
+
+BENCHMARK_MAIN();

@@ -1,0 +1,96 @@
+// The appointment file loader on arbitrary bytes: loading must never crash,
+// loading the same bytes twice must change nothing, and what is saved must
+// load back as the same entries. The loaded store then meets the other
+// operations once: sort, search, expansion, reminders, removal.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "fw/core/LocalTime.h"
+#include "store/All_Appointments.h"
+#include "store/DataFolders.h"
+#include "tests/unit/store/FakeStoreHost.h"
+
+namespace {
+
+void Check(bool ok)
+{
+    if (!ok)
+        __builtin_trap();
+}
+
+std::vector<std::string> TextsOf(store::All_Appointments& s)
+{
+    std::vector<std::string> texts;
+    for (store::An_Appointment* e : s.Entries())
+        texts.push_back(e->m_text);
+    return texts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const fw::EuropeanZone zone(3600);
+    fw::SetTimeZone(&zone);
+    store::ScopedFakeHost fake;
+    store::FakeStoreHost& host = fake.host;
+    host.now = 1704067200;  // 2024-01-01: entries of that day get timers
+    store::RecordWorkingFolder();
+
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    store::All_Appointments s;
+    store::SetTheStore(&s);
+
+    const int read = s.MergeRecords(bytes);
+    Check(read == static_cast<int>(size / store::kAppointmentRecordSize));
+    Check(s.GetSize() <= static_cast<std::size_t>(read));
+    const std::vector<std::string> first = TextsOf(s);
+    s.MergeRecords(bytes);
+    Check(TextsOf(s) == first);
+
+    // Saved and loaded back: the same slots, texts cut to their field.
+    Check(s.SaveToFile("C:\\fuzz\\out.bin"));
+    {
+        store::All_Appointments again;
+        store::SetTheStore(&again);
+        again.MergeRecords(host.FileBytes("C:\\fuzz\\out.bin"));
+        Check(again.GetSize() == s.GetSize());
+        store::SetTheStore(&s);
+    }
+
+    s.Sort();
+    s.FindText("a", 1);
+    if (!s.IsEmpty()) {
+        store::An_Appointment* e = s.GetAt(0);
+        // One series, kept short so that a run stays quick.
+        if (e->m_repeatKind != store::kRepeatNone) {
+            int32_t until = 0;
+            if (store::OccurrenceTimeOf(e->m_year + 1 > 2037 ? 2037 : e->m_year + 1, 1, 1, 0, 0, until))
+                e->m_repeatUntil = until;
+            e->ExpandRepeats();
+        }
+    }
+    std::vector<unsigned> armed;
+    for (const auto& t : host.timers)
+        armed.push_back(t.first);
+    host.now += 86400;
+    for (unsigned id : armed)
+        host.FireTimer(id);
+    s.ArmMissingReminders();
+    if (!s.IsEmpty()) {
+        store::An_Appointment* e = s.GetAt(s.GetSize() / 2);
+        const int y = e->m_year, m = e->m_month, d = e->m_day;
+        host.answers.push_back(store::storemb::kIdYes);
+        s.RemoveAppointment(e, 1, nullptr);
+        s.DeleteDate(y, m, d);
+    }
+    for (store::An_Appointment* e : s.Entries())
+        Check(e->m_timerId == 0 || host.timers.count(e->m_timerId) == 1);
+
+    store::SetTheStore(nullptr);
+    fw::SetTimeZone(nullptr);
+    return 0;
+}

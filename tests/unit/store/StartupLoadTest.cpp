@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "StoreFixture.h"
+
+namespace store {
+namespace {
+
+const char kDataFile[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.bin";
+
+class StartupLoadTest : public StoreTest {
+protected:
+    std::string OneRecord(int y, int mo, int d, int h, int mi, const std::string& text)
+    {
+        AppointmentFields f;
+        f.year = y;
+        f.month = mo;
+        f.day = d;
+        f.hour = h;
+        f.minute = mi;
+        f.text = text;
+        f.remindMinutes = -1;
+        f.remindOn = 1;
+        AppointmentRecord r;
+        EncodeRecord(f, r);
+        return std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
+    }
+};
+
+TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
+{
+    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "a"));
+    host.PutFile("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Thur.bin", "last week");
+    SetNow(2024, 5, 16, 12, 0);  // a Thursday
+    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_EQ(store.GetSize(), 1u);
+    EXPECT_EQ(host.FileBytes("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Thur.bin"),
+              host.FileBytes(kDataFile));
+
+    All_Appointments other;
+    SetTheStore(&other);
+    SetNow(2024, 5, 19, 12, 0);  // a Sunday
+    other.LoadAtStartup();
+    EXPECT_TRUE(host.HasFile("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Sun.bin"));
+    SetTheStore(&store);
+}
+
+TEST_F(StartupLoadTest, StartUpMigratesAFileOfTheWorkingFolder)
+{
+    host.modulePath = "D:\\Lorvo\\LorvoCal.exe";
+    host.PutFile("C:\\Work\\LorvoCal.bin", OneRecord(2024, 1, 1, 9, 0, "old"));
+    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_EQ(store.GetSize(), 1u);
+    EXPECT_FALSE(host.HasFile("C:\\Work\\LorvoCal.bin"));
+    EXPECT_TRUE(host.HasFile("C:\\Work\\LorvoCal.old.bin"));
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(host.HasFile("D:\\Lorvo\\LorvoCal.bin"));
+}
+
+TEST_F(StartupLoadTest, AnUnreadableDataFileIsNeverOverwrittenAndTheUserIsToldOnce)
+{
+    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "precious"));
+    host.unreadable.insert(FakeStoreHost::NormalKey(kDataFile));
+    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.IsEmpty());
+    EXPECT_TRUE(store.DataFileUnreadable());
+
+    EXPECT_FALSE(store.Save()) << "the empty store would have deleted it";
+    Make(2024, 2, 2, 9, 0, "new");
+    EXPECT_FALSE(store.Save()) << "and a full one would have replaced it";
+    host.unreadable.clear();
+    EXPECT_EQ(host.FileBytes(kDataFile), OneRecord(2024, 1, 1, 9, 0, "precious"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos);
+}
+
+TEST_F(StartupLoadTest, WithoutAnyAppointmentFileTheOldTextDataIsImported)
+{
+    host.PutFile("C:\\Program Files\\Lorvo Calendar\\LorvoCal.data",
+                 std::string("0|2024|5|17|9|30|17|0|0|0|15|||Dentist|0|0|0|255|0|1|0\n1234"));
+    EXPECT_TRUE(store.LoadAtStartup());
+    ASSERT_EQ(store.GetSize(), 1u);
+    EXPECT_EQ(store.GetAt(0)->m_text, "Dentist");
+    EXPECT_TRUE(host.messages.empty()) << "the start-up import reports nothing";
+}
+
+}  // namespace
+}  // namespace store
