@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fw/core/LocalTime.h"
+#include "fw/win/MessageBox.h"
 #include "store/TimerIds.h"
 
 namespace shell {
@@ -340,8 +341,8 @@ void Win32StoreHost::OnStoreTimer(unsigned id) { store::ReminderTimerProc(id); }
 
 int Win32StoreHost::ShowMessage(const std::string& text, unsigned flags)
 {
-    HWND owner = GetActiveWindow();
-    return MessageBoxA(owner, text.c_str(), "LorvoCal", flags);
+    // The store's flag and answer values are the Win32 ones.
+    return fw::ShowMessage(text, flags);
 }
 
 bool Win32StoreHost::ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters)

@@ -1,5 +1,7 @@
 #include "shell/Win32StoreHost.h"
 
+#include "fw/win/MessageBox.h"
+
 #include <cstring>
 #include <vector>
 
@@ -324,6 +326,23 @@ TEST(Win32StoreHostTest, MessageBoxIsCaptionedWithTheProgramName)
     EXPECT_EQ(host.ShowMessage("Delete the other entries?", MB_YESNO | MB_ICONQUESTION), IDNO);
     EXPECT_EQ(BoxAnswerer::caption, "LorvoCal");
     EXPECT_EQ(BoxAnswerer::text, "Delete the other entries?");
+}
+
+TEST(Win32StoreHostTest, MessagesGoThroughTheProgramsOneMessageBox)
+{
+    std::string seen;
+    UINT seenFlags = 0;
+    fw::SetMessageBoxHandler([&](const std::string& text, const std::string&, UINT flags) {
+        seen = text;
+        seenFlags = flags;
+        return IDYES;
+    });
+    Win32StoreHost host;
+    EXPECT_EQ(host.ShowMessage("Restored 3 entries from backup.", store::storemb::kOk | store::storemb::kIconInformation),
+              IDYES);
+    fw::SetMessageBoxHandler(nullptr);
+    EXPECT_EQ(seen, "Restored 3 entries from backup.");
+    EXPECT_EQ(seenFlags, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
 }
 
 TEST(Win32StoreHostTest, BitmapsLoadFromFilesOrGiveZero)
