@@ -19,14 +19,11 @@ std::map<UINT_PTR, std::unique_ptr<CountdownTimerRec>>& Running()
 void CALLBACK CountdownTimerProc(HWND, UINT, UINT_PTR id, DWORD)
 {
     try {
-        EndOneShotTimer(id);
-        auto it = Running().find(id);
-        if (it == Running().end())
-            return;
         // Taken out before the pop-up opens: the pop-up can ask a question,
         // and other timers fire meanwhile.
-        std::unique_ptr<CountdownTimerRec> record = std::move(it->second);
-        Running().erase(it);
+        std::unique_ptr<CountdownTimerRec> record;
+        if (!TakeFiredTimer(Running(), id, record))
+            return;
         ShowReminderPopup(0, 0, record->snoozeHours, record->snoozeMinutes, record->snoozeSeconds,
                           record->expiryText, false);
     } catch (const std::exception& e) {

@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 // Arms a timer that calls proc after periodMs; 0 when it could not be armed
@@ -13,6 +15,20 @@ UINT_PTR ArmOneShotTimer(UINT periodMs, TIMERPROC proc);
 // Kills the timer and gives its id back; a callback calls it first, so that
 // each timer fires once.
 void EndOneShotTimer(UINT_PTR id);
+
+// What a timer procedure does first: ends the timer that fired and takes
+// what waited for it out of pending. False for an id nothing waits for.
+template <class Item>
+bool TakeFiredTimer(std::map<UINT_PTR, Item>& pending, UINT_PTR id, Item& item)
+{
+    EndOneShotTimer(id);
+    auto it = pending.find(id);
+    if (it == pending.end())
+        return false;
+    item = std::move(it->second);
+    pending.erase(it);
+    return true;
+}
 
 // The window that carries these timers: the main window of the program.
 HWND OneShotTimerWindow();

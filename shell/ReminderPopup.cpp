@@ -149,13 +149,9 @@ std::map<UINT_PTR, SnoozedReminder>& Snoozed()
 void CALLBACK SnoozeTimerProc(HWND, UINT, UINT_PTR id, DWORD)
 {
     try {
-        EndOneShotTimer(id);
-        auto it = Snoozed().find(id);
-        if (it == Snoozed().end())
-            return;
-        SnoozedReminder snoozed = std::move(it->second);
-        Snoozed().erase(it);
-        ShowSnoozedReminder(snoozed.content, snoozed.look);
+        SnoozedReminder snoozed;
+        if (TakeFiredTimer(Snoozed(), id, snoozed))
+            ShowSnoozedReminder(snoozed.content, snoozed.look);
     } catch (const std::exception& e) {
         fw::ReportException(e.what());
     } catch (...) {
