@@ -7,9 +7,9 @@
 
 // The windows that the planner calls into come in their own steps; each
 // switch turns on the real call once its side is in the program.
-#define LORVO_PLANNER_LINK_NOTES 0
+#define LORVO_PLANNER_LINK_NOTES 1
 #define LORVO_PLANNER_LINK_DIALOGS 1
-#define LORVO_PLANNER_LINK_MONTH_VIEW 0
+#define LORVO_PLANNER_LINK_MONTH_VIEW 1
 #define LORVO_PLANNER_LINK_DIALOG_LOOK 1
 #define LORVO_PLANNER_LINK_SOUNDS 1
 
