@@ -8,12 +8,16 @@ namespace {
 
 TEST_F(MonthViewTest, SavesScreenshots)
 {
+    AddEntry(2024, 6, 12, 9, 0, "Dentist");
+    AddEntry(2024, 6, 12, 14, 30, "Tea with Ann");
+    AddEntry(2024, 6, 20, 18, 0, "Gym");
+    Store().Sort();
     Show(2024, 6);
     EXPECT_FALSE(gui::SaveWindowPng(frame->Handle(), "monthview").empty());
 
     RECT main{};
     ::GetWindowRect(frame->Handle(), &main);
-    ShowDaySummary(nullptr, 2024, 6, 12, main, 0);
+    view->ShowDaySummaryAt(2024, 6, 12, main, 0);
     ASSERT_NE(nullptr, TheDaySummary);
     EXPECT_FALSE(gui::SaveWindowPng(TheDaySummary->Handle(), "daysummary").empty());
 }
