@@ -1,0 +1,130 @@
+// The notes files: names, the text-mode bytes on disk, and when a save
+// deletes the file instead.
+#include <string>
+
+#include "PlannerDialogsFixture.h"
+#include "tests/gui/harness/Harness.h"
+#include "planner/NotesFiles.h"
+
+namespace planner_test {
+namespace {
+
+using NotesFiles = PlannerDialogsTest;
+
+TEST_F(NotesFiles, FileNameIsTheDateInTheNotesFolder)
+{
+    EXPECT_EQ(DayNotesFile(2024, 3, 5), Folder() + "20240305.txt");
+    EXPECT_EQ(DayNotesFile(1999, 12, 25), Folder() + "19991225.txt");
+    EXPECT_FALSE(NotesFileExists(2024, 3, 5));
+    WriteBytes(Folder() + "20240305.txt", "x");
+    EXPECT_TRUE(NotesFileExists(2024, 3, 5));
+    EXPECT_FALSE(NotesFileExists(2024, 3, 6));
+}
+
+// The editor's line break CR LF goes through text mode: CR CR LF on disk,
+// CR LF again when read, and the same file when saved once more.
+TEST_F(NotesFiles, EditorLineBreaksSurviveTheTextModeRoundTrip)
+{
+    const std::string path = DayNotesFile(2024, 3, 5);
+    std::string text = "a\r\nb";
+    ASSERT_TRUE(SaveNotesFile(path, text));
+    EXPECT_EQ(ReadBytes(path), std::string("a\r\r\nb"));
+
+    std::string read;
+    ASSERT_TRUE(ReadNotesFile(path, read));
+    EXPECT_EQ(read, "a\r\nb");
+
+    ASSERT_TRUE(SaveNotesFile(path, read));
+    EXPECT_EQ(ReadBytes(path), std::string("a\r\r\nb"));
+}
+
+TEST_F(NotesFiles, ReadingFollowsTextMode)
+{
+    struct Case {
+        std::string onDisk;
+        std::string read;
+    } cases[] = {
+        {"one\r\ntwo", "one\ntwo"},
+        {"lone\rcr", "lone\rcr"},
+        {"cr at end\r", "cr at end\r"},
+        {std::string("before\x1A" "after", 12), "before"},
+        {"", ""},
+    };
+    const std::string path = Folder() + "case.txt";
+    for (const Case& c : cases) {
+        WriteBytes(path, c.onDisk);
+        std::string read = "stale";
+        ASSERT_TRUE(ReadNotesFile(path, read));
+        EXPECT_EQ(read, c.read) << c.onDisk;
+    }
+    std::string untouched = "kept";
+    EXPECT_FALSE(ReadNotesFile(Folder() + "missing.txt", untouched));
+    EXPECT_EQ(untouched, "kept");
+}
+
+TEST_F(NotesFiles, EmptyNotesDeleteTheFile)
+{
+    const char* empties[] = {
+        "",
+        "   \r\n \t \r\n  ",
+        "[Click here to enter notes for the day]",
+        "  [Click here to enter notes for the day] and more text behind it",
+    };
+    const std::string path = DayNotesFile(2025, 1, 2);
+    for (const char* empty : empties) {
+        WriteBytes(path, "old notes");
+        std::string text = empty;
+        EXPECT_TRUE(SaveNotesFile(path, text)) << empty;
+        EXPECT_FALSE(FileExists(path)) << empty;
+    }
+    // Nothing to delete is no failure either.
+    std::string text = " ";
+    EXPECT_TRUE(SaveNotesFile(path, text));
+    EXPECT_FALSE(FileExists(path));
+}
+
+TEST_F(NotesFiles, SaveTrimsTheTextInMemoryToo)
+{
+    const std::string path = DayNotesFile(2025, 1, 2);
+    std::string text = " \r\n\tcall Anna\r\n  ";
+    ASSERT_TRUE(SaveNotesFile(path, text));
+    EXPECT_EQ(text, "call Anna");
+    EXPECT_EQ(ReadBytes(path), "call Anna");
+}
+
+TEST_F(NotesFiles, PercentSignsAreStoredAsTyped)
+{
+    const std::string path = DayNotesFile(2025, 1, 2);
+    std::string text = "100% sure: %d %s %n %%";
+    ASSERT_TRUE(SaveNotesFile(path, text));
+    EXPECT_EQ(ReadBytes(path), "100% sure: %d %s %n %%");
+}
+
+// A save that cannot be written says so and names the file; the notes that
+// were there stay as they were.
+TEST_F(NotesFiles, FailedSaveTellsTheUserAndKeepsTheOldFile)
+{
+    const std::string missingFolder = Folder() + "no such folder\\20250102.txt";
+    {
+        gui::MessageScript boxes{{"Your notes could not be saved to\n" + missingFolder}};
+        std::string text = "lost?";
+        EXPECT_FALSE(SaveNotesFile(missingFolder, text));
+    }
+
+    const std::string path = DayNotesFile(2025, 1, 2);
+    WriteBytes(path, "old notes");
+    // Held open by someone else: the old file cannot be replaced.
+    HANDLE held = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    {
+        gui::MessageScript boxes{{"Your notes could not be saved to\n" + path}};
+        std::string text = "new notes";
+        EXPECT_FALSE(SaveNotesFile(path, text));
+    }
+    ::CloseHandle(held);
+    EXPECT_EQ(ReadBytes(path), "old notes");
+    EXPECT_FALSE(FileExists(path + ".tmp"));
+}
+
+}  // namespace
+}  // namespace planner_test

@@ -1,0 +1,95 @@
+#include "PlannerDialogsFixture.h"
+
+#include <cstdio>
+
+#include "store/DataFolders.h"
+#include "store/SettingsRecord.h"
+
+namespace planner_test {
+
+namespace {
+
+// Central European time with its summer rule: the tests must not depend on
+// the machine's zone.
+const fw::EuropeanZone kZone(3600);
+
+void RemoveTree(const std::string& folder)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name == "." || name == "..")
+                continue;
+            const std::string path = folder + name;
+            ::SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                RemoveTree(path + "\\");
+            else
+                ::DeleteFileA(path.c_str());
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    ::RemoveDirectoryA(folder.c_str());
+}
+
+}  // namespace
+
+void PlannerDialogsTest::SetUp()
+{
+    fw::SetTimeZone(&kZone);
+    store::SetDefaultSettings(store::TheSettings(), Local(2026, 12, 15, 12));
+    char temp[MAX_PATH];
+    ::GetTempPathA(MAX_PATH, temp);
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("lorvo_notes_") + info->test_suite_name() + "_" + info->name();
+    for (char& c : name)
+        if (c == '/')
+            c = '_';
+    m_folder = std::string(temp) + name + "\\";
+    RemoveTree(m_folder);
+    ::CreateDirectoryA(m_folder.c_str(), nullptr);
+    m_oldNotesFolder = store::NotesFolderPath;
+    store::NotesFolderPath = m_folder;
+}
+
+void PlannerDialogsTest::TearDown()
+{
+    store::NotesFolderPath = m_oldNotesFolder;
+    RemoveTree(m_folder);
+    fw::SetTimeZone(nullptr);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t got;
+        while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            bytes.append(buffer, got);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    FILE* f = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(f, nullptr) << path;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+bool FileExists(const std::string& path)
+{
+    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+int64_t Local(int year, int month, int day, int hour, int minute, int second)
+{
+    return fw::LocalTime(year, month, day, hour, minute, second).Seconds();
+}
+
+}  // namespace planner_test

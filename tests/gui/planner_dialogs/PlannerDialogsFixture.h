@@ -1,0 +1,36 @@
+// Shared set-up of the planner dialogs' and notes window's tests: a notes
+// folder of their own, default settings, a fixed European time zone, and
+// helpers to look at files and windows.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fw/core/LocalTime.h"
+
+namespace planner_test {
+
+class PlannerDialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A fresh, empty folder for this test, ending in a backslash.
+    const std::string& Folder() const { return m_folder; }
+
+private:
+    std::string m_folder;
+    std::string m_oldNotesFolder;
+};
+
+std::string ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::string& bytes);
+bool FileExists(const std::string& path);
+
+// Seconds of a local time in the test's zone.
+int64_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+}  // namespace planner_test
