@@ -261,17 +261,34 @@ TEST_F(ReminderPopupTest, AddressAtTheStartIsOfferedAndOpenedOnlyOnYes)
     EXPECT_EQ(seams.CallsOf("ShellOpen").size(), 1u);
 }
 
+int g_activations = 0;
+
+LRESULT CALLBACK CountActivations(int code, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message->message == WM_ACTIVATE && LOWORD(message->wParam) != WA_INACTIVE)
+        ++g_activations;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 TEST_F(ReminderPopupTest, TwoPopUpsActivatedInTurnSettle)
 {
     ShowReminderPopup(2024, 3, 5, 13, 5, "one", false);
     ShowReminderPopup(2024, 3, 5, 13, 5, "two", false);
     std::vector<ReminderPopup*> popups = OpenPopups();
     ASSERT_EQ(popups.size(), 2u);
+    g_activations = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountActivations, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
     for (int round = 0; round < 3; ++round) {
         SetActiveWindow(popups[0]->Handle());
         SetActiveWindow(popups[1]->Handle());
         gui::PumpFor(20);
     }
+    UnhookWindowsHookEx(hook);
+    // Each activation brings one pop-up forward once; they never hand
+    // activation back and forth.
+    EXPECT_LE(g_activations, 6 * 3);
     EXPECT_EQ(GetActiveWindow(), popups[1]->Handle());
     EXPECT_TRUE(IsWindowVisible(popups[0]->Handle()));
     EXPECT_TRUE(IsWindowVisible(popups[1]->Handle()));
