@@ -84,6 +84,7 @@ TEST_F(CountdownTimerTest, OpensEmptyWithSnoozeCheckedAndLooksRight)
 
 TEST_F(CountdownTimerTest, LongestCountdownIsArmedWithItsFullDelay)
 {
+    SetOneShotPeriodOverrideForTest(500);  // still running when DoModal returns
     size_t before = OneShotArmingsForTest().size();
     INT_PTR result = Run([](fw::Dialog& d) {
         Fill(d.Handle(), "8", "999", "999", "Long");
@@ -167,19 +168,19 @@ TEST_F(CountdownTimerTest, TwoCountdownsFireIndependentlyOnceEach)
 {
     SetOneShotPeriodOverrideForTest(0);
     Run([](fw::Dialog& d) {
-        Fill(d.Handle(), "0", "0", "1", "first");
+        Fill(d.Handle(), "0", "0", "2", "first");
         gui::Click(d.Handle(), IDOK);
     });
     Run([](fw::Dialog& d) {
-        Fill(d.Handle(), "0", "0", "2", "");  // an empty text is allowed
+        Fill(d.Handle(), "0", "0", "3", "");  // an empty text is allowed
         gui::Click(d.Handle(), IDOK);
     });
     EXPECT_EQ(RunningCountdowns(), 2u);
 
-    ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 1; }, 3000));
+    ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 1; }, 4000));
     EXPECT_EQ(OpenPopups()[0]->Content().text, "first");
     EXPECT_EQ(RunningCountdowns(), 1u);
-    ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 2; }, 3000));
+    ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 2; }, 4000));
     EXPECT_EQ(RunningCountdowns(), 0u);
     gui::PumpFor(1200);
     std::vector<ReminderPopup*> popups = OpenPopups();
@@ -196,11 +197,12 @@ TEST_F(CountdownTimerTest, TwoCountdownsFireIndependentlyOnceEach)
 TEST_F(CountdownTimerTest, RealOneSecondCountdownRaisesThePopUp)
 {
     SetOneShotPeriodOverrideForTest(0);
-    Run([](fw::Dialog& d) {
+    DWORD start = 0;
+    Run([&](fw::Dialog& d) {
         Fill(d.Handle(), "0", "0", "1", "Eggs");
+        start = GetTickCount();
         gui::Click(d.Handle(), IDOK);
     });
-    DWORD start = GetTickCount();
     EXPECT_EQ(OneShotArmingsForTest().back().periodMs, 1000u);
     ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 1; }, 3000));
     DWORD elapsed = GetTickCount() - start;

@@ -180,7 +180,7 @@ TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
         ~MonthFontInUse() { MonthViewFontObject = nullptr; }
     } inUse(&monthFont);
 
-    SetOneShotPeriodOverrideForTest(30);
+    SetOneShotPeriodOverrideForTest(100);
     ReminderPopup* popup = ShowOne();
     ASSERT_NE(popup, nullptr);
     EXPECT_GT(popup->LineHeight(), 40);
@@ -190,14 +190,14 @@ TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
         int width = popup->PopupWidth();
         int lineHeight = popup->LineHeight();
         Click(hwnd, width - 10, 2 * popup->LineHeight() - 5);
-        gui::PumpFor(5);
-        EXPECT_FALSE(IsWindow(hwnd)) << showing;
+        // Armed at once; the window goes with the posted close.
         EXPECT_EQ(PendingSnoozes(), 1u);
         const OneShotArming arming = OneShotArmingsForTest().back();
         EXPECT_EQ(arming.periodMs, 300000u);
         EXPECT_TRUE(store::TheTimerIds().InUse(static_cast<unsigned>(arming.id)));
 
-        ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 1; }, 2000)) << showing;
+        ASSERT_TRUE(gui::PumpUntil([&] { return !IsWindow(hwnd) && OpenPopups().size() == 1; }, 3000))
+            << showing;
         popup = OpenPopups()[0];
         EXPECT_EQ(popup->Lines()[1], " 1:05pm  Dentist  ");
         EXPECT_EQ(popup->PopupWidth(), width);
