@@ -1,6 +1,10 @@
 #include <windows.h>
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    MessageBoxA(nullptr, "LorvoCal", "LorvoCal", MB_OK);
-    return 0;
+#include "shell/LorvoCal.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+{
+    fw::App::SetInstance(instance);
+    CLorvoCal app;
+    return app.RunApplication();
 }

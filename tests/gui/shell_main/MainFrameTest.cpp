@@ -1,0 +1,469 @@
+// The main frame as a real window under Wine: start-up order, the timer
+// table, the tray icon and its menu, hiding and showing, and the exit.
+#include <string>
+#include <vector>
+
+#include "fw/win/App.h"
+#include "res/resource.h"
+#include "shell/FastView.h"
+#include "shell/LorvoCalView.h"
+#include "store/All_Appointments.h"
+#include "store/SettingsFile.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+using shelltest::FileExists;
+using shelltest::ReadFileBytes;
+using shelltest::WriteFileBytes;
+
+namespace {
+
+class MainFrame : public shelltest::ShellMainTest {
+protected:
+    void SendTray(UINT mouseMessage)
+    {
+        SendMessageA(m_frame->Handle(), kTrayCallbackMessage, kTrayIconId, mouseMessage);
+    }
+    std::string Tip() const { return m_frame->TrayRecord().szTip; }
+    void WriteSettings(const store::SettingsRecord& record)
+    {
+        ASSERT_TRUE(WriteFileBytes(DataPath("settings.bin"), store::SettingsToFileBytes(record)));
+    }
+};
+
+TEST_F(MainFrame, SettingsAreLoadedBeforeTheWindowIsPlaced)
+{
+    store::SettingsRecord saved;
+    store::SetDefaultSettings(saved, Now());
+    saved.MainWindowPos = {200, 150};
+    WriteSettings(saved);
+    store::TheSettings().MainWindowPos = {0, 0};
+
+    ASSERT_NE(StartFrame(), nullptr);
+    RECT r = m_frame->WindowRect();
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.top, 150);
+    EXPECT_FALSE(m_frame->IsParked());
+    // The client area is the month view's size plus 2 x 6 pixels.
+    RECT c = m_frame->ClientRect();
+    fw::ClientDC dc(m_frame->Handle());
+    int w = 0, h = 0;
+    GetMonthViewSize(dc, &w, &h);
+    EXPECT_EQ(c.right, w + 2);
+    EXPECT_EQ(c.bottom, h + 6);
+    EXPECT_EQ(m_frame->m_frameExtraHeight, (r.bottom - r.top) - c.bottom + 6);
+}
+
+TEST_F(MainFrame, SavedPositionOffTheScreenStartsAtTheCorner)
+{
+    int screenW = GetSystemMetrics(SM_CXSCREEN);
+    struct Case {
+        int left, top;
+    } cases[] = {{-20, 5}, {screenW - 40, 300}};
+    for (const Case& c : cases) {
+        store::SettingsRecord saved;
+        store::SetDefaultSettings(saved, Now());
+        saved.MainWindowPos = {c.left, c.top};
+        WriteSettings(saved);
+        ASSERT_NE(StartFrame(), nullptr);
+        RECT r = m_frame->WindowRect();
+        EXPECT_EQ(r.left, 0) << c.left;
+        EXPECT_EQ(r.top, c.top < 10 ? 0 : c.top) << c.left;
+        CloseFrame();
+    }
+}
+
+TEST_F(MainFrame, StartMinimisedParksTheWindowUntilTheTrayBringsItBack)
+{
+    store::SettingsRecord saved;
+    store::SetDefaultSettings(saved, Now());
+    saved.StartMinimized = 1;
+    saved.MainWindowPos = {120, 80};
+    WriteSettings(saved);
+    ASSERT_NE(StartFrame(), nullptr);
+    EXPECT_TRUE(m_frame->IsParked());
+    EXPECT_EQ(m_frame->WindowRect().left, 5000);
+    EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+
+    // A left click on the icon shows the parked window instead of hiding it.
+    SendTray(WM_LBUTTONDOWN);
+    EXPECT_FALSE(m_frame->IsParked());
+    EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+    EXPECT_EQ(m_frame->WindowRect().left, 120);
+}
+
+TEST_F(MainFrame, WeekdayCopyIsMadeBeforeTheStoreLoads)
+{
+    // A first run writes one entry.
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 20, 9, 0, "Written by the first run");
+    CloseFrame();
+    std::string bytes = ReadFileBytes(DataPath("LorvoCal.bin"));
+    ASSERT_EQ(bytes.size(), 204u);
+    ASSERT_FALSE(FileExists(DataPath("LorvoCal.Fri.bin")));
+
+    // 15 March 2024 is a Friday.
+    ASSERT_NE(StartFrame(), nullptr);
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), bytes);
+    EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+}
+
+TEST_F(MainFrame, TodaysSummaryShowsOnlyWhenTodayHasEntries)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    EXPECT_EQ(TheDaySummary, nullptr);
+    AddEntry(2024, 3, 15, 16, 0, "Today's meeting");
+    CloseFrame();
+
+    // The view remembers the day it last summarised for the whole process;
+    // a real start is the first of its process.
+    ResetDaySummaryDate();
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_NE(TheDaySummary, nullptr);
+    EXPECT_TRUE(IsWindowVisible(TheDaySummary->Handle()));
+    // The summary timer closes it.
+    SendMessageA(m_frame->Handle(), WM_TIMER, SummaryTimer, 0);
+    EXPECT_EQ(TheDaySummary, nullptr);
+}
+
+TEST_F(MainFrame, TimerTableAfterStartUp)
+{
+    store::TheSettings().SummarySeconds = 0;
+    store::SettingsRecord saved;
+    store::SetDefaultSettings(saved, Now());
+    saved.SummarySeconds = 12;
+    WriteSettings(saved);
+    ASSERT_NE(StartFrame(), nullptr);
+    struct Case {
+        UINT_PTR id;
+        UINT period;
+    } cases[] = {{ArmRemindersTimer, 82800000}, {ClockTimer, 30000}, {SummaryTimer, 12000},
+                 {PeriodicSaveTimer, 10800000}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(m_frame->ArmedTimerId(c.id), c.id) << c.id;
+        EXPECT_EQ(m_frame->ArmedTimerPeriod(c.id), c.period) << c.id;
+    }
+    EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), 0u);
+}
+
+TEST_F(MainFrame, RetryIdsAreRecognisedAsTheirBase)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    struct Case {
+        UINT_PTR id;
+        UINT_PTR base;
+    } cases[] = {{3000, 3000}, {3009, 3000}, {3010, 0},    {3444, 3444}, {3453, 3444},
+                 {3488, 3488}, {3489, 3489}, {3490, 3490}, {3491, 3489}, {3498, 3489},
+                 {3499, 0},    {6969, 6969}, {6970, 0},    {7979, 7979}, {5, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(m_frame->BaseTimerOf(c.id), c.base) << c.id;
+}
+
+TEST_F(MainFrame, ClockTickReArmsForTheNextMinuteBoundary)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SetNow(2024, 3, 15, 10, 16, 45);
+    // A tick under a retry id is the clock's own tick.
+    SendMessageA(m_frame->Handle(), WM_TIMER, ClockTimer + 3, 0);
+    EXPECT_EQ(m_frame->ArmedTimerId(ClockTimer), ClockTimer);
+    EXPECT_EQ(m_frame->ArmedTimerPeriod(ClockTimer), 15000u);
+    SetNow(2024, 3, 15, 10, 17, 0);
+    SendMessageA(m_frame->Handle(), WM_TIMER, ClockTimer, 0);
+    EXPECT_EQ(m_frame->ArmedTimerPeriod(ClockTimer), 60000u);
+}
+
+TEST_F(MainFrame, ThreeHourTickSavesTheStoreAndRenewsTheIcon)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 18, 8, 30, "Saved by the tick");
+    SendTray(WM_MOUSEMOVE);
+    ASSERT_NE(Tip(), "Lorvo Calendar");
+    ASSERT_FALSE(FileExists(DataPath("LorvoCal.bin")));
+
+    SendMessageA(m_frame->Handle(), WM_TIMER, PeriodicSaveTimer + 2, 0);
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
+    EXPECT_EQ(Tip(), "Lorvo Calendar");
+    EXPECT_EQ(m_frame->ArmedTimerId(PeriodicSaveTimer), PeriodicSaveTimer);
+    EXPECT_EQ(m_frame->ArmedTimerPeriod(PeriodicSaveTimer), 10800000u);
+
+    SendMessageA(m_frame->Handle(), WM_TIMER, ArmRemindersTimer, 0);
+    EXPECT_EQ(m_frame->ArmedTimerPeriod(ArmRemindersTimer), 82800000u);
+}
+
+TEST_F(MainFrame, UnknownTimerIsOnlyStopped)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_NE(SetTimer(m_frame->Handle(), 4242, 100000, nullptr), 0u);
+    SendMessageA(m_frame->Handle(), WM_TIMER, 4242, 0);
+    EXPECT_FALSE(KillTimer(m_frame->Handle(), 4242));
+}
+
+TEST_F(MainFrame, TrayRecordAndTodaysIcon)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    const NOTIFYICONDATAA& record = m_frame->TrayRecord();
+    EXPECT_EQ(record.cbSize, static_cast<DWORD>(NOTIFYICONDATAA_V3_SIZE));
+#ifndef _WIN64
+    EXPECT_EQ(record.cbSize, 504u);
+#endif
+    EXPECT_EQ(record.hWnd, m_frame->Handle());
+    EXPECT_EQ(record.uID, kTrayIconId);
+    EXPECT_EQ(record.uFlags, 7u);
+    EXPECT_EQ(record.uCallbackMessage, kTrayCallbackMessage);
+    EXPECT_NE(record.hIcon, nullptr);
+    EXPECT_STREQ(record.szTip, "Lorvo Calendar");
+    // The 15th's picture is icon 213.
+    HICON day15 = static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(213),
+                                                IMAGE_ICON, 16, 16, LR_SHARED));
+    EXPECT_EQ(record.hIcon, day15);
+}
+
+TEST_F(MainFrame, TipIsRebuiltAtMostOncePerSecond)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SendTray(WM_MOUSEMOVE);
+    EXPECT_EQ(Tip(), "Lorvo Calendar: no appointments are scheduled");
+
+    AddEntry(2024, 3, 15, 13, 0, "Lunch with a very long description that goes on and on and on");
+    for (int i = 0; i < 20; ++i)
+        SendTray(WM_MOUSEMOVE);
+    EXPECT_EQ(Tip(), "Lorvo Calendar: no appointments are scheduled");
+
+    SetNow(2024, 3, 15, 10, 15, 46);
+    SendTray(WM_MOUSEMOVE);
+    EXPECT_EQ(Tip(), "1:00pm: Lunch with a very long description that goes on and ...");
+    EXPECT_EQ(Tip().size(), 63u);
+}
+
+TEST_F(MainFrame, TaskbarCreatedAddsTheIconAgain)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SendTray(WM_MOUSEMOVE);
+    ASSERT_NE(Tip(), "Lorvo Calendar");
+    SendMessageA(m_frame->Handle(), RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+    EXPECT_EQ(Tip(), "Lorvo Calendar");
+    EXPECT_NE(m_frame->TrayRecord().hIcon, nullptr);
+}
+
+TEST_F(MainFrame, LeftClickHidesAndShows)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_TRUE(IsWindowVisible(m_frame->Handle()));
+    SendTray(WM_LBUTTONDOWN);
+    EXPECT_FALSE(IsWindowVisible(m_frame->Handle()));
+    // The hidden window keeps its icon and timers.
+    EXPECT_EQ(m_frame->ArmedTimerId(PeriodicSaveTimer), PeriodicSaveTimer);
+    SendTray(WM_LBUTTONDOWN);
+    EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+    // Another icon's messages are not ours.
+    SendMessageA(m_frame->Handle(), kTrayCallbackMessage, 1, WM_LBUTTONDOWN);
+    EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+}
+
+TEST_F(MainFrame, MinimiseAndCloseBoxHideWhenSetTo)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SendMessageA(m_frame->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(IsWindowVisible(m_frame->Handle()));
+    EXPECT_FALSE(IsIconic(m_frame->Handle()));
+    SendTray(WM_LBUTTONDOWN);
+    ASSERT_TRUE(IsWindowVisible(m_frame->Handle()));
+
+    store::TheSettings().OptionFlags |= store::kOptionCloseHidesMainWindow;
+    SendMessageA(m_frame->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(IsWindow(m_frame->Handle()));
+    EXPECT_FALSE(IsWindowVisible(m_frame->Handle()));
+
+    store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
+    HWND hwnd = m_frame->Handle();
+    SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    gui::PumpPending();
+    EXPECT_FALSE(IsWindow(hwnd));
+    m_frame = nullptr;
+}
+
+TEST_F(MainFrame, TrayCommandsHideAndShow)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_TRAY_HIDE, 0);
+    EXPECT_FALSE(IsWindowVisible(m_frame->Handle()));
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_TRAY_SHOW, 0);
+    EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+}
+
+// Reads the items of the open tray menu and closes it.
+std::vector<std::string> TrayMenuItems;
+std::vector<UINT> TrayMenuIds;
+bool TrayMenuSeen = false;
+bool TrayMenuPicture = false;
+std::string TrayMenuPng;
+
+void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND menuWindow = FindWindowA("#32768", nullptr);
+    if (!menuWindow)
+        return;
+    KillTimer(nullptr, id);
+    auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+    TrayMenuSeen = menu != nullptr;
+    if (TrayMenuPicture)
+        TrayMenuPng = gui::SaveWindowPng(menuWindow, "tray_menu");
+    for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
+        char text[64] = {};
+        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        TrayMenuItems.push_back(text);
+        TrayMenuIds.push_back(GetMenuItemID(menu, i));
+    }
+    EndMenu();
+}
+
+TEST_F(MainFrame, RightClickOpensTheTrayMenu)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    struct Case {
+        bool visible;
+        const char* first;
+        UINT firstId;
+    } cases[] = {{true, "&Hide", ID_TRAY_HIDE}, {false, "&Show", ID_TRAY_SHOW}};
+    for (const Case& c : cases) {
+        ShowWindow(m_frame->Handle(), c.visible ? SW_SHOW : SW_HIDE);
+        TrayMenuItems.clear();
+        TrayMenuIds.clear();
+        TrayMenuSeen = false;
+        UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenMenu);
+        SendTray(WM_RBUTTONDOWN);
+        KillTimer(nullptr, timer);
+        ASSERT_TRUE(TrayMenuSeen);
+        std::vector<std::string> items = {c.first, "", "&Year", "&Week", "To &Do List", "", "&Today"};
+        std::vector<UINT> ids = {c.firstId, 0, ID_VIEW_YEAR, ID_VIEW_WEEK, ID_VIEW_TODOLIST, 0,
+                                 ID_VIEW_TODAY};
+        EXPECT_EQ(TrayMenuItems, items);
+        EXPECT_EQ(TrayMenuIds, ids);
+    }
+}
+
+TEST_F(MainFrame, PicturesOfTheMonthAndTheTrayMenu)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 4, 9, 0, "Dentist");
+    AddEntry(2024, 3, 21, 18, 30, "Choir");
+    SetWindowPos(m_frame->Handle(), nullptr, 40, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    InvalidateRect(m_frame->Handle(), nullptr, TRUE);
+    std::string month = gui::SaveWindowPng(m_frame->Handle(), "main_frame_month");
+    EXPECT_FALSE(month.empty());
+
+    TrayMenuPicture = true;
+    TrayMenuPng.clear();
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadOpenMenu);
+    SendTray(WM_RBUTTONDOWN);
+    KillTimer(nullptr, timer);
+    TrayMenuPicture = false;
+    EXPECT_FALSE(TrayMenuPng.empty());
+}
+
+TEST_F(MainFrame, ExitCommandSavesEverythingAndAsksNothing)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 1, 9, 30, "Kept");
+    store::TheSettings().MilitaryTime = 1;
+    gui::MessageScript noBoxes;
+    HWND hwnd = m_frame->Handle();
+    SendMessageA(hwnd, WM_COMMAND, ID_APP_EXIT, 0);
+    gui::PumpPending();
+    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_EQ(TheMainFrame, nullptr);
+    m_frame = nullptr;
+    EXPECT_TRUE(noBoxes.Shown().empty());
+
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
+    std::string settings = ReadFileBytes(DataPath("settings.bin"));
+    ASSERT_EQ(settings.size(), 1648u);
+    EXPECT_EQ(settings[1074], 1);  // MilitaryTime
+}
+
+TEST_F(MainFrame, EndingSessionSavesAsTheExitDoes)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 2, 9, 30, "Kept at log-off");
+    store::TheSettings().AlwaysOnTop = 1;
+    SendMessageA(m_frame->Handle(), WM_ENDSESSION, FALSE, 0);
+    EXPECT_FALSE(FileExists(DataPath("LorvoCal.bin")));
+    SendMessageA(m_frame->Handle(), WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
+    std::string settings = ReadFileBytes(DataPath("settings.bin"));
+    ASSERT_EQ(settings.size(), 1648u);
+    EXPECT_EQ(settings[1076], 1);  // AlwaysOnTop
+}
+
+TEST_F(MainFrame, MainMenuGreysWhatNobodyServes)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    HMENU bar = GetMenu(m_frame->Handle());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 3);
+    HMENU file = GetSubMenu(bar, 0);
+    HMENU help = GetSubMenu(bar, 2);
+    SendMessageA(m_frame->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    SendMessageA(m_frame->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(help), 2);
+    auto greyed = [](HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    EXPECT_FALSE(greyed(file, ID_APP_EXIT));
+    EXPECT_FALSE(greyed(help, ID_APP_ABOUT));
+    EXPECT_TRUE(greyed(file, ID_FILE_BACKUP));
+    // Help stands at the right end of the bar.
+    MENUITEMINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE;
+    GetMenuItemInfoA(bar, 2, TRUE, &info);
+    EXPECT_TRUE(info.fType & MFT_RIGHTJUSTIFY);
+}
+
+TEST_F(MainFrame, AcceleratorTableCarriesTheCtrlKeys)
+{
+    HACCEL table = LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME));
+    ASSERT_NE(table, nullptr);
+    ACCEL keys[32];
+    int n = CopyAcceleratorTableA(table, keys, 32);
+    ASSERT_EQ(n, 16);
+    struct Case {
+        WORD key;
+        WORD cmd;
+    } cases[] = {{'A', 32832}, {'C', 32829}, {'D', 32816}, {'M', 32812}, {'N', 32819},
+                 {'O', 30856}, {'P', 32818}, {'R', 32793}, {'S', 32855}, {'T', 32833},
+                 {'V', 32830}, {VK_DELETE, 32847}, {'W', 32797}, {'X', 32828}, {'Y', 32795},
+                 {'Z', 32826}};
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(keys[i].key, cases[i].key) << i;
+        EXPECT_EQ(keys[i].cmd, cases[i].cmd) << i;
+        EXPECT_EQ(keys[i].fVirt & (FVIRTKEY | FCONTROL | FSHIFT | FALT | FNOINVERT),
+                  FVIRTKEY | FCONTROL | FNOINVERT) << i;
+    }
+}
+
+TEST_F(MainFrame, MovesAfterTheThirdAreSavedAsThePosition)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    store::TheSettings().MainWindowPos = {0, 0};
+    for (int i = 0; i < 4; ++i)
+        SetWindowPos(m_frame->Handle(), nullptr, 300 + i, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(store::TheSettings().MainWindowPos.left, 303);
+    EXPECT_EQ(store::TheSettings().MainWindowPos.top, 200);
+}
+
+TEST_F(MainFrame, SecondCopyFindsTheMainFrameNotItsOwner)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    HWND found = FindWindowA(kMainFrameClassName, kMainWindowTitle);
+    EXPECT_EQ(found, m_frame->Handle());
+    EXPECT_NE(found, m_frame->HiddenOwner());
+    EXPECT_EQ(GetWindow(m_frame->Handle(), GW_OWNER), m_frame->HiddenOwner());
+    EXPECT_FALSE(IsWindowVisible(m_frame->HiddenOwner()));
+    char title[32] = {};
+    GetWindowTextA(m_frame->HiddenOwner(), title, sizeof title);
+    EXPECT_STREQ(title, "LorvoCal");
+    LONG style = GetWindowLongA(m_frame->Handle(), GWL_STYLE);
+    for (LONG bit : {WS_BORDER, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX})
+        EXPECT_TRUE(style & bit) << std::hex << bit;
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "shell/FastView.h"
+#include "shell/LorvoCal.h"
+#include "store/All_Appointments.h"
+#include "store/DataFolders.h"
+#include "store/SettingsRecord.h"
+#include "store/StoreHost.h"
+
+// The program's application object, so that its commands (About) are in
+// the route as in the program.
+CLorvoCal TheTestApplication;
+
+namespace shelltest {
+
+int64_t ShellMainTest::s_now = 0;
+
+std::string ExeFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string p = path;
+    return p.substr(0, p.find_last_of('\\'));
+}
+
+bool FileExists(const std::string& path)
+{
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+void ResetFolder(const std::string& folder)
+{
+    CreateDirectoryA(folder.c_str(), nullptr);
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA((folder + "\\*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            DeleteFileA((folder + "\\" + found.cFileName).c_str());
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+}
+
+void ShellMainTest::SetNow(int year, int month, int day, int hour, int minute, int second)
+{
+    s_now = fw::LocalTime(year, month, day, hour, minute, second).Seconds();
+}
+
+void ShellMainTest::SetUp()
+{
+    fw::SetTimeZone(&m_zone);
+    SetNow(2024, 3, 15, 10, 15, 45);
+    fw::SetClockForTest(&ShellMainTest::Clock);
+
+    m_folder = ExeFolder() + "\\shell_main_data";
+    ResetFolder(m_folder);
+    char old[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, old);
+    m_oldFolder = old;
+    // The readers' fallbacks look in the working folder: make it the data
+    // folder, so no file of another test is found there.
+    SetCurrentDirectoryA(m_folder.c_str());
+    m_host.folder = m_folder;
+    store::SetStoreHost(&m_host);
+    store::RecordWorkingFolder();
+    store::SetDefaultSettings(store::TheSettings(), s_now);
+}
+
+void ShellMainTest::TearDown()
+{
+    CloseFrame();
+    SetCurrentDirectoryA(m_oldFolder.c_str());
+    fw::SetClockForTest(nullptr);
+    fw::SetTimeZone(nullptr);
+}
+
+CMainFrame* ShellMainTest::StartFrame()
+{
+    m_frame = new CMainFrame;
+    if (!m_frame->LoadFrame()) {
+        ADD_FAILURE() << "the main frame was not created";
+        m_frame = nullptr;
+        return nullptr;
+    }
+    ShowWindow(m_frame->Handle(), SW_SHOW);
+    UpdateWindow(m_frame->Handle());
+    gui::PumpPending();
+    return m_frame;
+}
+
+void ShellMainTest::CloseFrame()
+{
+    if (m_frame && TheMainFrame == m_frame && IsWindow(m_frame->Handle()))
+        DestroyWindow(m_frame->Handle());
+    m_frame = nullptr;
+    // The summary of one test's start must not stand in the next test.
+    HideDaySummary();
+    gui::PumpPending();
+}
+
+void ShellMainTest::AddEntry(int year, int month, int day, int hour, int minute,
+                             const std::string& text)
+{
+    auto* entry = new store::An_Appointment(m_frame->m_store);
+    entry->SetDateTimeText(year, month, day, hour, minute, text);
+    entry->RecomputeTime();
+    m_frame->m_store.Sort();
+}
+
+}  // namespace shelltest

@@ -1,0 +1,59 @@
+// A main frame under test: a fixed clock and time zone, its own data folder
+// (next to the test program, so not on drive C and so the program's folder
+// rule applies), and the real store host over Win32 with its window calls.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "fw/core/LocalTime.h"
+#include "shell/MainFrame.h"
+#include "shell/MainFrameHost.h"
+#include "tests/gui/harness/Harness.h"
+
+namespace shelltest {
+
+// The test program's folder, without a trailing backslash.
+std::string ExeFolder();
+bool FileExists(const std::string& path);
+std::string ReadFileBytes(const std::string& path);
+bool WriteFileBytes(const std::string& path, const std::string& bytes);
+// Empties (and creates) a folder of plain files.
+void ResetFolder(const std::string& folder);
+
+class TestHost : public MainFrameHost {
+public:
+    std::string folder;
+    std::string ModulePath() override { return folder + "\\LorvoCal.exe"; }
+};
+
+class ShellMainTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates and shows the main frame as the program does.
+    CMainFrame* StartFrame();
+    void CloseFrame();
+    std::string DataPath(const std::string& name) const { return m_folder + "\\" + name; }
+    // Adds an entry to the frame's store at a local date and time.
+    void AddEntry(int year, int month, int day, int hour, int minute, const std::string& text);
+
+    static void SetNow(int year, int month, int day, int hour, int minute, int second);
+    static int64_t Now() { return s_now; }
+
+    CMainFrame* m_frame = nullptr;
+    std::string m_folder;
+    TestHost m_host;
+    gui::ScriptedSeams m_seams;
+
+private:
+    static int64_t Clock() { return s_now; }
+    static int64_t s_now;
+    fw::FixedOffsetZone m_zone{0};
+    std::string m_oldFolder;
+};
+
+}  // namespace shelltest
