@@ -204,6 +204,27 @@ TEST(Commands, AcceleratorsSeeTheKeysOfEveryWindowOfTheThreadOutsideModalDialogs
     DestroyAcceleratorTable(table);
 }
 
+// A dialog opened from inside a frame (given the view) belongs to the frame,
+// and the commands its buttons send that it does not know take the whole
+// route of the frame: view, frame, application.
+TEST(Commands, ADialogsUnknownCommandsTakeItsFramesRoute) {
+    FrameFixture f;
+    TableApp app;
+    HWND ownerSeen = nullptr;
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_FWTEST_KEYS, [&](fw::Dialog& d) {
+        ownerSeen = GetWindow(d, GW_OWNER);
+        for (UINT id : {kViewOnly, kFrameOnly, kBoth, kAppOnly, kUnknown}) gui::SendCommand(d, static_cast<int>(id));
+        EXPECT_TRUE(IsWindowVisible(d)) << "the commands left the dialog open";
+        d.EndDialog(IDCANCEL);
+    });
+    KeysDialog dlg;
+    EXPECT_EQ(IDCANCEL, dlg.DoModal(f.view->Handle()));
+    EXPECT_EQ(f.hwnd, ownerSeen);
+    const std::vector<std::string> expected = {"view only", "frame only", "view both", "app only"};
+    EXPECT_EQ(expected, g_log);
+}
+
 // Exact class identity: the pattern of a frame that hands a command to the
 // active window only when it is a planner, not something derived from one.
 class Planner : public fw::Window {

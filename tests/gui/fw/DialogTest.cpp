@@ -76,9 +76,7 @@ protected:
     }
 };
 
-// Fails on main since the neighbours joined the test program: the owner sees
-// none of the high command ids. Disabled until that is understood.
-TEST(Dialog, DISABLED_OwnerIsDisabledWhileItRunsAndCommandsFromHighIdsReachIt) {
+TEST(Dialog, OwnerIsDisabledWhileItRunsAndCommandsFromHighIdsReachIt) {
     OwnerWindow owner;
     ASSERT_TRUE(owner.Create());
     gui::DialogScript dialogs;
