@@ -8,6 +8,7 @@
 #include "fw/win/App.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
+#include "shell/ReminderPopup.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 
@@ -139,14 +140,16 @@ void FastView::OnLButtonDown(UINT, POINT)
 void FastView::OnActivate(UINT state, HWND other, bool minimized)
 {
     fw::Window::OnActivate(state, other, minimized);
-    // Only on activation: the steps below change the activation themselves.
-    if (state == WA_INACTIVE || m_inActivate) return;
-    m_inActivate = true;
+    // Only on activation, and not while a reminder pop-up or this summary
+    // is already bringing itself forward: the steps below change the
+    // activation themselves, and two such windows would hand it back and
+    // forth.
+    if (state == WA_INACTIVE || ActivationShuffleGuard::Active()) return;
+    ActivationShuffleGuard guard;
     ::SetActiveWindow(Handle());
     ::BringWindowToTop(Handle());
     ::ShowWindow(Handle(), SW_HIDE);
     ::ShowWindow(Handle(), SW_SHOW);
-    m_inActivate = false;
 }
 
 void ShowDaySummary(const store::An_Appointment* first, int year, int month, int day, const RECT& anchor,

@@ -43,9 +43,6 @@ protected:
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT pt) override;
     void OnActivate(UINT state, HWND other, bool minimized) override;
-
-private:
-    bool m_inActivate = false;
 };
 
 extern FastView* TheDaySummary;

@@ -115,6 +115,7 @@ private:
     void DrawHotFrame(bool exchanged);
     void RescaleFontForWidth(int width);
     void HideSummaryCommand();
+    void UpdateToDoList(fw::CommandUpdate& update);
 
     std::unique_ptr<fw::Font> m_monthFont;
     // A derived font owns its font only when it could be created; otherwise

@@ -337,7 +337,7 @@ void CLorvoCalView::OnSelectBackground()
 bool CLorvoCalView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     static const fw::Command<CLorvoCalView> kCommands[] = {
-        {ID_VIEW_TODOLIST, &CLorvoCalView::OpenToDoList},
+        {ID_VIEW_TODOLIST, &CLorvoCalView::OpenToDoList, &CLorvoCalView::UpdateToDoList},
         {ID_VIEW_TODAY, &CLorvoCalView::OpenTodaysDayPlanner},
         {ID_PREFERENCES_BACKGROUND, &CLorvoCalView::OnSelectBackground},
         {kCmdSummary, &CLorvoCalView::OnSummary},
@@ -349,6 +349,12 @@ bool CLorvoCalView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 void CLorvoCalView::HideSummaryCommand()
 {
     HideDaySummary();
+}
+
+void CLorvoCalView::UpdateToDoList(fw::CommandUpdate& update)
+{
+    // This program has no to-do list: the item stays greyed.
+    update.Enable(false);
 }
 
 // --- erasing a year

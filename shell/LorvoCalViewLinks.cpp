@@ -5,7 +5,9 @@
 
 #include "planner/NotesFiles.h"
 #include "res/resource.h"
+#include "shell/DialogLook.h"
 #include "shell/LorvoCalView.h"
+#include "shell/MainFrame.h"
 #include "shell/SoundPlayers.h"
 #include "store/All_Appointments.h"
 #include "store/ColourSet.h"
@@ -95,15 +97,20 @@ void OpenYearView()
         ::SendMessageA(::GetAncestor(TheMonthView->Handle(), GA_ROOT), WM_COMMAND, ID_VIEW_YEAR, 0);
 }
 
+// The week view and the to-do list are not part of this program: their
+// commands are greyed (see the view's command table) and these do nothing.
 void OpenWeekView(int, int, int) {}
-
-void LayoutMainWindow() {}
 
 void OpenToDoList(HWND) {}
 
+void LayoutMainWindow()
+{
+    if (TheMainFrame != nullptr) TheMainFrame->LayoutMainWindow();
+}
+
 HBITMAP SelectMonthBackground(HBITMAP current)
 {
-    return current;
+    return SelectBackgroundImage(false, current);
 }
 
 }  // namespace monthlinks

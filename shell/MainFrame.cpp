@@ -7,6 +7,8 @@
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
 #include "menukit/MenuKit.h"
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerList.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
@@ -199,11 +201,23 @@ void CMainFrame::OnDestroy()
         PostQuitMessage(0);
 }
 
+void CMainFrame::OnClose()
+{
+    // Closing the main window ends the program (the close box that only
+    // hides never gets here): the day planners that close on the way must
+    // not bring the day summary back.
+    BeginDayPlannerShutdown();
+    fw::FrameWindow::OnClose();
+}
+
 void CMainFrame::OnEndSession(bool ending)
 {
     // The system ends the process after this message without destroying
-    // the windows: save now what the exit would save.
+    // the windows: save now what the exit would save, the entries being
+    // edited in open day planners included.
     if (ending) {
+        BeginDayPlannerShutdown();
+        CloseAllDayPlanners();
         SaveAtExit();
         store::SaveSettings();
     }
@@ -596,12 +610,59 @@ void CMainFrame::OnExit()
     SendMessageA(Handle(), WM_CLOSE, 0, 0);
 }
 
+void CMainFrame::OnViewThisMonth()
+{
+    if (TheMonthView)
+        TheMonthView->ShowThisMonth();
+}
+
+void CMainFrame::OnPreferencesFont()
+{
+    if (TheMonthView)
+        TheMonthView->ChangeMonthFont();
+}
+
+namespace {
+
+// The active window when it is a day planner (exactly; a derived class
+// would not be one), else null. Next and Previous go to it.
+AppointBook2* ActiveDayPlanner()
+{
+    fw::Window* active = fw::Window::FromHandle(GetActiveWindow());
+    return active && fw::IsExactly<AppointBook2>(active) ? static_cast<AppointBook2*>(active)
+                                                          : nullptr;
+}
+
+}  // namespace
+
+// The keys of every window arrive here: Next and Previous move the active
+// day planner, and the month view when no planner is active.
+void CMainFrame::OnNext()
+{
+    if (AppointBook2* planner = ActiveDayPlanner())
+        planner->OnNext();
+    else if (TheMonthView)
+        TheMonthView->NextMonth();
+}
+
+void CMainFrame::OnPrevious()
+{
+    if (AppointBook2* planner = ActiveDayPlanner())
+        planner->OnPrevious();
+    else if (TheMonthView)
+        TheMonthView->PreviousMonth();
+}
+
 bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     static const fw::Command<CMainFrame> kCommands[] = {
         {ID_TRAY_HIDE, &CMainFrame::OnHideMainWindow},
         {ID_TRAY_SHOW, &CMainFrame::ShowMainWindow},
         {ID_APP_EXIT, &CMainFrame::OnExit},
+        {ID_VIEW_THISMONTH, &CMainFrame::OnViewThisMonth},
+        {ID_PREFERENCES_FONT, &CMainFrame::OnPreferencesFont},
+        {ID_NAV_NEXT, &CMainFrame::OnNext},
+        {ID_NAV_PREVIOUS, &CMainFrame::OnPrevious},
     };
     return fw::DispatchCommand(this, kCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
 }

@@ -116,6 +116,7 @@ protected:
     void OnActivate(UINT state, HWND other, bool minimized) override;
     void OnMove(int x, int y) override;
     void OnPaint() override;
+    void OnClose() override;
     void OnEndSession(bool ending) override;
     void OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) override;
     bool OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis) override;
@@ -135,6 +136,10 @@ private:
     void ShowTrayMenu();
     void OnHideMainWindow();
     void OnExit();
+    void OnViewThisMonth();
+    void OnPreferencesFont();
+    void OnNext();
+    void OnPrevious();
     void SaveAtExit();
     void HideToTray();
     // Clamps a saved position to the screen; keepOnScreen pulls a window

@@ -8,6 +8,7 @@
 #include "ReminderTestSupport.h"
 #include "tests/gui/harness/Harness.h"
 #include "shell/CountdownTimers.h"
+#include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/ReminderPopup.h"
 #include "store/SettingsRecord.h"
@@ -292,6 +293,36 @@ TEST_F(ReminderPopupTest, TwoPopUpsActivatedInTurnSettle)
     EXPECT_EQ(GetActiveWindow(), popups[1]->Handle());
     EXPECT_TRUE(IsWindowVisible(popups[0]->Handle()));
     EXPECT_TRUE(IsWindowVisible(popups[1]->Handle()));
+    EXPECT_FALSE(ActivationShuffleGuard::Active());
+}
+
+TEST_F(ReminderPopupTest, PopUpAndDaySummaryActivatedInTurnSettle)
+{
+    ReminderPopup* popup = ShowOne("Dentist");
+    ASSERT_NE(popup, nullptr);
+    const RECT anchor{600, 300, 800, 500};
+    ShowDaySummary(nullptr, 2024, 3, 5, anchor, 0);
+    ASSERT_NE(TheDaySummary, nullptr);
+    HWND summary = TheDaySummary->Handle();
+    g_activations = 0;
+    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountActivations, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hook, nullptr);
+    for (int round = 0; round < 3; ++round) {
+        SetActiveWindow(popup->Handle());
+        SetActiveWindow(summary);
+        gui::PumpFor(20);
+    }
+    UnhookWindowsHookEx(hook);
+    const int activations = g_activations;
+    const HWND active = GetActiveWindow();
+    const bool bothShown = IsWindowVisible(popup->Handle()) && IsWindowVisible(summary);
+    HideDaySummary();
+    // Each window brings itself forward once per activation, which comes
+    // to five activations a round here; when the two answer each other's
+    // bringing forward there are more.
+    EXPECT_LE(activations, 5 * 3);
+    EXPECT_EQ(active, summary);
+    EXPECT_TRUE(bothShown);
     EXPECT_FALSE(ActivationShuffleGuard::Active());
 }
 

@@ -34,28 +34,9 @@ protected:
     {
         ShellMainTest::SetUp();
         m_bitmapPath = DataPath("back.bmp");
-        WriteBitmap(m_bitmapPath);
+        shelltest::WriteBitmapFile(m_bitmapPath, 2, 2, RGB(0x7f, 0x7f, 0x7f));
         store::SetSettingsText(store::TheSettings().MonthBackgroundPath, "old.bmp");
         store::SetSettingsText(store::TheSettings().PlannerBackgroundPath, "planner.bmp");
-    }
-    static void WriteBitmap(const std::string& path)
-    {
-        // A 2 x 2 24-bit bitmap file.
-        BITMAPFILEHEADER fh = {};
-        BITMAPINFOHEADER ih = {};
-        ih.biSize = sizeof ih;
-        ih.biWidth = 2;
-        ih.biHeight = 2;
-        ih.biPlanes = 1;
-        ih.biBitCount = 24;
-        std::string pixels(16, '\x7f');  // two rows of 6 bytes padded to 8
-        fh.bfType = 0x4D42;
-        fh.bfOffBits = sizeof fh + sizeof ih;
-        fh.bfSize = fh.bfOffBits + static_cast<DWORD>(pixels.size());
-        std::string bytes(reinterpret_cast<char*>(&fh), sizeof fh);
-        bytes.append(reinterpret_cast<char*>(&ih), sizeof ih);
-        bytes += pixels;
-        shelltest::WriteFileBytes(path, bytes);
     }
     static HBITMAP SomeBitmap() { return CreateBitmap(1, 1, 1, 1, nullptr); }
     std::string MonthPath() const { return store::TheSettings().MonthBackgroundPath; }

@@ -58,6 +58,35 @@ void ResetFolder(const std::string& folder)
     FindClose(h);
 }
 
+bool WriteBitmapFile(const std::string& path, int width, int height, COLORREF colour)
+{
+    BITMAPFILEHEADER fh = {};
+    BITMAPINFOHEADER ih = {};
+    ih.biSize = sizeof ih;
+    ih.biWidth = width;
+    ih.biHeight = height;
+    ih.biPlanes = 1;
+    ih.biBitCount = 24;
+    // Rows of blue, green, red triples, each padded to 4 bytes.
+    std::string row;
+    for (int x = 0; x < width; ++x) {
+        row += static_cast<char>(GetBValue(colour));
+        row += static_cast<char>(GetGValue(colour));
+        row += static_cast<char>(GetRValue(colour));
+    }
+    row.resize((row.size() + 3) / 4 * 4, '\0');
+    std::string pixels;
+    for (int y = 0; y < height; ++y)
+        pixels += row;
+    fh.bfType = 0x4D42;
+    fh.bfOffBits = sizeof fh + sizeof ih;
+    fh.bfSize = fh.bfOffBits + static_cast<DWORD>(pixels.size());
+    std::string bytes(reinterpret_cast<char*>(&fh), sizeof fh);
+    bytes.append(reinterpret_cast<char*>(&ih), sizeof ih);
+    bytes += pixels;
+    return WriteFileBytes(path, bytes);
+}
+
 void ShellMainTest::SetNow(int year, int month, int day, int hour, int minute, int second)
 {
     s_now = fw::LocalTime(year, month, day, hour, minute, second).Seconds();

@@ -22,6 +22,8 @@ std::string ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 // Empties (and creates) a folder of plain files.
 void ResetFolder(const std::string& folder);
+// Writes a 24-bit bitmap file of one colour.
+bool WriteBitmapFile(const std::string& path, int width, int height, COLORREF colour);
 
 class TestHost : public MainFrameHost {
 public:
