@@ -2,24 +2,11 @@
 // loading the same bytes twice must change nothing, and what is saved must
 // load back as the same entries. The loaded store then meets the other
 // operations once: sort, search, expansion, reminders, removal.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
-#include "fw/core/LocalTime.h"
-#include "store/All_Appointments.h"
-#include "store/DataFolders.h"
-#include "tests/unit/store/FakeStoreHost.h"
+#include "fuzz/StoreRun.h"
 
 namespace {
-
-void Check(bool ok)
-{
-    if (!ok)
-        __builtin_trap();
-}
 
 std::vector<std::string> TextsOf(store::All_Appointments& s)
 {
@@ -33,17 +20,13 @@ std::vector<std::string> TextsOf(store::All_Appointments& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const fw::EuropeanZone zone(3600);
-    fw::SetTimeZone(&zone);
-    store::ScopedFakeHost fake;
-    store::FakeStoreHost& host = fake.host;
+    using fuzz::Check;
+    fuzz::StoreRun run;
+    store::FakeStoreHost& host = run.host;
     host.now = 1704067200;  // 2024-01-01: entries of that day get timers
-    store::RecordWorkingFolder();
+    store::All_Appointments& s = run.appointments;
 
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    store::All_Appointments s;
-    store::SetTheStore(&s);
-
+    const std::string bytes = fuzz::InputBytes(data, size);
     const int read = s.MergeRecords(bytes);
     Check(read == static_cast<int>(size / store::kAppointmentRecordSize));
     Check(s.GetSize() <= static_cast<std::size_t>(read));
@@ -90,7 +73,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (store::An_Appointment* e : s.Entries())
         Check(e->m_timerId == 0 || host.timers.count(e->m_timerId) == 1);
 
-    store::SetTheStore(nullptr);
-    fw::SetTimeZone(nullptr);
     return 0;
 }

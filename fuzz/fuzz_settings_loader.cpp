@@ -1,27 +1,21 @@
 // "settings.bin" of any content: loading never reads past the record, every
 // text ends within its field, and saving gives back every byte as read but
 // the terminators put in and the bitmap handles.
-#include <cstdlib>
 #include <cstring>
 
+#include "fuzz/StoreRun.h"
 #include "store/SettingsFile.h"
-#include "tests/unit/store/FakeStoreHost.h"
 
 namespace {
 const char kPath[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\settings.bin";
-
-void Check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace store;
+    using fuzz::Check;
     ScopedFakeHost fake;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::string bytes = fuzz::InputBytes(data, size);
     fake.host.PutFile(kPath, bytes);
     SettingsRecord record;
     SettingsFile file;
