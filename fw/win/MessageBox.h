@@ -1,5 +1,6 @@
 // The one message box of the program: captioned with the application title,
-// owned by the active window. Tests replace the real box with a script.
+// owned as a modal dialog is (ModalOwner). Tests replace the real box with a
+// script.
 #pragma once
 
 #include <windows.h>
