@@ -178,12 +178,14 @@ bool Win32StoreHost::RemoveFile(const std::string& path)
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
 }
 
-store::FileRead Win32StoreHost::ReadWholeFile(const std::string& path, std::string& bytes)
+namespace {
+
+// Shared for reading only: a writer that still holds the file makes the open
+// fail, so a half-written file is never taken for a whole one.
+store::FileRead OpenForReading(const std::string& path, HANDLE& file, ULONGLONG& size)
 {
-    // Shared for reading only: a writer that still holds the file makes the
-    // open fail, so a half-written file is never taken for a whole one.
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         switch (GetLastError()) {
         case ERROR_FILE_NOT_FOUND:
@@ -197,21 +199,69 @@ store::FileRead Win32StoreHost::ReadWholeFile(const std::string& path, std::stri
             return store::FileRead::Failed;
         }
     }
-    store::FileRead result = store::FileRead::Failed;
-    LARGE_INTEGER size;
-    if (GetFileSizeEx(file, &size) && size.QuadPart <= kMaxReadBytes) {
-        std::string data(static_cast<size_t>(size.QuadPart), '\0');
-        size_t done = 0;
-        bool ok = true;
-        while (ok && done < data.size()) {
-            DWORD got = 0;
-            ok = ReadFile(file, &data[done], static_cast<DWORD>(data.size() - done), &got, nullptr) && got > 0;
-            done += got;
+    LARGE_INTEGER length;
+    if (!GetFileSizeEx(file, &length) || length.QuadPart > kMaxReadBytes) {
+        CloseHandle(file);
+        return store::FileRead::Failed;
+    }
+    size = static_cast<ULONGLONG>(length.QuadPart);
+    return store::FileRead::Ok;
+}
+
+// Fills buffer[0, want) unless the file ends first; false on a read error.
+bool ReadFull(HANDLE file, char* buffer, size_t want, size_t& got)
+{
+    got = 0;
+    while (got < want) {
+        DWORD n = 0;
+        if (!ReadFile(file, buffer + got, static_cast<DWORD>(want - got), &n, nullptr))
+            return false;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+store::FileRead Win32StoreHost::ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    HANDLE file;
+    ULONGLONG size = 0;
+    store::FileRead result = OpenForReading(path, file, size);
+    if (result != store::FileRead::Ok)
+        return result;
+    std::string data(static_cast<size_t>(size), '\0');
+    size_t got = 0;
+    // A file that changed its length since the open is not taken for whole.
+    if (ReadFull(file, &data[0], data.size(), got) && got == data.size())
+        bytes.swap(data);
+    else
+        result = store::FileRead::Failed;
+    CloseHandle(file);
+    return result;
+}
+
+store::FileRead Win32StoreHost::ReadFileInPieces(const std::string& path, std::size_t pieceBytes,
+                                                 const PieceSink& consume)
+{
+    HANDLE file;
+    ULONGLONG size = 0;
+    store::FileRead result = OpenForReading(path, file, size);
+    if (result != store::FileRead::Ok)
+        return result;
+    std::vector<char> piece(std::max<std::size_t>(pieceBytes, 1));
+    for (;;) {
+        size_t got = 0;
+        if (!ReadFull(file, piece.data(), piece.size(), got)) {
+            result = store::FileRead::Failed;
+            break;
         }
-        if (ok) {
-            bytes.swap(data);
-            result = store::FileRead::Ok;
-        }
+        if (got > 0)
+            consume(piece.data(), got);
+        if (got < piece.size())
+            break;
     }
     CloseHandle(file);
     return result;

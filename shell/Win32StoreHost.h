@@ -40,6 +40,8 @@ public:
     bool MoveFileReplace(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
     store::FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;
+    store::FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes,
+                                     const PieceSink& consume) override;
     bool WriteFileSafely(const std::string& path, const std::string& bytes) override;
 
     std::uint32_t LoadBitmapFile(const std::string& path) override;

@@ -75,6 +75,7 @@ public:
     bool LoadBinaryFile(const std::string& path, int* recordsRead = nullptr);
     // Merges every complete record of bytes; returns how many were read.
     int MergeRecords(const std::string& bytes);
+    int MergeRecords(const char* data, std::size_t size);
     bool LoadAtStartup();
     bool AddFromBinaryRecord(const AppointmentRecord& record);
     static void AppointmentToRecord(const An_Appointment& entry, AppointmentRecord& record);

@@ -15,6 +15,7 @@ namespace {
 constexpr int kFirstYear = 1970;
 constexpr int kLastYear = 2037;
 constexpr std::size_t kMergedTextLimit = 180;
+constexpr std::size_t kRecordsPerPiece = 320;  // about 64 KB
 
 bool ConvertibleSlot(int year, int month, int day, int hour, int minute)
 {
@@ -148,11 +149,15 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     StoreHost& host = TheStoreHost();
     if (!host.PathExists(path))
         return LoadResult::Missing;
-    std::string bytes;
-    if (host.ReadWholeFile(path, bytes) != FileRead::Ok)
-        return LoadResult::Unreadable;
-    recordsRead = MergeRecords(bytes);
-    return LoadResult::Loaded;
+    // Merged piece by piece: a buffer of the whole file is slower to get than
+    // the file is to read. A read error part-way through leaves the records
+    // before it in memory; the file counts as unreadable all the same, so it
+    // is never saved over.
+    const FileRead read = host.ReadFileInPieces(path, kRecordsPerPiece * kAppointmentRecordSize,
+                                                [&](const char* data, std::size_t size) {
+                                                    recordsRead += MergeRecords(data, size);
+                                                });
+    return read == FileRead::Ok ? LoadResult::Loaded : LoadResult::Unreadable;
 }
 
 bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)
@@ -166,10 +171,15 @@ bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)
 
 int All_Appointments::MergeRecords(const std::string& bytes)
 {
-    const std::size_t count = bytes.size() / kAppointmentRecordSize;  // a partial tail is ignored
+    return MergeRecords(bytes.data(), bytes.size());
+}
+
+int All_Appointments::MergeRecords(const char* data, std::size_t size)
+{
+    const std::size_t count = size / kAppointmentRecordSize;  // a partial tail is ignored
     AppointmentRecord record;
     for (std::size_t i = 0; i < count; ++i) {
-        std::memcpy(record.bytes, bytes.data() + i * kAppointmentRecordSize, kAppointmentRecordSize);
+        std::memcpy(record.bytes, data + i * kAppointmentRecordSize, kAppointmentRecordSize);
         AddFromBinaryRecord(record);
     }
     return static_cast<int>(count);

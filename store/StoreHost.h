@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace store {
@@ -72,6 +73,12 @@ public:
     // Reads the whole file as bytes. It is opened so that a writer still
     // holding it gives Busy rather than a half-written read.
     virtual FileRead ReadWholeFile(const std::string& path, std::string& bytes) = 0;
+    // Reads the file from its start in pieces of pieceBytes (only the last
+    // may be shorter), handing each to consume as it arrives, so a large
+    // file never needs one buffer of its size. Opened as ReadWholeFile opens
+    // it. Failed after some pieces means a read error part-way through.
+    using PieceSink = std::function<void(const char* data, std::size_t size)>;
+    virtual FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) = 0;
     // Writes bytes to a temporary file in the same folder, checks every
     // write and the close, then replaces path with it. On false the old file
     // at path is untouched.

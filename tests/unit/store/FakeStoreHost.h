@@ -4,6 +4,7 @@
 // message-box answers, and a record of every call into the windows.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
@@ -42,6 +43,7 @@ public:
     std::set<std::string> unreadable;          // exist, but reading fails
     std::set<std::string> busy;                // exist, but a writer holds them
     std::set<std::string> unwritable;          // WriteFileSafely fails for these
+    std::map<std::string, std::size_t> failReadAfter;  // a read error after this many bytes
     bool failAllWrites = false;
     bool failCopies = false;
 
@@ -175,6 +177,18 @@ public:
             return FileRead::Busy;
         bytes = files[k];
         return FileRead::Ok;
+    }
+    FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) override
+    {
+        std::string bytes;
+        FileRead r = ReadWholeFile(path, bytes);
+        if (r != FileRead::Ok)
+            return r;
+        auto fail = failReadAfter.find(Resolve(path));
+        std::size_t end = fail == failReadAfter.end() ? bytes.size() : std::min(fail->second, bytes.size());
+        for (std::size_t at = 0; at < end; at += pieceBytes)
+            consume(bytes.data() + at, std::min(pieceBytes, end - at));
+        return end < bytes.size() ? FileRead::Failed : FileRead::Ok;
     }
     bool WriteFileSafely(const std::string& path, const std::string& bytes) override
     {

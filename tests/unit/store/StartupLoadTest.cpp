@@ -73,6 +73,41 @@ TEST_F(StartupLoadTest, AnUnreadableDataFileIsNeverOverwrittenAndTheUserIsToldOn
     EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos);
 }
 
+// The loader reads the file in pieces of some hundred records: records on
+// either side of a piece's edge, and a slot repeated across pieces, load as
+// from one buffer.
+TEST_F(StartupLoadTest, ALargeFileLoadsWholeAcrossItsPieces)
+{
+    std::string file;
+    const int kRecords = 1000;
+    for (int i = 0; i < kRecords; ++i)
+        file += OneRecord(2024, 1 + i / 28 % 12, 1 + i % 28, i / 336, 0, "entry " + std::to_string(i));
+    file += OneRecord(2024, 1, 1, 0, 0, "same slot, last piece");
+    file += std::string(100, 'x');  // a partial record at the end is ignored
+    host.PutFile(kDataFile, file);
+    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_FALSE(store.DataFileUnreadable());
+    EXPECT_EQ(store.GetSize(), static_cast<size_t>(kRecords));
+    const An_Appointment* first = store.FindAt(2024, 1, 1, 0, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_text, "entry 0 same slot, last piece");
+    EXPECT_NE(store.FindAt(2024, 12, 20, 2, 0), nullptr) << "record 999";
+}
+
+TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
+{
+    std::string file;
+    for (int i = 0; i < 700; ++i)
+        file += OneRecord(2024, 1 + i / 28 % 12, 1 + i % 28, i / 336, 0, "precious");
+    host.PutFile(kDataFile, file);
+    host.failReadAfter[FakeStoreHost::NormalKey(kDataFile)] = 400 * kAppointmentRecordSize;
+    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.DataFileUnreadable());
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(host.FileBytes(kDataFile), file);
+    ASSERT_EQ(host.messages.size(), 1u);
+}
+
 TEST_F(StartupLoadTest, WithoutAnyAppointmentFileTheOldTextDataIsImported)
 {
     host.PutFile("C:\\Program Files\\Lorvo Calendar\\LorvoCal.data",

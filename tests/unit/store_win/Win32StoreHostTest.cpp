@@ -161,6 +161,52 @@ TEST(Win32StoreHostTest, FileStillBeingWrittenIsBusy)
     EXPECT_EQ(ReadBack(host, path), "2025|3|");
 }
 
+TEST(Win32StoreHostTest, PiecesAreFullButTheLastAndOpenAsAWholeRead)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    struct Case {
+        size_t fileBytes, pieceBytes;
+        std::vector<size_t> pieces;
+    } cases[] = {
+        {0, 4, {}},
+        {8, 4, {4, 4}},
+        {10, 4, {4, 4, 2}},
+        {3, 4, {3}},
+        {300000, 65280, {65280, 65280, 65280, 65280, 38880}},
+    };
+    for (const Case& c : cases) {
+        std::string content(c.fileBytes, '\0');
+        for (size_t i = 0; i < content.size(); ++i)
+            content[i] = static_cast<char>(i * 13);
+        const std::string path = dir / "pieces.bin";
+        ASSERT_TRUE(host.WriteFileSafely(path, content));
+        std::vector<size_t> sizes;
+        std::string joined;
+        EXPECT_EQ(host.ReadFileInPieces(path, c.pieceBytes,
+                                        [&](const char* data, size_t size) {
+                                            sizes.push_back(size);
+                                            joined.append(data, size);
+                                        }),
+                  store::FileRead::Ok);
+        EXPECT_EQ(sizes, c.pieces) << c.fileBytes << " bytes in pieces of " << c.pieceBytes;
+        EXPECT_EQ(joined, content);
+    }
+
+    int calls = 0;
+    auto count = [&](const char*, size_t) { ++calls; };
+    EXPECT_EQ(host.ReadFileInPieces(dir / "missing.bin", 4, count), store::FileRead::Missing);
+    const std::string held = dir / "held.bin";
+    HANDLE writer = CreateFileA(held.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(host.ReadFileInPieces(held, 4, count), store::FileRead::Busy);
+    CloseHandle(writer);
+    ASSERT_TRUE(host.MakeFolder(dir / "sub"));
+    EXPECT_EQ(host.ReadFileInPieces(dir / "sub", 4, count), store::FileRead::Failed);
+    EXPECT_EQ(calls, 0);
+}
+
 class ScratchKey {
 public:
     ScratchKey() : m_path("Software\\LorvoCalTest" + std::to_string(GetCurrentProcessId())) {}
