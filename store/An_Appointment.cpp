@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
@@ -55,11 +56,14 @@ An_Appointment::An_Appointment(const An_Appointment& source)
       m_color(source.m_color),
       m_text(source.m_text),
       m_repeatKind(source.m_repeatKind),
-      m_repeatUntil(source.m_repeatUntil),
-      m_occurrence(source.m_occurrence)
+      m_time(source.m_time),
+      m_repeatUntil(source.m_repeatUntil)
 {
-    for (int i = 0; i < 5; ++i)
-        m_slot[i] = source.m_slot[i];
+    m_year = source.m_year;
+    m_month = source.m_month;
+    m_day = source.m_day;
+    m_hour = source.m_hour;
+    m_minute = source.m_minute;
     AttachTo(*source.m_store);
     m_store->Sort();
 }
@@ -72,30 +76,30 @@ void An_Appointment::AttachTo(All_Appointments& store)
 
 void An_Appointment::SetDateTime(int year, int month, int day, int hour, int minute)
 {
-    bool dateChanges = year != m_slot[0] || month != m_slot[1] || day != m_slot[2];
+    bool dateChanges = year != m_year || month != m_month || day != m_day;
     if (dateChanges)
         m_store->UnindexDate(this);
-    m_slot[0] = year;
-    m_slot[1] = month;
-    m_slot[2] = day;
-    m_slot[3] = hour;
-    m_slot[4] = minute;
+    m_year = year;
+    m_month = month;
+    m_day = day;
+    m_hour = hour;
+    m_minute = minute;
     if (dateChanges)
         m_store->IndexDate(this);
 }
 
-void An_Appointment::SetDateTimeText(int year, int month, int day, int hour, int minute, const std::string& text)
+void An_Appointment::SetDateTimeText(int year, int month, int day, int hour, int minute, std::string text)
 {
     SetDateTime(year, month, day, hour, minute);
-    m_text = text;
+    m_text = std::move(text);
 }
 
 void An_Appointment::SetTime(int32_t seconds)
 {
-    if (seconds == m_occurrence)
+    if (seconds == m_time)
         return;
     m_store->NoteTimeChange(this);
-    m_occurrence = seconds;
+    m_time = seconds;
 }
 
 bool An_Appointment::RecomputeTime()
@@ -109,10 +113,10 @@ bool An_Appointment::RecomputeTime()
 
 void An_Appointment::SetTimerId(unsigned id)
 {
-    if (id == m_timer)
+    if (id == m_timerId)
         return;
     m_store->UnindexTimer(this);
-    m_timer = id;
+    m_timerId = id;
     m_store->IndexTimer(this);
 }
 

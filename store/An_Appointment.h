@@ -30,6 +30,28 @@ enum RepeatKind : int32_t {
 // not fit the 32-bit count (before 1970 UTC, after 2038-01-19); never wraps.
 bool OccurrenceTimeOf(int year, int month, int day, int hour, int minute, int32_t& seconds);
 
+// A member that every caller reads as a plain value and only the
+// appointment writes, so that the store's indexes stay true. Plain members
+// rather than references to private ones keep each entry small: a store
+// holds a hundred thousand of them.
+template <class T>
+class ReadOnly {
+public:
+    ReadOnly(const ReadOnly&) = default;
+    operator T() const { return m_value; }
+
+private:
+    friend class An_Appointment;
+    ReadOnly() = default;
+    ReadOnly& operator=(const ReadOnly&) = default;
+    ReadOnly& operator=(T value)
+    {
+        m_value = value;
+        return *this;
+    }
+    T m_value{};
+};
+
 class An_Appointment {
 public:
     // All fields at their defaults, appended to TheStore() / to store (not
@@ -45,11 +67,11 @@ public:
     // The date and time fields, the occurrence time and the timer id are
     // read directly; they change only through the operations below, which
     // keep the store's indexes true.
-    const int32_t& m_year = m_slot[0];
-    const int32_t& m_month = m_slot[1];
-    const int32_t& m_day = m_slot[2];
-    const int32_t& m_hour = m_slot[3];
-    const int32_t& m_minute = m_slot[4];
+    ReadOnly<int32_t> m_year;
+    ReadOnly<int32_t> m_month;
+    ReadOnly<int32_t> m_day;
+    ReadOnly<int32_t> m_hour;
+    ReadOnly<int32_t> m_minute;
 
     int32_t m_originalDay = 0;     // day of the month of a monthly series
     int32_t m_remindMinutes = 0;   // reminder lead; -1 = no reminder
@@ -60,17 +82,17 @@ public:
     std::string m_ordinal;         // "1st".."5th" for kind 5
     std::string m_weekday;         // names the weekday of kinds 2, 3, 5
     ColourRef m_color = 0;         // 0x00BBGGRR
-    const unsigned& m_timerId = m_timer;  // armed reminder timer, 0 = none
+    ReadOnly<unsigned> m_timerId;  // armed reminder timer, 0 = none
     std::string m_text;
     int32_t m_repeatKind = kRepeatNone;
-    const int32_t& m_time = m_occurrence;  // the sort key
+    ReadOnly<int32_t> m_time;  // the sort key
     int32_t m_repeatUntil = 0;
 
     All_Appointments& Store() const { return *m_store; }
 
     // Sets the five date and time fields and the text; the occurrence time
     // is not recomputed.
-    void SetDateTimeText(int year, int month, int day, int hour, int minute, const std::string& text);
+    void SetDateTimeText(int year, int month, int day, int hour, int minute, std::string text);
     // The five date and time fields alone.
     void SetDateTime(int year, int month, int day, int hour, int minute);
     // Recomputes m_time from the date and time fields; false (m_time kept)
@@ -116,9 +138,6 @@ private:
     void AttachTo(All_Appointments& store);
     void SetTimerId(unsigned id);
 
-    int32_t m_slot[5] = {0, 0, 0, 0, 0};
-    int32_t m_occurrence = 0;
-    unsigned m_timer = 0;
     All_Appointments* m_store = nullptr;
     // The store's lazy sort: the time an entry had when a still pending sort
     // was asked for, valid while m_sortGeneration matches the store's.

@@ -67,7 +67,7 @@ An_Appointment::Next An_Appointment::ComputeNext(int32_t& seconds) const
         if (!OccurrenceTimeOf(m_year, m_month, DaysInMonth(m_year, m_month), m_hour, m_minute, last))
             return Next::ConversionFailed;
         const Date f = FirstOfNextMonth(m_year, m_month);
-        next = Date{f.year, f.month, std::min(m_day, DaysInMonth(f.year, f.month))};
+        next = Date{f.year, f.month, std::min<int>(m_day, DaysInMonth(f.year, f.month))};
         break;
     }
     case kRepeatMonthlyOnWeekday: {
@@ -195,7 +195,8 @@ bool All_Appointments::CheckRepeatConflict(An_Appointment* copy)
     TheStoreHost().ShowMessage(
         fw::Format("Unable to (further) schedule the repeating appointment [%s]; it conflicts with an existing "
                    "appointment at %d/%d/%d %s",
-                   copy->m_text.c_str(), copy->m_year, copy->m_month, copy->m_day, time.c_str()),
+                   copy->m_text.c_str(), static_cast<int>(copy->m_year), static_cast<int>(copy->m_month),
+                   static_cast<int>(copy->m_day), time.c_str()),
         storemb::kOk);
     Discard(copy);
     return true;

@@ -25,7 +25,8 @@ std::string ResultLine(const An_Appointment& e)
     std::string time;
     FormatTime(e.m_hour, e.m_minute, time, SettingMilitaryTime() ? 1 : 0);
     const char* month = ShortMonthName(e.m_month);
-    return fw::Format("%s %d, %d at %s  %s", month ? month : "", e.m_day, e.m_year, time.c_str(), e.m_text.c_str()) +
+    return fw::Format("%s %d, %d at %s  %s", month ? month : "", static_cast<int>(e.m_day),
+                      static_cast<int>(e.m_year), time.c_str(), e.m_text.c_str()) +
            "\r\n";
 }
 
