@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "fw/core/LocalTime.h"
@@ -36,18 +38,50 @@ std::string FolderOf(const std::string& path)
     return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
 }
 
-bool WriteAll(HANDLE file, const std::string& bytes)
-{
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written != chunk)
-            return false;
-        done += written;
+class Win32SafeFileWriter : public store::SafeFileWriter {
+public:
+    Win32SafeFileWriter(std::string path, std::string temp, HANDLE file, bool flush)
+        : m_path(std::move(path)), m_temp(std::move(temp)), m_file(file), m_flush(flush)
+    {
     }
-    return true;
-}
+    ~Win32SafeFileWriter() override
+    {
+        if (m_file != INVALID_HANDLE_VALUE)
+            CloseHandle(m_file);
+        if (!m_committed)
+            DeleteFileA(m_temp.c_str());
+    }
+    void Write(const char* data, size_t size) override
+    {
+        size_t done = 0;
+        while (m_ok && done < size) {
+            const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 20));
+            DWORD written = 0;
+            m_ok = WriteFile(m_file, data + done, chunk, &written, nullptr) && written == chunk;
+            done += written;
+        }
+    }
+    bool Commit() override
+    {
+        if (m_committed || m_file == INVALID_HANDLE_VALUE)
+            return m_committed;
+        if (m_flush)
+            m_ok = FlushFileBuffers(m_file) != 0 && m_ok;
+        m_ok = CloseHandle(m_file) != 0 && m_ok;
+        m_file = INVALID_HANDLE_VALUE;
+        m_committed = m_ok && MoveFileExA(m_temp.c_str(), m_path.c_str(),
+                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        return m_committed;
+    }
+
+private:
+    std::string m_path;
+    std::string m_temp;
+    HANDLE m_file;
+    bool m_flush;
+    bool m_ok = true;
+    bool m_committed = false;
+};
 
 // The value's type and size, or false when it does not exist.
 bool QueryValue(store::StoreRegKey key, const std::string& name, DWORD& type, DWORD& size)
@@ -269,20 +303,24 @@ store::FileRead Win32StoreHost::ReadFileInPieces(const std::string& path, std::s
 
 bool Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
 {
+    std::unique_ptr<store::SafeFileWriter> writer = BeginSafeWrite(path, true);
+    if (!writer)
+        return false;
+    writer->Write(bytes.data(), bytes.size());
+    return writer->Commit();
+}
+
+std::unique_ptr<store::SafeFileWriter> Win32StoreHost::BeginSafeWrite(const std::string& path, bool flush)
+{
     char temp[MAX_PATH + 16];
     if (!GetTempFileNameA(FolderOf(path).c_str(), "lvc", 0, temp))
-        return false;
+        return nullptr;
     HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    bool ok = file != INVALID_HANDLE_VALUE;
-    if (ok) {
-        ok = WriteAll(file, bytes);
-        ok = (FlushFileBuffers(file) != 0) && ok;
-        ok = (CloseHandle(file) != 0) && ok;
-    }
-    ok = ok && MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    if (!ok)
+    if (file == INVALID_HANDLE_VALUE) {
         DeleteFileA(temp);
-    return ok;
+        return nullptr;
+    }
+    return std::make_unique<Win32SafeFileWriter>(path, temp, file, flush);
 }
 
 bool Win32StoreHost::RegOpenUserKey(const std::string& subKey, store::StoreRegKey& key)

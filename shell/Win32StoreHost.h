@@ -43,6 +43,7 @@ public:
     store::FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes,
                                      const PieceSink& consume) override;
     bool WriteFileSafely(const std::string& path, const std::string& bytes) override;
+    std::unique_ptr<store::SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) override;
 
     std::uint32_t LoadBitmapFile(const std::string& path) override;
 

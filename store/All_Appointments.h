@@ -19,6 +19,8 @@
 
 namespace store {
 
+class SafeFileWriter;
+
 class All_Appointments {
 public:
     All_Appointments() = default;
@@ -126,7 +128,8 @@ private:
     std::size_t RemoveWhere(Pred remove, bool killTimers);
     void ReportUnreadableOnce();
     enum class LoadResult { Missing, Unreadable, Loaded };
-    LoadResult LoadBinary(const std::string& path, int& recordsRead);
+    // copy, when given, gets every byte read.
+    LoadResult LoadBinary(const std::string& path, int& recordsRead, SafeFileWriter* copy = nullptr);
     void RememberUnreadable(const std::string& path);
 
     std::vector<An_Appointment*> m_items;

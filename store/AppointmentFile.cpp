@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
@@ -143,7 +144,8 @@ bool All_Appointments::WriteBackup(const std::string& folder)
     return ok;
 }
 
-All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& path, int& recordsRead)
+All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& path, int& recordsRead,
+                                                          SafeFileWriter* copy)
 {
     recordsRead = 0;
     StoreHost& host = TheStoreHost();
@@ -155,6 +157,8 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     // is never saved over.
     const FileRead read = host.ReadFileInPieces(path, kRecordsPerPiece * kAppointmentRecordSize,
                                                 [&](const char* data, std::size_t size) {
+                                                    if (copy)
+                                                        copy->Write(data, size);
                                                     recordsRead += MergeRecords(data, size);
                                                 });
     return read == FileRead::Ok ? LoadResult::Loaded : LoadResult::Unreadable;
@@ -200,7 +204,7 @@ bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record)
     }
 
     An_Appointment* e = new An_Appointment(*this);
-    e->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, f.text);
+    e->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, std::move(f.text));
     // A kind this program does not know is read as no repeat.
     const int kind = f.repeatKind >= kRepeatNone && f.repeatKind <= kRepeatYearly ? f.repeatKind : kRepeatNone;
     e->SetRepeat(kind, f.ordinal, f.weekday, f.originalDay);

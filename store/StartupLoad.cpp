@@ -17,9 +17,17 @@ bool All_Appointments::LoadAtStartup()
     int n = 0;
     if (host.PathExists(path)) {
         const int weekday = fw::LocalTime(host.NowSeconds()).DayOfWeek();
-        host.CopyFileTo(path, GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1], true);
-        if (LoadBinary(path, n) == LoadResult::Unreadable)
+        // The copy of the file as it was before this session is written from
+        // the pieces the load reads, and only a whole read replaces the
+        // previous copy. Like a file copy it is not flushed: the start would
+        // wait for the disk.
+        std::unique_ptr<SafeFileWriter> copy =
+            host.BeginSafeWrite(GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1], false);
+        const LoadResult loaded = LoadBinary(path, n, copy.get());
+        if (loaded == LoadResult::Unreadable)
             RememberUnreadable(path);
+        else if (loaded == LoadResult::Loaded && copy)
+            copy->Commit();
         return true;
     }
     std::string working = WorkingFolderPath();

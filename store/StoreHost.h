@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace store {
@@ -37,6 +38,17 @@ enum class FileRead {
     Missing,  // no such file
     Busy,     // exists but another program holds it open for writing; try later
     Failed,   // exists but could not be read (access denied, read error, too large)
+};
+
+// A file written through a temporary file in the same folder. Commit puts it
+// in place and is true only when every write, the flush and the replace
+// worked; a writer destroyed without a successful Commit removes its
+// temporary file and leaves the old file at the path as it was.
+class SafeFileWriter {
+public:
+    virtual ~SafeFileWriter() = default;
+    virtual void Write(const char* data, std::size_t size) = 0;
+    virtual bool Commit() = 0;
 };
 
 // An open registry key under HKEY_CURRENT_USER; 0 is no key.
@@ -83,6 +95,10 @@ public:
     // write and the close, then replaces path with it. On false the old file
     // at path is untouched.
     virtual bool WriteFileSafely(const std::string& path, const std::string& bytes) = 0;
+    // The same, piece by piece; null when the temporary file cannot be made.
+    // Without flush the data is not forced to the disk before the replace:
+    // for copies that a lost write must not cost the time of a flush.
+    virtual std::unique_ptr<SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) = 0;
 
     // Loads a bitmap file (LoadImage, LR_LOADFROMFILE); 0 when it cannot be
     // loaded. The handle is a GDI handle cut to 32 bits (GDI handles carry 32

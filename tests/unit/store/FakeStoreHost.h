@@ -10,8 +10,10 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "store/SettingsRecord.h"
@@ -189,6 +191,17 @@ public:
         for (std::size_t at = 0; at < end; at += pieceBytes)
             consume(bytes.data() + at, std::min(pieceBytes, end - at));
         return end < bytes.size() ? FileRead::Failed : FileRead::Ok;
+    }
+    struct FakeWriter : SafeFileWriter {
+        FakeWriter(FakeStoreHost& host, std::string path) : host(host), path(std::move(path)) {}
+        void Write(const char* data, std::size_t size) override { bytes.append(data, size); }
+        bool Commit() override { return host.WriteFileSafely(path, bytes); }
+        FakeStoreHost& host;
+        std::string path, bytes;
+    };
+    std::unique_ptr<SafeFileWriter> BeginSafeWrite(const std::string& path, bool) override
+    {
+        return std::make_unique<FakeWriter>(*this, path);
     }
     bool WriteFileSafely(const std::string& path, const std::string& bytes) override
     {

@@ -100,11 +100,15 @@ TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
     for (int i = 0; i < 700; ++i)
         file += OneRecord(2024, 1 + i / 28 % 12, 1 + i % 28, i / 336, 0, "precious");
     host.PutFile(kDataFile, file);
+    const char kThursdayCopy[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Thur.bin";
+    host.PutFile(kThursdayCopy, "last week");
+    SetNow(2024, 5, 16, 12, 0);
     host.failReadAfter[FakeStoreHost::NormalKey(kDataFile)] = 400 * kAppointmentRecordSize;
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_TRUE(store.DataFileUnreadable());
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(host.FileBytes(kDataFile), file);
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week") << "a part of the file never replaces the copy";
     ASSERT_EQ(host.messages.size(), 1u);
 }
 

@@ -142,6 +142,24 @@ TEST(Win32StoreHostTest, FailedSafeSaveKeepsTheOldFile)
     EXPECT_EQ(dir.Files().size(), 1u) << "the temporary file is removed";
 
     EXPECT_FALSE(host.WriteFileSafely(dir / "missing folder\\x.bin", "data"));
+    EXPECT_EQ(host.BeginSafeWrite(dir / "missing folder\\x.bin", true), nullptr);
+
+    // A writer given up before its commit, and one whose commit cannot
+    // replace the file.
+    {
+        auto writer = host.BeginSafeWrite(path, true);
+        ASSERT_NE(writer, nullptr);
+        writer->Write("half", 4);
+    }
+    holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    auto writer = host.BeginSafeWrite(path, false);
+    ASSERT_NE(writer, nullptr);
+    writer->Write("whole", 5);
+    EXPECT_FALSE(writer->Commit());
+    CloseHandle(holder);
+    writer.reset();
+    EXPECT_EQ(ReadBack(host, path), "precious");
+    EXPECT_EQ(dir.Files().size(), 1u);
 }
 
 TEST(Win32StoreHostTest, FileStillBeingWrittenIsBusy)
