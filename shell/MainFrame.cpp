@@ -56,6 +56,21 @@ store::SettingsRecord& Settings()
     return store::TheSettings();
 }
 
+// SetWindowPos that also ends the top-most state when asked to. Under Wine
+// an owned window that lies just above its owner stays top-most through
+// HWND_NOTOPMOST (its place is kept above the owner); without the owner
+// for that one call it does not, and the owner is given back at once.
+void PlaceInZOrder(HWND hwnd, HWND order, int x, int y, int cx, int cy, UINT flags)
+{
+    SetWindowPos(hwnd, order, x, y, cx, cy, flags);
+    if (order != HWND_NOTOPMOST || !(GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
+        return;
+    HWND owner = GetWindow(hwnd, GW_OWNER);
+    SetWindowLongPtrA(hwnd, GWLP_HWNDPARENT, 0);
+    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrA(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
 }  // namespace
 
 UINT ClockTimerPeriod(int64_t now)
@@ -538,12 +553,18 @@ void CMainFrame::LayoutMainWindow()
         x = 5000;
         MainWindowParked = true;
     }
-    SetWindowPos(Handle(), HWND_TOPMOST, x, y, w, h, SWP_FRAMECHANGED);
+    // The first layout leaves the window not top-most; every later one makes
+    // it top-most exactly when the settings ask for it. The window comes to
+    // the top of its band at once, but is made top-most only when it is to
+    // stay so: an owned window that was made top-most on the way is not
+    // always made not top-most again (Wine keeps it above its owner).
+    HWND order = !m_firstLayout && Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
+    SetWindowPos(Handle(), order == HWND_TOPMOST ? HWND_TOPMOST : HWND_TOP, x, y, w, h,
+                 SWP_FRAMECHANGED);
     RECT c = ClientRect();
     int dx = w - c.right + 2;
     m_frameExtraHeight = h - c.bottom + 6;
-    HWND order = !m_firstLayout && Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    SetWindowPos(Handle(), order, x, y, w + dx, h + m_frameExtraHeight, SWP_FRAMECHANGED);
+    PlaceInZOrder(Handle(), order, x, y, w + dx, h + m_frameExtraHeight, SWP_FRAMECHANGED);
     m_firstLayout = false;
 }
 
@@ -563,7 +584,7 @@ void CMainFrame::RestoreMainWindowLayout()
     int dx = w - c.right;
     m_frameExtraHeight = h - c.bottom;
     HWND order = Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    SetWindowPos(Handle(), order, x, y, w + dx + 2, h + m_frameExtraHeight + 2, SWP_FRAMECHANGED);
+    PlaceInZOrder(Handle(), order, x, y, w + dx + 2, h + m_frameExtraHeight + 2, SWP_FRAMECHANGED);
 }
 
 void CMainFrame::ShowMainWindow()

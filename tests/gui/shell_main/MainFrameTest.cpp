@@ -92,6 +92,40 @@ TEST_F(MainFrame, StartMinimisedParksTheWindowUntilTheTrayBringsItBack)
     EXPECT_EQ(m_frame->WindowRect().left, 120);
 }
 
+TEST_F(MainFrame, AlwaysOnTopHoldsFromTheFirstShowingOn)
+{
+    store::SettingsRecord saved;
+    store::SetDefaultSettings(saved, Now());
+    saved.AlwaysOnTop = 1;
+    WriteSettings(saved);
+    ASSERT_NE(StartFrame(), nullptr);
+    HWND hwnd = m_frame->Handle();
+    auto topMost = [hwnd] { return (GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    // The layout made while the window is created leaves it not top-most.
+    EXPECT_FALSE(topMost());
+
+    // Shown again from the tray it is.
+    SendMessageA(hwnd, WM_COMMAND, ID_TRAY_HIDE, 0);
+    SendMessageA(hwnd, WM_COMMAND, ID_TRAY_SHOW, 0);
+    EXPECT_TRUE(topMost());
+
+    // Without the setting every layout leaves it not top-most.
+    store::TheSettings().AlwaysOnTop = 0;
+    SendMessageA(hwnd, WM_COMMAND, ID_TRAY_SHOW, 0);
+    EXPECT_FALSE(topMost());
+
+    // The re-layout after a font rescale follows the setting too.
+    store::TheSettings().AlwaysOnTop = 1;
+    SendMessageA(hwnd, WM_TIMER, RelayoutTimer, 0);
+    EXPECT_TRUE(topMost());
+    EXPECT_TRUE(IsWindowVisible(hwnd));
+    store::TheSettings().AlwaysOnTop = 0;
+    SendMessageA(hwnd, WM_TIMER, RelayoutTimer, 0);
+    EXPECT_FALSE(topMost());
+    // Still owned by the hidden window: no task-bar button.
+    EXPECT_EQ(GetWindow(hwnd, GW_OWNER), m_frame->HiddenOwner());
+}
+
 TEST_F(MainFrame, WeekdayCopyIsMadeBeforeTheStoreLoads)
 {
     // A first run writes one entry.
