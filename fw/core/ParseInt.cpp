@@ -29,30 +29,45 @@ size_t ReadDigits(std::string_view text, size_t pos, uint64_t limit, uint64_t& m
     return pos - start;
 }
 
-template <typename T>
-ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue) {
-    size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+// Leading blanks, an optional sign and the digits after it. The magnitude
+// saturates at the limit of its sign: maxPositive, or one more when negative.
+struct SignedDigits {
     bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    uint64_t limit = negative ? static_cast<uint64_t>(maxValue) + 1 : static_cast<uint64_t>(maxValue);
+    size_t digits = 0;
+    size_t end = 0;  // just past the last digit
     uint64_t magnitude = 0;
     bool overflow = false;
-    size_t digits = ReadDigits(text, pos, limit, magnitude, overflow);
-    if (digits == 0) return ParseStatus::NotANumber;
-    pos += digits;
+};
+
+SignedDigits ReadSigned(std::string_view text, uint64_t maxPositive) {
+    SignedDigits r;
+    size_t pos = 0;
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        r.negative = text[pos] == '-';
+        ++pos;
+    }
+    const uint64_t limit = r.negative ? maxPositive + 1 : maxPositive;
+    r.digits = ReadDigits(text, pos, limit, r.magnitude, r.overflow);
+    r.end = pos + r.digits;
+    return r;
+}
+
+template <typename T>
+ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue) {
+    const SignedDigits r = ReadSigned(text, static_cast<uint64_t>(maxValue));
+    if (r.digits == 0) return ParseStatus::NotANumber;
+    size_t pos = r.end;
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (pos != text.size()) return ParseStatus::NotANumber;
-    if (overflow) {
-        value = negative ? minValue : maxValue;
+    if (r.overflow) {
+        value = r.negative ? minValue : maxValue;
         return ParseStatus::Overflow;
     }
-    value = negative ? static_cast<T>(-static_cast<int64_t>(magnitude - 1) - 1)
-                     : static_cast<T>(magnitude);
-    if (negative && magnitude == 0) value = 0;
+    if (r.negative && r.magnitude == 0)
+        value = 0;
+    else
+        value = r.negative ? static_cast<T>(-static_cast<int64_t>(r.magnitude - 1) - 1) : static_cast<T>(r.magnitude);
     return ParseStatus::Ok;
 }
 
@@ -67,19 +82,9 @@ ParseStatus ParseInt64(std::string_view text, int64_t& value) {
 }
 
 int ParseLeadingIntSaturating(std::string_view text) {
-    size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
-    bool negative = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negative = text[pos] == '-';
-        ++pos;
-    }
-    uint64_t limit = negative ? static_cast<uint64_t>(INT_MAX) + 1 : static_cast<uint64_t>(INT_MAX);
-    uint64_t magnitude = 0;
-    bool overflow = false;
-    if (ReadDigits(text, pos, limit, magnitude, overflow) == 0) return 0;
-    if (negative) return magnitude == 0 ? 0 : static_cast<int>(-static_cast<int64_t>(magnitude));
-    return static_cast<int>(magnitude);
+    const SignedDigits r = ReadSigned(text, static_cast<uint64_t>(INT_MAX));
+    if (r.digits == 0 || r.magnitude == 0) return 0;
+    return static_cast<int>(r.negative ? -static_cast<int64_t>(r.magnitude) : static_cast<int64_t>(r.magnitude));
 }
 
 }  // namespace fw

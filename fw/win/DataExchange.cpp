@@ -62,52 +62,24 @@ void DataExchange::Text(int id, std::string& value, int maxChars) {
     value = std::move(text);
 }
 
-bool DataExchange::ReadInt(int id, int& value, bool& overflow) {
-    overflow = false;
-    int parsed = 0;
-    switch (ParseInt(ControlText(Control(id)), parsed)) {
-    case ParseStatus::Ok:
-        value = parsed;
-        return true;
-    case ParseStatus::Overflow:
-        overflow = true;
-        return false;
-    case ParseStatus::NotANumber:
-        break;
-    }
-    return false;
-}
+void DataExchange::Int(int id, int& value) { ExchangeInt(id, value, false, 0, 0); }
 
-void DataExchange::Int(int id, int& value) {
+void DataExchange::IntRange(int id, int& value, int lo, int hi) { ExchangeInt(id, value, true, lo, hi); }
+
+void DataExchange::ExchangeInt(int id, int& value, bool ranged, int lo, int hi) {
     if (m_failed) return;
     if (!m_save) {
         SetWindowTextA(Control(id), Format("%d", value).c_str());
         return;
     }
-    bool overflow = false;
     int parsed = 0;
-    if (!ReadInt(id, parsed, overflow)) {
-        Fail(id, kEnterInteger);
-        return;
-    }
-    value = parsed;
-}
-
-void DataExchange::IntRange(int id, int& value, int lo, int hi) {
-    if (m_failed) return;
-    if (!m_save) {
-        SetWindowTextA(Control(id), Format("%d", value).c_str());
-        return;
-    }
-    bool overflow = false;
-    int parsed = 0;
-    const bool ok = ReadInt(id, parsed, overflow);
-    if (!ok && !overflow) {
-        Fail(id, kEnterInteger);
-        return;
-    }
+    const ParseStatus status = ParseInt(ControlText(Control(id)), parsed);
     // A number too long for an int is out of any range the field has.
-    if (overflow || parsed < lo || parsed > hi) {
+    if (status == ParseStatus::NotANumber || (status == ParseStatus::Overflow && !ranged)) {
+        Fail(id, kEnterInteger);
+        return;
+    }
+    if (ranged && (status == ParseStatus::Overflow || parsed < lo || parsed > hi)) {
         Fail(id, SubstituteArgs(kEnterIntegerBetween, Format("%d", lo), Format("%d", hi)));
         return;
     }

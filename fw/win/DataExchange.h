@@ -48,7 +48,8 @@ public:
 
 private:
     HWND Control(int id) const { return GetDlgItem(m_dialog, id); }
-    bool ReadInt(int id, int& value, bool& overflow);
+    // Int, and IntRange when ranged.
+    void ExchangeInt(int id, int& value, bool ranged, int lo, int hi);
 
     HWND m_dialog;
     bool m_save;
