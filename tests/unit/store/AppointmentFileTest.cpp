@@ -9,8 +9,6 @@
 namespace store {
 namespace {
 
-const char kDataFile[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.bin";
-
 std::string ReadFixture(const char* name)
 {
     std::ifstream in(std::string(LORVO_FIXTURES_DIR) + "/store/" + name, std::ios::binary);
@@ -18,24 +16,7 @@ std::string ReadFixture(const char* name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class AppointmentFileTest : public StoreTest {
-protected:
-    std::string OneRecord(int y, int mo, int d, int h, int mi, const std::string& text)
-    {
-        AppointmentFields f;
-        f.year = y;
-        f.month = mo;
-        f.day = d;
-        f.hour = h;
-        f.minute = mi;
-        f.text = text;
-        f.remindMinutes = -1;
-        f.remindOn = 1;
-        AppointmentRecord r;
-        EncodeRecord(f, r);
-        return std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
-    }
-};
+using AppointmentFileTest = StoreTest;
 
 TEST_F(AppointmentFileTest, GoldenFileLoadsFieldByField)
 {

@@ -5,26 +5,7 @@
 namespace store {
 namespace {
 
-const char kDataFile[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.bin";
-
-class StartupLoadTest : public StoreTest {
-protected:
-    std::string OneRecord(int y, int mo, int d, int h, int mi, const std::string& text)
-    {
-        AppointmentFields f;
-        f.year = y;
-        f.month = mo;
-        f.day = d;
-        f.hour = h;
-        f.minute = mi;
-        f.text = text;
-        f.remindMinutes = -1;
-        f.remindOn = 1;
-        AppointmentRecord r;
-        EncodeRecord(f, r);
-        return std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
-    }
-};
+using StartupLoadTest = StoreTest;
 
 TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
 {

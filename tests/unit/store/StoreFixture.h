@@ -13,6 +13,9 @@
 
 namespace store {
 
+// The data file of the fake host's user.
+constexpr char kDataFile[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.bin";
+
 class StoreTest : public ::testing::Test {
 protected:
     StoreTest()
@@ -44,6 +47,22 @@ protected:
         e->m_remindMinutes = -1;
         e->RecomputeTime();
         return e;
+    }
+    // The file bytes of one plain entry without a reminder.
+    static std::string OneRecord(int y, int mo, int d, int h, int mi, const std::string& text)
+    {
+        AppointmentFields f;
+        f.year = y;
+        f.month = mo;
+        f.day = d;
+        f.hour = h;
+        f.minute = mi;
+        f.text = text;
+        f.remindMinutes = -1;
+        f.remindOn = 1;
+        AppointmentRecord r;
+        EncodeRecord(f, r);
+        return std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
     }
     std::vector<std::string> Texts()
     {
