@@ -80,6 +80,8 @@ public:
     int MergeRecords(const char* data, std::size_t size);
     bool LoadAtStartup();
     bool AddFromBinaryRecord(const AppointmentRecord& record);
+    // True when the date and time fields lie in the years the files keep.
+    static bool StorableSlot(int year, int month, int day, int hour, int minute);
     static void AppointmentToRecord(const An_Appointment& entry, AppointmentRecord& record);
     // True once a load found a data file that exists but could not be read:
     // saves then leave that file alone.
@@ -127,6 +129,11 @@ private:
     template <class Pred>
     std::size_t RemoveWhere(Pred remove, bool killTimers);
     void ReportUnreadableOnce();
+    // A loaded record or line: merged into the entry of its slot when there
+    // is one (textMerged tells whether its text changed), otherwise added
+    // as a new entry with its reminder armed. False when nothing was added,
+    // also for a slot that has no occurrence time.
+    bool AddFromFields(AppointmentFields& fields, bool* textMerged);
     enum class LoadResult { Missing, Unreadable, Loaded };
     // copy, when given, gets every byte read.
     LoadResult LoadBinary(const std::string& path, int& recordsRead, SafeFileWriter* copy = nullptr);

@@ -18,12 +18,6 @@ constexpr int kLastYear = 2037;
 constexpr std::size_t kMergedTextLimit = 180;
 constexpr std::size_t kRecordsPerPiece = 320;  // about 64 KB
 
-bool ConvertibleSlot(int year, int month, int day, int hour, int minute)
-{
-    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
-}
-
 }  // namespace
 
 bool All_Appointments::MergeText(std::string& into, const std::string& text, std::size_t limit)
@@ -189,17 +183,30 @@ int All_Appointments::MergeRecords(const char* data, std::size_t size)
     return static_cast<int>(count);
 }
 
+bool All_Appointments::StorableSlot(int year, int month, int day, int hour, int minute)
+{
+    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
+           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+}
+
 bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record)
 {
     AppointmentFields f;
     DecodeRecord(record, f);
+    return AddFromFields(f, nullptr);
+}
+
+bool All_Appointments::AddFromFields(AppointmentFields& f, bool* textMerged)
+{
     int32_t time;
-    if (!ConvertibleSlot(f.year, f.month, f.day, f.hour, f.minute) ||
+    if (!StorableSlot(f.year, f.month, f.day, f.hour, f.minute) ||
         !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
         return false;
 
     if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
-        MergeText(existing->m_text, f.text, kMergedTextLimit);
+        const bool changed = MergeText(existing->m_text, f.text, kMergedTextLimit);
+        if (textMerged)
+            *textMerged = changed;
         return false;
     }
 

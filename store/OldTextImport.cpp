@@ -10,8 +10,6 @@ namespace store {
 
 namespace {
 
-constexpr std::size_t kMergedTextLimit = 180;
-
 // A text field of a file ends at its first zero byte, as C strings do.
 std::string UpToZero(const std::string& s)
 {
@@ -56,8 +54,7 @@ void SplitOldTextLine(const std::string& rawLine, OldTextFields& f)
 
 bool OldTextDateTimeValid(const OldTextFields& f)
 {
-    return f.year >= 1970 && f.year <= 2037 && f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 31 &&
-           f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
+    return All_Appointments::StorableSlot(f.year, f.month, f.day, f.hour, f.minute);
 }
 
 bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged)
@@ -66,30 +63,13 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
         return false;
     OldTextFields f;
     SplitOldTextLine(line, f);
-    if (!OldTextDateTimeValid(f))
-        return false;
-
-    if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
-        if (MergeText(existing->m_text, f.text, kMergedTextLimit) && merged)
-            ++*merged;
-        return false;
-    }
-
-    An_Appointment* entry = new An_Appointment(*this);
-    entry->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, f.text);
-    entry->SetRepeat(f.repeatKind, f.ordinal, f.weekday, f.originalDay);
-    entry->m_remindDayBefore = f.remindDayBefore;
-    entry->m_repeatUntil = f.repeatUntil;
-    entry->m_remindMinutes = f.remindMinutes;
-    entry->m_color = static_cast<ColourRef>(f.red & 0xFF) | (static_cast<ColourRef>(f.green & 0xFF) << 8) |
-                     (static_cast<ColourRef>(f.blue & 0xFF) << 16);
-    entry->m_remindOn = f.remindOn;
-    entry->m_externalMark = f.externalMark;
-    entry->ScheduleReminder();
-    if (added)
+    bool textMerged = false;
+    const bool isNew = AddFromFields(f, &textMerged);
+    if (isNew && added)
         ++*added;
-    RepaintPlannerOf(*entry);
-    return true;
+    if (textMerged && merged)
+        ++*merged;
+    return isNew;
 }
 
 int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMessages)

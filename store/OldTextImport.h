@@ -4,6 +4,8 @@
 // ImportOldTextFile and AddFromTextLine).
 #pragma once
 
+#include "store/AppointmentRecord.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,13 +17,7 @@ constexpr std::size_t kOldTextMaxLine = 250;
 
 // The fields of one line (tokens 2 to 21; token 1, the timer id and the
 // occurrence time are not used). Numbers saturate instead of overflowing.
-struct OldTextFields {
-    int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0, originalDay = 0, repeatKind = 0;
-    int32_t remindMinutes = 0;
-    std::string ordinal, weekday, text;
-    int32_t remindDayBefore = 0, red = 0, green = 0, blue = 0, repeatUntil = 0, remindOn = 0;
-    int32_t externalMark = 0;
-};
+using OldTextFields = AppointmentFields;
 
 // Splits a line at every '|'; tokens beyond the end of the line are empty.
 // A line holding a zero byte ends there.

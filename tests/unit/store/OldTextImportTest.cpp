@@ -115,6 +115,18 @@ TEST_F(OldTextImportTest, MergedTextIsCutAt180AndAddedLinesAreCounted)
     EXPECT_EQ(store.FindAt(2024, 5, 17, 9, 0)->m_text, std::string(150, 'a') + " " + std::string(29, 'b'));
 }
 
+// Lines are read by the data file's rules: a repeat kind this program does
+// not know is no repeat, and a slot without an occurrence time is skipped.
+TEST_F(OldTextImportTest, LinesFollowTheDataFileRules)
+{
+    EXPECT_TRUE(store.AddFromTextLine("0|2024|5|17|9|0|0|9|0|0|-1|||Odd kind|0|0|0|0|0|1|0", nullptr, nullptr));
+    ASSERT_NE(store.FindAt(2024, 5, 17, 9, 0), nullptr);
+    EXPECT_EQ(store.FindAt(2024, 5, 17, 9, 0)->m_repeatKind, kRepeatNone);
+    // Half an hour after midnight on 1 January 1970, an hour east of UTC.
+    EXPECT_FALSE(store.AddFromTextLine("0|1970|1|1|0|30|0|0|0|0|-1|||Too early|0|0|0|0|0|1|0", nullptr, nullptr));
+    EXPECT_EQ(store.GetSize(), 1u);
+}
+
 TEST_F(OldTextImportTest, OpenDayPlannerIsRepainted)
 {
     host.OpenPlanner(2024, 5, 17);
