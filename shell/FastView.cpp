@@ -172,10 +172,11 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
     // Wine does not show reliably. It looks the same and, like a child, is
     // not activated by being shown. Without a caption the system menu style
     // shows nothing; left out, it keeps Wine from handing the window to the
-    // window manager, whose unmapping would hold up every hide.
+    // window manager, whose unmapping would hold up every hide. Owned by the
+    // main window, like the reminder pop-ups, it stays off the task bar.
     fw::RegisterWindowClass(kSummaryClass, 0, nullptr, nullptr, ::LoadCursor(nullptr, IDC_ARROW));
     if (!view->CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kSummaryClass,
-                        title.c_str(), WS_POPUP, -1, -1, 1, 1, nullptr))
+                        title.c_str(), WS_POPUP, -1, -1, 1, 1, PopupOwner()))
         return;
     FastView* summary = view.release();
     summary->SetAutoDelete(true);

@@ -6,11 +6,13 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
+#include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
 #include "shell/CountdownTimers.h"
 #include "shell/LorvoCalView.h"
+#include "shell/MainFrame.h"
 #include "shell/SoundPlayers.h"
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
@@ -117,6 +119,16 @@ ActivationShuffleGuard::ActivationShuffleGuard() { ++g_activationShuffles; }
 ActivationShuffleGuard::~ActivationShuffleGuard() { --g_activationShuffles; }
 bool ActivationShuffleGuard::Active() { return g_activationShuffles > 0; }
 
+HWND PopupOwner()
+{
+    // The main frame is the main window from its creation on (its start-up
+    // summary comes before the application has been told so).
+    HWND main = TheMainFrame ? TheMainFrame->Handle() : nullptr;
+    if (!main && fw::App::Current())
+        main = fw::App::Current()->MainWindow();
+    return main && IsWindow(main) ? main : nullptr;
+}
+
 // ---------------------------------------------------------------- the window
 
 namespace {
@@ -210,10 +222,11 @@ void ReminderPopup::Display()
     if (store::All_Appointments* appointments = store::TheStore())
         appointments->Sort();
 
-    // A top-most tool pop-up: no task-bar button, and unlike a child of the
-    // desktop it gets the keyboard, so Esc closes it.
+    // A top-most tool pop-up: unlike a child of the desktop it gets the
+    // keyboard, so Esc closes it. Owned by the main window, as the tool
+    // style alone does not keep it off Wine's task bar.
     if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, m_content.text.c_str(),
-                  WS_POPUP | WS_SYSMENU, 0, 0, 0, 0, nullptr))
+                  WS_POPUP | WS_SYSMENU, 0, 0, 0, 0, PopupOwner()))
         return;  // the framework has deleted the object
     HWND hwnd = Handle();
     {

@@ -76,6 +76,11 @@ public:
     static bool Active();
 };
 
+// The owner of the pop-ups and of the day summary: the main frame, else the
+// application's main window, else null. Owned windows get no task-bar
+// button.
+HWND PopupOwner();
+
 // What a pop-up keeps from its first showing when it is snoozed.
 struct ReminderLook {
     int width = 0;

@@ -66,6 +66,8 @@ TEST_F(ReminderPopupTest, TopMostToolPopUpWithItsLinesSizeAndBeep)
     EXPECT_TRUE(style & WS_VISIBLE);
     EXPECT_TRUE(exStyle & WS_EX_TOPMOST);
     EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW);
+    // Owned by the main window, so no task bar shows a button for it.
+    EXPECT_EQ(GetWindow(hwnd, GW_OWNER), host.Handle());
 
     RECT r = popup->WindowRect();
     EXPECT_GE(popup->LineHeight(), 32);
@@ -304,6 +306,7 @@ TEST_F(ReminderPopupTest, PopUpAndDaySummaryActivatedInTurnSettle)
     ShowDaySummary(nullptr, 2024, 3, 5, anchor, 0);
     ASSERT_NE(TheDaySummary, nullptr);
     HWND summary = TheDaySummary->Handle();
+    EXPECT_EQ(GetWindow(summary, GW_OWNER), host.Handle());
     g_activations = 0;
     HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountActivations, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);

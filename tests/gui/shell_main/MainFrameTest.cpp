@@ -155,6 +155,8 @@ TEST_F(MainFrame, TodaysSummaryShowsOnlyWhenTodayHasEntries)
     ASSERT_NE(StartFrame(), nullptr);
     ASSERT_NE(TheDaySummary, nullptr);
     EXPECT_TRUE(IsWindowVisible(TheDaySummary->Handle()));
+    // Owned by the main window: no task-bar button of its own.
+    EXPECT_EQ(GetWindow(TheDaySummary->Handle(), GW_OWNER), m_frame->Handle());
     // The summary timer closes it.
     SendMessageA(m_frame->Handle(), WM_TIMER, SummaryTimer, 0);
     EXPECT_EQ(TheDaySummary, nullptr);
