@@ -7,6 +7,7 @@
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
+#include "shell/ReminderPopup.h"
 #include "store/All_Appointments.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
@@ -325,6 +326,27 @@ TEST_F(MainFrame, TrayCommandsHideAndShow)
     EXPECT_FALSE(IsWindowVisible(m_frame->Handle()));
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_TRAY_SHOW, 0);
     EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+}
+
+TEST_F(MainFrame, ReminderShowsWhileTheWindowIsInTheTray)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_TRAY_HIDE, 0);
+    ASSERT_FALSE(IsWindowVisible(m_frame->Handle()));
+    ShowReminderPopup(2024, 3, 15, 11, 0, "While hidden", false);
+    HWND popup = FindWindowA(nullptr, "While hidden");
+    ASSERT_NE(popup, nullptr);
+    // Owned by the hidden main window and shown all the same.
+    EXPECT_EQ(GetWindow(popup, GW_OWNER), m_frame->Handle());
+    gui::PumpFor(50);
+    EXPECT_TRUE(IsWindowVisible(popup));
+    EXPECT_FALSE(IsWindowVisible(m_frame->Handle()));
+    // Closing the main window takes the pop-up with it.
+    HWND hwnd = m_frame->Handle();
+    SendMessageA(hwnd, WM_COMMAND, ID_APP_EXIT, 0);
+    gui::PumpPending();
+    EXPECT_FALSE(IsWindow(popup));
+    m_frame = nullptr;
 }
 
 // Reads the items of the open tray menu and closes it.
