@@ -73,10 +73,12 @@ TEST_F(StartupPerformance, FullStoreAgainstEmptyStore)
                 empty, stored, full, full / empty, paint);
     RecordProperty("empty_ms", static_cast<int>(empty));
     RecordProperty("full_ms", static_cast<int>(full));
-    // The goal is twice the empty start. Under Wine reading and merging the
-    // 20 MB file alone takes longer than that today, so the figure is
-    // reported above and only a run-away start (a quadratic load, a timer
-    // per entry) fails here.
+    // The goal is twice the empty start. Where a fresh page of memory is
+    // dear (about 3.5 ms per MB under Wine on this project's virtual
+    // machines), the 25 MB that 100,000 entries take in the 64-bit build
+    // cost about as much as the empty start by themselves, and the file is
+    // 20 MB more to read; so the figure is reported above and only a
+    // run-away start (a quadratic load, a timer per entry) fails here.
     EXPECT_LE(full, 10 * empty);
     if (full > 2 * empty)
         std::printf("start-up with the full store is above twice the empty start\n");
