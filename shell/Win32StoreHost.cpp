@@ -194,11 +194,6 @@ bool Win32StoreHost::IsFolder(const std::string& path)
 
 bool Win32StoreHost::MakeFolder(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
 
-bool Win32StoreHost::CopyFileTo(const std::string& from, const std::string& to, bool overwrite)
-{
-    return CopyFileA(from.c_str(), to.c_str(), overwrite ? FALSE : TRUE) != 0;
-}
-
 bool Win32StoreHost::MoveFileReplace(const std::string& from, const std::string& to)
 {
     return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED) != 0;

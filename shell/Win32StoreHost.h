@@ -36,7 +36,6 @@ public:
     bool PathExists(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;
-    bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) override;
     bool MoveFileReplace(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
     store::FileRead ReadWholeFile(const std::string& path, std::string& bytes) override;

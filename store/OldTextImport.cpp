@@ -52,11 +52,6 @@ void SplitOldTextLine(const std::string& rawLine, OldTextFields& f)
     f.externalMark = number(21);
 }
 
-bool OldTextDateTimeValid(const OldTextFields& f)
-{
-    return All_Appointments::StorableSlot(f.year, f.month, f.day, f.hour, f.minute);
-}
-
 bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged)
 {
     if (line.size() > kOldTextMaxLine)

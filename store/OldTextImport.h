@@ -23,8 +23,6 @@ using OldTextFields = AppointmentFields;
 // A line holding a zero byte ends there.
 void SplitOldTextLine(const std::string& line, OldTextFields& fields);
 
-// True when the date and time can become an occurrence time.
-bool OldTextDateTimeValid(const OldTextFields& fields);
 
 // Hands each line of a file image to take(line), in file order: a line runs
 // to its line feed; the 4 bytes after it are dropped; a last line without a

@@ -77,7 +77,6 @@ public:
     virtual bool PathExists(const std::string& path) = 0;  // file or folder
     virtual bool IsFolder(const std::string& path) = 0;
     virtual bool MakeFolder(const std::string& path) = 0;
-    virtual bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) = 0;
     // Moves or renames, replacing an existing target.
     virtual bool MoveFileReplace(const std::string& from, const std::string& to) = 0;
     // True also when there was nothing to delete.

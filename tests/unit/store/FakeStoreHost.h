@@ -47,7 +47,6 @@ public:
     std::set<std::string> unwritable;          // WriteFileSafely fails for these
     std::map<std::string, std::size_t> failReadAfter;  // a read error after this many bytes
     bool failAllWrites = false;
-    bool failCopies = false;
 
     std::map<std::string, std::map<std::string, RegValue>> registry;  // key path lower-case
 
@@ -141,15 +140,6 @@ public:
         if (files.count(k) || folders.count(k))
             return false;
         folders.insert(k);
-        return true;
-    }
-    bool CopyFileTo(const std::string& from, const std::string& to, bool overwrite) override
-    {
-        calls.push_back("CopyFile " + from + " -> " + to);
-        std::string f = Resolve(from), t = Resolve(to);
-        if (failCopies || !files.count(f) || unreadable.count(f) || (!overwrite && files.count(t)))
-            return false;
-        files[t] = files[f];
         return true;
     }
     bool MoveFileReplace(const std::string& from, const std::string& to) override

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "store/All_Appointments.h"
+
 namespace store {
 namespace {
 
@@ -58,7 +60,7 @@ TEST(OldTextLineTest, TokensGoToTheirFields)
     EXPECT_EQ(f.repeatUntil, 1900000000);
     EXPECT_EQ(f.remindOn, 1);
     EXPECT_EQ(f.externalMark, 1);
-    EXPECT_TRUE(OldTextDateTimeValid(f));
+    EXPECT_TRUE(All_Appointments::StorableSlot(f.year, f.month, f.day, f.hour, f.minute));
 }
 
 TEST(OldTextLineTest, MissingTokensAreEmptyAndNumbersReadLikeAtoiButSaturate)
@@ -78,7 +80,7 @@ TEST(OldTextLineTest, MissingTokensAreEmptyAndNumbersReadLikeAtoiButSaturate)
     EXPECT_EQ(f.month, INT32_MIN);
     EXPECT_EQ(f.day, 0);
     EXPECT_EQ(f.externalMark, INT32_MAX);
-    EXPECT_FALSE(OldTextDateTimeValid(f));
+    EXPECT_FALSE(All_Appointments::StorableSlot(f.year, f.month, f.day, f.hour, f.minute));
 
     // A zero byte ends the line as it would a C string.
     SplitOldTextLine(std::string("0|2024|5|17|9|30|0|0|0|0|0|||Den\0tist|0", 34), f);
@@ -99,7 +101,7 @@ TEST(OldTextLineTest, DateAndTimeRanges)
     for (const auto& c : cases) {
         OldTextFields f;
         SplitOldTextLine(c.line, f);
-        EXPECT_EQ(OldTextDateTimeValid(f), c.valid) << c.line;
+        EXPECT_EQ(All_Appointments::StorableSlot(f.year, f.month, f.day, f.hour, f.minute), c.valid) << c.line;
     }
 }
 

@@ -7,15 +7,16 @@ namespace {
 
 using StartupLoadTest = StoreTest;
 
+const char kThursdayCopy[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Thur.bin";
+
 TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
 {
     host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "a"));
-    host.PutFile("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Thur.bin", "last week");
+    host.PutFile(kThursdayCopy, "last week");
     SetNow(2024, 5, 16, 12, 0);  // a Thursday
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
-    EXPECT_EQ(host.FileBytes("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Thur.bin"),
-              host.FileBytes(kDataFile));
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), host.FileBytes(kDataFile));
 
     All_Appointments other;
     SetTheStore(&other);
@@ -23,6 +24,19 @@ TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
     other.LoadAtStartup();
     EXPECT_TRUE(host.HasFile("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Sun.bin"));
     SetTheStore(&store);
+}
+
+TEST_F(StartupLoadTest, AWeekdayCopyThatCannotBeWrittenIsIgnored)
+{
+    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "a"));
+    host.PutFile(kThursdayCopy, "last week");
+    host.unwritable.insert(FakeStoreHost::NormalKey(kThursdayCopy));
+    SetNow(2024, 5, 16, 12, 0);
+    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_EQ(store.GetSize(), 1u);
+    EXPECT_FALSE(store.DataFileUnreadable());
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week");
+    EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(StartupLoadTest, StartUpMigratesAFileOfTheWorkingFolder)
@@ -81,7 +95,6 @@ TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
     for (int i = 0; i < 700; ++i)
         file += OneRecord(2024, 1 + i / 28 % 12, 1 + i % 28, i / 336, 0, "precious");
     host.PutFile(kDataFile, file);
-    const char kThursdayCopy[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Thur.bin";
     host.PutFile(kThursdayCopy, "last week");
     SetNow(2024, 5, 16, 12, 0);
     host.failReadAfter[FakeStoreHost::NormalKey(kDataFile)] = 400 * kAppointmentRecordSize;

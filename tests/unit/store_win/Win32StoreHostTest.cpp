@@ -106,11 +106,7 @@ TEST(Win32StoreHostTest, FilesWriteReadCopyMoveAndDelete)
     EXPECT_EQ(ReadBack(host, path), "");
     EXPECT_EQ(dir.Files().size(), 1u) << "no temporary file is left";
 
-    EXPECT_TRUE(host.CopyFileTo(path, dir / "copy.bin", false));
-    EXPECT_FALSE(host.CopyFileTo(path, dir / "copy.bin", false));
-    ASSERT_TRUE(host.WriteFileSafely(path, "third"));
-    EXPECT_TRUE(host.CopyFileTo(path, dir / "copy.bin", true));
-    EXPECT_EQ(ReadBack(host, dir / "copy.bin"), "third");
+    ASSERT_TRUE(host.WriteFileSafely(dir / "copy.bin", "third"));
     EXPECT_TRUE(host.MoveFileReplace(dir / "copy.bin", dir / "moved.bin"));
     EXPECT_FALSE(host.PathExists(dir / "copy.bin"));
     EXPECT_TRUE(host.MoveFileReplace(dir / "moved.bin", path)) << "replaces an existing file";
