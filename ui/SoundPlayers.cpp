@@ -1,4 +1,4 @@
-#include "shell/SoundPlayers.h"
+#include "ui/SoundPlayers.h"
 
 #include "fw/win/Seams.h"
 #include "store/SettingsRecord.h"
