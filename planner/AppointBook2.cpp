@@ -12,6 +12,7 @@
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
 #include "planner/DayPlannerLinks.h"
+#include "planner/PlannerHost.h"
 #include "planner/DayPlannerList.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
@@ -85,8 +86,7 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
         return false;
     }
 
-    plannerlinks::ConvertMenuBar(Handle());
-    plannerlinks::EnableMenuLook(Handle());
+    AttachMenuLook();
 
     SCROLLINFO si{};
     si.cbSize = sizeof si;
@@ -265,11 +265,11 @@ void AppointBook2::OnDestroy()
     UnregisterDayPlanner(this);
     plannerlinks::CloseNotesWindow();
     DestroySlotEditor();
-    plannerlinks::RepaintMonthView();
-    plannerlinks::InvalidateYearView();
+    planner::ThePlannerHost().RepaintMonthView();
+    planner::ThePlannerHost().InvalidateYearView();
     if (!DayPlannersShuttingDown())
-        plannerlinks::RefreshDaySummary();
-    plannerlinks::InvalidateWeekView();
+        planner::ThePlannerHost().RefreshDaySummary();
+    planner::ThePlannerHost().InvalidateWeekView();
     fw::FrameWindow::OnDestroy();
 }
 
@@ -291,28 +291,6 @@ bool AppointBook2::OnCommand(UINT id, UINT code, HWND control)
         return true;
     }
     return fw::FrameWindow::OnCommand(id, code, control);
-}
-
-void AppointBook2::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu)
-{
-    fw::FrameWindow::OnInitMenuPopup(menu, index, systemMenu);
-    plannerlinks::PrepareMenu(Handle(), menu);
-}
-
-bool AppointBook2::OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis)
-{
-    return plannerlinks::MeasureMenuEntry(Handle(), mis) || fw::FrameWindow::OnMeasureItem(controlId, mis);
-}
-
-bool AppointBook2::OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis)
-{
-    return plannerlinks::PaintMenuEntry(Handle(), dis) || fw::FrameWindow::OnDrawItem(controlId, dis);
-}
-
-LRESULT AppointBook2::OnMenuChar(UINT ch, UINT flags, HMENU menu)
-{
-    LRESULT r = plannerlinks::FindMenuMnemonic(static_cast<char>(ch), flags, menu);
-    return r != -1 ? r : fw::FrameWindow::OnMenuChar(ch, flags, menu);
 }
 
 PlannerModalScope::PlannerModalScope(AppointBook2& planner) : m_planner(planner), m_alive(planner.m_alive)

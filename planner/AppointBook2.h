@@ -8,16 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "fw/win/Frame.h"
 #include "fw/win/Gdi.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/EditView.h"
 #include "store/An_Appointment.h"
+#include "ui/MenuLookFrame.h"
 
 class EditBox;
 using store::An_Appointment;
 
-class AppointBook2 : public fw::FrameWindow, public NotesPlanner {
+class AppointBook2 : public ui::MenuLookFrame, public NotesPlanner {
     FW_DECLARE_RUNTIME_CLASS(AppointBook2)
 
 public:
@@ -111,10 +111,6 @@ protected:
     void OnMove(int x, int y) override;
     void OnDestroy() override;
     void OnNcDestroy() override;
-    void OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) override;
-    bool OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis) override;
-    bool OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis) override;
-    LRESULT OnMenuChar(UINT ch, UINT flags, HMENU menu) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
 
 private:

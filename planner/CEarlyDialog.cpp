@@ -2,7 +2,7 @@
 
 #include "fw/win/DataExchange.h"
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 #include "store/DateText.h"
 
 CEarlyDialog::CEarlyDialog() : fw::Dialog(IDD_EARLY) {}

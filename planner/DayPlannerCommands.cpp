@@ -12,6 +12,7 @@
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerHints.h"
 #include "planner/DayPlannerLinks.h"
+#include "planner/PlannerHost.h"
 #include "planner/DayPlannerList.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
@@ -150,8 +151,8 @@ void AppointBook2::OnClearDay()
     plannerstore::Store().DeleteDate(m_year, m_month, m_day);
     if (IsWindow(Handle()))
         Invalidate(true);
-    plannerlinks::RepaintMonthView();
-    plannerlinks::InvalidateYearView();
+    planner::ThePlannerHost().RepaintMonthView();
+    planner::ThePlannerHost().InvalidateYearView();
 }
 
 void AppointBook2::OnSelectFont()
@@ -431,7 +432,7 @@ void AppointBook2::OnRepeats()
     choice.rule = entry->m_repeatKind;
     choice.ordinal = entry->m_ordinal;
 
-    HWND monthView = plannerlinks::MonthViewWindow();
+    HWND monthView = planner::ThePlannerHost().MonthViewWindow();
     PlannerModalFlag = 1;
     {
         PlannerModalScope scope(*this);

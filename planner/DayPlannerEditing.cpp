@@ -5,6 +5,7 @@
 
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerLinks.h"
+#include "planner/PlannerHost.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
@@ -184,11 +185,11 @@ void AppointBook2::CommitEntry()
         int removed = 0;
         store.RemoveAppointment(entry, true, &removed);
         entry = nullptr;
-        plannerlinks::RepaintMonthView();
-        plannerlinks::InvalidateYearView();
+        planner::ThePlannerHost().RepaintMonthView();
+        planner::ThePlannerHost().InvalidateYearView();
         if (IsWindow(Handle()) && (repeated || marked || removed > 1))
             Invalidate(false);
     }
     store.Sort();
-    plannerlinks::InvalidateYearView();
+    planner::ThePlannerHost().InvalidateYearView();
 }

@@ -2,33 +2,11 @@
 
 #include "fw/win/Gdi.h"
 #include "fw/win/Seams.h"
-#include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
-
-// The windows that the planner calls into come in their own steps; each
-// switch turns on the real call once its side is in the program.
-#define LORVO_PLANNER_LINK_NOTES 1
-#define LORVO_PLANNER_LINK_DIALOGS 1
-#define LORVO_PLANNER_LINK_MONTH_VIEW 1
-#define LORVO_PLANNER_LINK_DIALOG_LOOK 1
-#define LORVO_PLANNER_LINK_SOUNDS 1
-
-#if LORVO_PLANNER_LINK_NOTES
-#include "planner/EditView.h"
-#endif
-#if LORVO_PLANNER_LINK_DIALOGS
 #include "planner/CEarlyDialog.h"
+#include "planner/EditView.h"
 #include "planner/Repeat.h"
-#endif
-#if LORVO_PLANNER_LINK_MONTH_VIEW
-#include "shell/LorvoCalView.h"
-#endif
-#if LORVO_PLANNER_LINK_DIALOG_LOOK
-#include "shell/DialogLook.h"
-#endif
-#if LORVO_PLANNER_LINK_SOUNDS
-#include "shell/SoundPlayers.h"
-#endif
+#include "ui/DialogLook.h"
 
 namespace plannerlinks {
 
@@ -36,69 +14,44 @@ namespace plannerlinks {
 
 void CloseNotesWindow()
 {
-#if LORVO_PLANNER_LINK_NOTES
     ::CloseNotesWindow();
-#endif
 }
 
 bool NotesWindowOpen()
 {
-#if LORVO_PLANNER_LINK_NOTES
     return TheNotesWindow != nullptr;
-#else
-    return false;
-#endif
 }
 
 bool NotesEditorOpen()
 {
-#if LORVO_PLANNER_LINK_NOTES
     return TheNotesWindow && TheNotesWindow->IsEditing();
-#else
-    return false;
-#endif
 }
 
 void EndNotesEditing()
 {
-#if LORVO_PLANNER_LINK_NOTES
     if (TheNotesWindow)
         TheNotesWindow->EndEdit();
-#endif
 }
 
 void ShowNotesForDate(AppointBook2& planner, const RECT& band, HFONT font)
 {
-#if LORVO_PLANNER_LINK_NOTES
     ::ShowNotesForDate(planner.m_year, planner.m_month, planner.m_day, band, font);
     if (TheNotesWindow)
         TheNotesWindow->SetPlanner(&planner);
-#else
-    (void)planner;
-    (void)band;
-    (void)font;
-#endif
 }
 
 void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font)
 {
-#if LORVO_PLANNER_LINK_NOTES
     if (EditView* notes = OpenNotesWindow(planner.m_year, planner.m_month, planner.m_day, band, font)) {
         notes->SetPlanner(&planner);
         notes->BeginEdit();
     }
-#else
-    (void)planner;
-    (void)band;
-    (void)font;
-#endif
 }
 
 // --- dialogs
 
 bool RunReminderDialog(ReminderChoice& choice)
 {
-#if LORVO_PLANNER_LINK_DIALOGS
     CEarlyDialog dialog;
     dialog.m_hour = choice.hour;
     dialog.m_minute = choice.minute;
@@ -115,15 +68,10 @@ bool RunReminderDialog(ReminderChoice& choice)
     choice.dayBefore = dialog.m_dayBefore;
     choice.noHighlight = dialog.m_noHighlight;
     return true;
-#else
-    (void)choice;
-    return false;
-#endif
 }
 
 bool RunRepeatDialog(AppointBook2& planner, RepeatChoice& choice)
 {
-#if LORVO_PLANNER_LINK_DIALOGS
     (void)planner;
     // Everything the dialog shows is renewed before each showing, so a
     // dialog object per use behaves as one kept by the planner.
@@ -139,40 +87,9 @@ bool RunRepeatDialog(AppointBook2& planner, RepeatChoice& choice)
     choice.weekdayText = dialog.WeekdayText();
     choice.seriesDay = dialog.Day();
     return true;
-#else
-    (void)planner;
-    (void)choice;
-    return false;
-#endif
 }
 
 // --- the other windows
-
-HWND MonthViewWindow()
-{
-#if LORVO_PLANNER_LINK_MONTH_VIEW
-    return TheMonthView ? TheMonthView->Handle() : nullptr;
-#else
-    return nullptr;
-#endif
-}
-
-void RepaintMonthView()
-{
-    if (HWND view = MonthViewWindow())
-        InvalidateRect(view, nullptr, FALSE);
-}
-
-void InvalidateYearView() {}
-void InvalidateWeekView() {}
-
-void RefreshDaySummary()
-{
-#if LORVO_PLANNER_LINK_MONTH_VIEW
-    if (TheMonthView)
-        TheMonthView->RefreshDaySummary();
-#endif
-}
 
 HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen)
 {
@@ -184,31 +101,14 @@ HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen)
     return CreateFontIndirectA(&chosen);
 }
 
-void PlayClickSound()
-{
-#if LORVO_PLANNER_LINK_SOUNDS
-    ::PlayClickSound();
-#endif
-}
-
 HBITMAP SelectPlannerBackground(HBITMAP current)
 {
-#if LORVO_PLANNER_LINK_DIALOG_LOOK
     return SelectBackgroundImage(true, current);
-#else
-    return current;
-#endif
 }
 
 HBRUSH DialogColours(HDC dc, HWND control)
 {
-#if LORVO_PLANNER_LINK_DIALOG_LOOK
     return DialogCtlColor(dc, control);
-#else
-    (void)dc;
-    (void)control;
-    return nullptr;
-#endif
 }
 
 bool PrintingAvailable()
@@ -217,40 +117,6 @@ bool PrintingAvailable()
 }
 
 void PrintDayPlanner(AppointBook2&) {}
-
-// --- menu kit
-
-void ConvertMenuBar(HWND frame)
-{
-    menukit::ConvertMenuBar(frame);
-}
-
-void EnableMenuLook(HWND frame)
-{
-    menukit::EnableMenuLook(frame, true);
-}
-
-void PrepareMenu(HWND frame, HMENU popup)
-{
-    menukit::PrepareMenu(frame, popup, menukit::HasMenuLook(frame), 0);
-}
-
-bool MeasureMenuEntry(HWND frame, MEASUREITEMSTRUCT* item)
-{
-    return menukit::MeasureMenuEntry(frame, item);
-}
-
-bool PaintMenuEntry(HWND frame, DRAWITEMSTRUCT* item)
-{
-    return menukit::PaintMenuEntry(frame, item);
-}
-
-LRESULT FindMenuMnemonic(char key, UINT flags, HMENU menu)
-{
-    if (!menukit::MenuUsesOwnerDraw(menu))
-        return -1;
-    return menukit::FindMenuMnemonic(key, flags, menu);
-}
 
 // --- to-do list: its window comes with the to-do list itself
 

@@ -1,7 +1,7 @@
-// The day planner's calls into the windows around it: the notes window, the
-// Repeat and Configure Reminder dialogs, the month, week and year views, the
-// main frame, sounds, the background chooser and the to-do list. Each is one
-// small function, so the planner reads the same whichever of them exist yet.
+// The day planner's calls into the windows beside it in planner/: the notes
+// window, the Repeat and Configure Reminder dialogs, the font and background
+// choosers, printing and the to-do list. What it needs from the main
+// window's side goes through planner/PlannerHost.h.
 #pragma once
 
 #include <windows.h>
@@ -55,27 +55,12 @@ struct RepeatChoice {
 bool RunRepeatDialog(AppointBook2& planner, RepeatChoice& choice);
 
 // --- the other windows
-HWND MonthViewWindow();
-void RepaintMonthView();
-void InvalidateYearView();
-void InvalidateWeekView();
-void RefreshDaySummary();
 // The font chooser; null when cancelled. The old font is the caller's.
 HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen);
-void PlayClickSound();
 // The day planner's background picture after the chooser ran.
 HBITMAP SelectPlannerBackground(HBITMAP current);
 bool PrintingAvailable();
 void PrintDayPlanner(AppointBook2& planner);
-
-// --- menu kit
-void ConvertMenuBar(HWND frame);
-void EnableMenuLook(HWND frame);
-void PrepareMenu(HWND frame, HMENU popup);
-bool MeasureMenuEntry(HWND frame, MEASUREITEMSTRUCT* item);
-bool PaintMenuEntry(HWND frame, DRAWITEMSTRUCT* item);
-// -1 when the kit does not draw that menu.
-LRESULT FindMenuMnemonic(char key, UINT flags, HMENU menu);
 
 // --- to-do list (the editor's to-do mode)
 void ToDoSelectNextEntry(ToDo* toDo);

@@ -6,8 +6,8 @@
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
 #include "planner/NotesFiles.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
-#include "shell/LorvoCalView.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 
@@ -32,8 +32,9 @@ void SetNotesFont()
         haveFont = ::GetObjectA(NotesFont->Get(), sizeof logFont, &logFont) != 0;
         NotesFont.reset();
     }
-    if (!haveFont && MonthViewFontObject && MonthViewFontObject->Get())
-        haveFont = ::GetObjectA(MonthViewFontObject->Get(), sizeof logFont, &logFont) != 0;
+    HFONT monthFont = planner::ThePlannerHost().MonthViewFont();
+    if (!haveFont && monthFont)
+        haveFont = ::GetObjectA(monthFont, sizeof logFont, &logFont) != 0;
     if (!haveFont)
         haveFont = ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont) != 0;
     if (haveFont) {
@@ -194,7 +195,7 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
     auto* view = new EditView;
     TheNotesWindow = view;
     view->SetAutoDelete(true);
-    HWND parent = TheMonthView ? TheMonthView->Handle() : nullptr;
+    HWND parent = planner::ThePlannerHost().MonthViewWindow();
     if (!view->CreateEx(0, nullptr, "", WS_CAPTION, rect.left, rect.top, rect.right - rect.left,
                         rect.bottom - rect.top, parent)) {
         TheNotesWindow = nullptr;  // a refused creation has deleted the object

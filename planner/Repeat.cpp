@@ -7,7 +7,7 @@
 #include "fw/win/DataExchange.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 

@@ -2,7 +2,7 @@
 
 #include "fw/win/Seams.h"
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 
 const char kUpdatePageAddress[] = "https://www.lorvocal.example/update";
 

@@ -3,7 +3,7 @@
 #include "fw/win/MessageBox.h"
 #include "res/resource.h"
 #include "shell/CountdownTimerRec.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 
 CTimerDialog::CTimerDialog() : fw::Dialog(IDD_COUNTDOWN_TIMER) {}
 

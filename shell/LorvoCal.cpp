@@ -11,7 +11,7 @@
 #include "shell/AboutDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
-#include "shell/SoundPlayers.h"
+#include "ui/SoundPlayers.h"
 #include "store/DataFolders.h"
 
 const char kSingleInstanceMutexName[] = "LorvoCal mutex";

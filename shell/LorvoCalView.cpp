@@ -6,6 +6,8 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/App.h"
+#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "shell/FastView.h"
 #include "store/SettingsRecord.h"
 
@@ -66,6 +68,7 @@ CLorvoCalView::CLorvoCalView()
 {
     ClearDayPlannerList();
     TheMonthView = this;
+    InstallPlannerHost();
     SetMonthFont(std::make_unique<fw::Font>(MonthFontFromSettings()));
 
     const fw::LocalTime now = fw::LocalTime::Now();
@@ -83,6 +86,7 @@ CLorvoCalView::~CLorvoCalView()
     m_titleFont.reset();
     m_monthFont.reset();
     MonthViewFontObject = nullptr;
+    RemovePlannerHost();
     if (TheMonthView == this) TheMonthView = nullptr;
 }
 

@@ -16,7 +16,9 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/RuntimeClass.h"
 
-class AppointBook2;
+namespace planner {
+class PlannerHost;
+}
 namespace store {
 class An_Appointment;
 }
@@ -53,8 +55,7 @@ public:
 
     // --- what the month view opens
     // Opens or brings forward the day planner of a date; true when the
-    // oldest open planner was closed to make room. Its body lives with the
-    // day planner's list (planner/).
+    // oldest open planner was closed to make room.
     bool OpenDayPlanner(int year, int month, int day);
     void OpenTodaysDayPlanner();
     void OpenToDoList();
@@ -116,12 +117,17 @@ private:
     void RescaleFontForWidth(int width);
     void HideSummaryCommand();
     void UpdateToDoList(fw::CommandUpdate& update);
+    // What the planner windows ask of the month view goes to this view
+    // while it exists.
+    void InstallPlannerHost();
+    void RemovePlannerHost();
 
     std::unique_ptr<fw::Font> m_monthFont;
     // A derived font owns its font only when it could be created; otherwise
     // it stands for the month font and releases nothing.
     std::unique_ptr<fw::Font> m_weekdayFont;
     std::unique_ptr<fw::Font> m_titleFont;
+    std::unique_ptr<planner::PlannerHost> m_plannerHost;
 };
 
 // --- program-wide state of the month view
@@ -157,12 +163,6 @@ void ResetDaySummaryDate();
 // Two questions, then all entries of the year are erased; Cancel at either
 // question erases nothing. True when the year was erased.
 bool ConfirmEraseYear(int year);
-
-// The open day planners (planner/): declared here because the month view
-// opens them; their bodies live with the day planner.
-AppointBook2* FindDayPlanner(int year, int month, int day);
-void ClearDayPlannerList();
-void CloseAllDayPlanners();
 
 // --- shared by the month view's and the day summary's sources
 

@@ -5,10 +5,10 @@
 
 #include "planner/NotesFiles.h"
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
-#include "shell/SoundPlayers.h"
+#include "ui/SoundPlayers.h"
 #include "store/All_Appointments.h"
 #include "store/ColourSet.h"
 #include "store/StoreHost.h"

@@ -12,7 +12,7 @@
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
-#include "shell/SoundPlayers.h"
+#include "ui/SoundPlayers.h"
 #include "shell/TrayIcon.h"
 #include "store/DataFolders.h"
 #include "store/SettingsFile.h"
@@ -92,6 +92,7 @@ UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
 
 CMainFrame::CMainFrame()
 {
+    GreyUnservedCommands(true);
     MainWindowParked = false;
     store::LoadSettings();
     store::SetTheStore(&m_store);
@@ -123,8 +124,7 @@ bool CMainFrame::LoadFrame()
         return false;
     }
     // Made before the look is on, so the menu bar keeps the system's drawing.
-    menukit::ConvertMenuBar(Handle());
-    menukit::EnableMenuLook(Handle(), true);
+    AttachMenuLook();
     return true;
 }
 
@@ -686,46 +686,4 @@ bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {ID_NAV_PREVIOUS, &CMainFrame::OnPrevious},
     };
     return fw::DispatchCommand(this, kCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
-}
-
-// --- the menu kit
-
-void CMainFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu)
-{
-    fw::FrameWindow::OnInitMenuPopup(menu, index, systemMenu);
-    if (!systemMenu) {
-        // A command that no window, the frame or the application serves is
-        // shown greyed.
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-            UINT id = GetMenuItemID(menu, i);
-            if (id == 0 || id == static_cast<UINT>(-1))
-                continue;  // a separator or a submenu
-            fw::CommandUpdate update;
-            update.id = id;
-            if (!RouteCommand(id, &update))
-                EnableMenuItem(menu, static_cast<UINT>(i), MF_BYPOSITION | MF_GRAYED);
-        }
-    }
-    menukit::PrepareMenu(Handle(), menu, menukit::HasMenuLook(Handle()), 0);
-}
-
-bool CMainFrame::OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis)
-{
-    if (menukit::MeasureMenuEntry(Handle(), mis))
-        return true;
-    return fw::FrameWindow::OnMeasureItem(controlId, mis);
-}
-
-bool CMainFrame::OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis)
-{
-    if (menukit::PaintMenuEntry(Handle(), dis))
-        return true;
-    return fw::FrameWindow::OnDrawItem(controlId, dis);
-}
-
-LRESULT CMainFrame::OnMenuChar(UINT ch, UINT flags, HMENU menu)
-{
-    if (menukit::MenuUsesOwnerDraw(menu))
-        return menukit::FindMenuMnemonic(static_cast<char>(ch), flags, menu);
-    return fw::FrameWindow::OnMenuChar(ch, flags, menu);
 }

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "fw/win/Frame.h"
 #include "store/All_Appointments.h"
+#include "ui/MenuLookFrame.h"
 
 class CLorvoCalView;
 class ViewWeek;
@@ -59,7 +59,7 @@ UINT_PTR ArmWithRetry(UINT_PTR base, int tries, TrySet trySet)
     return 0;
 }
 
-class CMainFrame : public fw::FrameWindow {
+class CMainFrame : public ui::MenuLookFrame {
     FW_DECLARE_RUNTIME_CLASS(CMainFrame)
 public:
     // Loads the settings: they are in memory before any window exists.
@@ -118,10 +118,6 @@ protected:
     void OnPaint() override;
     void OnClose() override;
     void OnEndSession(bool ending) override;
-    void OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu) override;
-    bool OnMeasureItem(UINT controlId, MEASUREITEMSTRUCT* mis) override;
-    bool OnDrawItem(UINT controlId, DRAWITEMSTRUCT* dis) override;
-    LRESULT OnMenuChar(UINT ch, UINT flags, HMENU menu) override;
 
 private:
     struct FixedTimer {

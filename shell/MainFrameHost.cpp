@@ -1,9 +1,7 @@
 #include "shell/MainFrameHost.h"
 
-#if __has_include("planner/AppointBook2.h")
 #include "planner/AppointBook2.h"
-#define LORVO_HAVE_DAY_PLANNER 1
-#endif
+#include "planner/DayPlannerList.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
 #include "shell/ReminderPopup.h"
@@ -44,17 +42,11 @@ bool MainFrameHost::IsDayPlannerOpen(int year, int month, int day)
 
 void MainFrameHost::RepaintDayPlanner(int year, int month, int day)
 {
-#ifdef LORVO_HAVE_DAY_PLANNER
     AppointBook2* planner = FindDayPlanner(year, month, day);
     if (!planner || !IsWindow(planner->Handle()))
         return;
     planner->Invalidate(false);
     planner->Post(WM_PAINT);
-#else
-    (void)year;
-    (void)month;
-    (void)day;
-#endif
 }
 
 void MainFrameHost::OpenDayPlanner(int year, int month, int day)

@@ -13,7 +13,7 @@
 #include "shell/CountdownTimers.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
-#include "shell/SoundPlayers.h"
+#include "ui/SoundPlayers.h"
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"

@@ -3,8 +3,8 @@
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
-#include "shell/DialogLook.h"
-#include "shell/SoundPlayers.h"
+#include "ui/DialogLook.h"
+#include "ui/SoundPlayers.h"
 #include "store/SettingsRecord.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The grid the month view draws: where each day's cell lies, for weeks
 // from Sunday and from Monday, and how clicks on it are read.
+#include "planner/DayPlannerList.h"
 #include "tests/gui/monthview/MonthViewFixture.h"
 
 namespace monthtest {

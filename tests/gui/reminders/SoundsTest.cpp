@@ -8,7 +8,7 @@
 #include "ReminderTestSupport.h"
 #include "res/resource.h"
 #include "shell/SoundDialog.h"
-#include "shell/SoundPlayers.h"
+#include "ui/SoundPlayers.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
 

@@ -3,7 +3,7 @@
 
 #include "res/resource.h"
 #include "shell/AboutDialog.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
