@@ -100,7 +100,7 @@ TEST(Dispatch, TypedHandlersReceiveTheirMessages) {
     EXPECT_EQ(reinterpret_cast<LRESULT>(GetStockObject(BLACK_BRUSH)), w.Send(WM_CTLCOLOREDIT, 0, 0));
     w.Send(WM_COMMAND, MAKEWPARAM(40001, 0), 0);
     EXPECT_EQ(77, w.Send(w.registered, 5, 0));
-    ASSERT_GE(w.log.size(), 6u);
+    ASSERT_EQ(w.log.size(), 7u);
     EXPECT_EQ("click 12,34", w.log[0]);
     EXPECT_EQ(0u, w.log[1].find("size "));
     EXPECT_EQ(w.clientAtSize.right, w.ClientRect().right) << "OnSize sees the new client area";

@@ -19,7 +19,9 @@ LOGFONTA TestLogFont(int height) {
 TEST(Gdi, SelectGuardRestoresTheObjectItReplacedForEveryKind) {
     fw::MemoryDC dc;
     ASSERT_NE(nullptr, dc.Handle());
-    fw::Bitmap canvas = fw::Bitmap::Compatible(GetDC(nullptr), 8, 8);
+    HDC screen = GetDC(nullptr);
+    fw::Bitmap canvas = fw::Bitmap::Compatible(screen, 8, 8);
+    ReleaseDC(nullptr, screen);
     fw::Font font(TestLogFont(-13));
     fw::Font other(TestLogFont(-20));
     fw::Brush brush(RGB(1, 2, 3));

@@ -28,12 +28,6 @@ protected:
     }
 
     // True when LorvoCal.exe is the real program (it names the mutex).
-    bool HaveProgram() const
-    {
-        std::string bytes = shelltest::ReadFileBytes(m_programFolder + "\\LorvoCal.exe");
-        return bytes.find(kSingleInstanceMutexName) != std::string::npos;
-    }
-
     // Runs LorvoCal.exe; returns its exit code and how long it ran, or
     // false when it did not end within timeoutMs.
     bool RunProgram(DWORD timeoutMs, DWORD& exitCode, DWORD& elapsedMs)
@@ -76,8 +70,6 @@ protected:
 
 TEST_F(SecondStart, RaisesTheFirstCopyAndEnds)
 {
-    if (!HaveProgram())
-        GTEST_SKIP() << "LorvoCal.exe is not the program yet";
     m_mutex = CreateMutexA(nullptr, TRUE, kSingleInstanceMutexName);
     ASSERT_NE(StartFrame(), nullptr);
     ShowWindow(m_frame->Handle(), SW_HIDE);
@@ -100,8 +92,6 @@ TEST_F(SecondStart, RaisesTheFirstCopyAndEnds)
 
 TEST_F(SecondStart, WithTheMutexButNoWindowWaitsThenEndsQuietly)
 {
-    if (!HaveProgram())
-        GTEST_SKIP() << "LorvoCal.exe is not the program yet";
     // A first copy that is still starting (or ending): the mutex, no window.
     m_mutex = CreateMutexA(nullptr, TRUE, kSingleInstanceMutexName);
     DWORD code = 99, elapsed = 0;
