@@ -100,3 +100,28 @@ lorvo_build_all() {
     cmake --build "$LORVO_WIN64_BUILD" -j "$LORVO_JOBS"
   fi
 }
+
+# The print tests print to a real CUPS queue, "LorvoPDF", whose jobs land as
+# PDF files in ~/PDF (cups-pdf). Starts the scheduler when it does not run
+# (there is no service manager here) and adds the queue once; safe to call
+# again, quiet, and harmless where CUPS is not installed.
+lorvo_start_printer() {
+  command -v cupsd >/dev/null 2>&1 || return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo -n"
+  if ! lpstat -r 2>/dev/null | grep -qx 'scheduler is running'; then
+    $sudo mkdir -p /run/cups
+    $sudo cupsd </dev/null >/dev/null 2>&1 || true
+    for _ in $(seq 100); do
+      lpstat -r 2>/dev/null | grep -qx 'scheduler is running' && break
+      sleep 0.1
+    done
+  fi
+  if ! lpstat -p LorvoPDF >/dev/null 2>&1; then
+    $sudo lpadmin -p LorvoPDF -E -v cups-pdf:/ -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd </dev/null >/dev/null 2>&1 || true
+  fi
+  if ! lpstat -d 2>/dev/null | grep -q 'system default destination:'; then
+    $sudo lpadmin -d LorvoPDF </dev/null >/dev/null 2>&1 || true
+  fi
+  lpstat -p LorvoPDF >/dev/null 2>&1
+}

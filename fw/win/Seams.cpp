@@ -97,7 +97,20 @@ bool Seams::PickFolder(HWND owner, const std::string& title, std::string& path) 
     return ok;
 }
 
-bool Seams::PickPrinter(PRINTDLGA& pd) { return PrintDlgA(&pd) != FALSE; }
+bool Seams::PickPrinter(PRINTDLGA& pd, DWORD& error) {
+    if (PrintDlgA(&pd)) {
+        error = 0;
+        return true;
+    }
+    error = CommDlgExtendedError();
+    return false;
+}
+
+int Seams::StartPrintDoc(HDC printer, const DOCINFOA& doc) { return StartDocA(printer, &doc); }
+int Seams::StartPrintPage(HDC printer) { return StartPage(printer); }
+int Seams::EndPrintPage(HDC printer) { return EndPage(printer); }
+int Seams::EndPrintDoc(HDC printer) { return EndDoc(printer); }
+int Seams::AbortPrintDoc(HDC printer) { return AbortDoc(printer); }
 
 INT_PTR Seams::ShellOpen(HWND owner, const std::string& verb, const std::string& file, const std::string& parameters,
                          const std::string& directory, int show) {

@@ -29,7 +29,18 @@ public:
     // SHBrowseForFolder; path out.
     virtual bool PickFolder(HWND owner, const std::string& title, std::string& path);
     // PrintDlg with the caller's structure (PD_RETURNDC and the like).
-    virtual bool PickPrinter(PRINTDLGA& pd);
+    // True when the user chose a printer; otherwise error is the dialog's
+    // CommDlgExtendedError: 0 when the user cancelled, PDERR_NODEFAULTPRN
+    // or another code when no printer could be offered.
+    virtual bool PickPrinter(PRINTDLGA& pd, DWORD& error);
+    // The document calls of a print job on the printer's DC (StartDoc,
+    // StartPage, EndPage, EndDoc, AbortDoc), each with the GDI result:
+    // StartDoc gives the job id, the others above 0 on success.
+    virtual int StartPrintDoc(HDC printer, const DOCINFOA& doc);
+    virtual int StartPrintPage(HDC printer);
+    virtual int EndPrintPage(HDC printer);
+    virtual int EndPrintDoc(HDC printer);
+    virtual int AbortPrintDoc(HDC printer);
     // ShellExecute; returns its result (> 32 is success).
     virtual INT_PTR ShellOpen(HWND owner, const std::string& verb, const std::string& file,
                               const std::string& parameters = std::string(), const std::string& directory = std::string(),

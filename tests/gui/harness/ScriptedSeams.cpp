@@ -77,11 +77,42 @@ bool ScriptedSeams::PickFolder(HWND owner, const std::string& title, std::string
     return true;
 }
 
-bool ScriptedSeams::PickPrinter(PRINTDLGA& pd) {
+bool ScriptedSeams::PickPrinter(PRINTDLGA& pd, DWORD& error) {
     calls.push_back({"PickPrinter", std::string(), std::string(), pd.Flags, pd.hwndOwner});
-    bool ok = false;
-    return Next(printers, "PickPrinter", ok) && ok;
+    offeredMinPage = pd.nMinPage;
+    offeredMaxPage = pd.nMaxPage;
+    PrinterAnswer a{false};
+    error = 0;
+    if (!Next(printers, "PickPrinter", a)) return false;
+    if (!a.ok) {
+        error = a.error;
+        return false;
+    }
+    pd.hDC = CreateCompatibleDC(nullptr);
+    if (a.fromPage != 0) {
+        pd.Flags |= PD_PAGENUMS;
+        pd.nFromPage = static_cast<WORD>(a.fromPage);
+        pd.nToPage = static_cast<WORD>(a.toPage);
+    }
+    return true;
 }
+
+int ScriptedSeams::PrintCall(const char* kind, const std::string& text) {
+    calls.push_back({kind, text, std::string(), 0, nullptr});
+    if (failingPrintCall != kind) return 1;
+    int count = 0;
+    for (const SeamCall& c : calls)
+        if (c.kind == kind) ++count;
+    return count == failAt ? SP_ERROR : 1;
+}
+
+int ScriptedSeams::StartPrintDoc(HDC, const DOCINFOA& doc) {
+    return PrintCall("StartPrintDoc", doc.lpszDocName ? doc.lpszDocName : "");
+}
+int ScriptedSeams::StartPrintPage(HDC) { return PrintCall("StartPrintPage"); }
+int ScriptedSeams::EndPrintPage(HDC) { return PrintCall("EndPrintPage"); }
+int ScriptedSeams::EndPrintDoc(HDC) { return PrintCall("EndPrintDoc"); }
+int ScriptedSeams::AbortPrintDoc(HDC) { return PrintCall("AbortPrintDoc"); }
 
 INT_PTR ScriptedSeams::ShellOpen(HWND owner, const std::string& verb, const std::string& file,
                                  const std::string& parameters, const std::string&, int show) {

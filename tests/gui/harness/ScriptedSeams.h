@@ -15,7 +15,9 @@ namespace gui {
 
 struct SeamCall {
     std::string kind;    // "PickColor", "PickFont", "PickOpenFile", "PickFolder",
-                         // "PickPrinter", "ShellOpen", "PlayWave", "Beep"
+                         // "PickPrinter", "StartPrintDoc", "StartPrintPage",
+                         // "EndPrintPage", "EndPrintDoc", "AbortPrintDoc",
+                         // "ShellOpen", "PlayWave", "Beep"
     std::string text;    // filter, title, file or sound
     std::string detail;  // verb and parameters of ShellOpen
     DWORD flags = 0;
@@ -39,11 +41,27 @@ public:
         bool ok;
         std::string path;
     };
+    // The print dialog: OK gives a memory DC as the printer's (the job
+    // deletes it); pages from..to (0: all pages) as if typed in the dialog.
+    // Not ok with an error: no printer could be offered.
+    struct PrinterAnswer {
+        bool ok;
+        UINT fromPage = 0;
+        UINT toPage = 0;
+        DWORD error = 0;
+    };
     std::deque<ColorAnswer> colors;
     std::deque<FontAnswer> fonts;
     std::deque<PathAnswer> openFiles;
     std::deque<PathAnswer> folders;
-    std::deque<bool> printers;
+    std::deque<PrinterAnswer> printers;
+    // The document call of this kind ("StartPrintDoc", "EndPrintPage"...)
+    // fails at its failAt-th call (from 1); the others succeed.
+    std::string failingPrintCall;
+    int failAt = 1;
+    // The range the last print dialog offered (nMinPage, nMaxPage).
+    UINT offeredMinPage = 0;
+    UINT offeredMaxPage = 0;
     INT_PTR shellResult = 33;
 
     std::vector<SeamCall> calls;
@@ -55,7 +73,12 @@ public:
     bool PickOpenFile(HWND owner, const std::string& filter, std::string& path, DWORD flags, const std::string& title,
                       const std::string& initialDir) override;
     bool PickFolder(HWND owner, const std::string& title, std::string& path) override;
-    bool PickPrinter(PRINTDLGA& pd) override;
+    bool PickPrinter(PRINTDLGA& pd, DWORD& error) override;
+    int StartPrintDoc(HDC printer, const DOCINFOA& doc) override;
+    int StartPrintPage(HDC printer) override;
+    int EndPrintPage(HDC printer) override;
+    int EndPrintDoc(HDC printer) override;
+    int AbortPrintDoc(HDC printer) override;
     INT_PTR ShellOpen(HWND owner, const std::string& verb, const std::string& file, const std::string& parameters,
                       const std::string& directory, int show) override;
     bool PlayWave(const std::string& file, UINT flags) override;
@@ -65,6 +88,8 @@ public:
     std::vector<SeamCall> CallsOf(const std::string& kind) const;
 
 private:
+    int PrintCall(const char* kind, const std::string& text = std::string());
+
     fw::Seams* m_outer;
 };
 
