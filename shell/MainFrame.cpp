@@ -10,8 +10,10 @@
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
 #include "res/resource.h"
+#include "shell/CTimerDialog.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
+#include "shell/SoundDialog.h"
 #include "ui/SoundPlayers.h"
 #include "shell/TrayIcon.h"
 #include "store/DataFolders.h"
@@ -643,6 +645,18 @@ void CMainFrame::OnPreferencesFont()
         TheMonthView->ChangeMonthFont();
 }
 
+// The dialog's OK stores the names itself, so its result is not needed.
+void CMainFrame::OnPreferencesSounds()
+{
+    SoundDialog().DoModal();
+}
+
+// The dialog's OK starts the countdown itself.
+void CMainFrame::OnFileTimer()
+{
+    CTimerDialog().DoModal();
+}
+
 namespace {
 
 // The active window when it is a day planner (exactly; a derived class
@@ -682,6 +696,8 @@ bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {ID_APP_EXIT, &CMainFrame::OnExit},
         {ID_VIEW_THISMONTH, &CMainFrame::OnViewThisMonth},
         {ID_PREFERENCES_FONT, &CMainFrame::OnPreferencesFont},
+        {ID_PREFERENCES_SOUNDS, &CMainFrame::OnPreferencesSounds},
+        {ID_FILE_TIMER, &CMainFrame::OnFileTimer},
         {ID_NAV_NEXT, &CMainFrame::OnNext},
         {ID_NAV_PREVIOUS, &CMainFrame::OnPrevious},
     };

@@ -134,6 +134,8 @@ private:
     void OnExit();
     void OnViewThisMonth();
     void OnPreferencesFont();
+    void OnPreferencesSounds();
+    void OnFileTimer();
     void OnNext();
     void OnPrevious();
     void SaveAtExit();

@@ -4,6 +4,7 @@
 
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
+#include "fw/win/App.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
@@ -262,6 +263,43 @@ TEST_F(MainFrameCommands, MenuOffersWhatTheProgramServes)
     };
     for (const Case& c : cases)
         EXPECT_EQ((GetMenuState(c.menu, c.id, MF_BYCOMMAND) & MF_GRAYED) != 0, c.greyed) << c.id;
+}
+
+// Timer and Sounds are reached from the running program's menu, and each
+// opens its own dialog; their prompt strings are in the string table.
+TEST_F(MainFrameCommands, TimerAndSoundsOpenTheirDialogsFromTheMenu)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    HMENU file = GetSubMenu(GetMenu(m_frame->Handle()), 0);
+    HMENU preferences = GetSubMenu(file, 0);
+    ASSERT_TRUE(file && preferences);
+    SendMessageA(m_frame->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+    SendMessageA(m_frame->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(preferences), 0);
+    struct Case {
+        HMENU menu;
+        UINT command;
+        UINT dialog;
+        const char* prompt;
+    } cases[] = {
+        {file, ID_FILE_TIMER, IDD_COUNTDOWN_TIMER, "Set a single timer"},
+        {preferences, ID_PREFERENCES_SOUNDS, IDD_SOUNDS, "Choose sounds"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetMenuState(c.menu, c.command, MF_BYCOMMAND) & MF_GRAYED, 0u) << c.command;
+        char prompt[64] = {};
+        LoadStringA(fw::App::Instance(), c.command, prompt, sizeof prompt);
+        EXPECT_STREQ(prompt, c.prompt);
+        bool opened = false;
+        {
+            gui::DialogScript script;
+            script.Expect(c.dialog, [&](fw::Dialog& d) {
+                opened = true;
+                gui::Click(d.Handle(), IDCANCEL);
+            });
+            Command(c.command);
+        }
+        EXPECT_TRUE(opened) << c.command;
+    }
 }
 
 }  // namespace
