@@ -192,7 +192,10 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     }
     ArmFixedTimer(PeriodicSaveTimer, kPeriodicSavePeriodMs);
     ArmFixedTimer(ArmRemindersTimer, kArmRemindersPeriodMs);
-    ArmFixedTimer(ClockTimer, kFirstClockPeriodMs);
+    // The first tick comes at the next minute boundary too: a fixed first
+    // period would leave the clock a minute behind from the boundary it
+    // skipped until that tick.
+    ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
 
     // The next size event of the view is a real one and rescales its font.
     if (TheMonthView)

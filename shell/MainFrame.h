@@ -39,7 +39,6 @@ enum MainFrameTimerId : UINT_PTR {
 
 constexpr UINT kArmRemindersPeriodMs = 82800000;  // 23 h
 constexpr UINT kPeriodicSavePeriodMs = 10800000;  // 3 h
-constexpr UINT kFirstClockPeriodMs = 30000;
 constexpr UINT kRelayoutPeriodMs = 5;
 
 // Ms to the next minute boundary from now: 60,000 - 1,000 x the local

@@ -170,11 +170,13 @@ TEST_F(MainFrame, TimerTableAfterStartUp)
     store::SetDefaultSettings(saved, Now());
     saved.SummarySeconds = 12;
     WriteSettings(saved);
+    // Started at 08:31:44: the clock turns at 08:32:00, not 30 s later.
+    SetNow(2026, 12, 15, 8, 31, 44);
     ASSERT_NE(StartFrame(), nullptr);
     struct Case {
         UINT_PTR id;
         UINT period;
-    } cases[] = {{ArmRemindersTimer, 82800000}, {ClockTimer, 30000}, {SummaryTimer, 12000},
+    } cases[] = {{ArmRemindersTimer, 82800000}, {ClockTimer, 16000}, {SummaryTimer, 12000},
                  {PeriodicSaveTimer, 10800000}};
     for (const Case& c : cases) {
         EXPECT_EQ(m_frame->ArmedTimerId(c.id), c.id) << c.id;
