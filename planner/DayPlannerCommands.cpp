@@ -210,7 +210,13 @@ void AppointBook2::OnPrintDay()
 RECT AppointBook2::NotesBand() const
 {
     RECT r = WindowRect();
-    return RECT{r.left, r.top + 16 - 6 * m_entryHeight, r.right, r.top};
+    RECT band{r.left, r.top + 16 - 6 * m_entryHeight, r.right, r.top};
+    // A planner near the top of the screen leaves no room above it: the band
+    // moves down into the work area, so its caption can still be grabbed.
+    RECT work;
+    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && band.top < work.top)
+        OffsetRect(&band, 0, work.top - band.top);
+    return band;
 }
 
 void AppointBook2::OpenNotesForDay()

@@ -1,5 +1,6 @@
 // The day planner's commands and its drawing, on real windows.
 #include "planner/DayPlannerRules.h"
+#include "planner/EditView.h"
 #include "res/resource.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
@@ -211,6 +212,25 @@ TEST_F(DayPlannerCommands, SelectFontResizesAtTheSameCornerAndIsKept)
     EXPECT_GT(after.right - after.left, before.right - before.left);
     EXPECT_EQ(store::TheSettings().PlannerFont.lfHeight, -24);
     EXPECT_STREQ(store::TheSettings().PlannerFont.lfFaceName, "Palatino Linotype");
+}
+
+// At the planner's first place (100, 50) the band above it would start
+// above the screen; the notes window stays where its caption can be grabbed.
+TEST_F(DayPlannerCommands, NotesWindowOfAPlannerAtTheTopStaysOnTheScreen)
+{
+    store::TheSettings().DayPlannerPos = {100, 50};
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    ASSERT_LT(p->WindowRect().top, 100);
+    SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
+    ASSERT_NE(TheNotesWindow, nullptr);
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    RECT notes = TheNotesWindow->WindowRect();
+    EXPECT_GE(notes.top, work.top);
+    EXPECT_EQ(notes.left, p->WindowRect().left);
+    SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
+    EXPECT_EQ(TheNotesWindow, nullptr);
 }
 
 TEST_F(DayPlannerCommands, HelpTopicsOpensTheHelpFileBesideTheProgram)
