@@ -129,8 +129,8 @@ void EditView::BeginEdit()
                                  fw::App::Instance(), nullptr);
     if (!m_editor)
         return;
-    ::SendMessageA(m_editor, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
-    Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_font), TRUE);
+    ::SendMessageA(m_editor, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);
+    Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);
     ::SetWindowTextA(m_editor, m_text.c_str());
     ::SetWindowPos(m_editor, HWND_TOP, 3, 3, NotesWidth - 7, NotesHeight, SWP_SHOWWINDOW);
     ::SendMessageA(m_editor, EM_LIMITTEXT, kEditorLimit, 0);
@@ -146,7 +146,7 @@ void EditView::OnPaint()
     fw::SelectGuard notesFont(dc.Handle(), NotesFont ? static_cast<HGDIOBJ>(NotesFont->Get()) : nullptr);
     dc.Draw3dRect(1, 1, NotesWidth - 7, NotesHeight - 2, settings.ColorTopHighlight,
                   settings.ColorBottomHighlight);
-    fw::SelectGuard openerFont(dc.Handle(), m_font);
+    fw::SelectGuard openerFont(dc.Handle(), m_font.Get());
     dc.SetTextColor(settings.ColorText);
     RECT box = {7, 5, NotesWidth - 12, NotesHeight - 12};
     dc.DrawText(m_text, box, DT_WORDBREAK);
@@ -202,7 +202,9 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
         return nullptr;
     }
     ::ShowWindow(view->Handle(), SW_SHOW);
-    view->m_font = font;
+    LOGFONTA openerFont{};
+    if (font && ::GetObjectA(font, sizeof openerFont, &openerFont))
+        view->m_font.Create(openerFont);
     SetNotesFont();
     view->LoadNotes(year, month, day);
     ::UpdateWindow(view->Handle());

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "fw/win/Gdi.h"
 #include "fw/win/Window.h"
 
 // What the notes window needs from the day planner that opened it or last
@@ -65,7 +66,9 @@ private:
     std::string m_path;
     std::string m_title;
     std::string m_text;
-    HFONT m_font = nullptr;  // the opener's font, not owned
+    // A copy of the opener's font: the opener may replace (and delete) its
+    // own font while this window is open.
+    fw::Font m_font;
     HWND m_editor = nullptr;
     NotesPlanner* m_planner = nullptr;
 };

@@ -233,6 +233,31 @@ TEST_F(DayPlannerCommands, NotesWindowOfAPlannerAtTheTopStaysOnTheScreen)
     EXPECT_EQ(TheNotesWindow, nullptr);
 }
 
+// A new planner font replaces the planner's own; the open notes window and
+// its editor keep a font that still exists.
+TEST_F(DayPlannerCommands, SelectFontLeavesTheNotesWindowAFontThatExists)
+{
+    gui::ScriptedSeams seams;
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
+    ASSERT_NE(TheNotesWindow, nullptr);
+    HWND editor = GetDlgItem(TheNotesWindow->Handle(), IDC_NOTES_EDITOR);
+    ASSERT_NE(editor, nullptr);
+    auto editorFont = [&] { return reinterpret_cast<HGDIOBJ>(SendMessageA(editor, WM_GETFONT, 0, 0)); };
+    ASSERT_EQ(GetObjectType(editorFont()), static_cast<DWORD>(OBJ_FONT));
+
+    LOGFONTA big{};
+    big.lfHeight = -24;
+    std::strcpy(big.lfFaceName, "Palatino Linotype");
+    seams.fonts.push_back({true, big});
+    SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_SELECT_FONT, 0);
+    EXPECT_EQ(store::TheSettings().PlannerFont.lfHeight, -24);
+    ASSERT_NE(TheNotesWindow, nullptr);
+    EXPECT_EQ(GetObjectType(editorFont()), static_cast<DWORD>(OBJ_FONT));
+    UpdateWindow(TheNotesWindow->Handle());
+}
+
 TEST_F(DayPlannerCommands, HelpTopicsOpensTheHelpFileBesideTheProgram)
 {
     gui::ScriptedSeams seams;
