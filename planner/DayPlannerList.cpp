@@ -109,8 +109,10 @@ bool OpenDayPlannerFor(int year, int month, int day, HWND monthView, HFONT month
             ShowWindow(open->Handle(), SW_RESTORE);
             return false;
         }
-        // Its window is gone: forget it and open the date afresh.
+        // Its window is gone, so nothing else will delete it: forget it and
+        // open the date afresh.
         UnregisterDayPlanner(open);
+        delete open;
     }
     AppointBook2* planner = new AppointBook2();
     bool closedOldest = false;

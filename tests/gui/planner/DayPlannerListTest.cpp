@@ -81,8 +81,15 @@ TEST_F(DayPlannerList, ClosingTheOldestSkipsAPlannerWhoseDialogRuns)
 
 TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
 {
-    // A planner in the list whose window never existed.
-    AppointBook2* stale = new AppointBook2();
+    // A planner in the list whose window never existed; the list is the
+    // only thing that holds it, so dropping it must delete it.
+    struct StalePlanner : AppointBook2 {
+        explicit StalePlanner(bool& deleted) : m_deleted(deleted) {}
+        ~StalePlanner() override { m_deleted = true; }
+        bool& m_deleted;
+    };
+    bool deleted = false;
+    AppointBook2* stale = new StalePlanner(deleted);
     stale->m_year = 2024;
     stale->m_month = 3;
     stale->m_day = 9;
@@ -90,11 +97,10 @@ TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
 
     AppointBook2* p = Open(2024, 3, 9);
     ASSERT_NE(p, nullptr);
-    EXPECT_NE(p, stale);
+    EXPECT_TRUE(deleted);
     EXPECT_TRUE(IsWindow(p->Handle()));
     EXPECT_EQ(DayPlannerAt(0), p);
-    delete stale;
-    EXPECT_EQ(DayPlannerAt(0), p);
+    EXPECT_EQ(DayPlannerAt(1), nullptr);
 }
 
 TEST_F(DayPlannerList, DestructionLeavesTheListBeforeItsCommitAsks)
