@@ -2,122 +2,173 @@
 
 #include <set>
 
+#include "fw/win/Gdi.h"
+#include "menukit/MenuEntries.h"
+#include "menukit/MenuImages.h"
+#include "menukit/MenuPainter.h"
+#include "menukit/MenuShadow.h"
+
 namespace menukit {
 namespace {
 
-int HookInstalls = 0;
+// The kit's state for the program's one thread of windows.
+struct Kit {
+    int hookInstalls = 0;
+    MenuShadowHook shadow;
+    bool appearanceRead = false;
+    MenuAppearance appearance;
+    std::set<HWND> lookWindows;
+    MenuEntries entries;
+    MenuImages images;
+    fw::Font font;
+};
 
-std::set<HWND>& LookWindows()
+Kit& TheKit()
 {
-    static std::set<HWND> windows;
-    return windows;
+    static Kit kit;
+    return kit;
+}
+
+const MenuAppearance& Appearance()
+{
+    Kit& kit = TheKit();
+    if (!kit.appearanceRead) {
+        kit.appearance = ReadMenuAppearance(ApplicationProfilePath());
+        kit.appearanceRead = true;
+    }
+    return kit.appearance;
+}
+
+// The system's menu font, made once.
+HFONT MenuFont()
+{
+    Kit& kit = TheKit();
+    if (!kit.font) {
+        NONCLIENTMETRICSA metrics = {};
+        metrics.cbSize = sizeof metrics;
+        if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+            // Systems before Vista know the structure without its last field.
+            metrics.cbSize = sizeof metrics - sizeof metrics.iPaddedBorderWidth;
+            SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+        }
+        if (metrics.lfMenuFont.lfHeight != 0)
+            kit.font.Create(metrics.lfMenuFont);
+    }
+    return kit.font ? kit.font.Get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 }  // namespace
 
 void InstallMenuHook()
 {
-    ++HookInstalls;
+    Kit& kit = TheKit();
+    if (kit.hookInstalls++ == 0) {
+        kit.appearance = ReadMenuAppearance(ApplicationProfilePath());
+        kit.appearanceRead = true;
+        kit.shadow.Install(kit.appearance.enabled && kit.appearance.shadow);
+    }
 }
 
 void RemoveMenuHook()
 {
-    if (HookInstalls > 0)
-        --HookInstalls;
+    Kit& kit = TheKit();
+    if (kit.hookInstalls == 0)
+        return;
+    if (--kit.hookInstalls == 0)
+        kit.shadow.Remove();
 }
 
 bool MenuHookInstalled()
 {
-    return HookInstalls > 0;
+    return TheKit().hookInstalls > 0;
+}
+
+const MenuAppearance& CurrentMenuAppearance()
+{
+    return Appearance();
+}
+
+void UseMenuAppearance(const MenuAppearance& appearance)
+{
+    Kit& kit = TheKit();
+    kit.appearance = appearance;
+    kit.appearanceRead = true;
+    if (kit.hookInstalls > 0)
+        kit.shadow.Install(appearance.enabled && appearance.shadow);
+}
+
+void SetMenuImageSource(HWND toolBar)
+{
+    TheKit().images.SetSource(toolBar);
 }
 
 void ConvertMenuBar(HWND)
 {
+    // The menu bars keep the system's drawing: only pop-ups are converted.
 }
 
 void EnableMenuLook(HWND frame, bool on)
 {
     if (on)
-        LookWindows().insert(frame);
+        TheKit().lookWindows.insert(frame);
     else
-        LookWindows().erase(frame);
+        TheKit().lookWindows.erase(frame);
 }
 
 bool HasMenuLook(HWND frame)
 {
+    Kit& kit = TheKit();
     // A destroyed window's handle may be reused by a new window.
     if (!IsWindow(frame)) {
-        LookWindows().erase(frame);
+        kit.lookWindows.erase(frame);
         return false;
     }
-    return LookWindows().count(frame) != 0;
+    return Appearance().enabled && kit.lookWindows.count(frame) != 0;
 }
 
-void PrepareMenu(HWND, HMENU, bool, int)
+void PrepareMenu(HWND, HMENU popup, bool look, int)
 {
+    if (look)
+        TheKit().entries.Convert(popup);
+    else
+        TheKit().entries.Restore(popup);
 }
 
-bool MeasureMenuEntry(HWND, MEASUREITEMSTRUCT*)
+bool MeasureMenuEntry(HWND, MEASUREITEMSTRUCT* item)
 {
-    return false;
+    if (!item || item->CtlType != ODT_MENU)
+        return false;
+    const MenuEntry* entry = TheKit().entries.Find(item->itemData);
+    if (!entry)
+        return false;
+    SIZE size = MeasureEntry(MenuFont(), *entry, Appearance());
+    item->itemWidth = static_cast<UINT>(size.cx);
+    item->itemHeight = static_cast<UINT>(size.cy);
+    return true;
 }
 
-bool PaintMenuEntry(HWND, DRAWITEMSTRUCT*)
+bool PaintMenuEntry(HWND, DRAWITEMSTRUCT* item)
 {
-    return false;
+    if (!item || item->CtlType != ODT_MENU)
+        return false;
+    Kit& kit = TheKit();
+    const MenuEntry* entry = kit.entries.Find(item->itemData);
+    if (!entry)
+        return false;
+    PaintEntry(item->hDC, item->rcItem, *entry, item->itemState, MenuFont(), Appearance(), kit.images);
+    return true;
 }
 
-bool MenuUsesOwnerDraw(HMENU)
+bool MenuUsesOwnerDraw(HMENU menu)
 {
-    return false;
+    return TheKit().entries.Converted(menu);
 }
 
-LRESULT FindMenuMnemonic(char, UINT, HMENU)
+LRESULT FindMenuMnemonic(char key, UINT flags, HMENU menu)
 {
-    return MAKELRESULT(0, MNC_IGNORE);
-}
-
-int WindowsGenerationOf(DWORD platformId, DWORD major, DWORD minor)
-{
-    if (platformId == VER_PLATFORM_WIN32_WINDOWS) {
-        if (major == 4 && minor < 10)
-            return 1;
-        if (major == 4 && minor < 90)
-            return 2;
-        return 3;
-    }
-    if (platformId != VER_PLATFORM_WIN32_NT)
-        return 0;
-    if (major < 5)
-        return 4;
-    if (major == 5)
-        return minor == 0 ? 5 : minor == 1 ? 6 : 7;
-    if (major == 6) {
-        // Server versions share the numbers of their desktop systems.
-        switch (minor) {
-        case 0: return 8;
-        case 1: return 9;
-        case 2: return 10;
-        default: return 11;
-        }
-    }
-    return 12;
-}
-
-int QueryWindowsGeneration()
-{
-    // GetVersionEx stops at 6.2 without a manifest entry for later systems;
-    // the kernel's own call reports the true version.
-    using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOEXW*);
-    OSVERSIONINFOEXW info = {};
-    info.dwOSVersionInfoSize = sizeof info;
-    HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    auto rtlGetVersion = ntdll ? reinterpret_cast<RtlGetVersionFn>(
-                                     reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")))
-                               : nullptr;
-    if (!rtlGetVersion || rtlGetVersion(&info) != 0)
-        return 0;
-    return WindowsGenerationOf(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);
+    if (flags & MF_SYSMENU)
+        return MAKELRESULT(0, MNC_IGNORE);
+    return FindMnemonic(TheKit().entries, key, menu);
 }
 
 }  // namespace menukit

@@ -56,3 +56,6 @@
 #define IDC_ABOUT_ICON 1108
 #define IDC_ABOUT_FRAME 1109
 #define IDC_ABOUT_NAME 1110
+
+// The hidden tool bar's strip of 16 x 16 menu images.
+#define IDB_MAIN_TOOLBAR 115

@@ -170,6 +170,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     if (!m_view->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle()))
         return -1;
     SetView(m_view.get());
+    if (!m_toolBar.Create(Handle()))
+        return -1;
 
     LayoutMainWindow();
     m_store.Sort();

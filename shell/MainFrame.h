@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/MainToolBar.h"
 #include "store/All_Appointments.h"
 #include "ui/MenuLookFrame.h"
 
@@ -93,6 +94,8 @@ public:
 
     HWND HiddenOwner() const { return m_hiddenOwner; }
     CLorvoCalView* MonthView() const;
+    // The hidden tool bar whose images the menus show.
+    const MainToolBar& ToolBar() const { return m_toolBar; }
 
     // What the tests look at.
     const NOTIFYICONDATAA& TrayRecord() const { return m_trayIcon; }
@@ -151,6 +154,7 @@ private:
 
     HWND m_hiddenOwner = nullptr;
     NOTIFYICONDATAA m_trayIcon = {};
+    MainToolBar m_toolBar;
     // Destroyed before the store: the view's destruction may still look at it.
     std::unique_ptr<CLorvoCalView> m_view;
     bool m_quitOnDestroy = false;
