@@ -27,7 +27,11 @@ void MenuLookFrame::GreyUnserved(HMENU menu)
 void MenuLookFrame::OnInitMenuPopup(HMENU menu, UINT index, bool systemMenu)
 {
     fw::FrameWindow::OnInitMenuPopup(menu, index, systemMenu);
-    if (m_greyUnserved && !systemMenu)
+    // The window menu belongs to the system and keeps its drawing, as the
+    // menu bar does.
+    if (systemMenu)
+        return;
+    if (m_greyUnserved)
         GreyUnserved(menu);
     menukit::PrepareMenu(Handle(), menu, menukit::HasMenuLook(Handle()), 0);
 }

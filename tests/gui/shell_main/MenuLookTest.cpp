@@ -31,20 +31,21 @@ void CALLBACK RunMenuStep(HWND, UINT, UINT_PTR id, DWORD)
     MenuSteps[NextMenuStep++]();
 }
 
-// The visible menu windows of the thread, newest last.
+BOOL CALLBACK CollectMenuWindow(HWND hwnd, LPARAM list)
+{
+    char name[16] = {};
+    GetClassNameA(hwnd, name, sizeof name);
+    if (lstrcmpA(name, "#32768") == 0 && IsWindowVisible(hwnd) &&
+        GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId())
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+    return TRUE;
+}
+
+// The visible menu windows of the thread.
 std::vector<HWND> OpenMenuWindows()
 {
     std::vector<HWND> found;
-    EnumWindows(
-        [](HWND hwnd, LPARAM list) -> BOOL {
-            char name[16] = {};
-            GetClassNameA(hwnd, name, sizeof name);
-            if (lstrcmpA(name, "#32768") == 0 && IsWindowVisible(hwnd) &&
-                GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId())
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
+    EnumWindows(&CollectMenuWindow, reinterpret_cast<LPARAM>(&found));
     return found;
 }
 
@@ -250,6 +251,26 @@ TEST_F(MenuLook, EscapeClosesTheMenuAndRunsNothing)
                               [&] { Press({VK_ESCAPE}); }}));
     EXPECT_TRUE(opened);
     EXPECT_TRUE(IsWindow(frame));
+}
+
+TEST_F(MenuLook, TheWindowMenuKeepsTheSystemsDrawing)
+{
+    ASSERT_NE(StartOnScreen(), nullptr);
+    HMENU menu = nullptr;
+    bool ownerDrawn = true;
+    ASSERT_TRUE(WithMenuOpen([&] { Press({VK_SPACE}, true); },
+                             {[&] {
+                                  std::vector<HWND> menus = OpenMenuWindows();
+                                  if (menus.empty())
+                                      return;
+                                  menu = reinterpret_cast<HMENU>(SendMessageA(menus[0], MN_GETHMENU, 0, 0));
+                                  ownerDrawn = false;
+                                  for (int i = 0; i < GetMenuItemCount(menu); ++i)
+                                      ownerDrawn = ownerDrawn || ItemIsOwnerDrawn(menu, i);
+                              },
+                              [] { Press({VK_ESCAPE}); }, [] { Press({VK_ESCAPE}); }}));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(ownerDrawn);
 }
 
 TEST_F(MenuLook, TheTrayMenuIsTheKitsWithItsShadow)
