@@ -5,8 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -36,6 +39,23 @@ public:
         return true;
     }
     bool ShellOpen(const std::string&, const std::string&, const std::string&) override { return true; }
+    // As a read from the system's cache: each piece is copied into one
+    // buffer, and the file is never held twice.
+    FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) override
+    {
+        auto it = files.find(Resolve(path));
+        if (it == files.end())
+            return FileRead::Missing;
+        const std::string& bytes = it->second;
+        piece.resize(pieceBytes);
+        for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) {
+            const std::size_t n = std::min(pieceBytes, bytes.size() - at);
+            std::memcpy(piece.data(), bytes.data() + at, n);
+            consume(piece.data(), n);
+        }
+        return FileRead::Ok;
+    }
+    std::vector<char> piece;
 };
 
 struct World {
@@ -105,27 +125,45 @@ std::unique_ptr<All_Appointments> LoadedStore()
     return s;
 }
 
+// The time this thread spends, page faults included: on a shared machine
+// the wall clock also counts the other programs that ran meanwhile.
+double ThreadSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The floor of a load: the file read in the loader's pieces and every
+// record decoded into values that are kept.
 double ReadAndDecodeSeconds()
 {
     World& w = TheWorld();
-    auto start = std::chrono::steady_clock::now();
-    std::string bytes;
-    w.host.ReadWholeFile(kFile, bytes);
-    std::vector<AppointmentFields> decoded(bytes.size() / kAppointmentRecordSize);
+    const double start = ThreadSeconds();
+    std::vector<AppointmentFields> decoded;
     AppointmentRecord r;
-    for (std::size_t i = 0; i < decoded.size(); ++i) {
-        std::memcpy(r.bytes, bytes.data() + i * kAppointmentRecordSize, kAppointmentRecordSize);
-        DecodeRecord(r, decoded[i]);
-    }
+    w.host.ReadFileInPieces(kFile, 320 * kAppointmentRecordSize, [&](const char* data, std::size_t size) {
+        for (std::size_t at = 0; at + kAppointmentRecordSize <= size; at += kAppointmentRecordSize) {
+            std::memcpy(r.bytes, data + at, kAppointmentRecordSize);
+            decoded.emplace_back();
+            DecodeRecord(r, decoded.back());
+        }
+    });
     benchmark::DoNotOptimize(decoded.data());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return ThreadSeconds() - start;
 }
 
-double LoadWithMergeSeconds(All_Appointments& s)
+// The load with the merge rule into an empty store, as at start-up.
+double LoadWithMergeSeconds()
 {
-    auto start = std::chrono::steady_clock::now();
-    s.LoadBinaryFile(kFile);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto s = std::make_unique<All_Appointments>();
+    SetTheStore(s.get());
+    const double start = ThreadSeconds();
+    s->LoadBinaryFile(kFile);
+    const double seconds = ThreadSeconds() - start;
+    s.reset();
+    SetTheStore(nullptr);
+    return seconds;
 }
 
 void BM_ReadAndDecode100k(benchmark::State& state)
@@ -139,32 +177,51 @@ BENCHMARK(BM_ReadAndDecode100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_LoadWithMerge100k(benchmark::State& state)
 {
     TheWorld().host.PutFile(kFile, RecordFile());
-    for (auto _ : state) {
-        auto s = std::make_unique<All_Appointments>();
-        SetTheStore(s.get());
-        state.SetIterationTime(LoadWithMergeSeconds(*s));
-        SetTheStore(nullptr);
-    }
+    for (auto _ : state)
+        state.SetIterationTime(LoadWithMergeSeconds());
 }
 BENCHMARK(BM_LoadWithMerge100k)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Both in one measurement, alternating, so the ratio is of one machine state.
+// The two alternating from one warm state: after a warm-up of each, five
+// rounds of both, the order swapped every round, so that each meets the
+// memory the other has just given back. The counters are the spread of
+// the five rounds' ratios and the best time of each.
 void BM_LoadRatio(benchmark::State& state)
 {
     TheWorld().host.PutFile(kFile, RecordFile());
-    double decode = 0, merge = 0;
+    constexpr int kRounds = 5;
+    std::vector<double> ratios;
+    double bestDecode = 1e9, bestMerge = 1e9;
     for (auto _ : state) {
-        decode += ReadAndDecodeSeconds();
-        auto s = std::make_unique<All_Appointments>();
-        SetTheStore(s.get());
-        merge += LoadWithMergeSeconds(*s);
-        SetTheStore(nullptr);
+        // Twice: the first rounds settle where the C library takes the
+        // memory from.
+        for (int warm = 0; warm < 2; ++warm) {
+            ReadAndDecodeSeconds();
+            LoadWithMergeSeconds();
+        }
+        ratios.clear();
+        for (int round = 0; round < kRounds; ++round) {
+            double decode, merge;
+            if (round % 2 == 0) {
+                decode = ReadAndDecodeSeconds();
+                merge = LoadWithMergeSeconds();
+            } else {
+                merge = LoadWithMergeSeconds();
+                decode = ReadAndDecodeSeconds();
+            }
+            ratios.push_back(merge / decode);
+            bestDecode = std::min(bestDecode, decode);
+            bestMerge = std::min(bestMerge, merge);
+        }
     }
-    state.counters["merge_over_decode"] = merge / decode;
-    state.counters["decode_ms"] = decode * 1000 / static_cast<double>(state.iterations());
-    state.counters["merge_ms"] = merge * 1000 / static_cast<double>(state.iterations());
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio_min"] = ratios.front();
+    state.counters["ratio_median"] = ratios[kRounds / 2];
+    state.counters["ratio_max"] = ratios.back();
+    state.counters["decode_ms"] = bestDecode * 1000;
+    state.counters["merge_ms"] = bestMerge * 1000;
 }
-BENCHMARK(BM_LoadRatio)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadRatio)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A daily series of 1000 copies at 23:45 from 1 January 2033, into an empty
 // store (arg 0) or the 100,000-entry one (arg 1). Each run uses a slot of
@@ -283,6 +340,7 @@ void BM_MemoryOf100k(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+    state.counters["bytes_per_entry"] = static_cast<double>(bytes) / kEntries;
 }
 BENCHMARK(BM_MemoryOf100k)->Iterations(2)->Unit(benchmark::kMillisecond);
 

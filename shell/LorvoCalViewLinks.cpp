@@ -62,8 +62,10 @@ std::vector<EntryLine> EntryLinesFrom(const store::An_Appointment& first)
     std::vector<EntryLine> lines;
     store::All_Appointments* all = Store();
     if (all == nullptr) return lines;
+    const std::size_t from = all->IndexOf(&first);
+    if (from == store::All_Appointments::npos) return lines;
     const std::vector<store::An_Appointment*>& entries = all->Entries();
-    auto at = std::find(entries.begin(), entries.end(), &first);
+    auto at = entries.begin() + static_cast<std::ptrdiff_t>(from);
     const store::ColourRef background = store::TheSettings().ColorBackground;
     for (; at != entries.end(); ++at) {
         store::An_Appointment& e = **at;

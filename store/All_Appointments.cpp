@@ -23,24 +23,53 @@ uint64_t All_Appointments::DateKey(int year, int month, int day)
            (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 40);
 }
 
+An_Appointment** All_Appointments::DateHead(uint64_t key, bool create)
+{
+    if (m_lastDateHead && key == m_lastDateKey)
+        return m_lastDateHead;
+    An_Appointment** head;
+    if (create) {
+        head = &m_byDate.emplace(key, nullptr).first->second;
+    } else {
+        auto it = m_byDate.find(key);
+        if (it == m_byDate.end())
+            return nullptr;
+        head = &it->second;
+    }
+    m_lastDateKey = key;
+    m_lastDateHead = head;
+    return head;
+}
+
+An_Appointment* All_Appointments::FirstIndexedOn(int year, int month, int day)
+{
+    An_Appointment** head = DateHead(DateKey(year, month, day), false);
+    return head ? *head : nullptr;
+}
+
 void All_Appointments::IndexDate(An_Appointment* e)
 {
-    m_byDate[DateKey(e->m_year, e->m_month, e->m_day)].push_back(e);
+    An_Appointment** head = DateHead(DateKey(e->m_year, e->m_month, e->m_day), true);
+    e->m_nextOnDate = *head;
+    *head = e;
 }
 
 void All_Appointments::UnindexDate(An_Appointment* e)
 {
-    auto it = m_byDate.find(DateKey(e->m_year, e->m_month, e->m_day));
-    if (it == m_byDate.end())
+    const uint64_t key = DateKey(e->m_year, e->m_month, e->m_day);
+    An_Appointment** head = DateHead(key, false);
+    if (head == nullptr)
         return;
-    std::vector<An_Appointment*>& bucket = it->second;
-    auto pos = std::find(bucket.begin(), bucket.end(), e);
-    if (pos != bucket.end()) {
-        *pos = bucket.back();
-        bucket.pop_back();
+    for (An_Appointment** link = head; *link; link = &(*link)->m_nextOnDate)
+        if (*link == e) {
+            *link = e->m_nextOnDate;
+            break;
+        }
+    e->m_nextOnDate = nullptr;
+    if (*head == nullptr) {
+        m_byDate.erase(key);
+        m_lastDateHead = nullptr;
     }
-    if (bucket.empty())
-        m_byDate.erase(it);
 }
 
 void All_Appointments::IndexTimer(An_Appointment* e)
@@ -134,6 +163,24 @@ const std::vector<An_Appointment*>& All_Appointments::Entries()
     return m_items;
 }
 
+std::size_t All_Appointments::IndexOf(const An_Appointment* entry)
+{
+    Materialize();
+    auto begin = m_items.begin();
+    if (!m_prefixDirty && InSortedPrefix(entry) && m_sortedPrefix <= m_items.size()) {
+        // In the part of the array known to be in order of the present
+        // times: found among the entries of its time.
+        auto end = begin + static_cast<std::ptrdiff_t>(m_sortedPrefix);
+        auto at = std::lower_bound(begin, end, static_cast<int32_t>(entry->m_time),
+                                   [](const An_Appointment* e, int32_t t) { return e->m_time < t; });
+        for (; at != end && (*at)->m_time == entry->m_time; ++at)
+            if (*at == entry)
+                return static_cast<std::size_t>(at - begin);
+    }
+    auto at = std::find(begin, m_items.end(), entry);
+    return at == m_items.end() ? npos : static_cast<std::size_t>(at - begin);
+}
+
 void All_Appointments::Destroy(An_Appointment* e)
 {
     // Removing keeps the order of the rest.
@@ -181,41 +228,41 @@ void All_Appointments::Discard(An_Appointment* entry)
 An_Appointment* All_Appointments::FindAt(int year, int month, int day, int hour, int minute,
                                          const An_Appointment* exclude)
 {
-    auto it = m_byDate.find(DateKey(year, month, day));
-    if (it == m_byDate.end())
-        return nullptr;
     An_Appointment* found = nullptr;
-    int matches = 0;
-    for (An_Appointment* e : it->second) {
-        if (e == exclude || e->m_hour != hour || e->m_minute != minute || e->m_year != year ||
-            e->m_month != month || e->m_day != day)
+    std::size_t foundAt = npos;
+    for (An_Appointment* e = FirstIndexedOn(year, month, day); e; e = e->m_nextOnDate) {
+        if (e == exclude || e->m_hour != hour || e->m_minute != minute || !OnDate(e, year, month, day))
             continue;
-        found = e;
-        ++matches;
+        if (found == nullptr) {
+            found = e;
+            continue;
+        }
+        // Several entries share the slot: the first in array order counts.
+        if (foundAt == npos)
+            foundAt = IndexOf(found);
+        const std::size_t at = IndexOf(e);
+        if (at < foundAt) {
+            found = e;
+            foundAt = at;
+        }
     }
-    if (matches <= 1)
-        return found;
-    // Several entries share the slot: the first in array order counts.
-    Materialize();
-    for (An_Appointment* e : m_items)
-        if (e != exclude && e->m_year == year && e->m_month == month && e->m_day == day && e->m_hour == hour &&
-            e->m_minute == minute)
-            return e;
-    return nullptr;
+    return found;
 }
 
 An_Appointment* All_Appointments::FindOnDate(int year, int month, int day, int last)
 {
-    if (m_byDate.find(DateKey(year, month, day)) == m_byDate.end())
-        return nullptr;
-    Materialize();
-    auto onDate = [&](const An_Appointment* e) { return e->m_year == year && e->m_month == month && e->m_day == day; };
-    if (last) {
-        auto it = std::find_if(m_items.rbegin(), m_items.rend(), onDate);
-        return it == m_items.rend() ? nullptr : *it;
+    An_Appointment* found = nullptr;
+    std::size_t foundAt = npos;
+    for (An_Appointment* e = FirstIndexedOn(year, month, day); e; e = e->m_nextOnDate) {
+        if (!OnDate(e, year, month, day))
+            continue;
+        const std::size_t at = IndexOf(e);
+        if (found == nullptr || (last ? at > foundAt : at < foundAt)) {
+            found = e;
+            foundAt = at;
+        }
     }
-    auto it = std::find_if(m_items.begin(), m_items.end(), onDate);
-    return it == m_items.end() ? nullptr : *it;
+    return found;
 }
 
 An_Appointment* All_Appointments::FindFirstAfter(int32_t time)
@@ -250,11 +297,8 @@ An_Appointment* All_Appointments::FindByTimerId(unsigned id)
 
 bool All_Appointments::HasHighlightedEntryOnDate(int year, int month, int day)
 {
-    auto it = m_byDate.find(DateKey(year, month, day));
-    if (it == m_byDate.end())
-        return false;
-    for (const An_Appointment* e : it->second)
-        if (e->m_noHighlight == 0 && e->m_year == year && e->m_month == month && e->m_day == day)
+    for (const An_Appointment* e = FirstIndexedOn(year, month, day); e; e = e->m_nextOnDate)
+        if (e->m_noHighlight == 0 && OnDate(e, year, month, day))
             return true;
     return false;
 }
@@ -358,10 +402,9 @@ void All_Appointments::AskDeleteRepeats(An_Appointment* entry)
 void All_Appointments::DeleteDate(int year, int month, int day)
 {
     Sort();
-    if (m_byDate.find(DateKey(year, month, day)) == m_byDate.end())
+    if (FirstIndexedOn(year, month, day) == nullptr)
         return;
-    RemoveWhere([&](const An_Appointment* e) { return e->m_year == year && e->m_month == month && e->m_day == day; },
-                true);
+    RemoveWhere([&](const An_Appointment* e) { return OnDate(e, year, month, day); }, true);
     Sort();
 }
 

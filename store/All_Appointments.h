@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
     bool IsEmpty() const { return m_items.empty(); }
     An_Appointment* GetAt(std::size_t i);
     const std::vector<An_Appointment*>& Entries();
+    // The place of entry in the array; npos when it is not in the store.
+    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
+    std::size_t IndexOf(const An_Appointment* entry);
 
     // --- lookups; each returns an entry of the store or null
     An_Appointment* FindAt(int year, int month, int day, int hour, int minute,
@@ -105,7 +109,7 @@ public:
     // --- shared by the loaders
     // Appends a space and text to into unless into already contains text;
     // limit (0 = none) cuts the result. True when into changed.
-    static bool MergeText(std::string& into, const std::string& text, std::size_t limit);
+    static bool MergeText(EntryText& into, std::string_view text, std::size_t limit);
     // Repaints the open day planner of the entry's date, if any.
     static void RepaintPlannerOf(const An_Appointment& entry);
 
@@ -113,6 +117,16 @@ private:
     friend class An_Appointment;
 
     static uint64_t DateKey(int year, int month, int day);
+    static bool OnDate(const An_Appointment* entry, int year, int month, int day)
+    {
+        return entry->m_year == year && entry->m_month == month && entry->m_day == day;
+    }
+    // The entries indexed under the date's key (a key may stand for more
+    // than one date: callers compare the fields); null when there are none.
+    An_Appointment* FirstIndexedOn(int year, int month, int day);
+    // The head of the key's list in the date index; null when the key has
+    // none and create is false.
+    An_Appointment** DateHead(uint64_t key, bool create);
     void IndexDate(An_Appointment* entry);
     void UnindexDate(An_Appointment* entry);
     void IndexTimer(An_Appointment* entry);
@@ -132,8 +146,13 @@ private:
     // A loaded record or line: merged into the entry of its slot when there
     // is one (textMerged tells whether its text changed), otherwise added
     // as a new entry with its reminder armed. False when nothing was added,
-    // also for a slot that has no occurrence time.
-    bool AddFromFields(AppointmentFields& fields, bool* textMerged);
+    // also for a slot that has no occurrence time. The texts of the fields
+    // are not used: they come as views of the bytes read.
+    bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged);
+    bool AddFromFields(const AppointmentFields& fields, bool* textMerged)
+    {
+        return AddFromFields(fields, AppointmentTexts{fields.ordinal, fields.weekday, fields.text}, textMerged);
+    }
     enum class LoadResult { Missing, Unreadable, Loaded };
     // copy, when given, gets every byte read.
     LoadResult LoadBinary(const std::string& path, int& recordsRead, SafeFileWriter* copy = nullptr);
@@ -150,14 +169,23 @@ private:
     // request that has been carried out; the first m_sortedPrefix of the
     // array are known to be in order of their times unless one of those
     // changed its time since (m_prefixDirty).
-    uint64_t m_nextSerial = 1;
-    uint64_t m_serialAtRequest = 1;
-    uint64_t m_prefixSerialLimit = 1;
+    uint32_t m_nextSerial = 1;
+    uint32_t m_serialAtRequest = 1;
+    uint32_t m_prefixSerialLimit = 1;
     std::size_t m_sortedPrefix = 0;
     bool m_prefixDirty = false;
 
-    std::unordered_map<uint64_t, std::vector<An_Appointment*>> m_byDate;
+    // Each date's entries are a list through their m_nextOnDate.
+    std::unordered_map<uint64_t, An_Appointment*> m_byDate;
+    // The last key looked up and its head: a file holds a date's entries
+    // one after the other. (An element of the map keeps its place when the
+    // map grows.)
+    uint64_t m_lastDateKey = 0;
+    An_Appointment** m_lastDateHead = nullptr;
     std::unordered_map<unsigned, An_Appointment*> m_byTimer;
+    // The texts of the entries the loaders made (the entries themselves go
+    // in the destructor's body, before the members).
+    TextBlocks m_loadedTexts;
 
     bool m_unreadableDataFile = false;
     std::string m_unreadablePath;

@@ -2,7 +2,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <utility>
+#include <vector>
+
+// A freed entry's slot is marked unaddressable for the address sanitizer,
+// as a freed heap object would be; elsewhere the marks are no-ops.
+#if defined(__has_include)
+#if __has_include(<sanitizer/asan_interface.h>)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+#ifndef ASAN_POISON_MEMORY_REGION
+#define ASAN_POISON_MEMORY_REGION(at, size) ((void)(at), (void)(size))
+#define ASAN_UNPOISON_MEMORY_REGION(at, size) ((void)(at), (void)(size))
+#endif
 
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
@@ -13,14 +28,18 @@ namespace store {
 bool OccurrenceTimeOf(int year, int month, int day, int hour, int minute, int32_t& seconds)
 {
     // The conversion accepts years up to 2038; beyond the 32-bit count it
-    // fails rather than wraps.
+    // fails rather than wraps. Only the moment is wanted, not the fields
+    // of the local time, which a loader would compute a hundred thousand
+    // times for nothing.
     if (year < 1970 || year > 2038 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
         hour > 23 || minute < 0 || minute > 59)
         return false;
-    fw::LocalTime t;
-    if (!fw::LocalTime::TryFromLocal(year, month, day, hour, minute, 0, t))
+    const int64_t wall = fw::civil::DaysFromCivil(year, month, 1) * 86400 + static_cast<int64_t>(day - 1) * 86400 +
+                         hour * 3600 + minute * 60;
+    const int64_t utc = fw::CurrentTimeZone().LocalToUtc(wall);
+    if (utc < 0 || utc > fw::LocalTime::kMaxSeconds)
         return false;
-    seconds = t.Seconds32();
+    seconds = static_cast<int32_t>(utc);
     return true;
 }
 
@@ -36,7 +55,110 @@ All_Appointments& TheStoreOrDie()
 }
 }  // namespace
 
+namespace {
+
+// Slots of entry size, cut from blocks and taken back into a free list. The
+// blocks are given back when the last entry is gone.
+class EntrySlots {
+public:
+    void* Take()
+    {
+        ++m_live;
+        if (m_freeList) {
+            FreeSlot* slot = m_freeList;
+            ASAN_UNPOISON_MEMORY_REGION(slot, kSlotBytes);
+            m_freeList = slot->next;
+            return slot;
+        }
+        if (m_fresh == m_freshEnd) {
+            try {
+                m_blocks.emplace_back(new Slot[kSlotsPerBlock]);  // not zeroed
+            } catch (...) {
+                --m_live;
+                throw;
+            }
+            m_fresh = m_blocks.back().get();
+            m_freshEnd = m_fresh + kSlotsPerBlock;
+        }
+        return m_fresh++;
+    }
+
+    void Give(void* at)
+    {
+        FreeSlot* slot = static_cast<FreeSlot*>(at);
+        slot->next = m_freeList;
+        m_freeList = slot;
+        ASAN_POISON_MEMORY_REGION(slot, kSlotBytes);
+        if (--m_live == 0)
+            Clear();
+    }
+
+private:
+    struct FreeSlot {
+        FreeSlot* next;
+    };
+    struct Slot {
+        alignas(An_Appointment) alignas(FreeSlot) unsigned char bytes[sizeof(An_Appointment)];
+    };
+    static constexpr std::size_t kSlotBytes = sizeof(Slot);
+    static constexpr std::size_t kSlotsPerBlock = 256;
+
+    void Clear()
+    {
+        for (const auto& block : m_blocks)
+            ASAN_UNPOISON_MEMORY_REGION(block.get(), kSlotBytes * kSlotsPerBlock);
+        m_blocks.clear();
+        m_freeList = nullptr;
+        m_fresh = m_freshEnd = nullptr;
+    }
+
+    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    FreeSlot* m_freeList = nullptr;
+    Slot* m_fresh = nullptr;
+    Slot* m_freshEnd = nullptr;
+    std::size_t m_live = 0;
+};
+
+EntrySlots& TheEntrySlots()
+{
+    // Never destroyed: an entry of a store that outlives the statics still
+    // finds its slots.
+    static EntrySlots* slots = new EntrySlots;
+    return *slots;
+}
+
+}  // namespace
+
+void* An_Appointment::operator new(std::size_t size)
+{
+    if (size != sizeof(An_Appointment))
+        return ::operator new(size);
+    return TheEntrySlots().Take();
+}
+
+void An_Appointment::operator delete(void* entry, std::size_t size) noexcept
+{
+    if (entry == nullptr)
+        return;
+    if (size != sizeof(An_Appointment)) {
+        ::operator delete(entry);
+        return;
+    }
+    TheEntrySlots().Give(entry);
+}
+
 An_Appointment::An_Appointment() : An_Appointment(TheStoreOrDie()) {}
+
+An_Appointment::An_Appointment(All_Appointments& store, int year, int month, int day, int hour, int minute)
+    : m_remindMinutes(SettingDefaultRemindMinutes()), m_color(SettingColorText())
+{
+    m_year = year;
+    m_month = month;
+    m_day = day;
+    m_hour = hour;
+    m_minute = minute;
+    AttachTo(store);
+}
 
 An_Appointment::An_Appointment(All_Appointments& store)
     : m_remindMinutes(SettingDefaultRemindMinutes()), m_color(SettingColorText())

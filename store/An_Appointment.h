@@ -4,9 +4,11 @@
 // removal operations and the repeat expansion destroy it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "store/EntryText.h"
 #include "store/StoreSettings.h"
 
 namespace store {
@@ -64,6 +66,11 @@ public:
     An_Appointment(const An_Appointment& source);
     An_Appointment& operator=(const An_Appointment&) = delete;
 
+    // Entries come from blocks of a few hundred, not from one heap
+    // allocation each: a store holds a hundred thousand of them.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* entry, std::size_t size) noexcept;
+
     // The date and time fields, the occurrence time and the timer id are
     // read directly; they change only through the operations below, which
     // keep the store's indexes true.
@@ -79,11 +86,11 @@ public:
     int32_t m_remindDayBefore = 0;
     int32_t m_externalMark = 0;
     int32_t m_noHighlight = 0;
-    std::string m_ordinal;         // "1st".."5th" for kind 5
-    std::string m_weekday;         // names the weekday of kinds 2, 3, 5
+    EntryText m_ordinal;           // "1st".."5th" for kind 5
+    EntryText m_weekday;           // names the weekday of kinds 2, 3, 5
     ColourRef m_color = 0;         // 0x00BBGGRR
     ReadOnly<unsigned> m_timerId;  // armed reminder timer, 0 = none
-    std::string m_text;
+    EntryText m_text;
     int32_t m_repeatKind = kRepeatNone;
     ReadOnly<int32_t> m_time;  // the sort key
     int32_t m_repeatUntil = 0;
@@ -133,18 +140,23 @@ private:
     // ScheduleReminder after its first step, for a caller that has just set
     // m_time from the fields itself.
     void ArmReminder(bool timeKnown);
+    // A loaded entry: defaults, the date and time given, appended to store
+    // and indexed once under its date.
+    An_Appointment(All_Appointments& store, int year, int month, int day, int hour, int minute);
     // Only the store destroys entries.
     ~An_Appointment() = default;
     void AttachTo(All_Appointments& store);
     void SetTimerId(unsigned id);
 
-    All_Appointments* m_store = nullptr;
     // The store's lazy sort: the time an entry had when a still pending sort
     // was asked for, valid while m_sortGeneration matches the store's.
     int32_t m_sortKey = 0;
+    All_Appointments* m_store = nullptr;
+    // The next entry of the same date in the store's date index.
+    An_Appointment* m_nextOnDate = nullptr;
     uint32_t m_sortGeneration = 0;
-    // Order of arrival in the store.
-    uint64_t m_serial = 0;
+    // Order of arrival in the store (a session adds far fewer than 2^32).
+    uint32_t m_serial = 0;
 };
 
 }  // namespace store

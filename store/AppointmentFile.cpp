@@ -20,14 +20,18 @@ constexpr std::size_t kRecordsPerPiece = 320;  // about 64 KB
 
 }  // namespace
 
-bool All_Appointments::MergeText(std::string& into, const std::string& text, std::size_t limit)
+bool All_Appointments::MergeText(EntryText& into, std::string_view text, std::size_t limit)
 {
-    if (into.find(text) != std::string::npos)  // an empty text is always contained
+    if (into.find(text) != EntryText::npos)  // an empty text is always contained
         return false;
-    into += ' ';
-    into += text;
-    if (limit != 0 && into.size() > limit)
-        into.resize(limit);
+    std::string merged;
+    merged.reserve(into.size() + 1 + text.size());
+    merged.append(into.data(), into.size());
+    merged += ' ';
+    merged.append(text.data(), text.size());
+    if (limit != 0 && merged.size() > limit)
+        merged.resize(limit);
+    into = merged;
     return true;
 }
 
@@ -175,10 +179,12 @@ int All_Appointments::MergeRecords(const std::string& bytes)
 int All_Appointments::MergeRecords(const char* data, std::size_t size)
 {
     const std::size_t count = size / kAppointmentRecordSize;  // a partial tail is ignored
-    AppointmentRecord record;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
+    AppointmentFields f;
+    AppointmentTexts texts;
     for (std::size_t i = 0; i < count; ++i) {
-        std::memcpy(record.bytes, data + i * kAppointmentRecordSize, kAppointmentRecordSize);
-        AddFromBinaryRecord(record);
+        DecodeRecordInPlace(bytes + i * kAppointmentRecordSize, f, texts);
+        AddFromFields(f, texts, nullptr);
     }
     return static_cast<int>(count);
 }
@@ -192,11 +198,12 @@ bool All_Appointments::StorableSlot(int year, int month, int day, int hour, int 
 bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record)
 {
     AppointmentFields f;
-    DecodeRecord(record, f);
-    return AddFromFields(f, nullptr);
+    AppointmentTexts texts;
+    DecodeRecordInPlace(record.bytes, f, texts);
+    return AddFromFields(f, texts, nullptr);
 }
 
-bool All_Appointments::AddFromFields(AppointmentFields& f, bool* textMerged)
+bool All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts, bool* textMerged)
 {
     int32_t time;
     if (!StorableSlot(f.year, f.month, f.day, f.hour, f.minute) ||
@@ -204,17 +211,21 @@ bool All_Appointments::AddFromFields(AppointmentFields& f, bool* textMerged)
         return false;
 
     if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
-        const bool changed = MergeText(existing->m_text, f.text, kMergedTextLimit);
+        const bool changed = MergeText(existing->m_text, texts.text, kMergedTextLimit);
         if (textMerged)
             *textMerged = changed;
         return false;
     }
 
-    An_Appointment* e = new An_Appointment(*this);
-    e->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, std::move(f.text));
+    // Made at its date, so that it is indexed once; its texts go to the
+    // store's blocks.
+    An_Appointment* e = new An_Appointment(*this, f.year, f.month, f.day, f.hour, f.minute);
+    e->m_text.AssignIn(m_loadedTexts, texts.text);
     // A kind this program does not know is read as no repeat.
-    const int kind = f.repeatKind >= kRepeatNone && f.repeatKind <= kRepeatYearly ? f.repeatKind : kRepeatNone;
-    e->SetRepeat(kind, f.ordinal, f.weekday, f.originalDay);
+    e->m_repeatKind = f.repeatKind >= kRepeatNone && f.repeatKind <= kRepeatYearly ? f.repeatKind : kRepeatNone;
+    e->m_ordinal.AssignIn(m_loadedTexts, texts.ordinal);
+    e->m_weekday.AssignIn(m_loadedTexts, texts.weekday);
+    e->m_originalDay = f.originalDay;
     e->m_remindDayBefore = f.remindDayBefore;
     e->m_color = static_cast<ColourRef>(f.red & 0xFF) | static_cast<ColourRef>(f.green & 0xFF) << 8 |
                  static_cast<ColourRef>(f.blue & 0xFF) << 16;

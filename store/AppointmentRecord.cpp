@@ -6,9 +6,9 @@ namespace store {
 
 namespace {
 
-int32_t ReadInt(const AppointmentRecord& r, std::size_t at)
+int32_t ReadInt(const unsigned char* record, std::size_t at)
 {
-    const unsigned char* p = r.bytes + at;
+    const unsigned char* p = record + at;
     uint32_t v = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
                  static_cast<uint32_t>(p[3]) << 24;
     return static_cast<int32_t>(v);
@@ -24,11 +24,11 @@ void WriteInt(AppointmentRecord& r, std::size_t at, int32_t value)
     p[3] = static_cast<unsigned char>(v >> 24);
 }
 
-std::string ReadText(const AppointmentRecord& r, std::size_t at, std::size_t size)
+std::string_view TextAt(const unsigned char* record, std::size_t at, std::size_t size)
 {
-    const char* p = reinterpret_cast<const char*>(r.bytes + at);
+    const char* p = reinterpret_cast<const char*>(record + at);
     const void* zero = std::memchr(p, 0, size);
-    return std::string(p, zero ? static_cast<const char*>(zero) - p : size);
+    return std::string_view(p, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - p) : size);
 }
 
 void WriteText(AppointmentRecord& r, std::size_t at, std::size_t size, const std::string& text)
@@ -39,7 +39,7 @@ void WriteText(AppointmentRecord& r, std::size_t at, std::size_t size, const std
 
 }  // namespace
 
-void DecodeRecord(const AppointmentRecord& r, AppointmentFields& f)
+void DecodeRecordInPlace(const unsigned char* r, AppointmentFields& f, AppointmentTexts& t)
 {
     using namespace recordat;
     f.year = ReadInt(r, kYear);
@@ -52,9 +52,9 @@ void DecodeRecord(const AppointmentRecord& r, AppointmentFields& f)
     f.timerId = ReadInt(r, kTimerId);
     f.time = ReadInt(r, kTime);
     f.remindMinutes = ReadInt(r, kRemindMinutes);
-    f.ordinal = ReadText(r, kOrdinal, kOrdinalSize);
-    f.weekday = ReadText(r, kWeekday, kWeekdaySize);
-    f.text = ReadText(r, kText, kTextSize);
+    t.ordinal = TextAt(r, kOrdinal, kOrdinalSize);
+    t.weekday = TextAt(r, kWeekday, kWeekdaySize);
+    t.text = TextAt(r, kText, kTextSize);
     f.remindDayBefore = ReadInt(r, kDayBefore);
     f.red = ReadInt(r, kRed);
     f.green = ReadInt(r, kGreen);
@@ -63,6 +63,15 @@ void DecodeRecord(const AppointmentRecord& r, AppointmentFields& f)
     f.remindOn = ReadInt(r, kRemindOn);
     f.externalMark = ReadInt(r, kExternalMark);
     f.noHighlight = ReadInt(r, kNoHighlight);
+}
+
+void DecodeRecord(const AppointmentRecord& r, AppointmentFields& f)
+{
+    AppointmentTexts t;
+    DecodeRecordInPlace(r.bytes, f, t);
+    f.ordinal.assign(t.ordinal.data(), t.ordinal.size());
+    f.weekday.assign(t.weekday.data(), t.weekday.size());
+    f.text.assign(t.text.data(), t.text.size());
 }
 
 void EncodeRecord(const AppointmentFields& f, AppointmentRecord& r)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace store {
 
@@ -33,7 +34,15 @@ struct AppointmentFields {
     int32_t externalMark = 0, noHighlight = 0;
 };
 
+// The texts of a record as they lie in its bytes.
+struct AppointmentTexts {
+    std::string_view ordinal, weekday, text;
+};
+
 void DecodeRecord(const AppointmentRecord& record, AppointmentFields& fields);
+// The numbers into fields (its texts are left alone) and the texts as views
+// of the record's bytes, without copying them.
+void DecodeRecordInPlace(const unsigned char* record, AppointmentFields& fields, AppointmentTexts& texts);
 // Zero-fills the record, then writes the fields; texts longer than their
 // field are cut (4, 10 and 100 characters) and always terminated.
 void EncodeRecord(const AppointmentFields& fields, AppointmentRecord& record);

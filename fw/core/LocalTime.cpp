@@ -92,6 +92,9 @@ int64_t LastSunday(int year, int month) {
 int64_t TimeZoneRule::LocalToUtc(int64_t wall) const {
     int before = OffsetAtUtc(wall - 86400);
     int after = OffsetAtUtc(wall + 86400);
+    // No change of offset near: the one candidate is the answer, whichever
+    // of the checks below would hold.
+    if (before == after) return wall - before;
     int64_t withBefore = wall - before;
     int64_t withAfter = wall - after;
     bool beforeValid = OffsetAtUtc(withBefore) == before;
