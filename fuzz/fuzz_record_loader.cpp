@@ -2,6 +2,8 @@
 // loading the same bytes twice must change nothing, and what is saved must
 // load back as the same entries. The loaded store then meets the other
 // operations once: sort, search, expansion, reminders, removal.
+#include <algorithm>
+#include <climits>
 #include <vector>
 
 #include "fuzz/StoreRun.h"
@@ -48,11 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.FindText("a", 1);
     if (!s.IsEmpty()) {
         store::An_Appointment* e = s.GetAt(0);
-        // One series, kept short so that a run stays quick.
+        // One series of about six weeks: every kind makes a copy or more,
+        // and a daily one no more than forty, so that a run stays quick.
         if (e->m_repeatKind != store::kRepeatNone) {
-            int32_t until = 0;
-            if (store::OccurrenceTimeOf(e->m_year + 1 > 2037 ? 2037 : e->m_year + 1, 1, 1, 0, 0, until))
-                e->m_repeatUntil = until;
+            const int64_t until = static_cast<int64_t>(e->m_time) + 40 * 86400;
+            e->m_repeatUntil = static_cast<int32_t>(std::min<int64_t>(until, INT32_MAX));
             e->ExpandRepeats();
         }
     }

@@ -1,5 +1,6 @@
 #include "store/An_Appointment.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -71,14 +72,18 @@ public:
             return slot;
         }
         if (m_fresh == m_freshEnd) {
+            // From a few slots, for a store of a few entries, to blocks of
+            // the full size.
+            const std::size_t count = m_blocks.empty() ? kFirstSlots : std::min(2 * m_lastCount, kSlotsPerBlock);
             try {
-                m_blocks.emplace_back(new Slot[kSlotsPerBlock]);  // not zeroed
+                m_blocks.push_back(Block{std::unique_ptr<Slot[]>(new Slot[count]), count});  // not zeroed
             } catch (...) {
                 --m_live;
                 throw;
             }
-            m_fresh = m_blocks.back().get();
-            m_freshEnd = m_fresh + kSlotsPerBlock;
+            m_lastCount = count;
+            m_fresh = m_blocks.back().slots.get();
+            m_freshEnd = m_fresh + count;
         }
         return m_fresh++;
     }
@@ -100,22 +105,29 @@ private:
     struct Slot {
         alignas(An_Appointment) alignas(FreeSlot) unsigned char bytes[sizeof(An_Appointment)];
     };
+    struct Block {
+        std::unique_ptr<Slot[]> slots;
+        std::size_t count;
+    };
     static constexpr std::size_t kSlotBytes = sizeof(Slot);
+    static constexpr std::size_t kFirstSlots = 8;
     static constexpr std::size_t kSlotsPerBlock = 256;
 
     void Clear()
     {
-        for (const auto& block : m_blocks)
-            ASAN_UNPOISON_MEMORY_REGION(block.get(), kSlotBytes * kSlotsPerBlock);
+        for (const Block& block : m_blocks)
+            ASAN_UNPOISON_MEMORY_REGION(block.slots.get(), kSlotBytes * block.count);
         m_blocks.clear();
         m_freeList = nullptr;
         m_fresh = m_freshEnd = nullptr;
+        m_lastCount = 0;
     }
 
-    std::vector<std::unique_ptr<Slot[]>> m_blocks;
+    std::vector<Block> m_blocks;
     FreeSlot* m_freeList = nullptr;
     Slot* m_fresh = nullptr;
     Slot* m_freshEnd = nullptr;
+    std::size_t m_lastCount = 0;
     std::size_t m_live = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "store/EntryText.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <ostream>
@@ -7,24 +8,31 @@
 namespace store {
 
 namespace {
-// Big enough that a file's texts take a few hundred blocks, small enough
-// that the last one wastes little.
+// The blocks grow from small, for a store of a few entries, to a size at
+// which a file's texts take a few hundred of them and the last one wastes
+// little.
+constexpr std::size_t kFirstTextBlockBytes = 1024;
 constexpr std::size_t kTextBlockBytes = 64 * 1024;
 }  // namespace
 
 char* TextBlocks::Allocate(std::size_t bytes)
 {
     if (bytes > m_left) {
-        // A text longer than a block gets one of its own; the room left in
-        // the current block stays for the next short texts.
-        const std::size_t size = bytes > kTextBlockBytes / 4 ? bytes : kTextBlockBytes;
-        // Not zeroed: every byte handed out is written first.
-        m_blocks.emplace_back(new char[size]);
-        m_held += size;
-        if (size != kTextBlockBytes)
+        const std::size_t regular =
+            m_blocks.empty() ? kFirstTextBlockBytes : std::min(2 * m_lastBlockBytes, kTextBlockBytes);
+        // A text longer than a quarter block gets one of its own; the room
+        // left in the current block stays for the next short texts.
+        if (bytes > regular / 4) {
+            m_blocks.emplace_back(new char[bytes]);
+            m_held += bytes;
             return m_blocks.back().get();
+        }
+        // Not zeroed: every byte handed out is written first.
+        m_blocks.emplace_back(new char[regular]);
+        m_held += regular;
+        m_lastBlockBytes = regular;
         m_free = m_blocks.back().get();
-        m_left = size;
+        m_left = regular;
     }
     char* at = m_free;
     m_free += bytes;

@@ -34,6 +34,7 @@ private:
     std::vector<std::unique_ptr<char[]>> m_blocks;
     char* m_free = nullptr;
     std::size_t m_left = 0;
+    std::size_t m_lastBlockBytes = 0;
     std::size_t m_held = 0;
 };
 
