@@ -1,5 +1,7 @@
 #include "fw/win/App.h"
 
+#include "fw/win/Window.h"
+
 #include "res/ids_app.h"
 
 namespace fw {
@@ -35,9 +37,50 @@ int App::RunApplication() {
     return ExitInstance(Run());
 }
 
+namespace {
+
+bool IsEditControl(HWND hwnd) {
+    char name[16] = {};
+    return GetClassNameA(hwnd, name, sizeof name) > 0 && lstrcmpiA(name, "Edit") == 0;
+}
+
+// The command that table gives a plain Ctrl+key, or 0.
+UINT CtrlKeyCommand(HACCEL table, WPARAM key) {
+    ACCEL entries[64];
+    const int n = CopyAcceleratorTableA(table, entries, 64);
+    for (int i = 0; i < n; ++i) {
+        const ACCEL& a = entries[i];
+        if ((a.fVirt & (FVIRTKEY | FCONTROL)) == (FVIRTKEY | FCONTROL) && !(a.fVirt & (FSHIFT | FALT)) &&
+            a.key == key)
+            return a.cmd;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// The editing keys an edit control serves on its own (select all, copy,
+// paste, cut, undo) stay with the control unless a window on the
+// accelerator target's route really takes their command.
+bool App::EditKeepsKey(const MSG& msg) const {
+    if (msg.message != WM_KEYDOWN || !IsEditControl(msg.hwnd)) return false;
+    if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    switch (msg.wParam) {
+    case 'A': case 'C': case 'V': case 'X': case 'Z': break;
+    default: return false;
+    }
+    const UINT command = CtrlKeyCommand(m_accelerators, msg.wParam);
+    if (command == 0) return false;
+    Window* target = Window::FromHandle(m_acceleratorTarget);
+    CommandUpdate update;
+    update.id = command;
+    return target == nullptr || !target->RouteCommand(command, &update) || !update.enabled;
+}
+
 bool App::PreTranslateMessage(MSG& msg) {
     if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || msg.hwnd == nullptr) return false;
     if (m_accelerators == nullptr || !IsWindow(m_acceleratorTarget)) return false;
+    if (EditKeepsKey(msg)) return false;
     return TranslateAcceleratorA(m_acceleratorTarget, m_accelerators, &msg) != 0;
 }
 

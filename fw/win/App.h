@@ -43,6 +43,9 @@ public:
     bool PumpPending();
     // Translates an accelerator key; true when the message was used up.
     virtual bool PreTranslateMessage(MSG& msg);
+    // Whether a key typed into an edit control is left to the control
+    // instead of becoming an accelerator's command.
+    bool EditKeepsKey(const MSG& msg) const;
 
     void SetAccelerators(HACCEL table, HWND target) {
         m_accelerators = table;

@@ -3,6 +3,7 @@
 // routing by exact run-time class.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,41 @@ TEST(Commands, AcceleratorsSeeTheKeysOfEveryWindowOfTheThreadOutsideModalDialogs
     EXPECT_EQ(IDCANCEL, dlg.DoModal(other));
     EXPECT_TRUE(g_log.empty());
 
+    app->SetAccelerators(nullptr, nullptr);
+    DestroyAcceleratorTable(table);
+}
+
+// Ctrl+C typed into an edit control: the control copies unless a window on
+// the accelerator's route takes the command; then the command goes there.
+TEST(Commands, EditingKeysStayWithAnEditControlNobodyElseServes) {
+    FrameFixture f;
+    ACCEL accel[] = {{FVIRTKEY | FCONTROL, 'C', kUnknown}, {FVIRTKEY | FCONTROL, 'V', kAccel}};
+    HACCEL table = CreateAcceleratorTableA(accel, 2);
+    fw::App* app = fw::App::Current();
+    app->SetAccelerators(table, f.hwnd);
+    HWND edit = CreateWindowExA(0, "EDIT", "hello", WS_OVERLAPPED | WS_VISIBLE, 40, 40, 120, 30, nullptr, nullptr,
+                                fw::App::Instance(), nullptr);
+    ASSERT_NE(edit, nullptr);
+    SetFocus(edit);
+
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    BYTE saved[256];
+    memcpy(saved, keys, sizeof saved);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG copy{edit, WM_KEYDOWN, 'C', 0, 0, {}};
+    MSG paste{edit, WM_KEYDOWN, 'V', 0, 0, {}};
+    EXPECT_FALSE(app->PreTranslateMessage(copy)) << "nobody serves the copy command: the edit keeps Ctrl+C";
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_TRUE(app->PreTranslateMessage(paste)) << "the frame serves Ctrl+V's command";
+    EXPECT_EQ(std::vector<std::string>{"accel"}, g_log);
+    // A key typed elsewhere than an edit control is the accelerator's.
+    MSG other{f.hwnd, WM_KEYDOWN, 'C', 0, 0, {}};
+    EXPECT_TRUE(app->PreTranslateMessage(other));
+    SetKeyboardState(saved);
+
+    DestroyWindow(edit);
     app->SetAccelerators(nullptr, nullptr);
     DestroyAcceleratorTable(table);
 }
