@@ -1,7 +1,8 @@
 // The store at 100,000 entries: loading with the merge rule against plain
 // reading and decoding, expanding a series into a full store against an
 // empty one, the month view's 42 highlight questions, deletion, search and
-// the memory one store takes.
+// the memory one store takes; the week view's and the year view's layout
+// over a full store beside an empty one.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -15,6 +16,8 @@
 
 #include "FakeStoreHost.h"
 #include "fw/core/LocalTime.h"
+#include "planner/layout/WeekLayout.h"
+#include "planner/layout/YearGrid.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
 
@@ -324,6 +327,45 @@ void BM_FindText(benchmark::State& state)
     SetTheStore(nullptr);
 }
 BENCHMARK(BM_FindText)->Unit(benchmark::kMillisecond);
+
+// What a paint of the week view computes: 28 days of 2010 with their lines,
+// the pages they would print on and the text they copy; over an empty store
+// (arg 0) or the 100,000-entry one (arg 1).
+void BM_WeekViewLayout28(benchmark::State& state)
+{
+    TheWorld();
+    std::unique_ptr<All_Appointments> s = state.range(0) ? LoadedStore() : std::make_unique<All_Appointments>();
+    SetTheStore(s.get());
+    planner::DayNumber first = 0;
+    planner::WeekStartOf(2010, 6, 9, false, first);
+    int week = 0;
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        planner::WeekLayout w = planner::LayOutWeek(*s, first + 7 * (week++ % 20), 28, false, false);
+        lines = planner::WeekClipboardText(w).size() + planner::PaginateWeek(planner::LineCounts(w)).size();
+        benchmark::DoNotOptimize(lines);
+    }
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_WeekViewLayout28)->ArgNames({"full"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What a paint of the year view computes: the cells of the twelve months and
+// the marked days.
+void BM_YearViewLayout(benchmark::State& state)
+{
+    TheWorld();
+    std::unique_ptr<All_Appointments> s = state.range(0) ? LoadedStore() : std::make_unique<All_Appointments>();
+    SetTheStore(s.get());
+    planner::YearGrid grid;
+    int year = 0;
+    for (auto _ : state) {
+        grid.Layout(2000 + year % 30, 22, 18, false);
+        planner::YearMarks marks = planner::MarkedDays(*s, 2000 + year++ % 30);
+        benchmark::DoNotOptimize(marks.day[6][15]);
+    }
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_YearViewLayout)->ArgNames({"full"})->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MemoryOf100k(benchmark::State& state)
 {
