@@ -10,6 +10,7 @@
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
 #include "planner/AppointBook2.h"
+#include "planner/ClipboardText.h"
 #include "planner/DayPlannerHints.h"
 #include "planner/DayPlannerLinks.h"
 #include "planner/PlannerHost.h"
@@ -153,6 +154,7 @@ void AppointBook2::OnClearDay()
         Invalidate(true);
     planner::ThePlannerHost().RepaintMonthView();
     planner::ThePlannerHost().InvalidateYearView();
+    planner::ThePlannerHost().InvalidateWeekView();
 }
 
 void AppointBook2::OnSelectFont()
@@ -279,19 +281,7 @@ void AppointBook2::OnCopyToClipboard()
     if (m_editor && !EditorEntry())
         CommitEntry();
     m_clipboardText = BuildClipboardText();
-    // The edit control puts the text on the clipboard as the system does
-    // for any copy.
-    HWND edit = CreateWindowExA(0, "EDIT", "", 0x40000004, 0, 5000, 1, 1, Handle(),
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_DP_CLIPBOARD_EDIT)),
-                                GetModuleHandleA(nullptr), nullptr);
-    if (!edit)
-        return;
-    SendMessageA(edit, EM_LIMITTEXT, 0, 0);
-    SetWindowTextA(edit, m_clipboardText.c_str());
-    SendMessageA(edit, EM_SETSEL, 0, -1);
-    SendMessageA(edit, EM_SCROLLCARET, 0, 0);
-    SendMessageA(edit, WM_COPY, 0, 0);
-    ::DestroyWindow(edit);
+    planner::CopyTextThroughEdit(Handle(), IDC_DP_CLIPBOARD_EDIT, m_clipboardText);
 }
 
 // --- the Appointment menu

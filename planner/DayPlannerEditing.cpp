@@ -187,9 +187,11 @@ void AppointBook2::CommitEntry()
         entry = nullptr;
         planner::ThePlannerHost().RepaintMonthView();
         planner::ThePlannerHost().InvalidateYearView();
+        planner::ThePlannerHost().InvalidateWeekView();
         if (IsWindow(Handle()) && (repeated || marked || removed > 1))
             Invalidate(false);
     }
     store.Sort();
     planner::ThePlannerHost().InvalidateYearView();
+    planner::ThePlannerHost().InvalidateWeekView();
 }

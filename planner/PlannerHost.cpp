@@ -13,6 +13,13 @@ public:
     void RefreshDaySummary() override {}
     void InvalidateWeekView() override {}
     void InvalidateYearView() override {}
+    void OpenDayPlanner(int, int, int) override {}
+    void OpenWeekView(int, int, int) override {}
+    void ShowDaySummaryAt(int, int, int, const RECT&, int) override {}
+    void HideDaySummary() override {}
+    void ResetDaySummaryDate() override {}
+    void ConfirmEraseYear(int) override {}
+    int FrameExtraHeight() override { return 0; }
 };
 
 StandAloneHost g_standAlone;

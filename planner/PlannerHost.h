@@ -25,6 +25,24 @@ public:
     // The week and year views show marks of the entries: they redraw.
     virtual void InvalidateWeekView() = 0;
     virtual void InvalidateYearView() = 0;
+
+    // What the week and year views ask of the main window's side.
+    // Opens the day planner of a date, or brings the open one forward.
+    virtual void OpenDayPlanner(int year, int month, int day) = 0;
+    // Opens the week view on the week of a date, or moves the open one there.
+    virtual void OpenWeekView(int year, int month, int day) = 0;
+    // The day summary beside anchor (screen pixels), on the planner's
+    // background colour when plannerColours is 1; hidden again; and the next
+    // ShowDaySummaryAt shows its date even when it is the one shown last.
+    virtual void ShowDaySummaryAt(int year, int month, int day, const RECT& anchor, int plannerColours) = 0;
+    virtual void HideDaySummary() = 0;
+    virtual void ResetDaySummaryDate() = 0;
+    // The two questions before every entry of a year is erased, and the
+    // erasing after two OKs.
+    virtual void ConfirmEraseYear(int year) = 0;
+    // The height the main window adds around its view; the year view sizes
+    // itself with it.
+    virtual int FrameExtraHeight() = 0;
 };
 
 // The one host (not owned); null restores the stand-alone host.

@@ -132,6 +132,22 @@ def week_icon(size):
     return c
 
 
+def year_icon(size):
+    """Twelve small months, four across and three down."""
+    c = Canvas(size)
+    page(c, BLUE)
+    s = size
+    top = max(3, s // 5) + 1
+    w = (s - 2) // 4
+    h = (s - top - 1) // 3
+    for row in range(3):
+        for col in range(4):
+            x = 1 + col * w
+            y = top + row * h
+            c.rect(x + 1, y + 1, x + w - 1, y + h - 1, GREY if (row, col) != (1, 2) else RED)
+    return c
+
+
 def todo_icon(size):
     c = Canvas(size)
     s = size
@@ -524,6 +540,7 @@ def main():
         "todo155.ico": todo_icon,
         "planner163.ico": planner_icon,
         "week164.ico": week_icon,
+        "year161.ico": year_icon,
         "timer180.ico": clock_icon,
         "snooze242.ico": snooze_icon,
         "close250.ico": close_icon,

@@ -8,3 +8,4 @@
 #include "res/ids_planner.h"
 #include "res/ids_planner_dialogs.h"
 #include "res/ids_reminders.h"
+#include "res/ids_weekyear.h"

@@ -202,7 +202,6 @@ void EntryDate(const store::An_Appointment& entry, int& year, int& month, int& d
 // store; each entry's colour passes the contrast rule on the month view's
 // background first (which may change the stored colour).
 std::vector<EntryLine> EntryLinesFrom(const store::An_Appointment& first);
-void DeleteYear(int year);
 
 // --- the other windows
 bool NotesFileExists(int year, int month, int day);

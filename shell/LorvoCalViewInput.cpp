@@ -9,6 +9,7 @@
 #include "fw/core/LocalTime.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
+#include "planner/ViewYear.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "res/resource.h"
@@ -372,7 +373,7 @@ bool ConfirmEraseYear(int year)
                                    year),
                         kQuestion) != IDOK)
         return false;
-    monthlinks::DeleteYear(year);
+    planner::EraseYearEntries(year);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "planner/NotesFiles.h"
+#include "planner/ViewWeek.h"
 #include "res/resource.h"
 #include "ui/DialogLook.h"
 #include "shell/LorvoCalView.h"
@@ -76,11 +77,6 @@ std::vector<EntryLine> EntryLinesFrom(const store::An_Appointment& first)
     return lines;
 }
 
-void DeleteYear(int year)
-{
-    if (store::All_Appointments* all = Store()) all->DeleteYear(year);
-}
-
 // --- the other windows
 
 bool NotesFileExists(int year, int month, int day)
@@ -99,10 +95,13 @@ void OpenYearView()
         ::SendMessageA(::GetAncestor(TheMonthView->Handle(), GA_ROOT), WM_COMMAND, ID_VIEW_YEAR, 0);
 }
 
-// The week view and the to-do list are not part of this program: their
-// commands are greyed (see the view's command table) and these do nothing.
-void OpenWeekView(int, int, int) {}
+void OpenWeekView(int year, int month, int day)
+{
+    if (TheMainFrame != nullptr) TheMainFrame->OpenWeekView(TheWeekView(), year, month, day);
+}
 
+// The to-do list is not part of this program: its command is greyed (see
+// the view's command table) and this does nothing.
 void OpenToDoList(HWND) {}
 
 void LayoutMainWindow()

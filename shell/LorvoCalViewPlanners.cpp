@@ -2,7 +2,11 @@
 // view, and what the planner windows ask of the month view.
 #include "planner/DayPlannerList.h"
 #include "planner/PlannerHost.h"
+#include "planner/ViewWeek.h"
+#include "planner/ViewYear.h"
+#include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
+#include "shell/MainFrame.h"
 #include "ui/SoundPlayers.h"
 
 namespace {
@@ -19,9 +23,30 @@ public:
             InvalidateRect(view, nullptr, FALSE);
     }
     void RefreshDaySummary() override { m_view.RefreshDaySummary(); }
-    // The week and year views invalidate themselves once they exist.
-    void InvalidateWeekView() override {}
-    void InvalidateYearView() override {}
+    void InvalidateWeekView() override
+    {
+        if (ViewWeek* week = TheWeekView())
+            week->Invalidate();
+    }
+    void InvalidateYearView() override
+    {
+        if (ViewYear* year = TheYearView())
+            year->Invalidate();
+    }
+    void OpenDayPlanner(int year, int month, int day) override { m_view.OpenDayPlanner(year, month, day); }
+    void OpenWeekView(int year, int month, int day) override
+    {
+        if (TheMainFrame)
+            TheMainFrame->OpenWeekView(TheWeekView(), year, month, day);
+    }
+    void ShowDaySummaryAt(int year, int month, int day, const RECT& anchor, int plannerColours) override
+    {
+        m_view.ShowDaySummaryAt(year, month, day, anchor, plannerColours);
+    }
+    void HideDaySummary() override { ::HideDaySummary(); }
+    void ResetDaySummaryDate() override { ::ResetDaySummaryDate(); }
+    void ConfirmEraseYear(int year) override { ::ConfirmEraseYear(year); }
+    int FrameExtraHeight() override { return TheMainFrame ? TheMainFrame->m_frameExtraHeight : 0; }
 
 private:
     CLorvoCalView& m_view;

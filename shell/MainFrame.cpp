@@ -9,6 +9,8 @@
 #include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
+#include "planner/ViewWeek.h"
+#include "planner/ViewYear.h"
 #include "res/resource.h"
 #include "shell/CTimerDialog.h"
 #include "shell/FastView.h"
@@ -616,14 +618,6 @@ store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int da
     return m_store.FindAt(year, month, day, hour, minute, nullptr);
 }
 
-void CMainFrame::OpenYearView()
-{
-}
-
-void CMainFrame::OpenWeekView(ViewWeek*, int, int, int)
-{
-}
-
 // --- commands
 
 void CMainFrame::OnHideMainWindow()
@@ -664,31 +658,40 @@ void CMainFrame::OnFileTimer()
 
 namespace {
 
-// The active window when it is a day planner (exactly; a derived class
-// would not be one), else null. Next and Previous go to it.
-AppointBook2* ActiveDayPlanner()
+// The active window when it is exactly a T (a derived class would not be
+// one), else null. Next and Previous go to it.
+template <class T>
+T* ActiveWindowAs()
 {
     fw::Window* active = fw::Window::FromHandle(GetActiveWindow());
-    return active && fw::IsExactly<AppointBook2>(active) ? static_cast<AppointBook2*>(active)
-                                                          : nullptr;
+    return active && fw::IsExactly<T>(active) ? static_cast<T*>(active) : nullptr;
 }
 
 }  // namespace
 
 // The keys of every window arrive here: Next and Previous move the active
-// day planner, and the month view when no planner is active.
+// day planner, week view or year view, and the month view when none of
+// them is active.
 void CMainFrame::OnNext()
 {
-    if (AppointBook2* planner = ActiveDayPlanner())
+    if (AppointBook2* planner = ActiveWindowAs<AppointBook2>())
         planner->OnNext();
+    else if (ViewWeek* week = ActiveWindowAs<ViewWeek>())
+        week->OnNext();
+    else if (ViewYear* year = ActiveWindowAs<ViewYear>())
+        year->OnNext();
     else if (TheMonthView)
         TheMonthView->NextMonth();
 }
 
 void CMainFrame::OnPrevious()
 {
-    if (AppointBook2* planner = ActiveDayPlanner())
+    if (AppointBook2* planner = ActiveWindowAs<AppointBook2>())
         planner->OnPrevious();
+    else if (ViewWeek* week = ActiveWindowAs<ViewWeek>())
+        week->OnPrevious();
+    else if (ViewYear* year = ActiveWindowAs<ViewYear>())
+        year->OnPrevious();
     else if (TheMonthView)
         TheMonthView->PreviousMonth();
 }
@@ -705,6 +708,8 @@ bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {ID_FILE_TIMER, &CMainFrame::OnFileTimer},
         {ID_NAV_NEXT, &CMainFrame::OnNext},
         {ID_NAV_PREVIOUS, &CMainFrame::OnPrevious},
+        {ID_VIEW_YEAR, &CMainFrame::OpenYearView},
+        {ID_VIEW_WEEK, &CMainFrame::OnViewWeek},
     };
     return fw::DispatchCommand(this, kCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
 }

@@ -85,9 +85,14 @@ public:
     void ShowMainWindow();
     void ActivateMainFrame();
     store::An_Appointment* FindAppointmentAt(int year, int month, int day, int hour, int minute);
-    // The week and year windows; no-ops until those windows exist.
+    // The year view on this year, or the open one brought forward.
     void OpenYearView();
+    // The week view on the week of a date: opened, or weekView (the open
+    // one, or null) moved there and brought forward.
     void OpenWeekView(ViewWeek* weekView, int year, int month, int day);
+    void OpenWeekViewToday(ViewWeek* weekView);
+    // The "Week" command.
+    void OnViewWeek();
 
     // The program ends when the main window goes; tests keep their loop.
     void SetQuitOnDestroy(bool on) { m_quitOnDestroy = on; }

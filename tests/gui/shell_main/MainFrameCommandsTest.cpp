@@ -257,8 +257,8 @@ TEST_F(MainFrameCommands, MenuOffersWhatTheProgramServes)
     } cases[] = {
         {preferences, ID_PREFERENCES_FONT, false}, {preferences, ID_PREFERENCES_BACKGROUND, false},
         {view, ID_VIEW_THISMONTH, false},          {view, ID_VIEW_TODAY, false},
-        // The week view, the year view and the to-do list are not built.
-        {view, ID_VIEW_YEAR, true},                {view, ID_VIEW_WEEK, true},
+        {view, ID_VIEW_YEAR, false},               {view, ID_VIEW_WEEK, false},
+        // The to-do list is not built.
         {view, ID_VIEW_TODOLIST, true},
     };
     for (const Case& c : cases)

@@ -1,0 +1,284 @@
+// The week view window: creation and placement, moving between weeks, the
+// 1, 2 and 4 weeks commands, scrolling, keys, clicks, copying and position
+// saving. The drawing lives in ViewWeekDrawing.cpp.
+#include "planner/ViewWeek.h"
+
+#include <cstring>
+
+#include "fw/win/App.h"
+#include "planner/ClipboardText.h"
+#include "planner/DayPlannerStore.h"
+#include "planner/PlannerHost.h"
+#include "res/resource.h"
+#include "store/SettingsRecord.h"
+#include "ui/DialogLook.h"
+
+FW_IMPLEMENT_RUNTIME_CLASS(ViewWeek)
+
+namespace {
+
+constexpr DWORD kWeekViewStyle = WS_CAPTION | WS_SYSMENU | WS_VSCROLL;
+
+ViewWeek* g_weekView = nullptr;
+
+bool European() { return store::TheSettings().EuropeanCalendar != 0; }
+
+}  // namespace
+
+ViewWeek* TheWeekView()
+{
+    return g_weekView;
+}
+
+ViewWeek::ViewWeek()
+{
+    g_weekView = this;
+}
+
+ViewWeek::~ViewWeek()
+{
+    if (g_weekView == this)
+        g_weekView = nullptr;
+    planner::ThePlannerHost().RepaintMonthView();
+}
+
+bool ViewWeek::Create(HDC dc, int year, int month, int day)
+{
+    if (!planner::WeekStartOf(year, month, day, European(), m_firstDay))
+        return false;
+    const store::SettingsRecord& settings = store::TheSettings();
+    if (settings.PlannerFont.lfHeight != 0) {
+        LOGFONTA lf;
+        std::memcpy(&lf, &settings.PlannerFont, sizeof lf);
+        m_font = fw::Font(lf);
+    }
+    {
+        fw::SelectGuard keep(dc, m_font.Get());
+        Measure(dc);
+    }
+    m_caption = planner::WeekCaption(m_firstDay, European());
+
+    // A failed creation leaves the object to the caller.
+    SetAutoDelete(false);
+    if (!CreateEx(0, nullptr, m_caption.c_str(), kWeekViewStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, planner::ThePlannerHost().MonthViewWindow(), nullptr))
+        return false;
+    SetAutoDelete(true);
+    AttachMenuLook();
+    // Menu items no command of the window serves are shown greyed.
+    GreyUnservedCommands(true);
+    SetScrollBar(false);
+
+    const planner::WindowBox box =
+        planner::PlaceWeekView(settings.WeekViewPos.left, settings.WeekViewPos.top, m_metrics,
+                               GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+    SetWindowPos(Handle(), HWND_TOP, box.x, box.y, box.width, box.height, SWP_SHOWWINDOW);
+
+    HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_WEEK), IMAGE_ICON, 16, 16, LR_SHARED);
+    if (icon)
+        Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    return true;
+}
+
+void ViewWeek::Measure(HDC dc)
+{
+    SIZE time{}, letters{};
+    GetTextExtentPoint32A(dc, "08:30AM", 7, &time);
+    const std::string run(77, 'h');
+    GetTextExtentPoint32A(dc, run.c_str(), static_cast<int>(run.size()), &letters);
+    m_metrics.timeWidth = time.cx + 4;
+    m_metrics.lineHeight = time.cy + 4;
+    m_metrics.textWidth = letters.cx + 4;
+}
+
+void ViewWeek::SetScrollBar(bool redraw)
+{
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    si.nMin = 1;
+    si.nMax = planner::kWeekScrollMaximum;
+    si.nPage = planner::kWeekVisibleLines;
+    si.nPos = m_scrollPos;
+    SetScrollInfo(Handle(), SB_VERT, &si, redraw ? TRUE : FALSE);
+}
+
+void ViewWeek::GoToDate(int year, int month, int day)
+{
+    // The week start itself, not steps from the old one: a change of the
+    // first weekday while the view is open still lands on the right week.
+    planner::DayNumber first = 0;
+    if (!planner::WeekStartOf(year, month, day, European(), first))
+        return;
+    m_firstDay = first;
+    m_scrollPos = 1;
+    SetScrollBar(true);
+    m_caption = planner::WeekCaption(m_firstDay, European());
+    SetText(m_caption);
+    Invalidate();
+}
+
+void ViewWeek::MoveWeeks(int direction)
+{
+    m_scrollPos = 1;
+    SetScrollBar(true);
+    m_firstDay += 7 * direction;
+    m_caption = planner::WeekCaption(m_firstDay, European());
+    SetText(m_caption);
+    Invalidate();
+}
+
+void ViewWeek::OnNext()
+{
+    MoveWeeks(1);
+}
+
+void ViewWeek::OnPrevious()
+{
+    MoveWeeks(-1);
+}
+
+void ViewWeek::ShowDays(int days)
+{
+    if (m_daysShown == days)
+        return;
+    m_scrollPos = 1;
+    SetScrollBar(true);
+    m_daysShown = days;
+    Invalidate(false);
+}
+
+void ViewWeek::ScrollTo(int position)
+{
+    if (position == m_scrollPos)
+        return;
+    m_scrollPos = position;
+    SetScrollBar(true);
+    Invalidate(false);
+}
+
+planner::WeekLayout ViewWeek::CurrentLayout()
+{
+    const store::SettingsRecord& s = store::TheSettings();
+    return planner::LayOutWeek(plannerstore::Store(), m_firstDay, m_daysShown, s.EuropeanCalendar != 0,
+                               s.MilitaryTime != 0);
+}
+
+std::string ViewWeek::ClipboardText()
+{
+    return planner::WeekClipboardText(CurrentLayout());
+}
+
+int ViewWeek::BeginPrint()
+{
+    m_printLayout = CurrentLayout();
+    m_printPages = planner::PaginateWeek(planner::LineCounts(m_printLayout));
+    return static_cast<int>(m_printPages.size());
+}
+
+// --- commands
+
+namespace {
+
+const fw::Command<ViewWeek> kWeekCommands[] = {
+    {IDM_WV_COPY_TO_CLIPBOARD, &ViewWeek::OnCopyToClipboard},
+    {IDM_WV_CLOSE, &ViewWeek::OnCloseWindow},
+    {IDM_WV_ONE_WEEK, &ViewWeek::OnOneWeek, &ViewWeek::UpdateOneWeek},
+    {IDM_WV_TWO_WEEKS, &ViewWeek::OnTwoWeeks, &ViewWeek::UpdateTwoWeeks},
+    {IDM_WV_FOUR_WEEKS, &ViewWeek::OnFourWeeks, &ViewWeek::UpdateFourWeeks},
+    {IDM_WV_PREVIOUS, &ViewWeek::OnPrevious},
+    {IDM_WV_NEXT, &ViewWeek::OnNext},
+    {IDM_WV_QUICK_HINTS, &ViewWeek::OnQuickHints},
+};
+
+}  // namespace
+
+bool ViewWeek::OnCmdMsg(UINT id, fw::CommandUpdate* update)
+{
+    return fw::DispatchCommand(this, kWeekCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
+}
+
+void ViewWeek::OnCopyToClipboard()
+{
+    planner::CopyTextThroughEdit(Handle(), IDC_WV_CLIPBOARD_EDIT, ClipboardText());
+}
+
+void ViewWeek::OnCloseWindow()
+{
+    Post(WM_CLOSE);
+}
+
+void ViewWeek::OnQuickHints()
+{
+    WeekHelpDialog dialog;
+    dialog.DoModal(Handle());
+}
+
+// --- input
+
+void ViewWeek::OnLButtonDown(UINT flags, POINT pt)
+{
+    for (int i = 0; i < m_daysShown; ++i) {
+        if (m_dayBottoms[i] > pt.y) {
+            const planner::CalendarDate d = planner::DateOfDay(m_firstDay + i);
+            planner::ThePlannerHost().OpenDayPlanner(d.year, d.month, d.day);
+            break;
+        }
+    }
+    if (IsWindow(Handle()))
+        ui::MenuLookFrame::OnLButtonDown(flags, pt);
+}
+
+void ViewWeek::OnKeyDown(UINT vk, UINT repeat, UINT flags)
+{
+    switch (vk) {
+    case VK_ESCAPE: Post(WM_CLOSE); break;
+    case VK_PRIOR:
+    case VK_UP: ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageUp, m_scrollPos)); break;
+    case VK_NEXT:
+    case VK_DOWN: ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageDown, m_scrollPos)); break;
+    case VK_LEFT: OnPrevious(); break;
+    case VK_RIGHT: OnNext(); break;
+    default: break;
+    }
+    ui::MenuLookFrame::OnKeyDown(vk, repeat, flags);
+}
+
+void ViewWeek::OnVScroll(UINT code, UINT pos, HWND scrollBar)
+{
+    planner::WeekScroll how;
+    switch (code) {
+    case SB_LINEUP: how = planner::WeekScroll::LineUp; break;
+    case SB_LINEDOWN: how = planner::WeekScroll::LineDown; break;
+    case SB_PAGEUP: how = planner::WeekScroll::PageUp; break;
+    case SB_PAGEDOWN: how = planner::WeekScroll::PageDown; break;
+    case SB_THUMBPOSITION: how = planner::WeekScroll::Thumb; break;
+    default: return;
+    }
+    ScrollTo(planner::ScrollWeek(how, m_scrollPos, static_cast<int>(pos)));
+    ui::MenuLookFrame::OnVScroll(code, pos, scrollBar);
+}
+
+void ViewWeek::OnMove(int x, int y)
+{
+    ui::MenuLookFrame::OnMove(x, y);
+    const RECT r = WindowRect();
+    store::TheSettings().WeekViewPos.left = r.left;
+    store::TheSettings().WeekViewPos.top = r.top;
+}
+
+// --- the hints
+
+WeekHelpDialog::WeekHelpDialog() : fw::Dialog(IDD_WEEK_VIEW_HINTS) {}
+
+bool WeekHelpDialog::OnInitDialog()
+{
+    const bool result = fw::Dialog::OnInitDialog();
+    SetSmallIcon(IDI_WEEK);
+    return result;
+}
+
+HBRUSH WeekHelpDialog::OnCtlColor(HDC dc, HWND control, UINT)
+{
+    return DialogCtlColor(dc, control);
+}

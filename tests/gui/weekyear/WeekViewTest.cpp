@@ -1,0 +1,266 @@
+// The week view through the running program: opened from the main menu,
+// Ctrl+W, the tray menu and the month view; its menu, keys, scrolling,
+// clicks, copying and the entries a planner adds while it is open.
+#include <string>
+
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerList.h"
+#include "planner/EditBox.h"
+#include "res/resource.h"
+#include "shell/LorvoCalView.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/weekyear/WeekYearFixture.h"
+
+namespace weekyeartest {
+namespace {
+
+// "Now" is Friday 15 March 2024.
+constexpr char kThisWeek[] = "Appointments starting Sunday March 10, 2024";
+
+class WeekView : public WeekYearTest {};
+
+TEST_F(WeekView, OpensOnTodaysWeekFromTheMenuAndCtrlW)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    HMENU view = GetSubMenu(GetMenu(Frame()), 1);
+    EXPECT_FALSE(Greyed(Frame(), view, ID_VIEW_WEEK));
+
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_EQ(WindowText(Week()), kThisWeek);
+    EXPECT_EQ(GetWindow(Week(), GW_OWNER), Frame());
+    Paint(Week());
+    EXPECT_NE(GetMenu(Week()), nullptr) << "the first paint attaches the menu";
+    EXPECT_FALSE(gui::SaveWindowPng(Week(), "week_view_empty").empty());
+
+    Command(Week(), IDM_WV_CLOSE);
+    EXPECT_EQ(TheWeekView(), nullptr);
+
+    CtrlKey(Frame(), 'W');
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_EQ(WindowText(Week()), kThisWeek);
+    // Asked again, the open view comes forward on today's week.
+    HWND first = Week();
+    Key(Week(), VK_RIGHT);
+    CtrlKey(Week(), 'W');
+    EXPECT_EQ(Week(), first);
+    EXPECT_EQ(WindowText(Week()), kThisWeek);
+    EXPECT_EQ(GetActiveWindow(), first);
+}
+
+// Picks "&Week" of the open tray menu as a user would, with its mnemonic.
+bool g_weekItemEnabled = false;
+void CALLBACK PickWeekFromTrayMenu(HWND, UINT, UINT_PTR id, DWORD)
+{
+    HWND menuWindow = FindWindowA("#32768", nullptr);
+    if (!menuWindow)
+        return;
+    KillTimer(nullptr, id);
+    auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+    g_weekItemEnabled = menu && (GetMenuState(menu, ID_VIEW_WEEK, MF_BYCOMMAND) & MF_GRAYED) == 0;
+    PostMessageA(menuWindow, WM_KEYDOWN, 'W', 1);
+    PostMessageA(menuWindow, WM_CHAR, 'w', 1);
+}
+
+TEST_F(WeekView, OpensFromTheTrayMenu)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    UINT_PTR timer = SetTimer(nullptr, 0, 50, PickWeekFromTrayMenu);
+    SendMessageA(Frame(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONDOWN);
+    KillTimer(nullptr, timer);
+    gui::PumpPending();
+    EXPECT_TRUE(g_weekItemEnabled);
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_EQ(WindowText(Week()), kThisWeek);
+}
+
+TEST_F(WeekView, RightClickOnAMonthDayOpensItsWeekAndMovesTheOpenOne)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    HWND month = TheMonthView->Handle();
+    RightClick(month, Centre(DayCellRects[20]));
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday March 17, 2024");
+
+    // February 2024, then its 29th: the open view moves there.
+    Key(month, VK_LEFT);
+    ASSERT_EQ(TheMonthView->m_month, 2);
+    RightClick(month, Centre(DayCellRects[29]));
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday February 25, 2024");
+
+    // Weeks starting on Monday from now on: the next move lands on the
+    // Monday of the target's own week, whatever the view showed before.
+    Command(Week(), IDM_WV_FOUR_WEEKS);
+    store::TheSettings().EuropeanCalendar = 1;
+    RightClick(month, Centre(DayCellRects[20]));
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 19 February 2024");
+    EXPECT_EQ(TheWeekView()->DaysShown(), 28) << "the days shown stay";
+    RightClick(month, Centre(DayCellRects[4]));
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 29 January 2024");
+}
+
+TEST_F(WeekView, CopyToClipboardGivesTheListAsText)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 12, 14, 0, "Call Anna");
+    AddEntry(2024, 3, 12, 9, 30, "Dentist");
+    AddEntry(2024, 3, 16, 21, 30, "Concert");
+    AddEntry(2024, 3, 17, 8, 0, "Next week");
+    AddEntry(2024, 3, 9, 8, 0, "Last week");
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    Paint(Week());
+    EXPECT_FALSE(gui::SaveWindowPng(Week(), "week_view_entries").empty());
+    Command(Week(), IDM_WV_COPY_TO_CLIPBOARD);
+    EXPECT_EQ(ClipboardText(),
+              "Appointments starting Sunday March 10, 2024\r\n"
+              "Sunday, March 10\r\n"
+              "Monday, March 11\r\n"
+              "Tuesday, March 12\r\n"
+              "\t9:30am\tDentist\r\n"
+              "\t2:00pm\tCall Anna\r\n"
+              "Wednesday, March 13\r\n"
+              "Thursday, March 14\r\n"
+              "Friday, March 15\r\n"
+              "Saturday, March 16\r\n"
+              "\t9:30pm\tConcert\r\n");
+
+    store::TheSettings().MilitaryTime = 1;
+    Command(Week(), IDM_WV_COPY_TO_CLIPBOARD);
+    EXPECT_NE(ClipboardText().find("\t21:30\tConcert\r\n"), std::string::npos);
+}
+
+TEST_F(WeekView, OneTwoAndFourWeeksKeepTheStartAndTheStepsStaySevenDays)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    Paint(Week());
+    ViewWeek* w = TheWeekView();
+    const planner::DayNumber start = w->FirstDay();
+    HMENU viewMenu = GetSubMenu(GetMenu(Week()), 1);
+    ASSERT_NE(viewMenu, nullptr);
+    EXPECT_TRUE(Greyed(Week(), viewMenu, IDM_WV_ONE_WEEK));
+    EXPECT_FALSE(Greyed(Week(), viewMenu, IDM_WV_FOUR_WEEKS));
+
+    Key(Week(), VK_NEXT);
+    EXPECT_EQ(w->ScrollPosition(), 23);
+    Command(Week(), IDM_WV_FOUR_WEEKS);
+    EXPECT_EQ(w->DaysShown(), 28);
+    EXPECT_EQ(w->ScrollPosition(), 1);
+    EXPECT_EQ(w->FirstDay(), start);
+    EXPECT_EQ(WindowText(Week()), kThisWeek);
+    EXPECT_TRUE(Greyed(Week(), viewMenu, IDM_WV_FOUR_WEEKS));
+    EXPECT_FALSE(Greyed(Week(), viewMenu, IDM_WV_ONE_WEEK));
+    Paint(Week());
+    EXPECT_FALSE(gui::SaveWindowPng(Week(), "week_view_four_weeks").empty());
+
+    Command(Week(), IDM_WV_NEXT);
+    EXPECT_EQ(w->FirstDay(), start + 7);
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday March 17, 2024");
+    Key(Week(), VK_LEFT);
+    Key(Week(), VK_LEFT);
+    EXPECT_EQ(w->FirstDay(), start - 7);
+    Key(Week(), VK_RIGHT);
+    Command(Week(), IDM_WV_PREVIOUS);
+    EXPECT_EQ(w->FirstDay(), start - 7);
+    // Ctrl+N and Ctrl+P reach the active week view through the main window.
+    SetActiveWindow(Week());
+    CtrlKey(Week(), 'N');
+    EXPECT_EQ(w->FirstDay(), start);
+    CtrlKey(Week(), 'P');
+    EXPECT_EQ(w->FirstDay(), start - 7);
+    EXPECT_EQ(TheMonthView->m_month, 3) << "the month view stayed";
+
+    // Scrolling by keys and by the bar stays within 1..987.
+    Key(Week(), VK_UP);
+    EXPECT_EQ(w->ScrollPosition(), 1);
+    Key(Week(), VK_DOWN);
+    Key(Week(), VK_DOWN);
+    EXPECT_EQ(w->ScrollPosition(), 45);
+    SendMessageA(Week(), WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
+    EXPECT_EQ(w->ScrollPosition(), 44);
+    SendMessageA(Week(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2000), 0);
+    EXPECT_EQ(w->ScrollPosition(), 987);
+    SendMessageA(Week(), WM_VSCROLL, MAKEWPARAM(SB_PAGEUP, 0), 0);
+    EXPECT_EQ(w->ScrollPosition(), 965);
+    EXPECT_EQ(GetScrollPos(Week(), SB_VERT), 965);
+
+    Key(Week(), VK_ESCAPE);
+    EXPECT_EQ(TheWeekView(), nullptr);
+}
+
+TEST_F(WeekView, AClickOnADayOpensItsPlannerAndATypedEntryShowsAtOnce)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 12, 9, 30, "Dentist");
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    Paint(Week());
+    ViewWeek* w = TheWeekView();
+    // Tuesday: its heading and one entry.
+    ASSERT_EQ(w->DayBottom(2) - w->DayBottom(1), 2 * w->LineHeight());
+
+    // Below the last day: nothing.
+    LeftClick(Week(), POINT{40, w->DayBottom(6) + 5});
+    EXPECT_EQ(DayPlannerAt(0), nullptr);
+
+    // On Wednesday's heading line.
+    LeftClick(Week(), POINT{40, w->DayBottom(2) + 3});
+    AppointBook2* planner = FindDayPlanner(2024, 3, 13);
+    ASSERT_NE(planner, nullptr);
+    UpdateWindow(planner->Handle());
+    gui::PumpPending();
+
+    const int wednesdayBefore = w->DayBottom(3) - w->DayBottom(2);
+    const planner::SlotRect& r = planner->SlotRects().hour[2];
+    LeftClick(planner->Handle(), Centre(RECT{r.left, r.top, r.right, r.bottom}));
+    ASSERT_NE(planner->m_editor, nullptr);
+    HWND edit = planner->m_editor->Handle();
+    for (char c : std::string("Lunch with Bo"))
+        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+    // Moving to another slot commits the entry; the week view shows it at
+    // its next paint, without anything else asking.
+    const planner::SlotRect& next = planner->SlotRects().hour[4];
+    LeftClick(planner->Handle(), Centre(RECT{next.left, next.top, next.right, next.bottom}));
+    gui::PumpPending();
+    EXPECT_EQ(w->DayBottom(3) - w->DayBottom(2), wednesdayBefore + w->LineHeight());
+    Command(Week(), IDM_WV_COPY_TO_CLIPBOARD);
+    EXPECT_NE(ClipboardText().find("Wednesday, March 13\r\n\t10:00am\tLunch with Bo\r\n"), std::string::npos)
+        << ClipboardText();
+    EXPECT_FALSE(gui::SaveWindowPng(Week(), "week_view_after_planner_entry").empty());
+}
+
+TEST_F(WeekView, QuickHintsAndThePositionItKeeps)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    Paint(Week());
+    {
+        gui::DialogScript dialogs;
+        std::string caption, png;
+        dialogs.Expect(IDD_WEEK_VIEW_HINTS, [&](fw::Dialog& d) {
+            caption = WindowText(d.Handle());
+            png = gui::SaveWindowPng(d.Handle(), "week_view_hints");
+            d.EndDialog(IDCANCEL);
+        });
+        Command(Week(), IDM_WV_QUICK_HINTS);
+        EXPECT_EQ(caption, "Quick hints on using the Week View");
+        EXPECT_FALSE(png.empty());
+    }
+    SetWindowPos(Week(), nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(store::TheSettings().WeekViewPos.left, 123);
+    EXPECT_EQ(store::TheSettings().WeekViewPos.top, 45);
+    Key(Week(), VK_ESCAPE);
+    ASSERT_EQ(Week(), nullptr);
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    RECT r{};
+    GetWindowRect(Week(), &r);
+    EXPECT_EQ(r.left, 123);
+    EXPECT_EQ(r.top, 45);
+}
+
+}  // namespace
+}  // namespace weekyeartest

@@ -1,0 +1,113 @@
+#include "tests/gui/weekyear/WeekYearFixture.h"
+
+#include "fw/win/App.h"
+#include "res/resource.h"
+
+namespace weekyeartest {
+
+void WeekYearTest::TearDown()
+{
+    fw::App::Current()->SetAccelerators(nullptr, nullptr);
+    for (HWND w : {Week(), Year()})
+        if (w)
+            DestroyWindow(w);
+    gui::PumpPending();
+    shelltest::ShellMainTest::TearDown();
+}
+
+void WeekYearTest::Command(HWND target, UINT id)
+{
+    SendMessageA(target, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+    gui::PumpPending();
+}
+
+void WeekYearTest::Key(HWND target, UINT vk)
+{
+    PostMessageA(target, WM_KEYDOWN, vk, 1);
+    PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+    gui::PumpPending();
+}
+
+void WeekYearTest::CtrlKey(HWND target, UINT vk)
+{
+    // The application hands the main window's keys to it at start-up.
+    fw::App::Current()->SetAccelerators(LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)),
+                                        TheMainFrame->Handle());
+    // Keys are typed into the active window. The pointer rests away from
+    // the calendar: a window holding the mouse takes no accelerator.
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    gui::PumpFor(30);
+    ReleaseCapture();
+    SetActiveWindow(GetAncestor(target, GA_ROOT));
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE before = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageA(target, WM_KEYDOWN, vk, 1);
+    gui::PumpPending();
+    keys[VK_CONTROL] = before;
+    SetKeyboardState(keys);
+    PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
+    gui::PumpPending();
+}
+
+void WeekYearTest::LeftClick(HWND target, POINT pt)
+{
+    PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(pt.x, pt.y));
+    PostMessageA(target, WM_LBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    gui::PumpPending();
+}
+
+void WeekYearTest::RightClick(HWND target, POINT pt)
+{
+    PostMessageA(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(pt.x, pt.y));
+    PostMessageA(target, WM_RBUTTONUP, 0, MAKELPARAM(pt.x, pt.y));
+    gui::PumpPending();
+}
+
+std::string WeekYearTest::WindowText(HWND hwnd)
+{
+    char buffer[256] = {};
+    GetWindowTextA(hwnd, buffer, sizeof buffer);
+    return buffer;
+}
+
+std::string WeekYearTest::ClipboardText()
+{
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+            text = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool WeekYearTest::Greyed(HWND owner, HMENU popup, UINT id)
+{
+    SendMessageA(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+    return (GetMenuState(popup, id, MF_BYCOMMAND) & MF_GRAYED) != 0;
+}
+
+void WeekYearTest::MouseMove(HWND target, POINT pt)
+{
+    POINT screen = pt;
+    ClientToScreen(target, &screen);
+    // The system sends the move to the window under the pointer, or to the
+    // one that holds the mouse.
+    SetCursorPos(screen.x, screen.y);
+    gui::PumpFor(100);
+}
+
+void WeekYearTest::Paint(HWND hwnd)
+{
+    UpdateWindow(hwnd);
+    gui::PumpPending();
+}
+
+}  // namespace weekyeartest

@@ -1,0 +1,236 @@
+// The year view through the running program: opened from the main menu,
+// Ctrl+Y and the month view's title; its years, keys, clicks, hovering,
+// placement and Clear Year.
+#include <string>
+
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerList.h"
+#include "planner/EditBox.h"
+#include "res/resource.h"
+#include "shell/LorvoCalView.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/weekyear/WeekYearFixture.h"
+
+namespace weekyeartest {
+namespace {
+
+class YearView : public WeekYearTest {
+protected:
+    POINT CellCentre(int month, int day) const
+    {
+        const planner::CellRect& c = TheYearView()->Grid().DayCell(month, day);
+        return POINT{(c.left + c.right) / 2, (c.top + c.bottom) / 2};
+    }
+    int EntriesOf(int year)
+    {
+        int n = 0;
+        for (store::An_Appointment* e : m_frame->m_store.Entries())
+            n += e->m_year == year;
+        return n;
+    }
+};
+
+TEST_F(YearView, OpensOnThisYearFromTheMenuTheMonthTitleAndCtrlY)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 12, 9, 30, "Dentist");
+    HMENU view = GetSubMenu(GetMenu(Frame()), 1);
+    EXPECT_FALSE(Greyed(Frame(), view, ID_VIEW_YEAR));
+
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    EXPECT_EQ(WindowText(Year()), "2024");
+    EXPECT_EQ(GetWindow(Year(), GW_OWNER), Frame());
+    Paint(Year());
+    EXPECT_NE(GetMenu(Year()), nullptr);
+    // A saved position of (0, 0): centred on the desktop.
+    RECT r{}, desktop{};
+    GetWindowRect(Year(), &r);
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    EXPECT_NEAR((r.left + r.right) / 2, (desktop.left + desktop.right) / 2, 1);
+    EXPECT_NEAR((r.top + r.bottom) / 2, (desktop.top + desktop.bottom) / 2, 1);
+    EXPECT_FALSE(gui::SaveWindowPng(Year(), "year_view_2024").empty());
+
+    Key(Year(), VK_ESCAPE);
+    EXPECT_EQ(TheYearView(), nullptr);
+
+    LeftClick(TheMonthView->Handle(), Centre(TitleHitRect));
+    ASSERT_NE(Year(), nullptr);
+    HWND first = Year();
+    Key(Year(), VK_PRIOR);
+    EXPECT_EQ(WindowText(Year()), "2025");
+    // Asked again, the open view comes forward as it is.
+    CtrlKey(Frame(), 'Y');
+    EXPECT_EQ(Year(), first);
+    EXPECT_EQ(GetActiveWindow(), first);
+    EXPECT_EQ(WindowText(Year()), "2025");
+}
+
+TEST_F(YearView, YearsRunFrom1970To2036WithPageUpGoingForward)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    for (int i = 0; i < 11; ++i)
+        Key(Year(), VK_PRIOR);
+    EXPECT_EQ(WindowText(Year()), "2035");
+    Key(Year(), VK_PRIOR);
+    EXPECT_EQ(WindowText(Year()), "2036");
+    Key(Year(), VK_PRIOR);
+    Command(Year(), IDM_YV_NEXT);
+    Key(Year(), VK_RIGHT);
+    EXPECT_EQ(WindowText(Year()), "2036");
+    Key(Year(), VK_UP);
+    Key(Year(), VK_DOWN);
+    EXPECT_EQ(WindowText(Year()), "2036") << "Up and Down do nothing";
+    Key(Year(), VK_NEXT);
+    Key(Year(), VK_LEFT);
+    Command(Year(), IDM_YV_PREVIOUS);
+    EXPECT_EQ(WindowText(Year()), "2033");
+    SetActiveWindow(Year());
+    CtrlKey(Year(), 'P');
+    EXPECT_EQ(TheYearView()->Year(), 2032);
+    CtrlKey(Year(), 'N');
+    EXPECT_EQ(TheYearView()->Year(), 2033);
+    while (TheYearView()->Year() > 1971)
+        Key(Year(), VK_NEXT);
+    Key(Year(), VK_NEXT);
+    EXPECT_EQ(WindowText(Year()), "1970");
+    Key(Year(), VK_NEXT);
+    EXPECT_EQ(WindowText(Year()), "1970");
+    EXPECT_EQ(TheMonthView->m_month, 3) << "the month view stayed";
+}
+
+TEST_F(YearView, ClicksOpenTheDaysPlannerOrItsWeekAndHoverFollowsTheDays)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 2, 29, 9, 30, "Leap day");
+    store::TheSettings().EuropeanCalendar = 1;
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    Paint(Year());
+    EXPECT_FALSE(gui::SaveWindowPng(Year(), "year_view_european").empty());
+
+    LeftClick(Year(), CellCentre(3, 20));
+    EXPECT_NE(FindDayPlanner(2024, 3, 20), nullptr);
+    RightClick(Year(), CellCentre(2, 29));
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 26 February 2024");
+    // The month's title is no day.
+    const planner::YearGrid& g = TheYearView()->Grid();
+    LeftClick(Year(), POINT{g.MonthLeft(5) + 5, g.MonthTop(5) + 3});
+    EXPECT_EQ(FindDayPlanner(2024, 5, 1), nullptr);
+
+    SetActiveWindow(Year());
+    MouseMove(Year(), CellCentre(2, 29));
+    EXPECT_EQ(TheYearView()->HoveredMonth(), 2);
+    EXPECT_EQ(TheYearView()->HoveredDay(), 29);
+    EXPECT_EQ(GetCapture(), Year());
+    MouseMove(Year(), POINT{g.MonthLeft(5) + 5, g.MonthTop(5) + 3});
+    EXPECT_EQ(TheYearView()->HoveredDay(), -1);
+    MouseMove(Year(), POINT{-20, -20});
+    EXPECT_TRUE(gui::PumpUntil([&] { return GetCapture() != Year(); }, 2000)) << "leaving the window lets the mouse go";
+}
+
+TEST_F(YearView, SavedPositionRules)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    store::TheSettings().YearViewPos = store::WindowPosition{3000, 200};
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    RECT r{};
+    GetWindowRect(Year(), &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 200);
+    Key(Year(), VK_ESCAPE);
+    EXPECT_EQ(store::TheSettings().YearViewPos.left, 0) << "the view's own moves are saved";
+
+    store::TheSettings().YearViewPos = store::WindowPosition{3000, 0};
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    RECT desktop{};
+    GetWindowRect(Year(), &r);
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    EXPECT_NEAR((r.left + r.right) / 2, (desktop.left + desktop.right) / 2, 1);
+}
+
+constexpr char kFirstQuestion[] = "Erase all day planner entries for the year 2024?\nPress Cancel if your are not sure.";
+constexpr char kSecondQuestion[] = "Are you really, really sure you want to erase all day planner entries for the year 2024?";
+
+TEST_F(YearView, ClearYearAsksTwiceAndACancelAtEitherDeletesNothing)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 12, 9, 30, "Dentist");
+    AddEntry(2024, 12, 31, 23, 30, "Party");
+    AddEntry(2025, 1, 1, 0, 0, "New year");
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    {
+        gui::MessageScript script{{kFirstQuestion, IDCANCEL}};
+        Command(Year(), IDM_YV_CLEAR_YEAR);
+    }
+    EXPECT_EQ(EntriesOf(2024), 2);
+    {
+        gui::MessageScript script{{kFirstQuestion, IDOK}, {kSecondQuestion, IDCANCEL}};
+        Command(Year(), IDM_YV_CLEAR_YEAR);
+    }
+    EXPECT_EQ(EntriesOf(2024), 2);
+    {
+        gui::MessageScript script{{kFirstQuestion, IDOK}, {kSecondQuestion, IDOK}};
+        Command(Year(), IDM_YV_CLEAR_YEAR);
+    }
+    EXPECT_EQ(EntriesOf(2024), 0);
+    EXPECT_EQ(EntriesOf(2025), 1);
+}
+
+TEST_F(YearView, ClearYearWithAPlannerOfThatYearEditingLeavesNothingOfTheYear)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 12, 9, 30, "Dentist");
+    Command(Frame(), ID_VIEW_WEEK);
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    Paint(Year());
+    LeftClick(Year(), CellCentre(3, 12));
+    AppointBook2* planner = FindDayPlanner(2024, 3, 12);
+    ASSERT_NE(planner, nullptr);
+    Paint(planner->Handle());
+    const planner::SlotRect& r = planner->SlotRects().hour[3];
+    LeftClick(planner->Handle(), Centre(RECT{r.left, r.top, r.right, r.bottom}));
+    ASSERT_NE(planner->m_editor, nullptr);
+    for (char c : std::string("Typed, not yet kept"))
+        SendMessageA(planner->m_editor->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+    {
+        gui::MessageScript script{{kFirstQuestion, IDOK}, {kSecondQuestion, IDOK}};
+        Command(Year(), IDM_YV_CLEAR_YEAR);
+    }
+    gui::PumpPending();
+    EXPECT_EQ(EntriesOf(2024), 0) << "the typed text was kept first, then erased with the year";
+    ASSERT_EQ(FindDayPlanner(2024, 3, 12), planner);
+    Paint(planner->Handle());
+    Paint(Week());
+    // Closing the planner now writes nothing back.
+    DestroyWindow(planner->Handle());
+    gui::PumpPending();
+    EXPECT_EQ(EntriesOf(2024), 0);
+}
+
+TEST_F(YearView, QuickHints)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    gui::DialogScript dialogs;
+    std::string caption, png;
+    dialogs.Expect(IDD_YEAR_VIEW_HINTS, [&](fw::Dialog& d) {
+        caption = WindowText(d.Handle());
+        png = gui::SaveWindowPng(d.Handle(), "year_view_hints");
+        d.EndDialog(IDCANCEL);
+    });
+    Command(Year(), IDM_YV_QUICK_HINTS);
+    EXPECT_EQ(caption, "Quick hints on using the Year View");
+    EXPECT_FALSE(png.empty());
+}
+
+}  // namespace
+}  // namespace weekyeartest
