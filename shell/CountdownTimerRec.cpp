@@ -1,37 +1,14 @@
 #include "shell/CountdownTimerRec.h"
 
-#include <map>
-#include <memory>
+#include <cstddef>
 
-#include "fw/win/Window.h"
 #include "shell/CountdownTimers.h"
 #include "shell/ReminderPopup.h"
 
 namespace {
 
-// The records of the countdowns still running, by timer id.
-std::map<UINT_PTR, std::unique_ptr<CountdownTimerRec>>& Running()
-{
-    static std::map<UINT_PTR, std::unique_ptr<CountdownTimerRec>> running;
-    return running;
-}
-
-void CALLBACK CountdownTimerProc(HWND, UINT, UINT_PTR id, DWORD)
-{
-    try {
-        // Taken out before the pop-up opens: the pop-up can ask a question,
-        // and other timers fire meanwhile.
-        std::unique_ptr<CountdownTimerRec> record;
-        if (!TakeFiredTimer(Running(), id, record))
-            return;
-        ShowReminderPopup(0, 0, record->snoozeHours, record->snoozeMinutes, record->snoozeSeconds,
-                          record->expiryText, false);
-    } catch (const std::exception& e) {
-        fw::ReportException(e.what());
-    } catch (...) {
-        fw::ReportException("countdown timer");
-    }
-}
+// Countdowns armed and not yet fired.
+std::size_t g_running = 0;
 
 }  // namespace
 
@@ -45,12 +22,15 @@ uint32_t CountdownDelayMs(int hours, int minutes, int seconds)
 
 bool StartCountdown(const CountdownTimerRec& record, uint32_t delayMs)
 {
-    auto owned = std::make_unique<CountdownTimerRec>(record);
-    UINT_PTR id = ArmOneShotTimer(delayMs, CountdownTimerProc);
+    UINT_PTR id = ArmOneShotTimer(delayMs, [record] {
+        --g_running;
+        ShowReminderPopup(0, 0, record.snoozeHours, record.snoozeMinutes, record.snoozeSeconds,
+                          record.expiryText, false);
+    });
     if (id == 0)
         return false;
-    Running()[id] = std::move(owned);
+    ++g_running;
     return true;
 }
 
-std::size_t RunningCountdowns() { return Running().size(); }
+std::size_t RunningCountdowns() { return g_running; }

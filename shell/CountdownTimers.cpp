@@ -1,6 +1,7 @@
 #include "shell/CountdownTimers.h"
 
 #include "fw/win/App.h"
+#include "fw/win/Timers.h"
 #include "store/TimerIds.h"
 
 namespace {
@@ -15,13 +16,20 @@ UINT g_periodOverride = 0;
 
 }  // namespace
 
-UINT_PTR ArmOneShotTimer(UINT periodMs, TIMERPROC proc)
+UINT_PTR ArmOneShotTimer(UINT periodMs, std::function<void()> fired)
 {
     HWND window = OneShotTimerWindow();
     if (!window)
         return 0;
     unsigned id = store::TheTimerIds().Allocate();
-    if (::SetTimer(window, id, g_periodOverride ? g_periodOverride : periodMs, proc) == 0) {
+    // Ended before the callback runs: what it shows may ask a question, and
+    // other timers fire meanwhile.
+    auto once = [window, fired = std::move(fired)](UINT_PTR timer) {
+        fw::KillCallbackTimer(window, timer);
+        store::TheTimerIds().Release(static_cast<unsigned>(timer));
+        fired();
+    };
+    if (!fw::SetCallbackTimer(window, id, g_periodOverride ? g_periodOverride : periodMs, std::move(once))) {
         store::TheTimerIds().Release(id);
         return 0;
     }
@@ -30,13 +38,6 @@ UINT_PTR ArmOneShotTimer(UINT periodMs, TIMERPROC proc)
         Armings().erase(Armings().begin());
     Armings().push_back({id, periodMs});
     return id;
-}
-
-void EndOneShotTimer(UINT_PTR id)
-{
-    if (HWND window = OneShotTimerWindow())
-        ::KillTimer(window, id);
-    store::TheTimerIds().Release(static_cast<unsigned>(id));
 }
 
 HWND OneShotTimerWindow()

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
@@ -147,29 +146,8 @@ HICON CloseIcon()
 
 bool MonthViewShown() { return TheMonthView != nullptr; }
 
-// The pop-ups waiting for their snooze, by timer id.
-struct SnoozedReminder {
-    ReminderContent content;
-    ReminderLook look;
-};
-std::map<UINT_PTR, SnoozedReminder>& Snoozed()
-{
-    static std::map<UINT_PTR, SnoozedReminder> snoozed;
-    return snoozed;
-}
-
-void CALLBACK SnoozeTimerProc(HWND, UINT, UINT_PTR id, DWORD)
-{
-    try {
-        SnoozedReminder snoozed;
-        if (TakeFiredTimer(Snoozed(), id, snoozed))
-            ShowSnoozedReminder(snoozed.content, snoozed.look);
-    } catch (const std::exception& e) {
-        fw::ReportException(e.what());
-    } catch (...) {
-        fw::ReportException("snooze timer");
-    }
-}
+// Snoozed pop-ups whose timer has not fired yet.
+std::size_t g_pendingSnoozes = 0;
 
 // Asks before anything is opened; the address goes to the shell only as the
 // file to open. The pop-up may be closed while the question is up, so only
@@ -349,13 +327,18 @@ void ReminderPopup::OnLButtonDown(UINT, POINT pt)
 
 void ReminderPopup::Snooze()
 {
-    UINT_PTR id = ArmOneShotTimer(SnoozePeriodMs(m_content), SnoozeTimerProc);
+    ReminderContent content = m_content;
+    ReminderLook look{m_width, m_lineHeight, m_lineColours};
+    UINT_PTR id = ArmOneShotTimer(SnoozePeriodMs(m_content), [content, look] {
+        --g_pendingSnoozes;
+        ShowSnoozedReminder(content, look);
+    });
     if (id == 0) {
         // Better a pop-up that stays than a reminder that never comes back.
         fw::ShowMessage("The reminder could not be snoozed; it stays open.", MB_OK | MB_ICONEXCLAMATION);
         return;
     }
-    Snoozed()[id] = SnoozedReminder{m_content, ReminderLook{m_width, m_lineHeight, m_lineColours}};
+    ++g_pendingSnoozes;
     Post(WM_CLOSE);
 }
 
@@ -374,4 +357,4 @@ void ReminderPopup::OnLButtonUp(UINT, POINT)
     Invalidate();
 }
 
-std::size_t PendingSnoozes() { return Snoozed().size(); }
+std::size_t PendingSnoozes() { return g_pendingSnoozes; }

@@ -3,13 +3,13 @@
 #include <shellapi.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/Timers.h"
 #include "store/TimerIds.h"
 
 namespace shell {
@@ -21,12 +21,6 @@ namespace {
 constexpr DWORD kMaxReadBytes = 256u * 1024u * 1024u;
 
 // The timer procedure gets only the window: find the host that armed it.
-std::map<HWND, Win32StoreHost*>& HostsByWindow()
-{
-    static std::map<HWND, Win32StoreHost*> hosts;
-    return hosts;
-}
-
 HKEY ToHkey(store::StoreRegKey key) { return reinterpret_cast<HKEY>(key); }
 
 // The folder part of path for a temporary file next to it.
@@ -102,23 +96,18 @@ Win32StoreHost::Win32StoreHost(HWND timerWindow) : m_timerWindow(nullptr)
 
 Win32StoreHost::~Win32StoreHost()
 {
-    for (unsigned id : m_armed)
-        if (m_timerWindow)
-            KillTimer(m_timerWindow, id);
-    SetTimerWindow(nullptr);
+    if (m_timerWindow)
+        for (unsigned id : m_armed)
+            fw::KillCallbackTimer(m_timerWindow, id);
 }
 
 void Win32StoreHost::SetTimerWindow(HWND window)
 {
-    auto& hosts = HostsByWindow();
-    if (m_timerWindow) {
-        auto it = hosts.find(m_timerWindow);
-        if (it != hosts.end() && it->second == this)
-            hosts.erase(it);
-    }
+    // Timers left on a former window are no longer the store's.
+    if (m_timerWindow && m_timerWindow != window)
+        for (unsigned id : m_armed)
+            fw::KillCallbackTimer(m_timerWindow, id);
     m_timerWindow = window;
-    if (window)
-        hosts[window] = this;
 }
 
 std::uint32_t Win32StoreHost::LoadBitmapFile(const std::string& path)
@@ -393,7 +382,10 @@ bool Win32StoreHost::ArmTimer(unsigned id, std::uint32_t periodMs)
     if (!m_timerWindow || id == 0)
         return false;
     // The id is the one asked for; SetTimer's answer only says whether it worked.
-    if (SetTimer(m_timerWindow, id, periodMs, &Win32StoreHost::TimerProc) == 0)
+    // The store's callback may open message boxes, whose loops dispatch
+    // further timers.
+    if (!fw::SetCallbackTimer(m_timerWindow, id, periodMs,
+                              [this](UINT_PTR fired) { OnStoreTimer(static_cast<unsigned>(fired)); }))
         return false;
     m_armed.insert(id);
     return true;
@@ -402,22 +394,8 @@ bool Win32StoreHost::ArmTimer(unsigned id, std::uint32_t periodMs)
 void Win32StoreHost::DisarmTimer(unsigned id)
 {
     if (m_timerWindow)
-        KillTimer(m_timerWindow, id);
+        fw::KillCallbackTimer(m_timerWindow, id);
     m_armed.erase(id);
-}
-
-void CALLBACK Win32StoreHost::TimerProc(HWND window, UINT, UINT_PTR id, DWORD)
-{
-    auto& hosts = HostsByWindow();
-    auto it = hosts.find(window);
-    if (it == hosts.end() || !it->second->m_armed.count(static_cast<unsigned>(id)))
-        return;
-    // The store's callback may open message boxes, whose loops dispatch
-    // further timers; it must not see a C++ exception escape into Windows.
-    try {
-        it->second->OnStoreTimer(static_cast<unsigned>(id));
-    } catch (...) {
-    }
 }
 
 void Win32StoreHost::OnStoreTimer(unsigned id) { store::ReminderTimerProc(id); }

@@ -75,8 +75,6 @@ protected:
     virtual void OnStoreTimer(unsigned id);
 
 private:
-    static void CALLBACK TimerProc(HWND window, UINT message, UINT_PTR id, DWORD time);
-
     HWND m_timerWindow;
     std::set<unsigned> m_armed;
 };

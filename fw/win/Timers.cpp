@@ -1,7 +1,10 @@
 #include "fw/win/Timers.h"
 
+#include <exception>
 #include <map>
 #include <utility>
+
+#include "fw/win/Window.h"
 
 namespace fw {
 
@@ -23,11 +26,14 @@ void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
     }
     // A copy: the callback may kill or replace its own timer.
     TimerCallback callback = it->second;
+    // Called straight from the message loop: nothing may escape, and what
+    // is caught goes where the window procedure's exceptions go.
     try {
         callback(id);
+    } catch (const std::exception& e) {
+        ReportException(e.what());
     } catch (...) {
-        // Called straight from the message loop: nothing may escape.
-        OutputDebugStringA("LorvoCal: exception in a timer callback\n");
+        ReportException("unknown exception in a timer callback");
     }
 }
 

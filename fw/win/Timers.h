@@ -1,7 +1,9 @@
-// Window timers. Plain ones arrive as WM_TIMER at the window's OnTimer (or
-// at a TIMERPROC); callback timers call a function, with any state it
-// needs, on the window's thread. Both fire inside modal loops (dialogs,
-// message boxes), so what they call must be safe to re-enter.
+// Window timers: the one timer facility of the program. Plain ones arrive as
+// WM_TIMER at the window's OnTimer; callback timers call a function, with
+// any state it needs, on the window's thread, behind the same exception
+// barrier as the window procedure (fw::ReportException). Both fire inside
+// modal loops (dialogs, message boxes), so what they call must be safe to
+// re-enter.
 #pragma once
 
 #include <windows.h>
