@@ -9,6 +9,7 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
+#include "fw/win/ModalGuard.h"
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
 #include "planner/DayPlannerLinks.h"
@@ -46,7 +47,6 @@ AppointBook2::AppointBook2()
 
 AppointBook2::~AppointBook2()
 {
-    *m_alive = false;
     // A planner whose creation failed, or that goes any other way, never
     // stays in the list.
     UnregisterDayPlanner(this);
@@ -78,10 +78,10 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
     m_placing = true;
     SetAutoDelete(true);
     // The month view is the parent, so the main window owns the planner.
-    std::shared_ptr<bool> alive = m_alive;
+    fw::WindowWatch watch(*this);
     if (!CreateEx(0, nullptr, m_title.c_str(), kPlannerStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                   CW_USEDEFAULT, WindowFromDC(dc), nullptr)) {
-        if (*alive)
+        if (watch.ObjectExists())
             delete this;
         return false;
     }
@@ -120,10 +120,10 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
 
     if (screenHeight < PlannerHeight()) {
         {
-            PlannerModalScope scope(*this);
+            fw::ModalGuard guard(*this);
             fw::ShowMessage("Please select a smaller font - this will allow the day planner to fit on your screen.",
                             MB_OK);
-            if (!scope.PlannerAlive())
+            if (!guard.WindowAlive())
                 return true;
         }
         OnSelectFont();
@@ -190,10 +190,10 @@ void AppointBook2::OnPaint()
 void AppointBook2::OnLButtonDown(UINT flags, POINT pt)
 {
     planner::PlannerSlot slot = planner::HitTestSlot(m_slots, m_topHour, pt.x, pt.y);
-    std::shared_ptr<bool> alive = m_alive;
+    fw::WindowWatch watch(*this);
     if (slot.valid())
         OpenSlotEditorAt(slot.row, slot.onHour ? 1 : 0);
-    if (*alive)
+    if (watch.ObjectExists())
         fw::FrameWindow::OnLButtonDown(flags, pt);
 }
 
@@ -273,17 +273,6 @@ void AppointBook2::OnDestroy()
     fw::FrameWindow::OnDestroy();
 }
 
-void AppointBook2::OnNcDestroy()
-{
-    fw::FrameWindow::OnNcDestroy();
-    if (m_busy > 0) {
-        // A dialog of this planner is still on the stack: the object goes
-        // when that dialog's code is done with it.
-        SetAutoDelete(false);
-        m_deleteWhenIdle = true;
-    }
-}
-
 bool AppointBook2::OnCommand(UINT id, UINT code, HWND control)
 {
     if (id == IDC_DP_SLOT_EDITOR && code == EN_CHANGE) {
@@ -291,46 +280,4 @@ bool AppointBook2::OnCommand(UINT id, UINT code, HWND control)
         return true;
     }
     return fw::FrameWindow::OnCommand(id, code, control);
-}
-
-PlannerModalScope::PlannerModalScope(AppointBook2& planner) : m_planner(planner), m_alive(planner.m_alive)
-{
-    ++m_planner.m_busy;
-}
-
-namespace {
-
-// Planners whose window went while one of their dialogs ran. They are
-// deleted from the message loop, once no code of theirs is on the stack.
-std::vector<AppointBook2*>& PlannersToDelete()
-{
-    static std::vector<AppointBook2*> planners;
-    return planners;
-}
-
-void CALLBACK DeletePlannersProc(HWND, UINT, UINT_PTR id, DWORD)
-{
-    KillTimer(nullptr, id);
-    std::vector<AppointBook2*> planners;
-    planners.swap(PlannersToDelete());
-    for (AppointBook2* p : planners)
-        delete p;
-}
-
-}  // namespace
-
-PlannerModalScope::~PlannerModalScope()
-{
-    if (!*m_alive)
-        return;
-    if (--m_planner.m_busy == 0 && m_planner.m_deleteWhenIdle) {
-        m_planner.m_deleteWhenIdle = false;
-        PlannersToDelete().push_back(&m_planner);
-        SetTimer(nullptr, 0, 0, DeletePlannersProc);
-    }
-}
-
-bool PlannerModalScope::PlannerAlive() const
-{
-    return *m_alive && IsWindow(m_planner.Handle());
 }

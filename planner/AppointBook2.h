@@ -86,7 +86,6 @@ public:
 
     // True while one of this planner's own modal dialogs or questions runs:
     // the planner must not be closed from under it.
-    bool IsBusy() const { return m_busy > 0; }
     const planner::SlotGeometry& SlotRects() const { return m_slots; }
     HFONT PlannerFont() const { return m_font.Get(); }
 
@@ -110,11 +109,9 @@ protected:
     void OnVScroll(UINT code, UINT pos, HWND scrollBar) override;
     void OnMove(int x, int y) override;
     void OnDestroy() override;
-    void OnNcDestroy() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
 
 private:
-    friend class PlannerModalScope;
     friend class EditBox;
 
     // Measures the font selected in dc and lays the slots out for that device.
@@ -143,7 +140,6 @@ private:
 
     fw::Font m_font;
     planner::SlotGeometry m_slots{};  // this planner's own screen slots
-    int m_busy = 0;
     bool m_committing = false;
     // The editor stands for an entry: it opened over one, or its text was
     // stored. Only then does an emptied text remove the slot's entry; an
@@ -151,24 +147,4 @@ private:
     // other planner) is not the user's to lose.
     bool m_editorHadEntry = false;
     bool m_placing = false;  // moves of creation and menu attachment are not the user's
-    bool m_deleteWhenIdle = false;
-    // Cleared when the object goes away, so code resumed after a modal loop
-    // can tell whether its planner still exists.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-};
-
-// Marks a planner busy for the length of one of its modal dialogs and tells
-// afterwards whether the planner survived it.
-class PlannerModalScope {
-public:
-    explicit PlannerModalScope(AppointBook2& planner);
-    ~PlannerModalScope();
-    PlannerModalScope(const PlannerModalScope&) = delete;
-    PlannerModalScope& operator=(const PlannerModalScope&) = delete;
-    // The planner and its window still exist.
-    bool PlannerAlive() const;
-
-private:
-    AppointBook2& m_planner;
-    std::shared_ptr<bool> m_alive;
 };

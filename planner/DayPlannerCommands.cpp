@@ -7,6 +7,7 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
+#include "fw/win/ModalGuard.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
 #include "planner/AppointBook2.h"
@@ -92,7 +93,7 @@ void AppointBook2::UpdatePrint(fw::CommandUpdate& u)
 
 void AppointBook2::ShowEntryMessage()
 {
-    PlannerModalScope scope(*this);
+    fw::ModalGuard guard(*this);
     fw::ShowMessage(kEntryMessage, MB_OK | MB_ICONINFORMATION);
 }
 
@@ -132,10 +133,10 @@ void AppointBook2::OnHelpTopics()
 void AppointBook2::OnQuickHints()
 {
     {
-        PlannerModalScope scope(*this);
+        fw::ModalGuard guard(*this);
         EditHelp hints;
         hints.DoModal(Handle());
-        if (!scope.PlannerAlive())
+        if (!guard.WindowAlive())
             return;
     }
     ActivateAndFocus();
@@ -145,8 +146,8 @@ void AppointBook2::OnClearDay()
 {
     std::string question = fw::Format("%s %s %d, %d?", "Are you sure you wish to delete all day planner entries for",
                                       store::MonthName(m_month), m_day, m_year);
-    PlannerModalScope scope(*this);
-    if (fw::ShowMessage(question, MB_YESNO | MB_ICONQUESTION) != IDYES || !scope.PlannerAlive())
+    fw::ModalGuard guard(*this);
+    if (fw::ShowMessage(question, MB_YESNO | MB_ICONQUESTION) != IDYES || !guard.WindowAlive())
         return;
     DestroySlotEditor();
     plannerstore::Store().DeleteDate(m_year, m_month, m_day);
@@ -162,15 +163,13 @@ void AppointBook2::OnSelectFont()
     LOGFONTA chosen{};
     HFONT font = nullptr;
     {
-        PlannerModalScope scope(*this);
-        EnableWindow(Handle(), FALSE);
+        fw::ModalGuard guard(*this, {Handle()});
         font = plannerlinks::PickFont(Handle(), m_font.Get(), chosen);
-        if (!scope.PlannerAlive()) {
+        if (!guard.WindowAlive()) {
             if (font)
                 DeleteObject(font);
             return;
         }
-        EnableWindow(Handle(), TRUE);
     }
     if (!font) {
         FocusEditor();
@@ -194,10 +193,10 @@ void AppointBook2::OnSelectBackground()
     store::SettingsRecord& settings = store::TheSettings();
     HBITMAP current = reinterpret_cast<HBITMAP>(static_cast<intptr_t>(static_cast<int32_t>(settings.PlannerBackgroundBitmap)));
     {
-        PlannerModalScope scope(*this);
+        fw::ModalGuard guard(*this);
         HBITMAP chosen = plannerlinks::SelectPlannerBackground(current);
         settings.PlannerBackgroundBitmap = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(chosen));
-        if (!scope.PlannerAlive())
+        if (!guard.WindowAlive())
             return;
     }
     Invalidate(false);
@@ -240,11 +239,11 @@ void AppointBook2::OnFindNotes()
 {
     int answer;
     {
-        PlannerModalScope scope(*this);
+        fw::ModalGuard guard(*this);
         answer = fw::ShowMessage("Press OK and I will open Windows Explorer to help with your search.\n"
                                  "Enter search text in the \"Containing text\" field then press \"Search Now\".",
                                  MB_OKCANCEL | MB_ICONINFORMATION);
-        if (!scope.PlannerAlive())
+        if (!guard.WindowAlive())
             return;
     }
     if (answer == IDOK)
@@ -312,9 +311,9 @@ void AppointBook2::OnColor()
     COLORREF colour = 0;
     bool chosen;
     {
-        PlannerModalScope scope(*this);
+        fw::ModalGuard guard(*this);
         chosen = fw::GetSeams().PickColor(Handle(), colour, custom, 0);
-        if (!scope.PlannerAlive())
+        if (!guard.WindowAlive())
             return;
     }
     entry = EditorEntry();
@@ -382,9 +381,9 @@ void AppointBook2::OnReminder()
     }
     bool ok;
     {
-        PlannerModalScope scope(*this);
+        fw::ModalGuard guard(*this);
         ok = plannerlinks::RunReminderDialog(choice);
-        if (!scope.PlannerAlive())
+        if (!guard.WindowAlive())
             return;
     }
     // A text typed into an empty slot is stored whatever the answer.
@@ -431,12 +430,9 @@ void AppointBook2::OnRepeats()
     HWND monthView = planner::ThePlannerHost().MonthViewWindow();
     PlannerModalFlag = 1;
     {
-        PlannerModalScope scope(*this);
-        if (monthView)
-            EnableWindow(monthView, FALSE);
-        EnableWindow(Handle(), FALSE);
+        fw::ModalGuard guard(*this, {monthView, Handle()});
         bool ok = plannerlinks::RunRepeatDialog(*this, choice);
-        if (ok && scope.PlannerAlive()) {
+        if (ok && guard.WindowAlive()) {
             try {
                 const int64_t dayStart = fw::LocalTime(m_year, m_month, m_day, 0, 0, 0).Seconds();
                 planner::RepeatUntilResult until = planner::LimitRepeatUntil(choice.rule, dayStart, choice.chosenUntil);
@@ -444,7 +440,7 @@ void AppointBook2::OnRepeats()
                     fw::ShowMessage("Your appointment repeats every single day for a long time...\n"
                                     "How about I set it to repeat for one year from today?\n",
                                     MB_OK);
-                entry = scope.PlannerAlive() ? EditorEntry() : nullptr;
+                entry = guard.WindowAlive() ? EditorEntry() : nullptr;
                 if (entry) {
                     entry->SetRepeat(choice.rule, choice.weekOrdinal, choice.weekdayText, choice.seriesDay);
                     entry->m_repeatUntil = static_cast<int32_t>(until.until);
@@ -457,12 +453,9 @@ void AppointBook2::OnRepeats()
                 fw::ShowMessage("Yikes! Please stick to the years 1990 - 2036.", MB_OK);
             }
         }
-        if (monthView && IsWindow(monthView))
-            EnableWindow(monthView, TRUE);
-        if (scope.PlannerAlive()) {
-            EnableWindow(Handle(), TRUE);
+        guard.EnableWindows();
+        if (guard.WindowAlive())
             ActivateAndFocus();
-        }
     }
     PlannerModalFlag = 0;
 }
@@ -520,7 +513,7 @@ void AppointBook2::StepDay(int direction)
 {
     planner::PlannerDate to;
     if (!planner::StepPlannerDate({m_year, m_month, m_day}, direction, to)) {
-        PlannerModalScope scope(*this);
+        fw::ModalGuard guard(*this);
         fw::ShowMessage(planner::kStepOutOfRangeMessage, MB_OK);
         return;
     }
@@ -531,9 +524,9 @@ void AppointBook2::StepDay(int direction)
         }
         return;
     }
-    std::shared_ptr<bool> alive = m_alive;
+    fw::WindowWatch watch(*this);
     DestroySlotEditor();
-    if (!*alive || !IsWindow(Handle()))
+    if (!watch.Alive())
         return;
     m_year = to.year;
     m_month = to.month;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "fw/win/ModalGuard.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerLinks.h"
 #include "planner/PlannerHost.h"
@@ -27,11 +28,11 @@ void AppointBook2::OpenSlotEditor(const RECT& slot, int row, int onHour)
 {
     if (row < 0 || row > kLastRow || m_topHour + row > 23)
         return;
-    std::shared_ptr<bool> alive = m_alive;
+    fw::WindowWatch watch(*this);
     // The old editor commits while m_editRow and m_editOnHour still name
     // its slot.
     DestroySlotEditor();
-    if (!*alive || !IsWindow(Handle()) || m_editor)
+    if (!watch.Alive() || m_editor)
         return;
 
     An_Appointment* entry = GetEntryAtSlot(row, onHour);
@@ -86,9 +87,9 @@ void AppointBook2::SelectNextSlot()
     } else if (r < kLastRow) {
         OpenSlotEditorAt(r + 1, 1);
     } else if (m_topHour < planner::kMaxTopHour) {
-        std::shared_ptr<bool> alive = m_alive;
+        fw::WindowWatch watch(*this);
         Scroll(planner::ScrollCode::LineDown);
-        if (*alive && IsWindow(Handle()))
+        if (watch.Alive())
             OpenSlotEditorAt(kLastRow, 1);
     }
 }
@@ -103,9 +104,9 @@ void AppointBook2::SelectPreviousSlot()
     } else if (r > 0) {
         OpenSlotEditorAt(r - 1, 0);
     } else if (m_topHour > 0) {
-        std::shared_ptr<bool> alive = m_alive;
+        fw::WindowWatch watch(*this);
         Scroll(planner::ScrollCode::LineUp);
-        if (*alive && IsWindow(Handle()))
+        if (watch.Alive())
             OpenSlotEditorAt(0, 0);
     }
 }
@@ -135,7 +136,7 @@ void AppointBook2::CommitEntry()
     } committing(m_committing);
     // The store may ask about a repeating entry: the planner must not be
     // closed from under that question.
-    PlannerModalScope scope(*this);
+    fw::ModalGuard guard(*this);
 
     All_Appointments& store = plannerstore::Store();
     An_Appointment* entry = GetEntryAtSlot(m_editRow, m_editOnHour);

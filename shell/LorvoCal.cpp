@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
+#include "fw/win/ModalGuard.h"
+#include "fw/win/Window.h"
 #include "menukit/MenuKit.h"
 #include "res/resource.h"
 #include "shell/AboutDialog.h"
@@ -106,6 +109,10 @@ int CLorvoCal::ExitInstance(int exitCode)
 
 void CLorvoCal::OnAppAbout()
 {
+    // The main window may go while the box is up (the end of the session).
+    std::optional<fw::ModalGuard> guard;
+    if (fw::Window* main = fw::Window::FromHandle(MainWindow()))
+        guard.emplace(*main);
     CAboutDlg about;
     about.DoModal();
 }

@@ -8,6 +8,7 @@
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "fw/win/Seams.h"
 #include "planner/ViewYear.h"
 #include "shell/FastView.h"
@@ -330,9 +331,11 @@ void CLorvoCalView::OnSelectBackground()
     store::SettingsRecord& s = store::TheSettings();
     HBITMAP current = reinterpret_cast<HBITMAP>(
         static_cast<intptr_t>(static_cast<int32_t>(s.MonthBackgroundBitmap)));
+    fw::ModalGuard guard(*this);
     HBITMAP chosen = monthlinks::SelectMonthBackground(current);
+    // Recorded even when the window went: the old bitmap may be deleted.
     s.MonthBackgroundBitmap = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(chosen));
-    RequestRepaint();
+    if (guard.WindowAlive()) RequestRepaint();
 }
 
 bool CLorvoCalView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
@@ -390,9 +393,12 @@ std::unique_ptr<fw::Font> CLorvoCalView::PickFont(const fw::Font* font, LOGFONTA
 void CLorvoCalView::ChangeMonthFont()
 {
     LOGFONTA lf{};
-    ::EnableWindow(Handle(), FALSE);
-    std::unique_ptr<fw::Font> chosen = PickFont(m_monthFont.get(), lf);
-    ::EnableWindow(Handle(), TRUE);
+    std::unique_ptr<fw::Font> chosen;
+    {
+        fw::ModalGuard guard(*this, {Handle()});
+        chosen = PickFont(m_monthFont.get(), lf);
+        if (!guard.WindowAlive()) return;
+    }
     if (!chosen) return;
     SetMonthFont(std::move(chosen));
     SaveMonthFontInSettings(lf);

@@ -1,9 +1,11 @@
 #include "fw/win/Window.h"
 
+#include <algorithm>
 #include <exception>
 #include <vector>
 
 #include "fw/win/App.h"
+#include "fw/win/ModalGuard.h"
 #include "fw/win/Timers.h"
 
 namespace fw {
@@ -67,10 +69,35 @@ const RuntimeClass& Window::ClassInfo() {
 }
 const RuntimeClass& Window::GetRuntimeClass() const { return ClassInfo(); }
 
+namespace {
+
+// Objects whose last modal guard ended after their window went. The code
+// that ran the loop may still be on the stack, so they are deleted from the
+// message loop.
+std::vector<Window*>& WindowsToDelete() {
+    static std::vector<Window*> windows;
+    return windows;
+}
+
+void CALLBACK DeleteWindowsProc(HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    std::vector<Window*> windows;
+    windows.swap(WindowsToDelete());
+    for (Window* w : windows) delete w;
+}
+
+}  // namespace
+
 Window::Window() = default;
 
 Window::~Window() {
     for (Frame* f = m_frame; f != nullptr; f = f->prev) f->objectGone = true;
+    for (WindowWatch* w = m_watches; w != nullptr; w = w->m_next) w->m_window = nullptr;
+    m_watches = nullptr;
+    if (m_deleteQueued) {
+        auto& queued = WindowsToDelete();
+        queued.erase(std::remove(queued.begin(), queued.end(), this), queued.end());
+    }
     if (m_hwnd != nullptr) {
         HWND hwnd = m_hwnd;
         // Unbind first: no message may reach a half-destroyed object.
@@ -188,9 +215,19 @@ LRESULT Window::Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         if (self->m_autoDelete && !self->m_creating) self->m_deletePending = true;
     }
     // An object destroyed from deep inside its own handlers is deleted when
-    // the outermost of them returns.
-    if (self->m_deletePending && self->m_frame == nullptr) delete self;
+    // the outermost of them returns; one with a modal loop still running on
+    // its behalf, after that loop's guard.
+    if (self->m_deletePending && self->m_frame == nullptr && self->m_modalDepth == 0) delete self;
     return result;
+}
+
+void Window::EndModal() {
+    if (--m_modalDepth > 0 || !m_deletePending || m_frame != nullptr) return;
+    // Out of Dispatch's reach: a later message cannot come, the window is gone.
+    m_deletePending = false;
+    m_deleteQueued = true;
+    WindowsToDelete().push_back(this);
+    ::SetTimer(nullptr, 0, 0, &DeleteWindowsProc);
 }
 
 LRESULT Window::Default() {

@@ -14,6 +14,8 @@
 
 namespace fw {
 
+class WindowWatch;
+
 class Window : public CommandTarget {
 public:
     Window();
@@ -49,6 +51,11 @@ public:
     bool AutoDelete() const { return m_autoDelete; }
 
     bool DestroyWindow();
+
+    // A modal loop runs on this window's behalf (fw::ModalGuard): while it
+    // does, an auto-deleting object whose window went is kept, and deleted
+    // from the message loop once the last guard has ended.
+    bool IsBusy() const { return m_modalDepth > 0; }
 
     // The procedure of every framework window class and subclassed control.
     static LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -140,7 +147,11 @@ protected:
 
 private:
     struct Frame;
+    friend class WindowWatch;
+    friend class ModalGuard;
     static LRESULT Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    void BeginModal() { ++m_modalDepth; }
+    void EndModal();
 
     HWND m_hwnd = nullptr;
     WNDPROC m_originalProc = nullptr;
@@ -148,6 +159,9 @@ private:
     bool m_deletePending = false;
     bool m_creating = false;
     Frame* m_frame = nullptr;  // the innermost message being handled
+    int m_modalDepth = 0;
+    bool m_deleteQueued = false;
+    WindowWatch* m_watches = nullptr;
 };
 
 // Registers a window class whose procedure binds framework objects. Safe to

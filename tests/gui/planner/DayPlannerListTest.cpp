@@ -1,4 +1,5 @@
 // The open-planner list and the placement of new planners, with real windows.
+#include "fw/win/ModalGuard.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
 using plannertest::PlannerTest;
@@ -70,7 +71,7 @@ TEST_F(DayPlannerList, ClosingTheOldestSkipsAPlannerWhoseDialogRuns)
     AppointBook2* b = Open(2024, 3, 2);
     ASSERT_TRUE(a && b);
     {
-        PlannerModalScope dialogOfA(*a);
+        fw::ModalGuard dialogOfA(*a);
         ASSERT_TRUE(Open(2024, 3, 3));
         EXPECT_EQ(DayPlannerAt(0), a);
         EXPECT_TRUE(IsDate(DayPlannerAt(1), 2024, 3, 3));
