@@ -6,6 +6,7 @@
 #include "fw/core/LocalTime.h"
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
+#include "fw/win/ModalGuard.h"
 #include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
@@ -647,12 +648,14 @@ void CMainFrame::OnPreferencesFont()
 // The dialog's OK stores the names itself, so its result is not needed.
 void CMainFrame::OnPreferencesSounds()
 {
+    fw::ModalGuard guard(*this);
     SoundDialog().DoModal();
 }
 
 // The dialog's OK starts the countdown itself.
 void CMainFrame::OnFileTimer()
 {
+    fw::ModalGuard guard(*this);
     CTimerDialog().DoModal();
 }
 
