@@ -2,6 +2,7 @@
 // derived from the month font, and the globals that other windows read.
 #include "shell/LorvoCalView.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "fw/core/LocalTime.h"
@@ -71,7 +72,9 @@ CLorvoCalView::CLorvoCalView()
     InstallPlannerHost();
     SetMonthFont(std::make_unique<fw::Font>(MonthFontFromSettings()));
 
-    const fw::LocalTime now = fw::LocalTime::Now();
+    // A clock outside the dates the program keeps shows the nearest month
+    // it can; the start-up load tells the user.
+    const fw::LocalTime now(std::clamp<int64_t>(fw::CurrentTimeSeconds(), 0, fw::LocalTime::kMaxSeconds));
     MonthViewYear = now.Year();
     m_month = now.Month();
     SummaryShownDay = now.Day();

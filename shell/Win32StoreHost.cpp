@@ -119,6 +119,8 @@ std::uint32_t Win32StoreHost::LoadBitmapFile(const std::string& path)
 
 std::int64_t Win32StoreHost::NowSeconds() { return fw::CurrentTimeSeconds(); }
 
+void Win32StoreHost::Pause(unsigned milliseconds) { Sleep(milliseconds); }
+
 std::string Win32StoreHost::ModulePath()
 {
     std::vector<char> buffer(MAX_PATH);

@@ -26,8 +26,8 @@ public:
     HWND TimerWindow() const { return m_timerWindow; }
     bool IsTimerArmed(unsigned id) const { return m_armed.count(id) != 0; }
 
-
     std::int64_t NowSeconds() override;
+    void Pause(unsigned milliseconds) override;
     std::string ModulePath() override;
     std::string UserName() override;
     bool EnvironmentVariable(const std::string& name, std::string& value) override;

@@ -71,8 +71,10 @@ public:
     void RearmActiveReminders();
 
     // --- the appointment file "LorvoCal.bin"
-    // written (may be null) gets the number of records written.
-    bool SaveToFile(const std::string& path, int* written = nullptr);
+    // written (may be null) gets the number of records written. An empty
+    // store deletes the file unless removeWhenEmpty is false; then the file
+    // is written with no records.
+    bool SaveToFile(const std::string& path, int* written = nullptr, bool removeWhenEmpty = true);
     bool Save();
     // folder ends with a backslash.
     bool WriteBackup(const std::string& folder);
@@ -80,16 +82,23 @@ public:
     // number of complete records read.
     bool LoadBinaryFile(const std::string& path, int* recordsRead = nullptr);
     // Merges every complete record of bytes; returns how many were read.
+    // skipped (may be null) gets the number of those that could not be
+    // taken (fields out of range, no occurrence time).
     int MergeRecords(const std::string& bytes);
-    int MergeRecords(const char* data, std::size_t size);
+    int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr);
     bool LoadAtStartup();
-    bool AddFromBinaryRecord(const AppointmentRecord& record);
+    // skipped (may be null) is set when the record could not be taken.
+    bool AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped = nullptr);
     // True when the date and time fields lie in the years the files keep.
     static bool StorableSlot(int year, int month, int day, int hour, int minute);
     static void AppointmentToRecord(const An_Appointment& entry, AppointmentRecord& record);
     // True once a load found a data file that exists but could not be read:
     // saves then leave that file alone.
     bool DataFileUnreadable() const { return m_unreadableDataFile; }
+    // True once the start-up load skipped records of the data file; the file
+    // as it was is then kept at DamagedCopyPath().
+    bool DataFileDamaged() const { return m_damagedDataFile; }
+    const std::string& DamagedCopyPath() const { return m_damagedCopyPath; }
 
     // --- the old text data (OldTextImport.cpp)
     // path null: "LorvoCal.data" in the program's folder. Returns the number
@@ -146,17 +155,33 @@ private:
     // A loaded record or line: merged into the entry of its slot when there
     // is one (textMerged tells whether its text changed), otherwise added
     // as a new entry with its reminder armed. False when nothing was added,
-    // also for a slot that has no occurrence time. The texts of the fields
-    // are not used: they come as views of the bytes read.
-    bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged);
+    // also for a slot that has no occurrence time (skipped, may be null, is
+    // then set). The texts of the fields are not used: they come as views
+    // of the bytes read.
+    bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged,
+                       bool* skipped = nullptr);
     bool AddFromFields(const AppointmentFields& fields, bool* textMerged)
     {
         return AddFromFields(fields, AppointmentTexts{fields.ordinal, fields.weekday, fields.text}, textMerged);
     }
-    enum class LoadResult { Missing, Unreadable, Loaded };
-    // copy, when given, gets every byte read.
-    LoadResult LoadBinary(const std::string& path, int& recordsRead, SafeFileWriter* copy = nullptr);
-    void RememberUnreadable(const std::string& path);
+    enum class LoadResult { Missing, Unreadable, Busy, Loaded };
+    // The records of a loaded file: in all (a partial one at the end
+    // counted) and those of them not taken (out of range, no occurrence
+    // time, the partial one).
+    struct LoadTally {
+        int inAll = 0;
+        int unread = 0;
+    };
+    // copy, when given, gets every byte read; tally (may be null) is filled.
+    // A file that another program is still writing is tried again for a few
+    // seconds before it counts as Busy.
+    LoadResult LoadBinary(const std::string& path, int& recordsRead, SafeFileWriter* copy = nullptr,
+                          LoadTally* tally = nullptr);
+    void RememberUnreadable(const std::string& path, bool busy = false);
+    // Keeps the damaged data file at path as it was, beside it under a name
+    // of its own, and tells the user; false when no copy could be made.
+    bool KeepDamagedFile(const std::string& path, const LoadTally& tally);
+    void ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept);
 
     std::vector<An_Appointment*> m_items;
     // A sort was asked for; it covers m_items[0, m_sortEnd) and leaves the
@@ -188,8 +213,11 @@ private:
     TextBlocks m_loadedTexts;
 
     bool m_unreadableDataFile = false;
+    bool m_unreadableBusy = false;
     std::string m_unreadablePath;
     bool m_unreadableReported = false;
+    bool m_damagedDataFile = false;
+    std::string m_damagedCopyPath;
 };
 
 }  // namespace store

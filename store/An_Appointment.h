@@ -138,8 +138,9 @@ private:
     Next ComputeNext(int32_t& seconds) const;
     bool ApplyNext(int32_t seconds);
     // ScheduleReminder after its first step, for a caller that has just set
-    // m_time from the fields itself.
-    void ArmReminder(bool timeKnown);
+    // m_time from the fields itself. Without dayBeforeToo only the ordinary
+    // reminder is armed (after the day-before one has fired).
+    void ArmReminder(bool timeKnown, bool dayBeforeToo = true);
     // A loaded entry: defaults, the date and time given, appended to store
     // and indexed once under its date.
     An_Appointment(All_Appointments& store, int year, int month, int day, int hour, int minute);

@@ -17,6 +17,10 @@ constexpr int kFirstYear = 1970;
 constexpr int kLastYear = 2037;
 constexpr std::size_t kMergedTextLimit = 180;
 constexpr std::size_t kRecordsPerPiece = 320;  // about 64 KB
+// A data file that another program holds open for writing (a copy or a
+// synchronisation tool) is tried again for about three seconds.
+constexpr int kBusyRetries = 12;
+constexpr unsigned kBusyPauseMs = 250;
 
 }  // namespace
 
@@ -69,12 +73,12 @@ void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentR
     EncodeRecord(f, record);
 }
 
-bool All_Appointments::SaveToFile(const std::string& path, int* written)
+bool All_Appointments::SaveToFile(const std::string& path, int* written, bool removeWhenEmpty)
 {
     StoreHost& host = TheStoreHost();
     if (written)
         *written = 0;
-    if (m_items.empty()) {
+    if (m_items.empty() && removeWhenEmpty) {
         host.RemoveFile(path);
         return true;
     }
@@ -110,12 +114,15 @@ bool All_Appointments::Save()
         ReportUnreadableOnce();
         return false;
     }
-    return SaveToFile(GetDataFilePath("LorvoCal.bin", 1));
+    // A damaged file is kept in its copy; the data file then holds what was
+    // read of it, even when that is nothing.
+    return SaveToFile(GetDataFilePath("LorvoCal.bin", 1), nullptr, !m_damagedDataFile);
 }
 
-void All_Appointments::RememberUnreadable(const std::string& path)
+void All_Appointments::RememberUnreadable(const std::string& path, bool busy)
 {
     m_unreadableDataFile = true;
+    m_unreadableBusy = busy;
     m_unreadablePath = path;
 }
 
@@ -124,9 +131,11 @@ void All_Appointments::ReportUnreadableOnce()
     if (m_unreadableReported)
         return;
     m_unreadableReported = true;
-    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadablePath +
+    const std::string why = m_unreadableBusy ? ": another program is still writing it" : "";
+    const std::string what = m_unreadableBusy ? "close that program" : "check the file";
+    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadablePath + why +
                                    ". It is left as it is, and the appointments of this session are not saved "
-                                   "over it. Please check the file and start LorvoCal again.",
+                                   "over it. Please " + what + " and start LorvoCal again.",
                                storemb::kOk | storemb::kIconExclamation);
 }
 
@@ -143,23 +152,45 @@ bool All_Appointments::WriteBackup(const std::string& folder)
 }
 
 All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& path, int& recordsRead,
-                                                          SafeFileWriter* copy)
+                                                          SafeFileWriter* copy, LoadTally* tally)
 {
     recordsRead = 0;
+    if (tally)
+        *tally = LoadTally();
     StoreHost& host = TheStoreHost();
     if (!host.PathExists(path))
         return LoadResult::Missing;
     // Merged piece by piece: a buffer of the whole file is slower to get than
     // the file is to read. A read error part-way through leaves the records
     // before it in memory; the file counts as unreadable all the same, so it
-    // is never saved over.
-    const FileRead read = host.ReadFileInPieces(path, kRecordsPerPiece * kAppointmentRecordSize,
-                                                [&](const char* data, std::size_t size) {
-                                                    if (copy)
-                                                        copy->Write(data, size);
-                                                    recordsRead += MergeRecords(data, size);
-                                                });
-    return read == FileRead::Ok ? LoadResult::Loaded : LoadResult::Unreadable;
+    // is never saved over. Busy comes at the open, before any piece.
+    int skipped = 0;
+    std::size_t bytesRead = 0;
+    FileRead read = FileRead::Busy;
+    for (int attempt = 0; read == FileRead::Busy && attempt <= kBusyRetries; ++attempt) {
+        if (attempt > 0)
+            host.Pause(kBusyPauseMs);
+        read = host.ReadFileInPieces(path, kRecordsPerPiece * kAppointmentRecordSize,
+                                     [&](const char* data, std::size_t size) {
+                                         if (copy)
+                                             copy->Write(data, size);
+                                         bytesRead += size;
+                                         recordsRead += MergeRecords(data, size, &skipped);
+                                     });
+    }
+    if (tally) {
+        const int partial = bytesRead % kAppointmentRecordSize != 0 ? 1 : 0;
+        tally->inAll = recordsRead + partial;
+        tally->unread = skipped + partial;
+    }
+    switch (read) {
+    case FileRead::Ok:
+        return LoadResult::Loaded;
+    case FileRead::Busy:
+        return LoadResult::Busy;
+    default:
+        return LoadResult::Unreadable;
+    }
 }
 
 bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)
@@ -176,7 +207,7 @@ int All_Appointments::MergeRecords(const std::string& bytes)
     return MergeRecords(bytes.data(), bytes.size());
 }
 
-int All_Appointments::MergeRecords(const char* data, std::size_t size)
+int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skipped)
 {
     const std::size_t count = size / kAppointmentRecordSize;  // a partial tail is ignored
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
@@ -184,7 +215,10 @@ int All_Appointments::MergeRecords(const char* data, std::size_t size)
     AppointmentTexts texts;
     for (std::size_t i = 0; i < count; ++i) {
         DecodeRecordInPlace(bytes + i * kAppointmentRecordSize, f, texts);
-        AddFromFields(f, texts, nullptr);
+        bool notTaken = false;
+        AddFromFields(f, texts, nullptr, &notTaken);
+        if (skipped && notTaken)
+            ++*skipped;
     }
     return static_cast<int>(count);
 }
@@ -195,20 +229,24 @@ bool All_Appointments::StorableSlot(int year, int month, int day, int hour, int 
            hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
 }
 
-bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record)
+bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped)
 {
     AppointmentFields f;
     AppointmentTexts texts;
     DecodeRecordInPlace(record.bytes, f, texts);
-    return AddFromFields(f, texts, nullptr);
+    return AddFromFields(f, texts, nullptr, skipped);
 }
 
-bool All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts, bool* textMerged)
+bool All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts, bool* textMerged,
+                                     bool* skipped)
 {
     int32_t time;
     if (!StorableSlot(f.year, f.month, f.day, f.hour, f.minute) ||
-        !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
+        !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time)) {
+        if (skipped)
+            *skipped = true;
         return false;
+    }
 
     if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
         const bool changed = MergeText(existing->m_text, texts.text, kMergedTextLimit);

@@ -13,7 +13,7 @@ void An_Appointment::ScheduleReminder()
     ArmReminder(RecomputeTime());
 }
 
-void An_Appointment::ArmReminder(bool timeKnown)
+void An_Appointment::ArmReminder(bool timeKnown, bool dayBeforeToo)
 {
     StoreHost& host = TheStoreHost();
     if (m_timerId != 0) {
@@ -30,7 +30,7 @@ void An_Appointment::ArmReminder(bool timeKnown)
     int64_t periodMs;
     if (lead >= 1 && lead <= kDay - 1) {
         periodMs = lead * 1000;
-    } else if (m_remindDayBefore != 0) {
+    } else if (m_remindDayBefore != 0 && dayBeforeToo) {
         const int64_t ahead = static_cast<int64_t>(m_time) - now;
         if (ahead < kDay + 1 || ahead > 3 * kDay - 1 || !SettingRemindersEnabled())
             return;
@@ -89,9 +89,11 @@ void ReminderTimerProc(unsigned id)
     TheTimerIds().Release(id);
     host.ActivateMainFrame();
     if (dayBefore) {
-        // The day-before firing leaves the lead alone; the ordinary reminder
-        // is armed as usual (now, or by the 23-hour pass).
-        entry->ScheduleReminder();
+        // The day-before firing leaves the lead alone and arms only the
+        // ordinary reminder (now, or by the 23-hour pass): a firing up to a
+        // minute early still finds the day-before time ahead, and arming it
+        // again would show its pop-up twice.
+        entry->ArmReminder(entry->RecomputeTime(), false);
     } else if (entry->m_remindMinutes >= 60) {
         // A long lead is followed by a second reminder at the time itself.
         entry->m_remindMinutes = 0;

@@ -77,6 +77,16 @@ SettingsLoadResult SettingsFile::Load(SettingsRecord& r, StoreHost& host, const 
         // Only a file at the place of writing is at risk of being replaced.
         m_keepUnreadableFile = SamePath(readPath, writePath);
         result = SettingsLoadResult::Unreadable;
+        // Said at once: the settings changed in this session would
+        // otherwise be lost without a word.
+        const std::string why = read == FileRead::Busy ? ": another program is still writing it" : "";
+        const std::string kept = m_keepUnreadableFile
+                                     ? " It is left as it is, and settings changed in this session are not saved "
+                                       "over it. Please check the file and start LorvoCal again."
+                                     : "";
+        host.ShowMessage("LorvoCal could not read its settings file " + readPath + why +
+                             ". The default settings are used." + kept,
+                         storemb::kOk | storemb::kIconExclamation);
     }
     if (r.MonthBackgroundPath[0])
         r.MonthBackgroundBitmap = host.LoadBitmapFile(r.MonthBackgroundPath);

@@ -8,26 +8,54 @@ namespace store {
 namespace {
 const char* const kWeekdayCopies[7] = {"LorvoCal.Sun.bin", "LorvoCal.Mon.bin", "LorvoCal.Tue.bin", "LorvoCal.Wed.bin",
                                        "LorvoCal.Thur.bin", "LorvoCal.Fri.bin", "LorvoCal.Sat.bin"};
+
+// The entries' times are 32-bit counts from 1970: a clock outside them
+// names no date the store can keep.
+bool ClockInKeptRange(int64_t now) { return now >= 0 && now <= fw::LocalTime::kMaxSeconds; }
+
+void ReportClockOutside()
+{
+    TheStoreHost().ShowMessage("The computer's clock is set outside the dates LorvoCal can keep (1 January 1970 "
+                               "to 19 January 2038). Your appointments are shown as they were saved, but dates and "
+                               "reminders will be wrong: please set the clock right and start LorvoCal again.",
+                               storemb::kOk | storemb::kIconExclamation);
+}
 }  // namespace
 
 bool All_Appointments::LoadAtStartup()
 {
     StoreHost& host = TheStoreHost();
     const std::string path = GetDataFilePath("LorvoCal.bin", 0);
+    const bool clockKept = ClockInKeptRange(host.NowSeconds());
+    if (!clockKept)
+        ReportClockOutside();
     int n = 0;
+    LoadTally tally;
     if (host.PathExists(path)) {
-        const int weekday = fw::LocalTime(host.NowSeconds()).DayOfWeek();
         // The copy of the file as it was before this session is written from
         // the pieces the load reads, and only a whole read replaces the
         // previous copy. Like a file copy it is not flushed: the start would
-        // wait for the disk.
-        std::unique_ptr<SafeFileWriter> copy =
-            host.BeginSafeWrite(GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1], false);
-        const LoadResult loaded = LoadBinary(path, n, copy.get());
-        if (loaded == LoadResult::Unreadable)
-            RememberUnreadable(path);
-        else if (loaded == LoadResult::Loaded && copy)
+        // wait for the disk. A clock outside the dates kept names no weekday.
+        std::unique_ptr<SafeFileWriter> copy;
+        if (clockKept) {
+            const int weekday = fw::LocalTime(host.NowSeconds()).DayOfWeek();
+            copy = host.BeginSafeWrite(GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1], false);
+        }
+        const LoadResult loaded = LoadBinary(path, n, copy.get(), &tally);
+        if (loaded == LoadResult::Unreadable || loaded == LoadResult::Busy) {
+            RememberUnreadable(path, loaded == LoadResult::Busy);
+            ReportUnreadableOnce();
+        } else if (loaded == LoadResult::Loaded && tally.unread > 0) {
+            // Never the previous copy's replacement: the damaged file is kept
+            // on its own.
+            copy.reset();
+            if (!KeepDamagedFile(path, tally)) {
+                RememberUnreadable(path);
+                ReportUnreadableOnce();
+            }
+        } else if (loaded == LoadResult::Loaded && copy) {
             copy->Commit();
+        }
         return true;
     }
     std::string working = WorkingFolderPath();
@@ -35,16 +63,21 @@ bool All_Appointments::LoadAtStartup()
         working += '\\';
     const std::string migrated = working + "LorvoCal.bin";
     if (host.PathExists(migrated)) {
-        LoadResult r = LoadBinary(migrated, n);
+        LoadResult r = LoadBinary(migrated, n, nullptr, &tally);
         if (r == LoadResult::Missing)
             return false;
-        if (r == LoadResult::Unreadable) {
+        if (r == LoadResult::Unreadable || r == LoadResult::Busy) {
             // Kept where it is, and no new data file is made that would
             // hide it at the next start.
-            RememberUnreadable(migrated);
+            RememberUnreadable(migrated, r == LoadResult::Busy);
+            ReportUnreadableOnce();
             return true;
         }
-        host.MoveFileReplace(migrated, working + "LorvoCal.old.bin");
+        const std::string old = working + "LorvoCal.old.bin";
+        const bool moved = host.MoveFileReplace(migrated, old);
+        // The old file keeps every byte of it under its new name.
+        if (tally.unread > 0)
+            ReportDamaged(migrated, tally, moved ? old : migrated);
         return true;
     }
     ImportOldTextFile(nullptr, 0);

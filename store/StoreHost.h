@@ -61,6 +61,9 @@ public:
     // --- clock: seconds since 1970-01-01 UTC (local conversions go through
     // fw::LocalTime and its time-zone seam)
     virtual std::int64_t NowSeconds() = 0;
+    // Waits that long: a file another program is still writing is tried
+    // again a little later.
+    virtual void Pause(unsigned milliseconds) = 0;
 
     // --- process
     // The full path of the program file, as GetModuleFileName gives it.

@@ -104,7 +104,10 @@ bool All_Appointments::ImportSyncFile()
     }
     ForEachSyncImportLine(bytes, [this](const std::string& line) {
         SyncImportFields f;
-        if (!ParseSyncImportLine(line, f))
+        int32_t time;
+        // A slot without an occurrence time (before 1970 in UTC) would become
+        // an entry that the next load drops: skipped as the other loaders do.
+        if (!ParseSyncImportLine(line, f) || !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
             return;
         if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
             MergeText(existing->m_text, f.text, 0);

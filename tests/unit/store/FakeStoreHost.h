@@ -44,6 +44,7 @@ public:
     std::set<std::string> folders;             // key: NormalKey(path)
     std::set<std::string> unreadable;          // exist, but reading fails
     std::set<std::string> busy;                // exist, but a writer holds them
+    std::map<std::string, int> busyReads;      // busy for this many more reads
     std::set<std::string> unwritable;          // WriteFileSafely fails for these
     std::map<std::string, std::size_t> failReadAfter;  // a read error after this many bytes
     bool failAllWrites = false;
@@ -116,6 +117,8 @@ public:
 
     // --- StoreHost
     std::int64_t NowSeconds() override { return now; }
+    void Pause(unsigned milliseconds) override { pausedMs += milliseconds; }
+    unsigned pausedMs = 0;  // waited in all
     std::string ModulePath() override { return modulePath; }
     std::string UserName() override { return userName; }
     bool EnvironmentVariable(const std::string& name, std::string& value) override
@@ -167,6 +170,11 @@ public:
             return FileRead::Failed;
         if (busy.count(k))
             return FileRead::Busy;
+        auto stillBusy = busyReads.find(k);
+        if (stillBusy != busyReads.end() && stillBusy->second > 0) {
+            --stillBusy->second;
+            return FileRead::Busy;
+        }
         bytes = files[k];
         return FileRead::Ok;
     }

@@ -135,6 +135,44 @@ TEST_F(ReminderTest, TheDayBeforeReminderKeepsTheLeadAndOnlyArmsWithTheOption)
     EXPECT_EQ(e->m_remindMinutes, 0);
 }
 
+// The platform may fire a timer up to a minute early: the day-before pop-up
+// shows, and what is armed after it is the ordinary reminder alone, not the
+// day-before timer again for the seconds left.
+TEST_F(ReminderTest, ADayBeforeTimerFiringEarlyShowsItsPopUpOnce)
+{
+    struct Case {
+        int lead;       // reminder lead in minutes
+        int early;      // seconds before the day-before time
+        uint32_t next;  // period of the ordinary reminder armed after it, 0 = none yet
+    };
+    const Case cases[] = {{90, 1, (86400u - 5400u + 1u) * 1000u},
+                          {90, 30, (86400u - 5400u + 30u) * 1000u},
+                          {90, 60, (86400u - 5400u + 60u) * 1000u},
+                          {0, 30, 0u}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "lead " << c.lead << ", " << c.early << " s early");
+        host.calls.clear();
+        An_Appointment* e = WithReminder(2024, 5, 8, 10, 0, c.lead);
+        e->m_remindDayBefore = 1;
+        SetNow(2024, 5, 6, 10, 0);
+        e->ScheduleReminder();
+        ASSERT_NE(e->m_timerId, 0u);
+
+        SetNow(2024, 5, 7, 10, 0, -c.early);
+        host.FireTimer(e->m_timerId);
+        EXPECT_EQ(Popups(), 1u);
+        EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-8 10:0 Call dayBefore");
+        if (c.next == 0) {
+            EXPECT_EQ(e->m_timerId, 0u) << "the ordinary reminder is more than a day ahead";
+        } else {
+            ASSERT_NE(e->m_timerId, 0u);
+            EXPECT_EQ(host.timers.at(e->m_timerId), c.next);
+        }
+        EXPECT_EQ(host.timers.size(), c.next == 0 ? 0u : 1u) << "the day-before timer is not armed again";
+        store.RemoveAppointment(e, 0, nullptr);
+    }
+}
+
 TEST_F(ReminderTest, WithTheOptionOffTheFrameComesForwardButNoPopUpOpens)
 {
     TheSettings().OptionFlags &= ~kOptionRemindersEnabled;

@@ -200,7 +200,11 @@ TEST_F(SettingsFileTest, UnreadableFileKeepsTheDefaultsAndIsNeverReplaced)
     ASSERT_EQ(Load(), SettingsLoadResult::Unreadable);
     EXPECT_EQ(record.DefaultRemindMinutes, 0);
     EXPECT_FALSE(file.Save(record, fake.host, kPath));
+    EXPECT_FALSE(file.Save(record, fake.host, kPath));
     EXPECT_EQ(fake.host.FileBytes(kPath), old);
+    ASSERT_EQ(fake.host.messages.size(), 1u) << "told once, at loading";
+    EXPECT_NE(fake.host.messages[0].text.find(kPath), std::string::npos) << fake.host.messages[0].text;
+    EXPECT_NE(fake.host.messages[0].text.find("not saved over it"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, FailedSaveReportsFalse)

@@ -106,6 +106,64 @@ TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
     ASSERT_EQ(host.messages.size(), 1u);
 }
 
+TEST_F(StartupLoadTest, AFileStillBeingWrittenIsTriedAgainForAFewSeconds)
+{
+    const std::string file = OneRecord(2024, 1, 1, 9, 0, "precious");
+    host.PutFile(kDataFile, file);
+    host.busyReads[FakeStoreHost::NormalKey(kDataFile)] = 3;
+    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_EQ(store.GetSize(), 1u);
+    EXPECT_FALSE(store.DataFileUnreadable());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_GT(host.pausedMs, 0u);
+
+    All_Appointments other;
+    SetTheStore(&other);
+    host.pausedMs = 0;
+    host.busy.insert(FakeStoreHost::NormalKey(kDataFile));
+    EXPECT_TRUE(other.LoadAtStartup());
+    EXPECT_TRUE(other.DataFileUnreadable());
+    EXPECT_GE(host.pausedMs, 2000u);
+    EXPECT_LE(host.pausedMs, 5000u);
+    ASSERT_EQ(host.messages.size(), 1u) << "told at the start, once";
+    EXPECT_NE(host.messages[0].text.find("another program"), std::string::npos) << host.messages[0].text;
+    EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos);
+    host.busy.clear();
+    EXPECT_FALSE(other.Save());
+    EXPECT_EQ(host.FileBytes(kDataFile), file);
+    EXPECT_EQ(host.messages.size(), 1u);
+    SetTheStore(&store);
+}
+
+// After 2038-01-19 03:14:07 UTC the clock names no date the store keeps:
+// the load neither throws nor names a weekday copy, the user is told once,
+// and the entries are saved as they were read.
+TEST_F(StartupLoadTest, AClockOutsideTheKeptDatesLoadsSaysSoAndLosesNothing)
+{
+    const std::string file = OneRecord(2024, 1, 1, 9, 0, "a") + OneRecord(2030, 6, 1, 9, 0, "b");
+    for (int64_t now : {int64_t{0x80000000LL} + 60, int64_t{-1}}) {
+        SCOPED_TRACE(now);
+        All_Appointments session;
+        SetTheStore(&session);
+        host.files.clear();
+        host.messages.clear();
+        host.PutFile(kDataFile, file);
+        host.now = now;
+        EXPECT_NO_THROW(session.LoadAtStartup());
+        EXPECT_EQ(session.GetSize(), 2u);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_NE(host.messages[0].text.find("clock"), std::string::npos) << host.messages[0].text;
+        EXPECT_EQ(host.files.size(), 1u) << "no weekday copy";
+        EXPECT_TRUE(session.Save());
+        All_Appointments reread;
+        SetTheStore(&reread);
+        reread.MergeRecords(host.FileBytes(kDataFile));
+        EXPECT_EQ(reread.GetSize(), 2u);
+        EXPECT_EQ(host.messages.size(), 1u);
+    }
+    SetTheStore(&store);
+}
+
 TEST_F(StartupLoadTest, WithoutAnyAppointmentFileTheOldTextDataIsImported)
 {
     host.PutFile("C:\\Program Files\\Lorvo Calendar\\LorvoCal.data",

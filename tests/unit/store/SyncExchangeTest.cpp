@@ -157,6 +157,8 @@ TEST_F(SyncExchangeTest, BadFilesGiveAClearResultAndLoseNothingValid)
         {"line of 100 KB", std::string(100 * 1024, '|') + "\n" + std::string(100 * 1024, 'q') + "\n" + good},
         {"random", noise + "\n" + good},
         {"out-of-range fields", "99999999999|-5|40|25|61|x\n2025|3|4|9|30\n" + good},
+        // 23:30 UTC the day before 1970 in this zone: no occurrence time.
+        {"a slot before the first time", "1970|1|1|0|30|Too early\n" + good},
     };
     for (const auto& f : files) {
         SCOPED_TRACE(f.name);
@@ -167,6 +169,8 @@ TEST_F(SyncExchangeTest, BadFilesGiveAClearResultAndLoseNothingValid)
         An_Appointment* kept = fresh.FindAt(2025, 3, 4, 9, 30);
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(kept->m_text.substr(kept->m_text.size() - 4), "Kept");
+        for (An_Appointment* e : fresh.Entries())
+            EXPECT_GT(e->m_time, 0) << e->m_text << ": every entry has its time";
         SetTheStore(&store);
     }
 }

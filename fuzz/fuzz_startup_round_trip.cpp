@@ -1,0 +1,38 @@
+// The start-up load and the saves that follow, on an arbitrary data file:
+// whatever the bytes, the original survives somewhere on disk (the weekday
+// copy of a file read whole, or the kept copy of a damaged one), the user
+// hears at most once, and what is saved loads back as the same entries.
+#include "fuzz/StoreRun.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using fuzz::Check;
+    fuzz::StoreRun run;
+    store::FakeStoreHost& host = run.host;
+    host.now = 1704067200;  // 2024-01-01
+    store::All_Appointments& s = run.appointments;
+
+    const std::string bytes = fuzz::InputBytes(data, size);
+    const std::string path = store::GetDataFilePath("LorvoCal.bin", 0);
+    host.PutFile(path, bytes);
+    Check(s.LoadAtStartup());
+    Check(host.messages.size() <= 1);
+    Check(!s.DataFileUnreadable());
+    Check(s.Save());
+    Check(s.Save());
+    Check(host.messages.size() <= 1);
+
+    bool kept = false;
+    for (const auto& f : host.files)
+        kept = kept || (f.first != store::FakeStoreHost::NormalKey(path) && f.second == bytes);
+    Check(kept);
+    if (s.DataFileDamaged())
+        Check(host.FileBytes(s.DamagedCopyPath()) == bytes);
+
+    store::All_Appointments again;
+    store::SetTheStore(&again);
+    again.MergeRecords(host.FileBytes(path));
+    Check(again.GetSize() == s.GetSize());
+    store::SetTheStore(&s);
+    return 0;
+}
