@@ -45,6 +45,8 @@ protected:
 
     static void SetNow(int year, int month, int day, int hour, int minute, int second);
     static int64_t Now() { return s_now; }
+    // Any clock value, also one outside the dates the program keeps.
+    static void SetNowSeconds(int64_t seconds) { s_now = seconds; }
 
     CMainFrame* m_frame = nullptr;
     std::string m_folder;

@@ -1,0 +1,68 @@
+// The program's start meets a damaged data file or a clock outside the
+// dates it keeps: the main window comes up, the user is told once, and no
+// byte of the data is lost.
+#include <string>
+
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+using shelltest::FileExists;
+using shelltest::ReadFileBytes;
+using shelltest::WriteFileBytes;
+
+namespace {
+
+class StartupFaults : public shelltest::ShellMainTest {
+protected:
+    // One entry's file bytes, written by a frame of its own.
+    std::string OneEntryFile()
+    {
+        EXPECT_NE(StartFrame(), nullptr);
+        AddEntry(2024, 3, 20, 9, 0, "Dentist");
+        CloseFrame();
+        return ReadFileBytes(DataPath("LorvoCal.bin"));
+    }
+};
+
+TEST_F(StartupFaults, ADamagedDataFileIsKeptBesideItAndWhatWasReadIsSaved)
+{
+    const std::string good = OneEntryFile();
+    ASSERT_EQ(good.size(), 204u);
+    const std::string damaged = good + std::string(96, '\x7f');  // cut in its second record
+    ASSERT_TRUE(WriteFileBytes(DataPath("LorvoCal.bin"), damaged));
+    const std::string kept = DataPath("LorvoCal.damaged-20240315-1015.bin");
+    {
+        gui::MessageScript script{{"LorvoCal could not read 1 of the 2 entries in your appointment file " +
+                                   DataPath("LorvoCal.bin") + ". The file as it was is kept as " + kept +
+                                   ". The entries that could be read are in your calendar and are saved as usual."}};
+        ASSERT_NE(StartFrame(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+        EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+        CloseFrame();
+        EXPECT_EQ(script.Pending(), 0u);
+    }
+    EXPECT_EQ(ReadFileBytes(kept), damaged);
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")), good) << "the session saved what was read";
+    EXPECT_NE(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), damaged) << "the weekday copy is not the damaged file";
+}
+
+TEST_F(StartupFaults, AClockOutsideTheKeptDatesStartsSaysSoAndKeepsTheEntries)
+{
+    const std::string good = OneEntryFile();
+    const std::string weekday = ReadFileBytes(DataPath("LorvoCal.Fri.bin"));
+    SetNowSeconds(int64_t{0x80000000LL} + 3600);  // 2038-01-19 04:14 UTC
+    {
+        gui::MessageScript script{
+            {"The computer's clock is set outside the dates LorvoCal can keep (1 January 1970 to 19 January 2038). "
+             "Your appointments are shown as they were saved, but dates and reminders will be wrong: please set the "
+             "clock right and start LorvoCal again."}};
+        ASSERT_NE(StartFrame(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+        EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+        CloseFrame();
+        EXPECT_EQ(script.Pending(), 0u);
+    }
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")), good);
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), weekday);
+}
+
+}  // namespace
