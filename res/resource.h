@@ -3,6 +3,7 @@
 #pragma once
 
 #include "res/ids_app.h"
+#include "res/ids_dialogs.h"
 #include "res/ids_mainframe.h"
 #include "res/ids_monthview.h"
 #include "res/ids_planner.h"

@@ -12,6 +12,7 @@
 #include "menukit/MenuKit.h"
 #include "res/resource.h"
 #include "shell/AboutDialog.h"
+#include "shell/BeginDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
 #include "ui/SoundPlayers.h"
@@ -117,10 +118,17 @@ void CLorvoCal::OnAppAbout()
     about.DoModal();
 }
 
+void CLorvoCal::OnHelpQuickHints()
+{
+    BeginDialog hints;
+    hints.DoModal();
+}
+
 bool CLorvoCal::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     static const fw::Command<CLorvoCal> kCommands[] = {
         {ID_APP_ABOUT, &CLorvoCal::OnAppAbout},
+        {ID_HELP_QUICKHINTS, &CLorvoCal::OnHelpQuickHints},
     };
     return fw::DispatchCommand(this, kCommands, id, update) || fw::App::OnCmdMsg(id, update);
 }

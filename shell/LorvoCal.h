@@ -30,6 +30,7 @@ public:
 
 private:
     void OnAppAbout();
+    void OnHelpQuickHints();
 
     HANDLE m_singleInstanceMutex = nullptr;
 };

@@ -201,6 +201,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     // period would leave the clock a minute behind from the boundary it
     // skipped until that tick.
     ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
+    // Only arms the daily website's timer: the start never offers the page.
+    CheckDailyWebsite(false);
 
     // The next size event of the view is a real one and rescales its font.
     if (TheMonthView)
@@ -340,6 +342,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
         break;
     case DailyWebsiteTimer:
         m_dailyWebsiteTimerId = 0;
+        CheckDailyWebsite(true);
         break;
     case RelayoutTimer:
         RestoreMainWindowLayout();
@@ -709,6 +712,10 @@ bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {ID_PREFERENCES_FONT, &CMainFrame::OnPreferencesFont},
         {ID_PREFERENCES_SOUNDS, &CMainFrame::OnPreferencesSounds},
         {ID_FILE_TIMER, &CMainFrame::OnFileTimer},
+        {ID_PREFERENCES_COLORS, &CMainFrame::OnPreferencesColors},
+        {ID_PREFERENCES_ADVANCED, &CMainFrame::OnPreferencesAdvanced},
+        {ID_PREFERENCES_DAILYWEBSITE, &CMainFrame::OnPreferencesDailyWebsite},
+        {ID_FILE_FIND, &CMainFrame::OnFileFind},
         {ID_NAV_NEXT, &CMainFrame::OnNext},
         {ID_NAV_PREVIOUS, &CMainFrame::OnPrevious},
         {ID_VIEW_YEAR, &CMainFrame::OpenYearView},

@@ -93,6 +93,10 @@ public:
     void OpenWeekViewToday(ViewWeek* weekView);
     // The "Week" command.
     void OnViewWeek();
+    // Arms the daily website's timer for the stored time of day and, when
+    // offerNow and the settings allow, offers the page (asking first when
+    // set). An address of fewer than 2 characters arms and offers nothing.
+    void CheckDailyWebsite(bool offerNow);
 
     // The program ends when the main window goes; tests keep their loop.
     void SetQuitOnDestroy(bool on) { m_quitOnDestroy = on; }
@@ -143,6 +147,15 @@ private:
     void OnPreferencesFont();
     void OnPreferencesSounds();
     void OnFileTimer();
+    // The settings dialogs and Find (MainFrameDialogs.cpp, DailyWebsite.cpp).
+    void OnPreferencesColors();
+    void OnPreferencesAdvanced();
+    void OnPreferencesDailyWebsite();
+    void OnFileFind();
+    // Arms the daily timer for delaySeconds when that is 1..999,998,
+    // replacing the one armed; otherwise leaves things as they are.
+    void ArmDailyWebsiteTimer(int32_t delaySeconds);
+    void DisarmDailyWebsiteTimer();
     void OnNext();
     void OnPrevious();
     void SaveAtExit();

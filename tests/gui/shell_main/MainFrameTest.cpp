@@ -182,7 +182,11 @@ TEST_F(MainFrame, TimerTableAfterStartUp)
         EXPECT_EQ(m_frame->ArmedTimerId(c.id), c.id) << c.id;
         EXPECT_EQ(m_frame->ArmedTimerPeriod(c.id), c.period) << c.id;
     }
-    EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), 0u);
+    // The daily website's timer waits for the stored time of day, which the
+    // first load set to the time of the start: a day from now.
+    EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), DailyWebsiteTimer);
+    EXPECT_EQ(m_frame->ArmedTimerPeriod(DailyWebsiteTimer), 86400000u);
+    EXPECT_EQ(m_frame->m_dailyWebsiteTimerId, DailyWebsiteTimer);
 }
 
 TEST_F(MainFrame, RetryIdsAreRecognisedAsTheirBase)

@@ -1,0 +1,37 @@
+// The Daily Website dialog: the page offered once a day, the time of day,
+// and whether to offer it at all, on weekdays only, and with a question
+// first. OK stores the values in the settings (in memory); Cancel stores
+// nothing.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "fw/core/LocalTime.h"
+#include "fw/win/Dialog.h"
+
+class ComicDialog : public fw::Dialog {
+public:
+    ComicDialog();
+
+    std::string m_address;
+    int m_weekdaysOnly = 0;
+    // Only its local time of day counts.
+    fw::LocalTime m_openAt;
+    int m_enabled = 0;
+    int m_askFirst = 0;
+
+    // The dialog lets no longer address be entered.
+    static constexpr int kMaxAddress = 128;
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+    void OnOK() override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
+
+private:
+    void OnDefaults();
+};
