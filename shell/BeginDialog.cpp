@@ -1,7 +1,7 @@
 #include "shell/BeginDialog.h"
 
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 
 BeginDialog::BeginDialog() : fw::Dialog(IDD_MONTH_HINTS)
 {

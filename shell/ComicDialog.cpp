@@ -4,7 +4,7 @@
 
 #include "res/resource.h"
 #include "shell/DailyWebsite.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 #include "store/SettingsRecord.h"
 
 ComicDialog::ComicDialog() : fw::Dialog(IDD_DAILY_WEBSITE), m_address(store::kDefaultDailyWebsiteAddress)

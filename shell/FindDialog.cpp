@@ -1,7 +1,7 @@
 #include "shell/FindDialog.h"
 
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 
 FindDialog::FindDialog() : fw::Dialog(IDD_FIND)
 {

@@ -3,7 +3,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 #include "shell/LorvoCalView.h"
 #include "store/ColourSet.h"
 

@@ -4,7 +4,7 @@
 
 #include "fw/win/Seams.h"
 #include "res/resource.h"
-#include "shell/DialogLook.h"
+#include "ui/DialogLook.h"
 #include "shell/LorvoCalView.h"
 #include "store/DataFolders.h"
 #include "store/SettingsRecord.h"
