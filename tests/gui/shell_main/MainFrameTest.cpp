@@ -182,10 +182,10 @@ TEST_F(MainFrame, TimerTableAfterStartUp)
         EXPECT_EQ(m_frame->ArmedTimerId(c.id), c.id) << c.id;
         EXPECT_EQ(m_frame->ArmedTimerPeriod(c.id), c.period) << c.id;
     }
-    // The daily website's timer waits for the stored time of day, which the
-    // first load set to the time of the start: a day from now.
+    // The daily website's timer waits for the stored time of day, 10:15:45
+    // (the settings were made then): 1 h 44 min 1 s from the start.
     EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), DailyWebsiteTimer);
-    EXPECT_EQ(m_frame->ArmedTimerPeriod(DailyWebsiteTimer), 86400000u);
+    EXPECT_EQ(m_frame->ArmedTimerPeriod(DailyWebsiteTimer), 6241000u);
     EXPECT_EQ(m_frame->m_dailyWebsiteTimerId, DailyWebsiteTimer);
 }
 
