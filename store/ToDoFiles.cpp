@@ -1,0 +1,164 @@
+#include "store/ToDoFiles.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "store/DataFolders.h"
+#include "store/RegistryImport.h"
+#include "store/StoreHost.h"
+
+namespace store {
+
+namespace {
+
+constexpr std::size_t kTextOffset = 16;
+constexpr std::size_t kTextFieldBytes = 100;
+
+int32_t GetInt32(const char* p)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+}
+
+void PutInt32(char* p, int32_t value)
+{
+    const auto v = static_cast<uint32_t>(value);
+    for (int i = 0; i < 4; ++i)
+        p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+bool IsEmpty(const ToDoRows& rows)
+{
+    for (const ToDoEntry& row : rows)
+        if (!row.text.empty())
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string ToDoListFileName(int list, int noFallback)
+{
+    const char* name = list == 0 ? "per.bin" : list == 1 ? "wor.bin" : "oth.bin";
+    return GetDataFilePath(name, noFallback);
+}
+
+std::string CutToDoText(const std::string& text)
+{
+    return text.size() > kToDoTextMaxChars ? text.substr(0, kToDoTextMaxChars) : text;
+}
+
+void ToDoRowsFromFileBytes(const std::string& bytes, ToDoRows& rows)
+{
+    // A file cut short or grown past its records still gives every record
+    // it holds whole.
+    const std::size_t records = std::min<std::size_t>(bytes.size() / kToDoRecordBytes, kToDoRowCount);
+    for (std::size_t k = 0; k < records; ++k) {
+        const char* record = bytes.data() + k * kToDoRecordBytes;
+        ToDoEntry& row = rows[k];
+        row.left = GetInt32(record);
+        row.top = GetInt32(record + 4);
+        row.right = GetInt32(record + 8);
+        row.bottom = GetInt32(record + 12);
+        const char* text = record + kTextOffset;
+        const void* nul = std::memchr(text, '\0', kToDoTextMaxChars);
+        row.text.assign(text, nul ? static_cast<const char*>(nul) - text : kToDoTextMaxChars);
+    }
+}
+
+std::string ToDoRowsToFileBytes(const ToDoRows& rows)
+{
+    std::string bytes(kToDoFileBytes, '\0');
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        char* record = &bytes[k * kToDoRecordBytes];
+        const ToDoEntry& row = rows[k];
+        PutInt32(record, row.left);
+        PutInt32(record + 4, row.top);
+        PutInt32(record + 8, row.right);
+        PutInt32(record + 12, row.bottom);
+        // A text holds no NUL of its own in practice; one that did ends there.
+        const std::size_t n = std::min(std::strlen(row.text.c_str()), kToDoTextMaxChars);
+        std::memcpy(record + kTextOffset, row.text.data(), n);
+        static_assert(kToDoTextMaxChars < kTextFieldBytes, "the terminator fits the field");
+    }
+    return bytes;
+}
+
+bool WriteToDoListFile(const std::string& path, const ToDoRows& rows, StoreHost& host)
+{
+    return host.WriteFileSafely(path, ToDoRowsToFileBytes(rows));
+}
+
+void ToDoLists::Load(StoreHost& host, File& registry)
+{
+    for (int list : {1, 0, 2})
+        LoadList(list, host, registry);
+}
+
+void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
+{
+    const int i = Index(list);
+    ToDoRows& rows = m_rows[i];
+    rows = ToDoRows{};
+    m_unreadablePath[i].clear();
+    const std::string path = ToDoListFileName(list, 0);
+    if (!host.PathExists(path)) {
+        for (int r = 0; r < kToDoRowCount; ++r) {
+            std::string text;
+            if (registry.OpenToDoKey(r, list))
+                registry.ReadString("notes", text);
+            rows[r].text = CutToDoText(text);
+        }
+        WriteToDoListFile(path, rows, host);  // a failure is repaired at close
+        m_result[i] = ToDoListLoad::Migrated;
+        return;
+    }
+    // Only the first 22 records count: a larger file is read piece by piece
+    // and the rest let go.
+    std::string bytes;
+    const FileRead read = host.ReadFileInPieces(path, kToDoFileBytes, [&](const char* data, std::size_t size) {
+        if (bytes.empty())
+            bytes.assign(data, size);
+    });
+    if (read != FileRead::Ok) {
+        m_result[i] = ToDoListLoad::Unreadable;
+        m_unreadablePath[i] = path;
+        return;
+    }
+    ToDoRowsFromFileBytes(bytes, rows);
+    m_result[i] = ToDoListLoad::Read;
+}
+
+bool ToDoLists::Save(StoreHost& host) const
+{
+    bool allWritten = true;
+    for (int list = 0; list < kToDoListCount; ++list) {
+        if (m_result[list] == ToDoListLoad::Unreadable && IsEmpty(m_rows[list]))
+            continue;  // the file may still hold the rows nobody could read
+        if (!WriteToDoListFile(ToDoListFileName(list, 1), m_rows[list], host))
+            allWritten = false;
+    }
+    return allWritten;
+}
+
+std::string ToDoLists::UnreadableMessage() const
+{
+    std::string files;
+    int count = 0;
+    for (int list = 0; list < kToDoListCount; ++list) {
+        if (m_result[list] != ToDoListLoad::Unreadable)
+            continue;
+        files += "\n" + m_unreadablePath[list];
+        ++count;
+    }
+    if (count == 0)
+        return std::string();
+    if (count == 1)
+        return "The to-do list file could not be read:" + files +
+               "\n\nIts list starts empty, and the file is kept as it is unless you fill the list.";
+    return "The to-do list files could not be read:" + files +
+           "\n\nTheir lists start empty, and each file is kept as it is unless you fill its list.";
+}
+
+}  // namespace store
