@@ -117,11 +117,7 @@ bool PrintingAvailable()
 }
 
 void PrintDayPlanner(AppointBook2&) {}
+void PrintToDoList(ToDo&) {}
 
-// --- to-do list: its window comes with the to-do list itself
-
-void ToDoSelectNextEntry(ToDo*) {}
-void ToDoSelectPreviousEntry(ToDo*) {}
-void ToDoCloseWindow(ToDo*) {}
 
 }  // namespace plannerlinks

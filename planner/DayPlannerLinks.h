@@ -61,11 +61,8 @@ HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen);
 HBITMAP SelectPlannerBackground(HBITMAP current);
 bool PrintingAvailable();
 void PrintDayPlanner(AppointBook2& planner);
+void PrintToDoList(ToDo& toDo);
 
-// --- to-do list (the editor's to-do mode)
-void ToDoSelectNextEntry(ToDo* toDo);
-void ToDoSelectPreviousEntry(ToDo* toDo);
-void ToDoCloseWindow(ToDo* toDo);
 
 }  // namespace plannerlinks
 

@@ -6,6 +6,7 @@
 #include "planner/DayPlannerLinks.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
+#include "planner/ToDo.h"
 #include "store/SettingsRecord.h"
 
 EditBox::EditBox(AppointBook2* planner, ToDo* toDo) : m_planner(planner), m_toDo(planner ? nullptr : toDo) {}
@@ -17,6 +18,8 @@ EditBox::~EditBox()
     CommitOnce();
     if (m_planner && m_planner->m_editor == this)
         m_planner->m_editor = nullptr;
+    if (m_toDo && m_toDo->m_editor == this)
+        m_toDo->m_editor = nullptr;
 }
 
 void EditBox::CommitOnce()
@@ -73,13 +76,13 @@ void EditBox::OnKeyDown(UINT vk, UINT repeat, UINT flags)
         if (PlannerMode())
             m_planner->SelectNextSlot();
         else
-            plannerlinks::ToDoSelectNextEntry(m_toDo);
+            m_toDo->SelectNextEntry();
         return;  // this editor may be gone now
     case VK_UP:
         if (PlannerMode())
             m_planner->SelectPreviousSlot();
         else
-            plannerlinks::ToDoSelectPreviousEntry(m_toDo);
+            m_toDo->SelectPreviousEntry();
         return;
     case VK_PRIOR:
         if (PlannerMode())
@@ -93,7 +96,7 @@ void EditBox::OnKeyDown(UINT vk, UINT repeat, UINT flags)
         if (PlannerMode())
             m_planner->Post(WM_CLOSE);
         else
-            plannerlinks::ToDoCloseWindow(m_toDo);
+            m_toDo->OnCloseWindow();
         return;
     default:
         if (m_untouched && vk != VK_CONTROL) {

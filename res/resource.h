@@ -10,3 +10,4 @@
 #include "res/ids_planner_dialogs.h"
 #include "res/ids_reminders.h"
 #include "res/ids_weekyear.h"
+#include "res/ids_todo.h"

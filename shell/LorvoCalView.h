@@ -116,7 +116,6 @@ private:
     void DrawHotFrame(bool exchanged);
     void RescaleFontForWidth(int width);
     void HideSummaryCommand();
-    void UpdateToDoList(fw::CommandUpdate& update);
     // What the planner windows ask of the month view goes to this view
     // while it exists.
     void InstallPlannerHost();
@@ -209,8 +208,6 @@ void PlayClickSound();
 void OpenYearView();
 void OpenWeekView(int year, int month, int day);
 void LayoutMainWindow();
-// Brings the to-do list forward or opens it.
-void OpenToDoList(HWND monthView);
 HBITMAP SelectMonthBackground(HBITMAP current);
 
 }  // namespace monthlinks

@@ -10,6 +10,7 @@
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
 #include "fw/win/Seams.h"
+#include "planner/ToDo.h"
 #include "planner/ViewYear.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
@@ -341,7 +342,7 @@ void CLorvoCalView::OnSelectBackground()
 bool CLorvoCalView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     static const fw::Command<CLorvoCalView> kCommands[] = {
-        {ID_VIEW_TODOLIST, &CLorvoCalView::OpenToDoList, &CLorvoCalView::UpdateToDoList},
+        {ID_VIEW_TODOLIST, &CLorvoCalView::OpenToDoList},
         {ID_VIEW_TODAY, &CLorvoCalView::OpenTodaysDayPlanner},
         {ID_PREFERENCES_BACKGROUND, &CLorvoCalView::OnSelectBackground},
         {kCmdSummary, &CLorvoCalView::OnSummary},
@@ -353,12 +354,6 @@ bool CLorvoCalView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 void CLorvoCalView::HideSummaryCommand()
 {
     HideDaySummary();
-}
-
-void CLorvoCalView::UpdateToDoList(fw::CommandUpdate& update)
-{
-    // This program has no to-do list: the item stays greyed.
-    update.Enable(false);
 }
 
 // --- erasing a year
@@ -409,5 +404,5 @@ void CLorvoCalView::ChangeMonthFont()
 void CLorvoCalView::OpenToDoList()
 {
     monthlinks::PlayClickSound();
-    monthlinks::OpenToDoList(Handle());
+    ::OpenToDoList(Handle(), MonthViewFontObject ? MonthViewFontObject->Get() : nullptr);
 }

@@ -100,10 +100,6 @@ void OpenWeekView(int year, int month, int day)
     if (TheMainFrame != nullptr) TheMainFrame->OpenWeekView(TheWeekView(), year, month, day);
 }
 
-// The to-do list is not part of this program: its command is greyed (see
-// the view's command table) and this does nothing.
-void OpenToDoList(HWND) {}
-
 void LayoutMainWindow()
 {
     if (TheMainFrame != nullptr) TheMainFrame->LayoutMainWindow();

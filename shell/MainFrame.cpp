@@ -10,6 +10,7 @@
 #include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
+#include "planner/ToDo.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
 #include "res/resource.h"
@@ -702,6 +703,30 @@ void CMainFrame::OnPrevious()
         TheMonthView->PreviousMonth();
 }
 
+// The editing keys and Ctrl+S reach the to-do list when it is the active
+// window (exactly that class); with any other window active they do nothing
+// here.
+void CMainFrame::OnToDoCommand(UINT id)
+{
+    fw::Window* active = fw::Window::FromHandle(GetActiveWindow());
+    if (!active || !fw::IsExactly<ToDo>(active))
+        return;
+    auto* toDo = static_cast<ToDo*>(active);
+    switch (id) {
+    case ID_ENTRY_DELETE: toDo->OnDeleteEntry(); break;
+    case ID_EDIT_UNDO: toDo->OnEditUndo(); break;
+    case ID_EDIT_CUT: toDo->OnEditCut(); break;
+    case ID_EDIT_COPY: toDo->OnEditCopy(); break;
+    case ID_EDIT_PASTE: toDo->OnEditPaste(); break;
+    case ID_EDIT_SELECT_ALL: toDo->OnEditSelectAll(); break;
+    case ID_ENTRY_SCHEDULE:
+        SetActiveWindow(toDo->Handle());
+        toDo->OnSchedule();
+        break;
+    default: break;
+    }
+}
+
 bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     static const fw::Command<CMainFrame> kCommands[] = {
@@ -720,6 +745,11 @@ bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {ID_NAV_PREVIOUS, &CMainFrame::OnPrevious},
         {ID_VIEW_YEAR, &CMainFrame::OpenYearView},
         {ID_VIEW_WEEK, &CMainFrame::OnViewWeek},
+        {ID_ENTRY_DELETE, ID_ENTRY_DELETE, &CMainFrame::OnToDoCommand},
+        {ID_EDIT_UNDO, ID_EDIT_UNDO, &CMainFrame::OnToDoCommand},
+        {ID_EDIT_CUT, ID_EDIT_PASTE, &CMainFrame::OnToDoCommand},
+        {ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_ALL, &CMainFrame::OnToDoCommand},
+        {ID_ENTRY_SCHEDULE, ID_ENTRY_SCHEDULE, &CMainFrame::OnToDoCommand},
     };
     return fw::DispatchCommand(this, kCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
 }

@@ -158,6 +158,7 @@ private:
     void DisarmDailyWebsiteTimer();
     void OnNext();
     void OnPrevious();
+    void OnToDoCommand(UINT id);
     void SaveAtExit();
     void HideToTray();
     // Clamps a saved position to the screen; keepOnScreen pulls a window

@@ -258,8 +258,7 @@ TEST_F(MainFrameCommands, MenuOffersWhatTheProgramServes)
         {preferences, ID_PREFERENCES_FONT, false}, {preferences, ID_PREFERENCES_BACKGROUND, false},
         {view, ID_VIEW_THISMONTH, false},          {view, ID_VIEW_TODAY, false},
         {view, ID_VIEW_YEAR, false},               {view, ID_VIEW_WEEK, false},
-        // The to-do list is not built.
-        {view, ID_VIEW_TODOLIST, true},
+        {view, ID_VIEW_TODOLIST, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ((GetMenuState(c.menu, c.id, MF_BYCOMMAND) & MF_GRAYED) != 0, c.greyed) << c.id;

@@ -1,0 +1,137 @@
+// The to-do list: a small frame window showing one of three lists
+// ("Personal", "Work", "Other") as 22 coloured rows, with an in-place row
+// editor whose every change is kept in the row at once. The lists are read
+// when the window opens and written to their files when it closes.
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "fw/win/Gdi.h"
+#include "fw/win/RuntimeClass.h"
+#include "store/RegistryImport.h"
+#include "store/ToDoFiles.h"
+#include "ui/MenuLookFrame.h"
+
+class EditBox;
+
+class ToDo : public ui::MenuLookFrame {
+    FW_DECLARE_RUNTIME_CLASS(ToDo)
+
+public:
+    // Loads the three lists; a missing file is carried over from the older
+    // installation's registry rows and written at once.
+    ToDo();
+    ~ToDo() override;
+
+    // Creates and shows the window with row 0 of "Personal" in the editor.
+    // monthViewFont (not owned) draws the rows unless the settings hold a
+    // planner font; dc (the month view's) measures the rows and the screen.
+    // False when the window could not be created (the object is gone then).
+    bool Create(HFONT monthViewFont, HDC dc);
+
+    // Drawing of the current list on the screen or a printer page (font
+    // null: the device's own). A printout lays its rows out apart from the
+    // screen's, so the rows keep their screen places for clicks.
+    void DrawList(HDC dc, HFONT font, bool printing);
+
+    // The row editor; the editor calls the moves and the closing.
+    void OpenEntryEditor(int row);
+    void StoreEditorText();
+    void SelectNextEntry();
+    void SelectPreviousEntry();
+    void OnCloseWindow();
+
+    // Commands of menu 119; the main frame calls the editing ones and
+    // Schedule when this window is active.
+    void OnCopyToClipboard();
+    void OnSchedule();
+    void OnDeleteEntry();
+    void OnPrintList();
+    void OnPersonal();
+    void OnWork();
+    void OnOther();
+    void OnEditUndo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnQuickHints();
+
+    void UpdateUndo(fw::CommandUpdate& u);
+    void UpdateCutCopy(fw::CommandUpdate& u);
+    void UpdatePaste(fw::CommandUpdate& u);
+    void UpdateSelectAll(fw::CommandUpdate& u);
+    void UpdatePrint(fw::CommandUpdate& u);
+
+    store::ToDoRows& CurrentRows() { return m_lists[m_currentList]; }
+    int RowHeight() const { return m_rowHeight; }
+    bool IsBusy() const { return m_busy > 0; }
+
+    store::ToDoLists m_lists;
+    int m_currentList = 0;
+    std::string m_clipboardText;
+    int m_rowWidth = 0;
+    int m_rowHeight = 0;
+    EditBox* m_editor = nullptr;
+    int m_menuAttached = 0;
+    int m_selectedRow = -1;
+
+protected:
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
+    void OnPaint() override;
+    void OnLButtonDown(UINT flags, POINT pt) override;
+    void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
+    void OnMove(int x, int y) override;
+    void OnDestroy() override;
+
+private:
+    friend class ToDoModalScope;
+
+    void ShowList(int list);
+    void SwitchList();
+    void SetWindowTitle();
+    // Measures the rows in dc (with the rows' font on the screen) and lays
+    // them out into rows.
+    void LayoutRows(HDC dc, store::ToDoRows& rows, bool printing);
+    void DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast);
+    void DestroyEntryEditor();
+    std::string EditorText() const;
+    HFONT RowFont() const { return m_ownFont ? m_ownFont.Get() : m_font; }
+    int WindowHeight() const;
+    void TellUnreadableFiles();
+
+    HFONT m_font = nullptr;  // the month view's; not owned
+    fw::Font m_ownFont;      // made from the settings' planner font
+    store::File m_registry;
+    int m_busy = 0;
+    bool m_placing = false;  // moves of creation are not the user's
+    // Cleared when the object goes away, so code resumed after a modal loop
+    // can tell whether the window still exists.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+// The one to-do window, or null while it is closed.
+ToDo* TheToDoWindow();
+
+// Brings the to-do window forward and restores it, or opens it with the
+// month view's font and a device context of monthView.
+void OpenToDoList(HWND monthView, HFONT monthViewFont);
+
+// Marks the to-do window busy for the length of one of its modal dialogs
+// and tells afterwards whether it survived.
+class ToDoModalScope {
+public:
+    explicit ToDoModalScope(ToDo& toDo);
+    ~ToDoModalScope();
+    ToDoModalScope(const ToDoModalScope&) = delete;
+    ToDoModalScope& operator=(const ToDoModalScope&) = delete;
+    bool Alive() const { return *m_alive; }
+
+private:
+    ToDo& m_toDo;
+    std::shared_ptr<bool> m_alive;
+};

@@ -1,0 +1,333 @@
+// The to-do window driven as a user drives it: menu commands, keys through
+// the message loop, clicks on the rows; the files it leaves behind.
+#include <algorithm>
+#include <cstring>
+
+#include "planner/EditBox.h"
+#include "planner/ToDoHelp.h"
+#include "res/resource.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/todo/ToDoFixture.h"
+
+namespace todotest {
+namespace {
+
+std::string ClipboardText()
+{
+    std::string text;
+    if (!OpenClipboard(nullptr))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
+            text = p;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void PutClipboardText(HWND owner, const std::string& text)
+{
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_TEXT, memory);
+    CloseClipboard();
+}
+
+// Enabled state of a menu item after its pop-up was prepared, as when the
+// user opens it.
+bool ItemEnabled(HWND window, int popupIndex, UINT id)
+{
+    HMENU popup = GetSubMenu(GetMenu(window), popupIndex);
+    SendMessageA(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), popupIndex);
+    return !(GetMenuState(popup, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+}
+
+using ToDoWindow = ToDoTest;
+
+TEST_F(ToDoWindow, FirstOpeningWritesThreeEmptyFilesAndShowsPersonalWithRowZeroInTheEditor)
+{
+    ToDo* toDo = Open();
+    ASSERT_NE(toDo, nullptr);
+    for (int list = 0; list < 3; ++list)
+        EXPECT_EQ(FileOf(list), std::string(store::kToDoFileBytes, '\0')) << list;
+    EXPECT_EQ(Title(), "Things to do...   (Personal)");
+    ASSERT_NE(Editor(), nullptr);
+    EXPECT_EQ(GetFocus(), Editor());
+    EXPECT_EQ(toDo->m_selectedRow, 0);
+    EXPECT_NE(GetMenu(toDo->Handle()), nullptr) << "the menu came with the first paint";
+    EXPECT_EQ(GetWindow(toDo->Handle(), GW_OWNER), m_view.Handle());
+    // 22 rows fit the client area below the caption and the menu bar.
+    RECT client;
+    GetClientRect(toDo->Handle(), &client);
+    EXPECT_GE(client.bottom, 22 * toDo->RowHeight());
+    EXPECT_FALSE(gui::SaveWindowPng(toDo->Handle(), "todo_personal_empty").empty());
+}
+
+TEST_F(ToDoWindow, TypedRowsReachTheirFilesAtCloseAndComeBackAtTheNextOpening)
+{
+    Open();
+    Type("Buy milk");
+    EXPECT_EQ(Window()->m_lists[0][0].text, "Buy milk") << "every keystroke is kept in the row";
+    PressKey(VK_RETURN);
+    Type("Call Anna");
+    PressKey(VK_TAB);
+    PressKey(VK_DOWN);
+    Type("Third");
+    Command(IDM_TODO_WORK);
+    Type("Report");
+    EXPECT_EQ(Window()->m_selectedRow, 3) << "the editor keeps its row number in the new list";
+    Command(IDM_TODO_OTHER);
+    Type("Bike");
+    EXPECT_EQ(Title(), "Things to do...   (Other)");
+    EXPECT_FALSE(gui::SaveWindowPng(Window()->Handle(), "todo_other_typed").empty());
+    Command(IDM_TODO_PERSONAL);
+    EXPECT_EQ(EditorText(), "Third");
+    EXPECT_FALSE(gui::SaveWindowPng(Window()->Handle(), "todo_personal_typed").empty());
+
+    EXPECT_EQ(RowsInFile(0)[0].text, "") << "nothing is written before the window closes";
+    const int repaints = m_plannerHost.monthRepaints;
+    const int rowHeight = Window()->RowHeight();
+    CloseWindow();
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_GT(m_plannerHost.monthRepaints, repaints);
+    for (int list = 0; list < 3; ++list)
+        EXPECT_EQ(FileOf(list).size(), store::kToDoFileBytes);
+    EXPECT_EQ(RowsInFile(0)[0].text, "Buy milk");
+    EXPECT_EQ(RowsInFile(0)[1].text, "Call Anna");
+    EXPECT_EQ(RowsInFile(0)[3].text, "Third");
+    EXPECT_EQ(RowsInFile(1)[3].text, "Report");
+    EXPECT_EQ(RowsInFile(2)[3].text, "Bike");
+    EXPECT_EQ(RowsInFile(0)[1].top, rowHeight) << "each record keeps its row's last place";
+
+    ToDo* again = Open();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Title(), "Things to do...   (Personal)");
+    EXPECT_EQ(again->m_selectedRow, 0);
+    EXPECT_EQ(EditorText(), "Buy milk");
+    EXPECT_EQ(again->m_lists[1][3].text, "Report");
+}
+
+TEST_F(ToDoWindow, MovesStopAtTheLastAndTheFirstRow)
+{
+    ToDo* toDo = Open();
+    PressKey(VK_UP);
+    EXPECT_EQ(toDo->m_selectedRow, 0);
+    for (int i = 0; i < 25; ++i)
+        PressKey(VK_DOWN);
+    EXPECT_EQ(toDo->m_selectedRow, 21);
+    for (UINT key : {VK_TAB, VK_RETURN, VK_DOWN})
+        PressKey(key);
+    EXPECT_EQ(toDo->m_selectedRow, 21);
+    RECT editor;
+    GetWindowRect(Editor(), &editor);
+    MapWindowPoints(nullptr, toDo->Handle(), reinterpret_cast<POINT*>(&editor), 2);
+    EXPECT_EQ(editor.top, 21 * toDo->RowHeight() + 2);
+    PressKey(VK_PRIOR);
+    PressKey(VK_NEXT);
+    SendMessageA(Editor(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(toDo->m_selectedRow, 21) << "Page keys and the wheel do nothing here";
+    PressKey(VK_UP);
+    EXPECT_EQ(toDo->m_selectedRow, 20);
+}
+
+TEST_F(ToDoWindow, ClicksOnTheRowsSelectTheUpperRowOnTheirSharedLine)
+{
+    ToDo* toDo = Open();
+    const int h = toDo->RowHeight();
+    ClickAt(1, 4 * h);  // the line between rows 3 and 4
+    EXPECT_EQ(toDo->m_selectedRow, 3);
+    ClickAt(1, 4 * h + 1);
+    EXPECT_EQ(toDo->m_selectedRow, 4);
+    ClickAt(1, RowPoint(10).y);
+    EXPECT_EQ(toDo->m_selectedRow, 10);
+    HWND editor = Editor();
+    RECT client;
+    GetClientRect(toDo->Handle(), &client);
+    if (client.bottom > 22 * h + 1) {
+        ClickAt(1, 22 * h + 1);  // below row 21
+        EXPECT_EQ(toDo->m_selectedRow, 10);
+        EXPECT_EQ(Editor(), editor) << "a click outside every row changes nothing";
+    }
+    Type("clicked");
+    EXPECT_EQ(toDo->m_lists[0][10].text, "clicked");
+}
+
+TEST_F(ToDoWindow, TheEditorTakesNinetyNineCharacters)
+{
+    ToDo* toDo = Open();
+    Type(std::string(105, 'x'));
+    EXPECT_EQ(toDo->m_lists[0][0].text, std::string(99, 'x'));
+}
+
+TEST_F(ToDoWindow, CopyToClipboardGivesTheTitleTheFilledRowsAndAnEmptyLine)
+{
+    ToDo* toDo = Open();
+    Command(IDM_TODO_WORK);
+    Type("a");
+    for (int i = 0; i < 5; ++i)
+        PressKey(VK_DOWN);
+    Type("b");
+    Command(IDM_TODO_COPY_TO_CLIPBOARD);
+    EXPECT_EQ(ClipboardText(), "Things to do...   (Work)\r\na\r\nb\r\n\r\n");
+    EXPECT_EQ(toDo->m_clipboardText, "Things to do...   (Work)\r\na\r\nb\r\n\r\n");
+    Command(IDM_TODO_OTHER);
+    Command(IDM_TODO_COPY_TO_CLIPBOARD);
+    EXPECT_EQ(ClipboardText(), "Things to do...   (Other)\r\n\r\n");
+}
+
+TEST_F(ToDoWindow, DeleteCutsTheRowAndAnEmptyRowLeavesTheClipboardAlone)
+{
+    ToDo* toDo = Open();
+    Type("Old news");
+    Command(IDM_TODO_DELETE);
+    EXPECT_EQ(toDo->m_lists[0][0].text, "");
+    EXPECT_EQ(ClipboardText(), "Old news");
+    PutClipboardText(toDo->Handle(), "kept");
+    Command(IDM_TODO_DELETE);
+    EXPECT_EQ(ClipboardText(), "kept");
+    Command(IDM_TODO_PASTE);
+    EXPECT_EQ(toDo->m_lists[0][0].text, "kept");
+}
+
+TEST_F(ToDoWindow, TheEditMenuFollowsTheEditor)
+{
+    ToDo* toDo = Open();
+    HWND w = toDo->Handle();
+    const int edit = 4;  // Commands, Personal, Work, Other, Edit
+    EXPECT_FALSE(ItemEnabled(w, edit, IDM_TODO_UNDO));
+    EXPECT_FALSE(ItemEnabled(w, edit, IDM_TODO_CUT));
+    EXPECT_FALSE(ItemEnabled(w, edit, IDM_TODO_COPY));
+    EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_PASTE));
+    EXPECT_FALSE(ItemEnabled(w, edit, IDM_TODO_SELECT_ALL));
+    Type("word");
+    EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_UNDO));
+    EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_SELECT_ALL));
+    Command(IDM_TODO_SELECT_ALL);
+    EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_CUT));
+    EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_COPY));
+    Command(IDM_TODO_CUT);
+    EXPECT_EQ(toDo->m_lists[0][0].text, "");
+    Command(IDM_TODO_UNDO);
+    EXPECT_EQ(toDo->m_lists[0][0].text, "word");
+    EXPECT_TRUE(ItemEnabled(w, 0, IDM_TODO_COPY_TO_CLIPBOARD));
+    EXPECT_TRUE(ItemEnabled(w, 0, IDM_TODO_SCHEDULE));
+    EXPECT_TRUE(ItemEnabled(w, 0, IDM_TODO_CLOSE));
+}
+
+TEST_F(ToDoWindow, EscInTheEditorAndTheCloseCommandCloseTheWindowAndWriteTheFiles)
+{
+    Open();
+    Type("by Esc");
+    PressKey(VK_ESCAPE);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(RowsInFile(0)[0].text, "by Esc");
+    Open();
+    Command(IDM_TODO_WORK);
+    Type("by Close");
+    Command(IDM_TODO_CLOSE);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(RowsInFile(1)[0].text, "by Close");
+}
+
+TEST_F(ToDoWindow, OpeningAgainBringsTheSameWindowForward)
+{
+    ToDo* first = Open();
+    HWND hwnd = first->Handle();
+    SetActiveWindow(m_view.Handle());
+    ToDo* second = Open();
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(second->Handle(), hwnd);
+    EXPECT_EQ(GetActiveWindow(), hwnd);
+}
+
+TEST_F(ToDoWindow, ThePositionIsKeptAndAnUnsetPositionOpensNearTheBottomLeftCorner)
+{
+    ToDo* toDo = Open();
+    RECT r = toDo->WindowRect();
+    EXPECT_EQ(r.left, 60);
+    EXPECT_EQ(r.top, 40);
+    SetWindowPos(toDo->Handle(), nullptr, 120, 90, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(store::TheSettings().ToDoPos.left, 120);
+    EXPECT_EQ(store::TheSettings().ToDoPos.top, 90);
+    CloseWindow();
+
+    store::TheSettings().ToDoPos = {0, 0};
+    toDo = Open();
+    r = toDo->WindowRect();
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, std::max<long>(0, GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top) - 50));
+    CloseWindow();
+
+    store::TheSettings().ToDoPos = {-20, -20};
+    toDo = Open();
+    r = toDo->WindowRect();
+    EXPECT_EQ(r.left, -20);
+    EXPECT_EQ(r.top, 0);
+}
+
+TEST_F(ToDoWindow, QuickHintsRunWithTheWindowDisabled)
+{
+    ToDo* toDo = Open();
+    gui::DialogScript dialogs;
+    bool disabled = false;
+    std::string caption;
+    std::string picture;
+    dialogs.Expect(IDD_TODO_HINTS, [&](fw::Dialog& d) {
+        disabled = !IsWindowEnabled(toDo->Handle());
+        caption = d.GetText();
+        picture = gui::SaveWindowPng(d.Handle(), "todo_quick_hints");
+        d.Post(WM_SYSCOMMAND, SC_CLOSE);
+    });
+    Command(IDM_TODO_QUICK_HINTS);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_TRUE(disabled);
+    EXPECT_EQ(caption, "Quick hints on using the To-Do List");
+    EXPECT_FALSE(picture.empty());
+    EXPECT_TRUE(IsWindowEnabled(toDo->Handle()));
+}
+
+TEST_F(ToDoWindow, AFileThatCannotBeReadIsToldOnceAndKept)
+{
+    std::string old(store::kToDoFileBytes, '\0');
+    old.replace(16, 4, "old!");
+    m_host.PutFile(ListPath(1), old);
+    m_host.PutFile(ListPath(0), old);
+    m_host.unreadable.insert(store::FakeStoreHost::NormalKey(ListPath(1)));
+    {
+        gui::MessageScript boxes{{"The to-do list file could not be read:\n" + ListPath(1) +
+                                  "\n\nIts list starts empty, and the file is kept as it is unless you fill the list."}};
+        Open();
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
+    }
+    EXPECT_EQ(Window()->m_lists[0][0].text, "old!");
+    PressKey(VK_END);
+    Type(" more");
+    CloseWindow();
+    m_host.unreadable.clear();
+    EXPECT_EQ(FileOf(1), old) << "the unread file is not replaced by empty rows";
+    EXPECT_EQ(RowsInFile(0)[0].text, "old! more");
+}
+
+TEST_F(ToDoWindow, APlannerFontOfTheSettingsDrawsTheRows)
+{
+    store::SettingsFont& font = store::TheSettings().PlannerFont;
+    font = store::SettingsFont{};
+    font.lfHeight = -30;
+    std::strcpy(font.lfFaceName, "Arial");
+    ToDo* toDo = Open();
+    const int big = toDo->RowHeight();
+    CloseWindow();
+    font.lfHeight = 0;
+    toDo = Open();
+    EXPECT_GT(big, toDo->RowHeight());
+    EXPECT_FALSE(gui::SaveWindowPng(toDo->Handle(), "todo_month_font").empty());
+}
+
+}  // namespace
+}  // namespace todotest
