@@ -11,13 +11,14 @@
 #include "fw/win/Gdi.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/EditView.h"
+#include "planner/PrintRequester.h"
 #include "store/An_Appointment.h"
 #include "ui/MenuLookFrame.h"
 
 class EditBox;
 using store::An_Appointment;
 
-class AppointBook2 : public ui::MenuLookFrame, public NotesPlanner {
+class AppointBook2 : public ui::MenuLookFrame, public NotesPlanner, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(AppointBook2)
 
 public:
@@ -45,6 +46,12 @@ public:
 
     // Drawing, on the screen or a printer page (font null: the device's).
     void DrawDay(HDC dc, HFONT font, bool printing);
+
+    // The printout of the month view's print job: the title and the hours
+    // from 6:00 on one page.
+    HWND PrintWindow() const override { return Handle(); }
+    std::string PrintDocumentName() const override { return m_title; }
+    void PrintPage(fw::DC& printer, UINT page) override;
 
     // Commands (menu 66, and those the main frame routes here).
     void OnCloseWindow();
@@ -79,7 +86,6 @@ public:
     void UpdateCutCopy(fw::CommandUpdate& u);
     void UpdatePaste(fw::CommandUpdate& u);
     void UpdateSelectAll(fw::CommandUpdate& u);
-    void UpdatePrint(fw::CommandUpdate& u);
 
     // The notes window's editing ends this planner's slot editing.
     void CommitSlotEditor() override { DestroySlotEditor(); }

@@ -43,7 +43,7 @@ const fw::Command<AppointBook2> kPlannerCommands[] = {
     {IDM_DP_SELECT_ALL, &AppointBook2::OnEditSelectAll, &AppointBook2::UpdateSelectAll},
     {IDM_DP_NEXT, &AppointBook2::OnNext},
     {IDM_DP_PREVIOUS, &AppointBook2::OnPrevious},
-    {IDM_DP_PRINT, &AppointBook2::OnPrintDay, &AppointBook2::UpdatePrint},
+    {IDM_DP_PRINT, &AppointBook2::OnPrintDay},
     {IDM_DP_SELECT_FONT, &AppointBook2::OnSelectFont},
     {IDM_DP_SELECT_BACKGROUND, &AppointBook2::OnSelectBackground},
     {IDM_DP_NOTES, &AppointBook2::OnNotes},
@@ -82,11 +82,6 @@ void AppointBook2::UpdatePaste(fw::CommandUpdate& u)
 void AppointBook2::UpdateSelectAll(fw::CommandUpdate& u)
 {
     u.Enable(m_editor && GetWindowTextLengthA(m_editor->Handle()) > 0);
-}
-
-void AppointBook2::UpdatePrint(fw::CommandUpdate& u)
-{
-    u.Enable(plannerlinks::PrintingAvailable());
 }
 
 // --- shared steps
@@ -204,8 +199,10 @@ void AppointBook2::OnSelectBackground()
 
 void AppointBook2::OnPrintDay()
 {
-    plannerlinks::PrintDayPlanner(*this);
-    ActivateAndFocus();
+    fw::ModalGuard guard(*this);
+    planner::ThePlannerHost().PrintDayPlanner(*this);
+    if (guard.WindowAlive())
+        ActivateAndFocus();
 }
 
 RECT AppointBook2::NotesBand() const

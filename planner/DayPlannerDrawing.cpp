@@ -75,6 +75,11 @@ void AppointBook2::DrawDay(HDC dc, HFONT font, bool printing)
     }
 }
 
+void AppointBook2::PrintPage(fw::DC& printer, UINT)
+{
+    DrawDay(printer, nullptr, printer.IsPrinting());
+}
+
 void AppointBook2::DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels,
                                int row, int hour, COLORREF rowColour, bool fast)
 {

@@ -116,7 +116,6 @@ bool PrintingAvailable()
     return false;  // the print job comes with the printing of all windows
 }
 
-void PrintDayPlanner(AppointBook2&) {}
 void PrintToDoList(ToDo&) {}
 
 

@@ -1,6 +1,6 @@
 // The day planner's calls into the windows beside it in planner/: the notes
 // window, the Repeat and Configure Reminder dialogs, the font and background
-// choosers, printing and the to-do list. What it needs from the main
+// choosers and the to-do list. What it needs from the main
 // window's side goes through planner/PlannerHost.h.
 #pragma once
 
@@ -60,7 +60,6 @@ HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen);
 // The day planner's background picture after the chooser ran.
 HBITMAP SelectPlannerBackground(HBITMAP current);
 bool PrintingAvailable();
-void PrintDayPlanner(AppointBook2& planner);
 void PrintToDoList(ToDo& toDo);
 
 

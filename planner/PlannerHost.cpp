@@ -20,6 +20,12 @@ public:
     void ResetDaySummaryDate() override {}
     void ConfirmEraseYear(int) override {}
     int FrameExtraHeight() override { return 0; }
+    // Only the month view prints.
+    void PrintDayPlanner(PrintRequester&) override {}
+    void PrintToDoList(PrintRequester&) override {}
+    void PrintWeekView(PrintRequester&) override {}
+    void PrintYearView(PrintRequester&) override {}
+    void ForgetPrintRequester(PrintRequester&) override {}
 };
 
 StandAloneHost g_standAlone;

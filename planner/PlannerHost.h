@@ -10,6 +10,8 @@
 
 namespace planner {
 
+class PrintRequester;
+
 class PlannerHost {
 public:
     virtual ~PlannerHost() = default;
@@ -43,6 +45,15 @@ public:
     // The height the main window adds around its view; the year view sizes
     // itself with it.
     virtual int FrameExtraHeight() = 0;
+
+    // The month view's print job for a planner window (planner/PrintRequester.h):
+    // returns when the job has ended or its print dialog was cancelled.
+    virtual void PrintDayPlanner(PrintRequester& planner) = 0;
+    virtual void PrintToDoList(PrintRequester& toDo) = 0;
+    virtual void PrintWeekView(PrintRequester& week) = 0;
+    virtual void PrintYearView(PrintRequester& year) = 0;
+    // A requester goes: no job may keep pointing at it.
+    virtual void ForgetPrintRequester(PrintRequester& window) = 0;
 };
 
 // The one host (not owned); null restores the stand-alone host.

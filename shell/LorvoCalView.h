@@ -14,16 +14,18 @@
 #include "fw/core/LocalTime.h"
 #include "fw/win/Frame.h"
 #include "fw/win/Gdi.h"
+#include "fw/win/PrintJob.h"
 #include "fw/win/RuntimeClass.h"
 
 namespace planner {
 class PlannerHost;
+class PrintRequester;
 }
 namespace store {
 class An_Appointment;
 }
 
-class CLorvoCalView : public fw::View {
+class CLorvoCalView : public fw::View, public fw::Printable {
 public:
     FW_DECLARE_RUNTIME_CLASS(CLorvoCalView)
 
@@ -68,6 +70,24 @@ public:
     void OnSummary();
     void OnSelectBackground();
 
+    // --- printing: the only way the planner windows print. Each records
+    // the window, disables it, and runs the print job, whose pages that
+    // window draws; it returns when the job has ended or its dialog was
+    // cancelled, with the window enabled again and no request recorded.
+    // A request while a job runs is refused.
+    void PrintDayPlanner(planner::PrintRequester& planner);
+    void PrintToDoList(planner::PrintRequester& toDo);
+    void PrintWeekView(planner::PrintRequester& week);
+    void PrintYearView(planner::PrintRequester& year);
+    // A window that goes is forgotten by the job that runs for it.
+    void ForgetPrintRequester(const planner::PrintRequester& window);
+    bool PrintRequestRecorded() const { return FirstPrintRequester() != nullptr; }
+
+    // The print job's overrides: the page count, the pages, the clean-up.
+    bool OnPreparePrinting(fw::PrintInfo& info) override;
+    void OnPrint(fw::DC& dc, fw::PrintInfo& info) override;
+    void OnEndPrinting(fw::DC& dc, fw::PrintInfo& info) override;
+
     // --- fonts
     // The font chooser, initialised from font (or all zero when null). On OK
     // out holds the chosen LOGFONT and a new font is returned; the caller
@@ -108,6 +128,10 @@ protected:
 
 private:
     friend class MonthViewTestAccess;
+    // The print job for the window that asked (LorvoCalViewPrint.cpp).
+    void RunPrintRequest(planner::PrintRequester*& slot, planner::PrintRequester& window);
+    planner::PrintRequester* FirstPrintRequester() const;
+    void EndPrintRequest();
     void SetMonthFont(std::unique_ptr<fw::Font> font);
     HFONT MonthFontHandle() const;
     void PaintMonth(fw::DC& dc);
@@ -127,6 +151,14 @@ private:
     std::unique_ptr<fw::Font> m_weekdayFont;
     std::unique_ptr<fw::Font> m_titleFont;
     std::unique_ptr<planner::PlannerHost> m_plannerHost;
+
+    // The window whose print job runs, one pointer per kind of window; at
+    // most one is set, and only while its job runs.
+    planner::PrintRequester* PrintPlannerRequester = nullptr;
+    planner::PrintRequester* PrintToDoRequester = nullptr;
+    planner::PrintRequester* PrintWeekRequester = nullptr;
+    planner::PrintRequester* PrintYearRequester = nullptr;
+    bool m_printJobRuns = false;
 };
 
 // --- program-wide state of the month view

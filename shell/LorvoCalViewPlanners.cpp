@@ -47,6 +47,11 @@ public:
     void ResetDaySummaryDate() override { ::ResetDaySummaryDate(); }
     void ConfirmEraseYear(int year) override { ::ConfirmEraseYear(year); }
     int FrameExtraHeight() override { return TheMainFrame ? TheMainFrame->m_frameExtraHeight : 0; }
+    void PrintDayPlanner(planner::PrintRequester& planner) override { m_view.PrintDayPlanner(planner); }
+    void PrintToDoList(planner::PrintRequester& toDo) override { m_view.PrintToDoList(toDo); }
+    void PrintWeekView(planner::PrintRequester& week) override { m_view.PrintWeekView(week); }
+    void PrintYearView(planner::PrintRequester& year) override { m_view.PrintYearView(year); }
+    void ForgetPrintRequester(planner::PrintRequester& window) override { m_view.ForgetPrintRequester(window); }
 
 private:
     CLorvoCalView& m_view;

@@ -89,6 +89,7 @@ bool ScriptedSeams::PickPrinter(PRINTDLGA& pd, DWORD& error) {
         return false;
     }
     pd.hDC = CreateCompatibleDC(nullptr);
+    if (a.canvas != nullptr) SelectObject(pd.hDC, a.canvas);
     if (a.fromPage != 0) {
         pd.Flags |= PD_PAGENUMS;
         pd.nFromPage = static_cast<WORD>(a.fromPage);

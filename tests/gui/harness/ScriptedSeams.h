@@ -42,13 +42,15 @@ public:
         std::string path;
     };
     // The print dialog: OK gives a memory DC as the printer's (the job
-    // deletes it); pages from..to (0: all pages) as if typed in the dialog.
-    // Not ok with an error: no printer could be offered.
+    // deletes it), drawing into canvas when given (the test's bitmap, which
+    // outlives the DC); pages from..to (0: all pages) as if typed in the
+    // dialog. Not ok with an error: no printer could be offered.
     struct PrinterAnswer {
         bool ok;
         UINT fromPage = 0;
         UINT toPage = 0;
         DWORD error = 0;
+        HBITMAP canvas = nullptr;
     };
     std::deque<ColorAnswer> colors;
     std::deque<FontAnswer> fonts;

@@ -1,0 +1,288 @@
+// The month view's print job for the planner windows, with the print dialog
+// scripted and the page drawn into a bitmap: Day Planner > Print draws the
+// planner's printout, and after a printout, a cancelled dialog, a missing
+// printer or a window that went, no request stays recorded and the window
+// that asked is enabled again.
+#include <functional>
+#include <vector>
+
+#include "fw/win/PrintJob.h"
+#include "fw/win/Window.h"
+#include "planner/DayPlannerList.h"
+#include "planner/PrintRequester.h"
+#include "shell/LorvoCalView.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/print/PrintFixture.h"
+
+namespace printtest {
+namespace {
+
+constexpr int kPageWidth = 900;
+constexpr int kPageHeight = 1400;
+
+// A page to print on, white, that outlives the printer's DC.
+class Canvas {
+public:
+    Canvas()
+    {
+        BITMAPINFO bi{};
+        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+        bi.bmiHeader.biWidth = kPageWidth;
+        bi.bmiHeader.biHeight = -kPageHeight;
+        bi.bmiHeader.biPlanes = 1;
+        bi.bmiHeader.biBitCount = 32;
+        m_bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pixels), nullptr, 0);
+        for (int i = 0; i < kPageWidth * kPageHeight; ++i)
+            m_pixels[i] = 0xFFFFFF;
+    }
+    ~Canvas() { DeleteObject(m_bitmap); }
+    HBITMAP Bitmap() const { return m_bitmap; }
+    COLORREF At(int x, int y) const
+    {
+        const DWORD p = m_pixels[y * kPageWidth + x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    int Count(const std::function<bool(COLORREF)>& test) const
+    {
+        int n = 0;
+        for (int y = 0; y < kPageHeight; ++y)
+            for (int x = 0; x < kPageWidth; ++x)
+                n += test(At(x, y)) ? 1 : 0;
+        return n;
+    }
+    int CountColour(COLORREF colour) const
+    {
+        return Count([colour](COLORREF c) { return c == colour; });
+    }
+    // Rows (y) that hold something other than white, from top.
+    int FirstInkedRow() const
+    {
+        for (int y = 0; y < kPageHeight; ++y)
+            for (int x = 0; x < kPageWidth; ++x)
+                if (At(x, y) != RGB(255, 255, 255))
+                    return y;
+        return -1;
+    }
+
+private:
+    HBITMAP m_bitmap = nullptr;
+    DWORD* m_pixels = nullptr;
+};
+
+bool Coloured(COLORREF c) { return GetRValue(c) != GetGValue(c) || GetGValue(c) != GetBValue(c); }
+
+// A window of the kinds still to come (to-do list, week, year), asking
+// through the month view's entry points as they will.
+class RequesterWindow : public fw::Window, public planner::PrintRequester {
+public:
+    explicit RequesterWindow(UINT pages) : m_pages(pages)
+    {
+        CreateEx(0, nullptr, "requester", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 100, 200, 150, nullptr);
+    }
+    ~RequesterWindow() override = default;
+    HWND PrintWindow() const override { return Handle(); }
+    std::string PrintDocumentName() const override { return "requester"; }
+    UINT PrintPageCount() override { return m_pages; }
+    void PrintPage(fw::DC& dc, UINT page) override
+    {
+        pages.push_back(page);
+        printingFlag = printingFlag && dc.IsPrinting();
+        enabledWhilePrinting = enabledWhilePrinting || IsWindowEnabled(Handle());
+    }
+    std::vector<UINT> pages;
+    bool printingFlag = true;
+    bool enabledWhilePrinting = false;
+
+private:
+    UINT m_pages;
+};
+
+// Scripted dialogs that run a test's code while the print dialog is "open".
+class SeamsWithOpenDialog : public gui::ScriptedSeams {
+public:
+    std::function<void()> whileOpen;
+    bool PickPrinter(PRINTDLGA& pd, DWORD& error) override
+    {
+        if (whileOpen) {
+            auto run = std::move(whileOpen);
+            run();
+        }
+        return gui::ScriptedSeams::PickPrinter(pd, error);
+    }
+};
+
+class PlannerPrintJob : public PrintTest {};
+
+TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenAsItWas)
+{
+    AddEntry(2024, 3, 15, 7, 0, "Breakfast");
+    AddEntry(2024, 3, 15, 23, 30, "Late call");
+    AppointBook2* planner = OpenPlanner(2024, 3, 15);
+    ASSERT_NE(planner, nullptr);
+    planner->Scroll(planner::ScrollCode::LineDown);
+    planner->Scroll(planner::ScrollCode::LineDown);
+    UpdateWindow(planner->Handle());
+    const int topHour = planner->m_topHour;
+    ASSERT_EQ(10, topHour);
+    const planner::SlotGeometry screenSlots = planner->SlotRects();
+
+    Canvas page;
+    gui::ScriptedSeams seams;
+    seams.printers.push_back({true, 0, 0, 0, page.Bitmap()});
+    PrintCommand(planner);
+
+    EXPECT_EQ((std::vector<std::string>{"StartPrintDoc", "StartPrintPage", "EndPrintPage", "EndPrintDoc"}),
+              [&] {
+                  std::vector<std::string> kinds;
+                  for (const gui::SeamCall& c : seams.calls)
+                      if (c.kind != "PickPrinter")
+                          kinds.push_back(c.kind);
+                  return kinds;
+              }());
+    EXPECT_EQ(planner->m_title, seams.CallsOf("StartPrintDoc").at(0).text);
+    EXPECT_EQ(1u, seams.offeredMaxPage) << "a planner prints on one page";
+    // The header line two lines above the first slot, the bands in the
+    // planner colours under the hours from 6:00 on.
+    EXPECT_GE(page.FirstInkedRow(), 0);
+    EXPECT_LT(page.FirstInkedRow(), 2 * planner->m_lineHeight);
+    EXPECT_GT(page.CountColour(store::TheSettings().ColorDayPlanner1), 1000);
+    EXPECT_GT(page.CountColour(store::TheSettings().ColorDayPlanner2), 1000);
+
+    // The screen is as before: top hour, slot rectangles, hits of a click.
+    EXPECT_EQ(topHour, planner->m_topHour);
+    for (int row = 0; row < planner::kHourRows; ++row) {
+        EXPECT_EQ(screenSlots.hour[row].top, planner->SlotRects().hour[row].top) << row;
+        EXPECT_EQ(screenSlots.halfHour[row].bottom, planner->SlotRects().halfHour[row].bottom) << row;
+    }
+    const planner::SlotRect& second = planner->SlotRects().halfHour[1];
+    SendMessageA(planner->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2));
+    SendMessageA(planner->Handle(), WM_LBUTTONUP, 0,
+                 MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2));
+    EXPECT_EQ(1, planner->m_editRow);
+    EXPECT_EQ(0, planner->m_editOnHour);
+
+    EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
+    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
+}
+
+TEST_F(PlannerPrintJob, FastPrintingDrawsNoFillsAndNoColours)
+{
+    AddEntry(2024, 3, 15, 9, 0, "Dentist");
+    store::TheSettings().FastPrinting = 1;
+    AppointBook2* planner = OpenPlanner(2024, 3, 15);
+    ASSERT_NE(planner, nullptr);
+    // A colourful entry and a repeat mark in red on the screen.
+    planner->GetEntryAtSlot(1, 1)->m_color = RGB(0, 0, 255);
+    planner->GetEntryAtSlot(1, 1)->m_repeatKind = 1;
+
+    Canvas page;
+    gui::ScriptedSeams seams;
+    seams.printers.push_back({true, 0, 0, 0, page.Bitmap()});
+    PrintCommand(planner);
+
+    EXPECT_GT(page.Count([](COLORREF c) { return c != RGB(255, 255, 255); }), 100) << "the text is printed";
+    EXPECT_EQ(0, page.Count(Coloured)) << "no band, entry or mark in colour";
+    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+}
+
+TEST_F(PlannerPrintJob, ACancelledDialogLeavesNoRequestAndTheNextPrintWorks)
+{
+    AppointBook2* planner = OpenPlanner(2024, 3, 15);
+    ASSERT_NE(planner, nullptr);
+    SeamsWithOpenDialog seams;
+    bool disabledWhileOpen = false;
+    seams.whileOpen = [&] { disabledWhileOpen = !IsWindowEnabled(planner->Handle()); };
+    seams.printers.push_back({false});
+    PrintCommand(planner);
+    EXPECT_TRUE(disabledWhileOpen) << "the planner is disabled before the dialog opens";
+    EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
+    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_TRUE(seams.CallsOf("StartPrintDoc").empty());
+
+    seams.printers.push_back({true});
+    PrintCommand(planner);
+    EXPECT_EQ(1u, seams.CallsOf("EndPrintDoc").size());
+    EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
+}
+
+TEST_F(PlannerPrintJob, WithoutAPrinterTheFailureMessageIsAllThatHappens)
+{
+    AppointBook2* planner = OpenPlanner(2024, 3, 15);
+    ASSERT_NE(planner, nullptr);
+    gui::ScriptedSeams seams;
+    seams.printers.push_back({false, 0, 0, PDERR_NODEFAULTPRN});
+    gui::MessageScript boxes{{fw::kPrintFailedMessage}};
+    PrintCommand(planner);
+    EXPECT_EQ(0u, boxes.Pending());
+    EXPECT_TRUE(seams.CallsOf("StartPrintDoc").empty());
+    EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
+    EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
+    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_EQ(FindDayPlanner(2024, 3, 15), planner);
+}
+
+TEST_F(PlannerPrintJob, EachPageOfAManyPageWindowReceivesItsNumber)
+{
+    RequesterWindow week(3);
+    gui::ScriptedSeams seams;
+    seams.printers.push_back({true});
+    TheMonthView->PrintWeekView(week);
+    EXPECT_EQ(3u, seams.offeredMaxPage);
+    EXPECT_EQ((std::vector<UINT>{1, 2, 3}), week.pages);
+    EXPECT_TRUE(week.printingFlag);
+    EXPECT_FALSE(week.enabledWhilePrinting);
+    EXPECT_TRUE(IsWindowEnabled(week.Handle()));
+    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+
+    // A range chosen in the dialog.
+    seams.printers.push_back({true, 2, 3});
+    week.pages.clear();
+    TheMonthView->PrintWeekView(week);
+    EXPECT_EQ((std::vector<UINT>{2, 3}), week.pages);
+}
+
+TEST_F(PlannerPrintJob, AWindowThatGoesWhileItsDialogIsOpenIsForgottenAndNeverDrawn)
+{
+    auto* toDo = new RequesterWindow(1);
+    SeamsWithOpenDialog seams;
+    seams.whileOpen = [&] {
+        delete toDo;
+        EXPECT_FALSE(TheMonthView->PrintRequestRecorded()) << "the destructor took the request back";
+    };
+    seams.printers.push_back({true});
+    TheMonthView->PrintToDoList(*toDo);
+    // The job ran to its end with a blank page.
+    EXPECT_EQ(1u, seams.CallsOf("EndPrintDoc").size());
+    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+
+    // Cancelled first, then the window goes, then another window prints.
+    auto* week = new RequesterWindow(1);
+    seams.printers.push_back({false});
+    TheMonthView->PrintWeekView(*week);
+    delete week;
+    RequesterWindow year(1);
+    seams.printers.push_back({true});
+    TheMonthView->PrintYearView(year);
+    EXPECT_EQ((std::vector<UINT>{1}), year.pages);
+}
+
+TEST_F(PlannerPrintJob, ASecondRequestWhileADialogIsOpenIsRefused)
+{
+    AppointBook2* planner = OpenPlanner(2024, 3, 15);
+    ASSERT_NE(planner, nullptr);
+    RequesterWindow other(1);
+    SeamsWithOpenDialog seams;
+    seams.whileOpen = [&] { TheMonthView->PrintYearView(other); };
+    seams.printers.push_back({true});
+    PrintCommand(planner);
+    EXPECT_EQ(1u, seams.CallsOf("PickPrinter").size());
+    EXPECT_TRUE(other.pages.empty());
+    EXPECT_TRUE(IsWindowEnabled(other.Handle()));
+    EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
+    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+}
+
+}  // namespace
+}  // namespace printtest

@@ -1,0 +1,86 @@
+#include "tests/gui/print/PrintFixture.h"
+
+#include "fw/win/App.h"
+#include "planner/DayPlannerList.h"
+#include "res/resource.h"
+#include "shell/FastView.h"
+#include "shell/LorvoCal.h"
+#include "shell/LorvoCalView.h"
+#include "store/All_Appointments.h"
+#include "store/DataFolders.h"
+#include "store/SettingsRecord.h"
+#include "store/StoreHost.h"
+#include "tests/gui/print/UnixTools.h"
+
+// The program's application object, so that the commands take their route
+// as in the program.
+CLorvoCal TheTestApplication;
+
+namespace printtest {
+
+int64_t PrintTest::s_now = 0;
+
+void PrintTest::SetUp()
+{
+    fw::SetTimeZone(&m_zone);
+    s_now = fw::LocalTime(2024, 3, 15, 10, 15, 45).Seconds();
+    fw::SetClockForTest(&PrintTest::Clock);
+    const std::string folder = WindowsPath(TestFolder() + "/print_data");
+    CreateDirectoryA(folder.c_str(), nullptr);
+    DeleteFileA((folder + "\\LorvoCal.bin").c_str());
+    DeleteFileA((folder + "\\settings.bin").c_str());
+    char old[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, old);
+    m_oldFolder = old;
+    SetCurrentDirectoryA(folder.c_str());
+    m_host.folder = folder;
+    store::SetStoreHost(&m_host);
+    store::RecordWorkingFolder();
+    store::SetDefaultSettings(store::TheSettings(), s_now);
+
+    m_frame = new CMainFrame;
+    ASSERT_TRUE(m_frame->LoadFrame()) << "the main frame was not created";
+    fw::App::Current()->SetMainWindow(m_frame->Handle());
+    ShowWindow(m_frame->Handle(), SW_SHOW);
+    UpdateWindow(m_frame->Handle());
+    gui::PumpPending();
+}
+
+void PrintTest::TearDown()
+{
+    if (m_frame && TheMainFrame == m_frame && IsWindow(m_frame->Handle()))
+        DestroyWindow(m_frame->Handle());
+    m_frame = nullptr;
+    fw::App::Current()->SetMainWindow(nullptr);
+    HideDaySummary();
+    gui::PumpPending();
+    SetCurrentDirectoryA(m_oldFolder.c_str());
+    fw::SetClockForTest(nullptr);
+    fw::SetTimeZone(nullptr);
+}
+
+AppointBook2* PrintTest::OpenPlanner(int year, int month, int day)
+{
+    TheMonthView->OpenDayPlanner(year, month, day);
+    AppointBook2* planner = FindDayPlanner(year, month, day);
+    if (planner != nullptr) {
+        UpdateWindow(planner->Handle());
+        gui::PumpPending();
+    }
+    return planner;
+}
+
+void PrintTest::AddEntry(int year, int month, int day, int hour, int minute, const std::string& text)
+{
+    auto* entry = new store::An_Appointment(m_frame->m_store);
+    entry->SetDateTimeText(year, month, day, hour, minute, text);
+    entry->RecomputeTime();
+    m_frame->m_store.Sort();
+}
+
+void PrintTest::PrintCommand(AppointBook2* planner)
+{
+    SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_PRINT, 0);
+}
+
+}  // namespace printtest

@@ -1,0 +1,45 @@
+// The program's main window with its month view, under a fixed clock and
+// time zone and with a data folder of its own, so that the planner windows
+// print through the month view's real print job.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "fw/core/LocalTime.h"
+#include "planner/AppointBook2.h"
+#include "shell/MainFrame.h"
+#include "shell/MainFrameHost.h"
+#include "tests/gui/harness/Harness.h"
+
+namespace printtest {
+
+class TestHost : public MainFrameHost {
+public:
+    std::string folder;
+    std::string ModulePath() override { return folder + "\\LorvoCal.exe"; }
+};
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The planner of a date, opened from the month view and painted once.
+    AppointBook2* OpenPlanner(int year, int month, int day);
+    void AddEntry(int year, int month, int day, int hour, int minute, const std::string& text);
+    // Day Planner > Print, as the menu sends it.
+    static void PrintCommand(AppointBook2* planner);
+
+    CMainFrame* m_frame = nullptr;
+
+private:
+    static int64_t Clock() { return s_now; }
+    static int64_t s_now;
+    fw::FixedOffsetZone m_zone{0};
+    TestHost m_host;
+    std::string m_oldFolder;
+};
+
+}  // namespace printtest
