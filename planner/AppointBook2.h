@@ -52,6 +52,8 @@ public:
     HWND PrintWindow() const override { return Handle(); }
     std::string PrintDocumentName() const override { return m_title; }
     void PrintPage(fw::DC& printer, UINT page) override;
+    // The header line of a printout: the title and the program's name.
+    std::string PrintHeader() const;
 
     // Commands (menu 66, and those the main frame routes here).
     void OnCloseWindow();

@@ -1,6 +1,7 @@
 // How a day planner draws itself, on the screen and on a printer page: the
 // row bands or the background picture, the time labels, the entries in
 // their colours with the red repeat and external marks, and the lines.
+#include <algorithm>
 #include <string>
 
 #include "planner/AppointBook2.h"
@@ -12,6 +13,9 @@
 namespace {
 
 constexpr int kFullWidth = 3200;
+constexpr int kHeaderX = 22;
+// A printout shows the hours from 6:00 on.
+constexpr int kPrintTopHour = 6;
 constexpr COLORREF kMarkerColour = RGB(255, 0, 0);
 
 HBITMAP PlannerBackground()
@@ -52,8 +56,8 @@ void AppointBook2::DrawDay(HDC dc, HFONT font, bool printing)
         SetTextColor(dc, settings.ColorText);
     int top = m_topHour;
     if (printing) {
-        Text(dc, 22, 2, m_title + "                     by Lorvo Calendar");
-        top = 6;
+        Text(dc, kHeaderX, 2, PrintHeader());
+        top = kPrintTopHour;
     } else {
         FillSolid(dc, 0, 0, 1800, 1800, settings.ColorDayPlanner1);
     }
@@ -75,9 +79,40 @@ void AppointBook2::DrawDay(HDC dc, HFONT font, bool printing)
     }
 }
 
+// The printout is drawn in the printer's units with its own font. Where
+// that font makes the page's content larger than the paper (as the default
+// font of some printer drivers does), the whole page is scaled down evenly,
+// so that the hours to 23:30 and the whole header stay on the paper.
 void AppointBook2::PrintPage(fw::DC& printer, UINT)
 {
+    const int metrics[4] = {m_timeColumnWidth, m_lineHeight, m_entryColumnWidth, m_entryHeight};
+    planner::SlotGeometry measured;
+    LayoutSlots(printer, measured, true);
+    const std::string header = PrintHeader();
+    SIZE headerSize{};
+    GetTextExtentPoint32A(printer, header.c_str(), static_cast<int>(header.size()), &headerSize);
+    const int width = std::max<int>(kHeaderX + headerSize.cx, m_timeColumnWidth + m_entryColumnWidth) + m_lineHeight;
+    const int height = measured.halfHour[planner::kHourRows - 1 - kPrintTopHour].bottom + m_lineHeight;
+    m_timeColumnWidth = metrics[0];
+    m_lineHeight = metrics[1];
+    m_entryColumnWidth = metrics[2];
+    m_entryHeight = metrics[3];
+
+    const int paperWidth = printer.GetDeviceCaps(HORZRES);
+    const int paperHeight = printer.GetDeviceCaps(VERTRES);
+    const int saved = SaveDC(printer);
+    if (paperWidth > 0 && paperHeight > 0 && (width > paperWidth || height > paperHeight)) {
+        SetMapMode(printer, MM_ISOTROPIC);
+        SetWindowExtEx(printer, width, height, nullptr);
+        SetViewportExtEx(printer, paperWidth, paperHeight, nullptr);
+    }
     DrawDay(printer, nullptr, printer.IsPrinting());
+    RestoreDC(printer, saved);
+}
+
+std::string AppointBook2::PrintHeader() const
+{
+    return m_title + "                     by Lorvo Calendar";
 }
 
 void AppointBook2::DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels,
