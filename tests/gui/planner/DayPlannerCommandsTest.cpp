@@ -288,8 +288,6 @@ TEST_F(DayPlannerCommands, TheMenusEditingItemsFollowTheEditor)
     EXPECT_TRUE(u.enabled);
     p->UpdateUndo(u);
     EXPECT_TRUE(u.enabled);
-    p->UpdatePrint(u);
-    EXPECT_FALSE(u.enabled);  // printing comes with the print job
 }
 
 TEST_F(DayPlannerCommands, ScreenshotOfADayWithEntries)
@@ -311,7 +309,7 @@ TEST_F(DayPlannerCommands, ScreenshotOfADayWithEntries)
     EXPECT_FALSE(gui::SaveWindowPng(p->Handle(), "day_planner_24h").empty());
 }
 
-TEST_F(DayPlannerCommands, TheMenuBarGreysPrintAndTheEditItemsWhenTheyCannotRun)
+TEST_F(DayPlannerCommands, TheMenuBarOffersPrintAndGreysTheEditItemsWhenTheyCannotRun)
 {
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
@@ -324,7 +322,7 @@ TEST_F(DayPlannerCommands, TheMenuBarGreysPrintAndTheEditItemsWhenTheyCannotRun)
     HMENU editMenu = GetSubMenu(bar, 2);
     SendMessageA(p->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(dayMenu), 0);
     SendMessageA(p->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(editMenu), 2);
-    EXPECT_TRUE(GetMenuState(dayMenu, IDM_DP_PRINT, MF_BYCOMMAND) & MF_GRAYED);
+    EXPECT_FALSE(GetMenuState(dayMenu, IDM_DP_PRINT, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(GetMenuState(dayMenu, IDM_DP_CLEAR_DAY, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_TRUE(GetMenuState(editMenu, IDM_DP_COPY, MF_BYCOMMAND) & MF_GRAYED);
     EXPECT_FALSE(GetMenuState(editMenu, IDM_DP_PASTE, MF_BYCOMMAND) & MF_GRAYED);
