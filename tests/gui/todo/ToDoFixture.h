@@ -45,6 +45,11 @@ public:
     void ResetDaySummaryDate() override {}
     void ConfirmEraseYear(int) override {}
     int FrameExtraHeight() override { return 0; }
+    void PrintDayPlanner(planner::PrintRequester&) override {}
+    void PrintToDoList(planner::PrintRequester&) override {}
+    void PrintWeekView(planner::PrintRequester&) override {}
+    void PrintYearView(planner::PrintRequester&) override {}
+    void ForgetPrintRequester(planner::PrintRequester&) override {}
 };
 
 class ToDoTest : public testing::Test {
