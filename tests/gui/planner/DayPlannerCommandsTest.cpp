@@ -2,26 +2,14 @@
 #include "planner/DayPlannerRules.h"
 #include "planner/EditView.h"
 #include "res/resource.h"
+#include "tests/gui/harness/Clipboard.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
 using plannertest::PlannerTest;
 
 namespace {
 
-std::string ClipboardText()
-{
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-            text = p;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
+using gui::ClipboardText;
 
 }  // namespace
 

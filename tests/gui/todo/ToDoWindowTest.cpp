@@ -7,25 +7,13 @@
 #include "planner/ToDoHelp.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
+#include "tests/gui/harness/Clipboard.h"
 #include "tests/gui/todo/ToDoFixture.h"
 
 namespace todotest {
 namespace {
 
-std::string ClipboardText()
-{
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-            text = p;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
+using gui::ClipboardText;
 
 void PutClipboardText(HWND owner, const std::string& text)
 {

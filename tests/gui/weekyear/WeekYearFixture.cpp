@@ -1,3 +1,4 @@
+#include "tests/gui/harness/Clipboard.h"
 #include "tests/gui/weekyear/WeekYearFixture.h"
 
 #include "fw/win/App.h"
@@ -75,17 +76,7 @@ std::string WeekYearTest::WindowText(HWND hwnd)
 
 std::string WeekYearTest::ClipboardText()
 {
-    std::string text;
-    if (!OpenClipboard(nullptr))
-        return text;
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* p = static_cast<const char*>(GlobalLock(data))) {
-            text = p;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
+    return gui::ClipboardText();
 }
 
 bool WeekYearTest::Greyed(HWND owner, HMENU popup, UINT id)
