@@ -204,6 +204,11 @@ void HideDaySummary()
         summary->DestroyWindow();
     }
     SetSummaryFont(nullptr);
+    // The month view skips a date whose summary it showed last. Once the
+    // summary is gone (a click that opened the day's planner, the start-up
+    // timer, Esc), that date must be shown again on the next hover, or the
+    // pointer that comes back onto the same cell finds nothing.
+    ResetDaySummaryDate();
 }
 
 int DaySummaryDisplayTime()

@@ -56,7 +56,9 @@ extern int DaySummaryTop;
 // (or null). Callers hide any previous summary first.
 void ShowDaySummary(const store::An_Appointment* first, int year, int month, int day,
                     const RECT& anchor, int plannerBackground);
-// Removes the summary and its font; harmless when none is shown.
+// Removes the summary and its font, and forgets the date last shown, so
+// that the next hover on that date shows it again; harmless when none is
+// shown.
 void HideDaySummary();
 // How long the start-up summary stays, in milliseconds.
 int DaySummaryDisplayTime();

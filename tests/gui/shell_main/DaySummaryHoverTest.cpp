@@ -1,0 +1,83 @@
+// The day summary as the pointer meets it on the real month view: moves and
+// clicks posted at a cell's place and taken through the message loop.
+#include <string>
+
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerList.h"
+#include "planner/EditBox.h"
+#include "res/resource.h"
+#include "shell/FastView.h"
+#include "shell/LorvoCalView.h"
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+namespace shelltest {
+namespace {
+
+class DaySummaryHover : public ShellMainTest {
+protected:
+    static LPARAM CellCentre(int day)
+    {
+        const RECT& r = DayCellRects[day];
+        return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+    static void MoveOnto(int day)
+    {
+        PostMessageA(TheMonthView->Handle(), WM_MOUSEMOVE, 0, CellCentre(day));
+        gui::PumpPending();
+    }
+    static void ClickOn(int day)
+    {
+        PostMessageA(TheMonthView->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, CellCentre(day));
+        PostMessageA(TheMonthView->Handle(), WM_LBUTTONUP, 0, CellCentre(day));
+        gui::PumpPending();
+    }
+    static bool SummaryShown() { return TheDaySummary != nullptr && IsWindowVisible(TheDaySummary->Handle()); }
+};
+
+// The user clicks today's cell, types an entry into the planner that opens,
+// closes it, and moves the pointer straight back onto today's cell: the
+// summary of the new entry is shown at once, without a detour over another
+// day.
+TEST_F(DaySummaryHover, TodaysSummaryAfterItsPlannerCloses)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_FALSE(SummaryShown());  // today has nothing yet
+    MoveOnto(15);
+    EXPECT_FALSE(SummaryShown());
+    ClickOn(15);
+    AppointBook2* planner = FindDayPlanner(2024, 3, 15);
+    ASSERT_NE(planner, nullptr);
+    ASSERT_TRUE(gui::PumpUntil([planner] { return planner->m_editor != nullptr; }));
+    const HWND editor = planner->m_editor->Handle();
+    for (char c : std::string("Dentist"))
+        PostMessageA(editor, WM_CHAR, static_cast<unsigned char>(c), 1);
+    PostMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 1);
+    const HWND plannerWindow = planner->Handle();
+    ASSERT_TRUE(gui::PumpUntil([plannerWindow] { return !IsWindow(plannerWindow); }))
+        << "Esc did not close the planner";
+    ASSERT_NE(m_frame->m_store.FindAt(2024, 3, 15, 8, 0, nullptr), nullptr);
+
+    MoveOnto(15);
+    EXPECT_TRUE(SummaryShown()) << "no summary on the first hover after the planner closed";
+}
+
+// The start-up summary goes when its timer ends; the first hover on today
+// shows it again.
+TEST_F(DaySummaryHover, TodaysSummaryAfterTheStartUpSummaryWent)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 15, 9, 0, "Standup");
+    // As at a start with that entry: today's summary beside the window.
+    ResetDaySummaryDate();
+    RECT r = m_frame->WindowRect();
+    TheMonthView->ShowDaySummaryAt(2024, 3, 15, r, 0);
+    ASSERT_TRUE(SummaryShown());
+    SendMessageA(m_frame->Handle(), WM_TIMER, SummaryTimer, 0);
+    ASSERT_FALSE(SummaryShown());
+
+    MoveOnto(15);
+    EXPECT_TRUE(SummaryShown()) << "no summary on the first hover after the start-up summary";
+}
+
+}  // namespace
+}  // namespace shelltest
