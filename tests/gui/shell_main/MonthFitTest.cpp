@@ -1,0 +1,95 @@
+// The main window fits the month it shows at large fonts: the right column,
+// ">>" and the clock stand inside the client area.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "fw/win/Gdi.h"
+#include "res/resource.h"
+#include "shell/LorvoCalView.h"
+#include "store/SettingsFile.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+namespace shelltest {
+namespace {
+
+class MonthFit : public ShellMainTest {
+protected:
+    // The clock's rectangle as the month view draws it: flush with the
+    // bottom-right corner of its 7 x 8 cells, in the clock's font.
+    static RECT ClockRect()
+    {
+        const int w = TheMonthView->m_cellWidth;
+        const int h = TheMonthView->m_cellHeight;
+        LOGFONTA lf = FontDescription(MonthViewFontObject->Get());
+        lf.lfHeight = static_cast<LONG>(lf.lfHeight * 0.8);
+        lf.lfWidth = static_cast<LONG>(lf.lfWidth * 0.8);
+        fw::Font font(lf);
+        fw::ClientDC dc(TheMonthView->Handle());
+        fw::SelectGuard keep(dc, font.Get());
+        const SIZE extent = dc.GetTextExtent("12:59pm");
+        return RECT{7 * w - extent.cx - 2, 8 * h - extent.cy - 2, 7 * w - 2, 8 * h - 2};
+    }
+    static bool Inside(const RECT& inner, const RECT& outer)
+    {
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+               inner.bottom <= outer.bottom;
+    }
+    static std::string Text(const RECT& r)
+    {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "(%ld, %ld, %ld, %ld)", r.left, r.top, r.right, r.bottom);
+        return buffer;
+    }
+    // Everything of the right-hand side lies inside the view's client area
+    // and the view fills the main window's client area.
+    void ExpectFits(const char* how)
+    {
+        SCOPED_TRACE(how);
+        UpdateWindow(TheMonthView->Handle());
+        RECT view = TheMonthView->ClientRect();
+        RECT frame = m_frame->ClientRect();
+        EXPECT_GE(view.right, frame.right - 2) << "view " << Text(view) << " in " << Text(frame);
+        // March 2024 with weeks from Sunday: the 16th stands in the right column.
+        for (const RECT& r : {NextButtonRect, DayCellRects[16], DayCellRects[30], ClockRect()}) {
+            EXPECT_TRUE(Inside(r, view)) << Text(r) << " outside the view " << Text(view);
+            EXPECT_TRUE(Inside(r, frame)) << Text(r) << " outside the window's client " << Text(frame);
+        }
+    }
+    static LOGFONTA Palatino(int points)
+    {
+        LOGFONTA lf = {};
+        HDC screen = GetDC(nullptr);
+        lf.lfHeight = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+        ReleaseDC(nullptr, screen);
+        lf.lfWeight = 400;
+        lf.lfQuality = 2;
+        lf.lfPitchAndFamily = 0x12;
+        lstrcpyA(lf.lfFaceName, "Palatino Linotype");
+        return lf;
+    }
+};
+
+TEST_F(MonthFit, TwentyPointFontChosenFromTheMenu)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    m_seams.fonts.push_back({true, Palatino(20)});
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_PREFERENCES_FONT, 0);
+    EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+    ExpectFits("chosen with File > Preferences > Font");
+    gui::SaveWindowPng(m_frame->Handle(), "month_20pt_chosen");
+}
+
+TEST_F(MonthFit, TwentyPointFontFromTheSettings)
+{
+    const LOGFONTA lf = Palatino(20);
+    std::memcpy(&store::TheSettings().MonthViewFont, &lf, sizeof lf);
+    store::SaveSettings();  // the frame loads them again
+    ASSERT_NE(StartFrame(), nullptr);
+    ExpectFits("from the settings at start");
+    gui::SaveWindowPng(m_frame->Handle(), "month_20pt_start");
+}
+
+}  // namespace
+}  // namespace shelltest
