@@ -36,7 +36,7 @@ TEST_F(DayPlannerCommands, CopyToClipboardInEachForm)
     for (const Case& c : cases) {
         store::TheSettings().MilitaryTime = c.military;
         store::TheSettings().EuropeanCalendar = c.european;
-        p->OnCopyToClipboard();
+        Command(p, IDM_DP_COPY_TO_CLIPBOARD);
         EXPECT_EQ(ClipboardText(), c.text);
         EXPECT_EQ(p->m_clipboardText, c.text);
     }
@@ -46,17 +46,17 @@ TEST_F(DayPlannerCommands, CopyToClipboardOfAnEmptyDayAndOfTypedText)
 {
     AppointBook2* p = Open(2024, 9, 12);
     ASSERT_TRUE(p);
-    p->OnCopyToClipboard();
+    Command(p, IDM_DP_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n");
 
     // Typed into an empty slot: committed first, then copied.
     Type(Editor(p), "New");
-    p->OnCopyToClipboard();
+    Command(p, IDM_DP_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n8:00am\tNew\r\n");
 
     // Changed but not committed: the stored text is copied.
     Type(Editor(p), "er");
-    p->OnCopyToClipboard();
+    Command(p, IDM_DP_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n8:00am\tNew\r\n");
 }
 
@@ -66,10 +66,10 @@ TEST_F(DayPlannerCommands, NextAndPreviousStayWithin1970To2036)
     ASSERT_TRUE(p);
     {
         gui::MessageScript script{{"Please select a date after 1970 and before 2036."}};
-        p->OnNext();
+        Command(p, IDM_DP_NEXT);
     }
     EXPECT_EQ(p->m_year, 2036);
-    p->OnPrevious();
+    Command(p, IDM_DP_PREVIOUS);
     EXPECT_EQ(p->m_day, 30);
     EXPECT_EQ(Text(p->Handle()), "Tuesday, December 30, 2036");
     EXPECT_EQ(FindDayPlanner(2036, 12, 30), p);
@@ -78,7 +78,7 @@ TEST_F(DayPlannerCommands, NextAndPreviousStayWithin1970To2036)
     ASSERT_TRUE(q);
     {
         gui::MessageScript script{{"Please select a date after 1970 and before 2036."}};
-        q->OnPrevious();
+        Command(q, IDM_DP_PREVIOUS);
     }
     EXPECT_EQ(q->m_year, 1970);
 }
@@ -90,12 +90,12 @@ TEST_F(DayPlannerCommands, NextOntoTheOtherPlannersDateActivatesIt)
     ASSERT_TRUE(a && b);
     Type(Editor(a), "Kept");
     SetActiveWindow(a->Handle());
-    a->OnNext();
+    Command(a, IDM_DP_NEXT);
     EXPECT_EQ(a->m_day, 5);
     EXPECT_EQ(GetActiveWindow(), b->Handle());
 
     // A free date: the editor commits and the planner moves.
-    a->OnPrevious();
+    Command(a, IDM_DP_PREVIOUS);
     EXPECT_EQ(a->m_day, 4);
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, "Kept");
@@ -106,7 +106,7 @@ TEST_F(DayPlannerCommands, DeleteCutsTheTextAndTheCommitRemovesTheEntry)
     AddEntry(2024, 3, 5, 8, 0, "Old plan");
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
-    p->OnDeleteEntry();
+    Command(p, IDM_DP_DELETE);
     EXPECT_EQ(Text(Editor(p)), "");
     EXPECT_EQ(ClipboardText(), "Old plan");
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);  // until the commit
@@ -117,7 +117,7 @@ TEST_F(DayPlannerCommands, DeleteCutsTheTextAndTheCommitRemovesTheEntry)
     AddEntry(2024, 3, 5, 10, 0, "Stays");
     ClickSlot(p, 2, true);
     PlannerModalFlag = 1;
-    p->OnDeleteEntry();
+    Command(p, IDM_DP_DELETE);
     PlannerModalFlag = 0;
     EXPECT_EQ(Text(Editor(p)), "Stays");
 }
@@ -129,9 +129,9 @@ TEST_F(DayPlannerCommands, EntryCommandsWithoutTextTellTheUser)
     gui::MessageScript script{{"Please first select a non-empty entry."},
                               {"Please first select a non-empty entry."},
                               {"Please first select a non-empty entry."}};
-    p->OnReminder();
-    p->OnRepeats();
-    p->OnColor();
+    Command(p, IDM_DP_REMINDER);
+    Command(p, IDM_DP_REPEATS);
+    Command(p, IDM_DP_COLOR);
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(m_store->GetSize(), 0u);
 }
@@ -143,7 +143,7 @@ TEST_F(DayPlannerCommands, ColorCommitsTypedTextAndColoursTheEntry)
     ASSERT_TRUE(p);
     Type(Editor(p), "Paint me");
     seams.colors.push_back({true, RGB(200, 0, 100)});
-    p->OnColor();
+    Command(p, IDM_DP_COLOR);
     store::An_Appointment* e = At(2024, 3, 5, 8, 0);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->m_text, "Paint me");
@@ -153,7 +153,7 @@ TEST_F(DayPlannerCommands, ColorCommitsTypedTextAndColoursTheEntry)
     EXPECT_EQ(seams.lastCustomColors[15], 0xFFFFFFu);
 
     seams.colors.push_back({false, RGB(1, 2, 3)});
-    p->OnColor();
+    Command(p, IDM_DP_COLOR);
     EXPECT_EQ(e->m_color, RGB(200, 0, 100));
 }
 
@@ -167,12 +167,12 @@ TEST_F(DayPlannerCommands, ClearDayAsksThenDeletesTheDate)
     const std::string question = "Are you sure you wish to delete all day planner entries for March 5, 2024?";
     {
         gui::MessageScript script{{question, IDNO}};
-        p->OnClearDay();
+        Command(p, IDM_DP_CLEAR_DAY);
     }
     EXPECT_EQ(m_store->GetSize(), 3u);
     {
         gui::MessageScript script{{question, IDYES}};
-        p->OnClearDay();
+        Command(p, IDM_DP_CLEAR_DAY);
     }
     EXPECT_EQ(m_store->GetSize(), 1u);
     EXPECT_NE(At(2024, 3, 6, 8, 0), nullptr);
@@ -185,7 +185,7 @@ TEST_F(DayPlannerCommands, SelectFontResizesAtTheSameCornerAndIsKept)
     ASSERT_TRUE(p);
     RECT before = p->WindowRect();
     seams.fonts.push_back({false, LOGFONTA{}});
-    p->OnSelectFont();
+    Command(p, IDM_DP_SELECT_FONT);
     EXPECT_EQ(store::TheSettings().PlannerFont.lfHeight, 0);
     EXPECT_EQ(p->WindowRect().right, before.right);
 
@@ -193,7 +193,7 @@ TEST_F(DayPlannerCommands, SelectFontResizesAtTheSameCornerAndIsKept)
     big.lfHeight = -24;
     std::strcpy(big.lfFaceName, "Palatino Linotype");
     seams.fonts.push_back({true, big});
-    p->OnSelectFont();
+    Command(p, IDM_DP_SELECT_FONT);
     RECT after = p->WindowRect();
     EXPECT_EQ(after.left, before.left);
     EXPECT_EQ(after.top, before.top);
@@ -251,7 +251,7 @@ TEST_F(DayPlannerCommands, HelpTopicsOpensTheHelpFileBesideTheProgram)
     gui::ScriptedSeams seams;
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
-    p->OnHelpTopics();
+    Command(p, IDM_DP_HELP_TOPICS);
     std::vector<gui::SeamCall> calls = seams.CallsOf("ShellOpen");
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].text, "C:\\Program Files\\Lorvo Calendar\\LorvoCal.chm");
@@ -269,7 +269,7 @@ TEST_F(DayPlannerCommands, TheMenusEditingItemsFollowTheEditor)
     p->UpdatePaste(u);
     EXPECT_TRUE(u.enabled);
     Type(Editor(p), "abc");
-    p->OnEditSelectAll();
+    Command(p, IDM_DP_SELECT_ALL);
     p->UpdateCutCopy(u);
     EXPECT_TRUE(u.enabled);
     p->UpdateSelectAll(u);
@@ -348,7 +348,7 @@ TEST_F(DayPlannerCommands, QuickHintsShowsItsDialogAndGivesTheFocusBack)
         // No buttons: Esc ends it.
         gui::SendCommand(d.Handle(), IDCANCEL);
     });
-    p->OnQuickHints();
+    Command(p, IDM_DP_QUICK_HINTS);
     EXPECT_FALSE(p->IsBusy());
     EXPECT_EQ(GetActiveWindow(), p->Handle());
     EXPECT_EQ(GetFocus(), Editor(p));

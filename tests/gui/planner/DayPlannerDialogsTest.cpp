@@ -43,7 +43,7 @@ TEST_F(PlannerDialogs, ReminderOfANewEntryStartsFromTheDefaultsAndStoresTheChoic
         gui::Click(d.Handle(), IDC_EARLY_DAY_BEFORE);
         gui::Click(d.Handle(), IDOK);
     });
-    p->OnReminder();
+    Command(p, IDM_DP_REMINDER);
     store::An_Appointment* e = At(2024, 3, 5, 9, 30);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->m_text, "Dentist");
@@ -67,7 +67,7 @@ TEST_F(PlannerDialogs, ReminderOffShowsAsOffAndCancelChangesNothingButStoresTheT
             EXPECT_EQ(gui::ItemText(d.Handle(), IDC_EARLY_MINUTES), "0");
             gui::Click(d.Handle(), IDOK);
         });
-        p->OnReminder();
+        Command(p, IDM_DP_REMINDER);
     }
     EXPECT_EQ(silent->m_remindMinutes, -1);  // unchanged: off stays off
 
@@ -76,7 +76,7 @@ TEST_F(PlannerDialogs, ReminderOffShowsAsOffAndCancelChangesNothingButStoresTheT
     {
         gui::DialogScript dialogs;
         dialogs.Expect(IDD_EARLY, [](fw::Dialog& d) { gui::Click(d.Handle(), IDCANCEL); });
-        p->OnReminder();
+        Command(p, IDM_DP_REMINDER);
     }
     ASSERT_NE(At(2024, 3, 5, 10, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 10, 0)->m_remindMinutes, store::TheSettings().DefaultRemindMinutes);
@@ -99,13 +99,13 @@ TEST_F(PlannerDialogs, RepeatsDailyForTooLongBecomesOneYear)
     dialogs.Expect(IDD_REPEAT, [&](fw::Dialog& d) {
         flagDuringDialog = PlannerModalFlag == 1;
         // The other planner's entry commands wait for this dialog.
-        other->OnReminder();
-        other->OnRepeats();
+        Command(other, IDM_DP_REMINDER);
+        Command(other, IDM_DP_REPEATS);
         gui::Click(d.Handle(), IDC_REPEAT_DAILY);
         gui::SetPickerTime(d.Handle(), IDC_REPEAT_UNTIL, Day(2024, 9, 5));  // 184 days on
         gui::Click(d.Handle(), IDOK);
     });
-    p->OnRepeats();
+    Command(p, IDM_DP_REPEATS);
     EXPECT_TRUE(flagDuringDialog);
     EXPECT_EQ(PlannerModalFlag, 0);
     EXPECT_TRUE(IsWindowEnabled(p->Handle()));
@@ -131,7 +131,7 @@ TEST_F(PlannerDialogs, RepeatsWeeklyForEightYearsStoresFive)
         gui::SetPickerTime(d.Handle(), IDC_REPEAT_UNTIL, Day(2032, 3, 5));
         gui::Click(d.Handle(), IDOK);
     });
-    p->OnRepeats();
+    Command(p, IDM_DP_REPEATS);
     e = At(2024, 3, 5, 8, 0);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->m_repeatKind, store::kRepeatWeekly);
@@ -150,7 +150,7 @@ TEST_F(PlannerDialogs, RepeatsCancelledChangesNothing)
         gui::Click(d.Handle(), IDC_REPEAT_DAILY);
         gui::Click(d.Handle(), IDCANCEL);
     });
-    p->OnRepeats();
+    Command(p, IDM_DP_REPEATS);
     EXPECT_EQ(e->m_repeatKind, 0);
     EXPECT_EQ(m_store->GetSize(), 1u);
     EXPECT_EQ(PlannerModalFlag, 0);

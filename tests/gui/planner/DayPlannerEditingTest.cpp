@@ -225,7 +225,7 @@ TEST_F(SlotEditor, EnterTabAndPastedLineBreaksNeverReachTheText)
     GlobalUnlock(mem);
     SetClipboardData(CF_TEXT, mem);
     CloseClipboard();
-    p->OnEditPaste();
+    Command(p, IDM_DP_PASTE);
     EXPECT_EQ(Text(edit), "abfirst second third");
     EXPECT_EQ(p->m_editText, "abfirst second third");
 }

@@ -16,6 +16,7 @@
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "res/resource.h"
 #include "store/All_Appointments.h"
 #include "store/An_Appointment.h"
 #include "store/SettingsRecord.h"
@@ -108,6 +109,8 @@ protected:
     }
 
     static HWND Editor(AppointBook2* p) { return p->m_editor ? p->m_editor->Handle() : nullptr; }
+    // A command of the planner's menu, sent to its window as the menu sends it.
+    static void Command(AppointBook2* p, UINT id) { SendMessageA(p->Handle(), WM_COMMAND, id, 0); }
 
     // Keys as the keyboard gives them: a key down, then its character.
     static void Key(HWND target, UINT vk) { SendMessageA(target, WM_KEYDOWN, vk, 1); }
