@@ -316,7 +316,10 @@ TEST_F(DailyWebsite, OneTimerAtATime)
     // The dialog's OK arms again for the same moment: it replaces the timer.
     OpenDialog([&](fw::Dialog& d) { gui::Click(d.Handle(), IDOK); });
     ExpectArmedFor(2, "after OK");
-    gui::PumpFor(3000);
+    EXPECT_TRUE(gui::PumpUntil([] { return g_dailyTicks > 0; }, 4000)) << "the daily timer never ticked";
+    // A second timer left armed by the dialog would tick within the next
+    // second; the one the tick armed needs another 2 s.
+    gui::PumpFor(1000);
     UnhookWindowsHookEx(hook);
     g_watched = nullptr;
     // The clock of the test stands still: the tick re-armed for 2 s again,

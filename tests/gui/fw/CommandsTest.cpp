@@ -186,7 +186,7 @@ TEST(Commands, AcceleratorsSeeTheKeysOfEveryWindowOfTheThreadOutsideModalDialogs
     ASSERT_TRUE(other.CreateEx(0, nullptr, "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr));
     gui::PostKey(VK_F7, other);
     gui::PostKey('A', other);
-    gui::PumpFor(50);
+    ASSERT_TRUE(gui::PumpUntil([&other] { return !g_log.empty() && other.keys > 0; })) << "the keys were not handled";
     EXPECT_EQ(std::vector<std::string>{"accel"}, g_log) << "the frame got the command";
     EXPECT_EQ(1, other.keys) << "only the key that is no accelerator reached the window";
 

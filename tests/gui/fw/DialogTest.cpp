@@ -115,8 +115,8 @@ TEST(Dialog, WithoutAnOwnerTheActiveWindowOwnsIt) {
     ASSERT_TRUE(owner.Create());
     SetActiveWindow(owner);
     SetForegroundWindow(owner);
-    gui::PumpFor(20);
-    if (GetActiveWindow() != owner.Handle()) GTEST_SKIP() << "the display gave no activation";
+    if (!gui::PumpUntil([&owner] { return GetActiveWindow() == owner.Handle(); }, 1000))
+        GTEST_SKIP() << "the display gave no activation";
     gui::DialogScript dialogs;
     HWND ownerSeen = nullptr;
     dialogs.Expect(IDD_FWTEST_KEYS, [&](fw::Dialog& d) {

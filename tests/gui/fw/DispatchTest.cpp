@@ -148,7 +148,7 @@ TEST(Dispatch, ThrowingPaintIsValidatedAndThrowingCreateFails) {
     ThrowingPainter painter;
     ASSERT_TRUE(painter.CreateEx(0, nullptr, "painter", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr));
     UpdateWindow(painter);
-    gui::PumpFor(100);
+    gui::PumpFor(100);  // the paint is not to come back: time for it to
     EXPECT_EQ(1, painter.paints) << "the paint request does not come back at once";
     EXPECT_FALSE(GetUpdateRect(painter, nullptr, FALSE));
 

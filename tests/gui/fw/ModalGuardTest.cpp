@@ -56,7 +56,7 @@ TEST(ModalGuard, AWindowThatSurvivesIsNeitherBusyNorDeletedAfterwards)
         EXPECT_TRUE(guard.WindowAlive());
     }
     EXPECT_FALSE(w->IsBusy());
-    gui::PumpFor(50);
+    gui::PumpFor(50);  // the object is not to go while its window stands: time for a wrong deletion
     EXPECT_FALSE(deleted);
     ::DestroyWindow(w->Handle());
     EXPECT_TRUE(deleted) << "without a guard the object goes with its window, as before";

@@ -47,7 +47,8 @@ TEST(CallbackTimers, ACallbackMayEndItsOwnTimer)
         fw::KillCallbackTimer(w.Handle(), id);
         seen.push_back(captured);  // the callback's own state outlives the kill
     }));
-    gui::PumpFor(150);
+    ASSERT_TRUE(gui::PumpUntil([&seen] { return !seen.empty(); })) << "the timer never fired";
+    gui::PumpFor(50);  // killed in its callback, it is not to fire again: time for a second tick
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "fired once");
     EXPECT_FALSE(fw::HasCallbackTimer(w.Handle(), 42));

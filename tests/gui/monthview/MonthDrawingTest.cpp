@@ -64,7 +64,7 @@ TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
     ::SetWindowPos(frame->Handle(), nullptr, 0, 0, wider, r.bottom - r.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(gui::PumpUntil([&] { return frame->relayouts > relayouts; }, 2000));
-    gui::PumpFor(100);
+    gui::PumpFor(100);  // no second cycle is to follow: time for one to start
     const LONG after = FontDescription(MonthViewFontObject->Get()).lfHeight;
     EXPECT_LT(after, before);  // heights are negative: a larger font
     EXPECT_EQ(after, store::TheSettings().MonthViewFont.lfHeight);
@@ -77,7 +77,7 @@ TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
     ::GetWindowRect(frame->Handle(), &r);
     ::SetWindowPos(frame->Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 40,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    gui::PumpFor(100);
+    gui::PumpFor(100);  // the font is to stay: time for a wrong rescale to start
     EXPECT_EQ(after, FontDescription(MonthViewFontObject->Get()).lfHeight);
     EXPECT_EQ(relayouts + 1, frame->relayouts);
 

@@ -182,7 +182,7 @@ TEST_F(CountdownTimerTest, TwoCountdownsFireIndependentlyOnceEach)
     EXPECT_EQ(RunningCountdowns(), 1u);
     ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 2; }, 4000));
     EXPECT_EQ(RunningCountdowns(), 0u);
-    gui::PumpFor(1200);
+    gui::PumpFor(1200);  // no third pop-up is to come: time for a wrong firing
     std::vector<ReminderPopup*> popups = OpenPopups();
     ASSERT_EQ(popups.size(), 2u);
     int first = 0, empty = 0;

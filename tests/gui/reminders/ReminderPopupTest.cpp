@@ -132,15 +132,13 @@ TEST_F(ReminderPopupTest, CloseIconAndEscCloseWithoutSnooze)
     ASSERT_NE(popup, nullptr);
     HWND hwnd = popup->Handle();
     Click(hwnd, popup->PopupWidth() - 10, 5);
-    gui::PumpFor(50);
-    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(gui::PumpUntil([hwnd] { return !IsWindow(hwnd); })) << "the close icon left the pop-up open";
 
     popup = ShowOne();
     ASSERT_NE(popup, nullptr);
     hwnd = popup->Handle();
     SendMessageA(hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
-    gui::PumpFor(50);
-    EXPECT_FALSE(IsWindow(hwnd));
+    EXPECT_TRUE(gui::PumpUntil([hwnd] { return !IsWindow(hwnd); })) << "Esc left the pop-up open";
     EXPECT_EQ(PendingSnoozes(), 0u);
 }
 
@@ -212,7 +210,7 @@ TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
     }
     // Three showings, each with its sound.
     EXPECT_EQ(seams.CallsOf("Beep").size(), 3u);
-    gui::PumpFor(100);
+    gui::PumpFor(100);  // no other pop-up is to come: time for one to show
     EXPECT_EQ(OpenPopups().size(), 1u);
     EXPECT_FALSE(gui::SaveWindowPng(popup->Handle(), "reminder_popup_month_font").empty());
     CloseAllPopups();
@@ -240,7 +238,7 @@ TEST_F(ReminderPopupTest, AddressAtTheStartIsOfferedAndOpenedOnlyOnYes)
         EXPECT_EQ(script.Pending(), 0u);
         ASSERT_EQ(script.Shown().size(), 1u);
         EXPECT_EQ(script.Shown()[0].flags, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
-        gui::PumpFor(30);
+        gui::PumpFor(30);  // No keeps the pop-up and opens nothing: time for a wrong close
         EXPECT_TRUE(IsWindow(popup->Handle()));
         EXPECT_TRUE(seams.CallsOf("ShellOpen").empty());
         CloseAllPopups();
@@ -253,8 +251,7 @@ TEST_F(ReminderPopupTest, AddressAtTheStartIsOfferedAndOpenedOnlyOnYes)
         EXPECT_EQ(shell[0].text, "http://a");
         EXPECT_EQ(shell[0].detail, "|");  // default verb, no parameters
         EXPECT_EQ(shell[0].flags, static_cast<DWORD>(SW_SHOW));
-        gui::PumpFor(30);
-        EXPECT_TRUE(OpenPopups().empty());
+        EXPECT_TRUE(gui::PumpUntil([] { return OpenPopups().empty(); })) << "the pop-up stayed after the page opened";
     }
     // No offer at all for these (any box would fail the test).
     for (const char* text : {"HTTP://a", "see http://a"}) {
@@ -286,7 +283,7 @@ TEST_F(ReminderPopupTest, TwoPopUpsActivatedInTurnSettle)
     for (int round = 0; round < 3; ++round) {
         SetActiveWindow(popups[0]->Handle());
         SetActiveWindow(popups[1]->Handle());
-        gui::PumpFor(20);
+        gui::PumpFor(20);  // no ping-pong of activations is to follow: time for one
     }
     UnhookWindowsHookEx(hook);
     // Each activation brings one pop-up forward once; they never hand
@@ -313,7 +310,7 @@ TEST_F(ReminderPopupTest, PopUpAndDaySummaryActivatedInTurnSettle)
     for (int round = 0; round < 3; ++round) {
         SetActiveWindow(popup->Handle());
         SetActiveWindow(summary);
-        gui::PumpFor(20);
+        gui::PumpFor(20);  // no ping-pong of activations is to follow: time for one
     }
     UnhookWindowsHookEx(hook);
     const int activations = g_activations;

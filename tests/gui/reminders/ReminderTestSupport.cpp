@@ -4,7 +4,7 @@
 
 #include "fw/win/App.h"
 #include "store/SettingsRecord.h"
-#include "tests/gui/harness/Pump.h"
+#include "tests/gui/harness/Harness.h"
 
 namespace remtest {
 
@@ -55,7 +55,7 @@ void CloseAllPopups()
 {
     for (ReminderPopup* popup : OpenPopups())
         popup->DestroyWindow();
-    gui::PumpFor(20);
+    EXPECT_TRUE(gui::PumpUntil([] { return OpenPopups().empty(); })) << "a pop-up outlived its closing";
 }
 
 }  // namespace remtest

@@ -68,6 +68,13 @@ protected:
         TheMonthView->m_month = month;
         TheMonthView->DrawMonth();
     }
+    // The start's layout is done: no re-layout waits and the window shows.
+    bool StartSettled()
+    {
+        return gui::PumpUntil([this] {
+            return m_frame->ArmedTimerId(RelayoutTimer) == 0 && IsWindowVisible(m_frame->Handle()) != 0;
+        });
+    }
     static LONG MonthFontHeight() { return FontDescription(MonthViewFontObject->Get()).lfHeight; }
     // The client area as the main frame's own layout leaves it for the
     // month font now in use.
@@ -133,7 +140,7 @@ TEST_F(MainFrameCommands, NextAndPreviousMoveTheActiveDayPlannerInstead)
 TEST_F(MainFrameCommands, FontCommandLaysTheWindowOutForTheNewFontOnce)
 {
     ASSERT_NE(StartFrame(), nullptr);
-    gui::PumpFor(50);
+    ASSERT_TRUE(StartSettled());
     LOGFONTA chosen = FontDescription(MonthViewFontObject->Get());
     chosen.lfHeight = -30;
     m_seams.fonts.push_back({true, chosen});
@@ -144,7 +151,9 @@ TEST_F(MainFrameCommands, FontCommandLaysTheWindowOutForTheNewFontOnce)
     EXPECT_EQ(MonthFontHeight(), -30);
     EXPECT_EQ(store::TheSettings().MonthViewFont.lfHeight, -30);
     ExpectLaidOut(6);
-    // The layout's own size events leave the chosen font alone.
+    // The layout's own size events leave the chosen font alone. Nothing is
+    // to follow: a short pump gives a wrongly armed re-layout (5 ms) the
+    // time to show.
     gui::PumpFor(200);
     EXPECT_EQ(MonthFontHeight(), -30);
     EXPECT_EQ(g_hides, 0);
@@ -160,7 +169,7 @@ TEST_F(MainFrameCommands, FontCommandLaysTheWindowOutForTheNewFontOnce)
 TEST_F(MainFrameCommands, WideningTheMainWindowRescalesTheFontInOneCycle)
 {
     ASSERT_NE(StartFrame(), nullptr);
-    gui::PumpFor(50);
+    ASSERT_TRUE(StartSettled());
     const LONG before = MonthFontHeight();
     WindowWatch watch(m_frame->Handle());
     ASSERT_TRUE(watch.Hooked());
@@ -171,6 +180,7 @@ TEST_F(MainFrameCommands, WideningTheMainWindowRescalesTheFontInOneCycle)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(gui::PumpUntil([] { return g_relayoutTicks > 0; }, 5000));
     ASSERT_TRUE(gui::PumpUntil([&] { return IsWindowVisible(m_frame->Handle()) != 0; }, 5000));
+    // No second cycle may follow: a short pump gives one the time to start.
     gui::PumpFor(200);
 
     const LONG after = MonthFontHeight();
@@ -186,7 +196,7 @@ TEST_F(MainFrameCommands, WideningTheMainWindowRescalesTheFontInOneCycle)
     r = m_frame->WindowRect();
     SetWindowPos(m_frame->Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 40,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    gui::PumpFor(200);
+    gui::PumpFor(200);  // nothing is to happen: time for a wrong re-layout to show
     EXPECT_EQ(MonthFontHeight(), after);
     EXPECT_EQ(g_hides, 1);
     EXPECT_EQ(g_relayoutTicks, 1);
@@ -195,11 +205,11 @@ TEST_F(MainFrameCommands, WideningTheMainWindowRescalesTheFontInOneCycle)
 TEST_F(MainFrameCommands, ShowingTheWindowFromTheTrayKeepsTheFont)
 {
     ASSERT_NE(StartFrame(), nullptr);
-    gui::PumpFor(50);
+    ASSERT_TRUE(StartSettled());
     const LONG before = MonthFontHeight();
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_TRAY_HIDE, 0);
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_TRAY_SHOW, 0);
-    gui::PumpFor(200);
+    gui::PumpFor(200);  // the font is to stay: time for a wrong rescale to show
     EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
     EXPECT_EQ(MonthFontHeight(), before);
     ExpectLaidOut(6);

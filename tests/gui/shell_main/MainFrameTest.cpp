@@ -344,8 +344,7 @@ TEST_F(MainFrame, ReminderShowsWhileTheWindowIsInTheTray)
     ASSERT_NE(popup, nullptr);
     // Owned by the hidden main window and shown all the same.
     EXPECT_EQ(GetWindow(popup, GW_OWNER), m_frame->Handle());
-    gui::PumpFor(50);
-    EXPECT_TRUE(IsWindowVisible(popup));
+    EXPECT_TRUE(gui::PumpUntil([popup] { return IsWindowVisible(popup) != 0; })) << "the pop-up never showed";
     EXPECT_FALSE(IsWindowVisible(m_frame->Handle()));
     // Closing the main window takes the pop-up with it.
     HWND hwnd = m_frame->Handle();

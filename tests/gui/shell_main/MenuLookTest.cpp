@@ -314,8 +314,8 @@ TEST_F(MenuLook, TheDayPlannersMenusAreTheKits)
     HWND hwnd = planner->Handle();
     SetWindowPos(hwnd, nullptr, 320, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     SetForegroundWindow(hwnd);
-    gui::PumpFor(200);  // the menu comes with the first paint
-    ASSERT_NE(GetMenu(hwnd), nullptr);
+    ASSERT_TRUE(gui::PumpUntil([hwnd] { return GetMenu(hwnd) != nullptr; }))
+        << "the menu comes with the first paint, and none came";
 
     struct Case {
         char letter;

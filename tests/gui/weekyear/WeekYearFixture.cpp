@@ -1,4 +1,5 @@
 #include "tests/gui/harness/Clipboard.h"
+#include "tests/gui/harness/Pointer.h"
 #include "tests/gui/weekyear/WeekYearFixture.h"
 
 #include "fw/win/App.h"
@@ -36,8 +37,11 @@ void WeekYearTest::CtrlKey(HWND target, UINT vk)
                                         TheMainFrame->Handle());
     // Keys are typed into the active window. The pointer rests away from
     // the calendar: a window holding the mouse takes no accelerator.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-    gui::PumpFor(30);
+    // Only a window that holds the mouse hears of the move there; it lets
+    // go itself, and any other is told to.
+    const HWND holder = GetCapture();
+    const bool heard = gui::MovePointerTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}, 1000);
+    EXPECT_TRUE(heard || holder == nullptr) << "the window holding the mouse never saw it leave";
     ReleaseCapture();
     SetActiveWindow(GetAncestor(target, GA_ROOT));
     BYTE keys[256] = {};
@@ -91,8 +95,7 @@ void WeekYearTest::MouseMove(HWND target, POINT pt)
     ClientToScreen(target, &screen);
     // The system sends the move to the window under the pointer, or to the
     // one that holds the mouse.
-    SetCursorPos(screen.x, screen.y);
-    gui::PumpFor(100);
+    EXPECT_TRUE(gui::MovePointerTo(screen)) << "no mouse move reached the window";
 }
 
 void WeekYearTest::Paint(HWND hwnd)
