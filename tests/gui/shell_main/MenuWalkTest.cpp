@@ -242,6 +242,27 @@ std::vector<Item> EditorItems(HWND window, const std::function<HWND()>& editor, 
     };
 }
 
+// A window whose menu has the editing items of its in-place editor: walked
+// with the editor empty (the items that need text greyed), then with text
+// typed and selected (all offered), and every offered item reached.
+void WalkWithEditor(HWND window, const std::vector<Item>& table, const std::function<HWND()>& editor,
+                    const std::string& name)
+{
+    std::vector<Item> empty = table;
+    for (const Item& e : EditorItems(window, editor, false))
+        empty.push_back({e.id, e.enabled, nullptr});
+    ExpectMenu(WalkMenuBar(window), empty, (name + ", editor empty").c_str());
+
+    SendMessageA(editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("Lunch"));
+    SendMessageA(editor(), EM_SETSEL, 0, -1);
+    std::vector<Item> full = table;
+    for (const Item& e : EditorItems(window, editor, true))
+        full.push_back(e);
+    ExpectMenu(WalkMenuBar(window), full, (name + ", text selected").c_str());
+    SetActiveWindow(window);
+    ReachEach(full, name.c_str());
+}
+
 // What the menus serve here and now; the main menu's Backup, Help Topics
 // and home page, and the Print items of the week, year and to-do windows,
 // are not built yet and stay greyed.
@@ -466,21 +487,7 @@ TEST_F(PlannerMenuWalk, DayPlannerMenu)
         {IDM_DP_QUICK_HINTS, true, OpensDialog(w, IDM_DP_QUICK_HINTS, IDD_DAY_PLANNER_HINTS)},
     };
 
-    // An empty slot: the editing items that need text are greyed.
-    std::vector<Item> empty = table;
-    for (const Item& e : EditorItems(w, editor, false))
-        empty.push_back({e.id, e.enabled, nullptr});
-    ExpectMenu(WalkMenuBar(w), empty, "day planner, empty slot");
-
-    // Text typed and selected: everything is offered.
-    SendMessageA(editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("Lunch"));
-    SendMessageA(editor(), EM_SETSEL, 0, -1);
-    std::vector<Item> full = table;
-    for (const Item& e : EditorItems(w, editor, true))
-        full.push_back(e);
-    ExpectMenu(WalkMenuBar(w), full, "day planner, text selected");
-    SetActiveWindow(w);
-    ReachEach(full, "day planner");
+    WalkWithEditor(w, table, editor, "day planner");
 
     Command(w, IDM_DP_CLOSE);
     EXPECT_TRUE(gui::PumpUntil([w] { return !IsWindow(w); }));
@@ -543,19 +550,7 @@ TEST_F(MenuWalk, ToDoListMenu)
         {IDM_TODO_QUICK_HINTS, true, OpensDialog(w, IDM_TODO_QUICK_HINTS, IDD_TODO_HINTS)},
     };
 
-    std::vector<Item> empty = table;
-    for (const Item& e : EditorItems(w, editor, false))
-        empty.push_back({e.id, e.enabled, nullptr});
-    ExpectMenu(WalkMenuBar(w), empty, "to-do list, empty row");
-
-    SendMessageA(editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("Lunch"));
-    SendMessageA(editor(), EM_SETSEL, 0, -1);
-    std::vector<Item> full = table;
-    for (const Item& e : EditorItems(w, editor, true))
-        full.push_back(e);
-    ExpectMenu(WalkMenuBar(w), full, "to-do list, text selected");
-    SetActiveWindow(w);
-    ReachEach(full, "to-do list");
+    WalkWithEditor(w, table, editor, "to-do list");
 
     Command(w, IDM_TODO_CLOSE);
     EXPECT_TRUE(gui::PumpUntil([w] { return !IsWindow(w); }));
