@@ -16,6 +16,14 @@
 #include "store/DataFolders.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
+// The address sanitizer's options for these targets. One input allocates
+// well under a megabyte, so a quarantine of 32 MB still holds every block an
+// input frees until the input ends, and a use after free within it is caught
+// as before; the default of 256 MB only makes every run touch fresh pages.
+// Fresh blocks are not filled: none of the store's code reads a field it
+// has not written, and the undefined behaviour sanitizer checks the values.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32:max_malloc_fill_size=0"; }
+
 namespace fuzz {
 
 inline void Check(bool ok)

@@ -18,6 +18,23 @@ std::vector<std::string> TextsOf(store::All_Appointments& s)
     return texts;
 }
 
+// The longest gap between two copies of a series of the kind, in days.
+int64_t SeriesPeriodDays(int kind)
+{
+    switch (kind) {
+    case store::kRepeatDaily:
+        return 1;
+    case store::kRepeatWeekly:
+        return 7;
+    case store::kRepeatEveryOtherWeek:
+        return 14;
+    case store::kRepeatYearly:
+        return 366;
+    default:
+        return 35;  // monthly, on a date or on a weekday
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -50,10 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     s.FindText("a", 1);
     if (!s.IsEmpty()) {
         store::An_Appointment* e = s.GetAt(0);
-        // One series of about six weeks: every kind makes a copy or more,
-        // and a daily one no more than forty, so that a run stays quick.
+        // One series of about six periods of its kind: every kind, the
+        // yearly one too, makes a few copies, and none makes many, so that
+        // a run stays quick.
         if (e->m_repeatKind != store::kRepeatNone) {
-            const int64_t until = static_cast<int64_t>(e->m_time) + 40 * 86400;
+            const int64_t until = static_cast<int64_t>(e->m_time) + 6 * SeriesPeriodDays(e->m_repeatKind) * 86400;
             e->m_repeatUntil = static_cast<int32_t>(std::min<int64_t>(until, INT32_MAX));
             e->ExpandRepeats();
         }

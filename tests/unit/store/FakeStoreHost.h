@@ -65,6 +65,7 @@ public:
     static std::string NormalKey(const std::string& path)
     {
         std::string k;
+        k.reserve(path.size());
         for (char c : path)
             k += (c == '/') ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         while (k.size() > 3 && k.back() == '\\')
@@ -163,28 +164,23 @@ public:
     }
     FileRead ReadWholeFile(const std::string& path, std::string& bytes) override
     {
-        std::string k = Resolve(path);
-        if (!files.count(k))
-            return folders.count(k) ? FileRead::Failed : FileRead::Missing;
-        if (unreadable.count(k))
-            return FileRead::Failed;
-        if (busy.count(k))
-            return FileRead::Busy;
-        auto stillBusy = busyReads.find(k);
-        if (stillBusy != busyReads.end() && stillBusy->second > 0) {
-            --stillBusy->second;
-            return FileRead::Busy;
-        }
-        bytes = files[k];
-        return FileRead::Ok;
+        const std::string* stored = nullptr;
+        FileRead r = OpenForRead(Resolve(path), stored);
+        if (r == FileRead::Ok)
+            bytes = *stored;
+        return r;
     }
     FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) override
     {
-        std::string bytes;
-        FileRead r = ReadWholeFile(path, bytes);
+        const std::string k = Resolve(path);
+        const std::string* stored = nullptr;
+        FileRead r = OpenForRead(k, stored);
         if (r != FileRead::Ok)
             return r;
-        auto fail = failReadAfter.find(Resolve(path));
+        // The stored bytes themselves: the map keeps them in place while a
+        // consumer writes other files.
+        const std::string& bytes = *stored;
+        auto fail = failReadAfter.find(k);
         std::size_t end = fail == failReadAfter.end() ? bytes.size() : std::min(fail->second, bytes.size());
         for (std::size_t at = 0; at < end; at += pieceBytes)
             consume(bytes.data() + at, std::min(pieceBytes, end - at));
@@ -321,9 +317,28 @@ public:
     }
 
 private:
+    // The stored bytes of the file with key k when a read may open it.
+    FileRead OpenForRead(const std::string& k, const std::string*& stored)
+    {
+        auto file = files.find(k);
+        if (file == files.end())
+            return folders.count(k) ? FileRead::Failed : FileRead::Missing;
+        if (unreadable.count(k))
+            return FileRead::Failed;
+        if (busy.count(k))
+            return FileRead::Busy;
+        auto stillBusy = busyReads.find(k);
+        if (stillBusy != busyReads.end() && stillBusy->second > 0) {
+            --stillBusy->second;
+            return FileRead::Busy;
+        }
+        stored = &file->second;
+        return FileRead::Ok;
+    }
     static std::string Lower(const std::string& s)
     {
         std::string r;
+        r.reserve(s.size());
         for (char c : s)
             r += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return r;
