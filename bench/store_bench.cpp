@@ -10,11 +10,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "FakeStoreHost.h"
+#include "bench/BenchRecords.h"
 #include "fw/core/LocalTime.h"
 #include "planner/layout/WeekLayout.h"
 #include "planner/layout/YearGrid.h"
@@ -81,38 +83,9 @@ World& TheWorld()
     return world;
 }
 
-// 100,000 records on distinct slots from 1990 to 2032, at the full and half
-// hours of 0:00 to 22:30, with texts of 20 to 60 characters.
 const std::string& RecordFile()
 {
-    static const std::string bytes = [] {
-        std::string out;
-        AppointmentRecord r;
-        unsigned seed = 12345;
-        for (int i = 0; i < kEntries; ++i) {
-            AppointmentFields f;
-            const int day = i / 6;  // six entries a day
-            int y, m, d;
-            fw::civil::CivilFromDays(fw::civil::DaysFromCivil(1990, 1, 1) + day, y, m, d);
-            f.year = y;
-            f.month = m;
-            f.day = d;
-            f.hour = 8 + (i % 6) * 2;
-            f.minute = (i % 2) * 30;
-            f.remindMinutes = 15;
-            f.remindOn = 1;
-            f.blue = 200;
-            seed = seed * 1103515245u + 12345u;
-            f.text = "Appointment number " + std::to_string(i) + std::string(seed % 40, 'x');
-            if (i % 50 == 0) {
-                f.repeatKind = kRepeatWeekly;
-                f.weekday = "every Mond";
-            }
-            EncodeRecord(f, r);
-            out.append(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
-        }
-        return out;
-    }();
+    static const std::string bytes = BenchRecords(kEntries);
     return bytes;
 }
 
@@ -389,4 +362,22 @@ BENCHMARK(BM_MemoryOf100k)->Iterations(2)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace store
 
-BENCHMARK_MAIN();
+// "store_bench --write-data FILE" writes the benchmark's 100,000 records as
+// a LorvoCal.bin, for the start-up benchmark; otherwise the benchmarks run.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--write-data") == 0) {
+        const std::string& bytes = store::RecordFile();
+        std::FILE* out = std::fopen(argv[2], "wb");
+        const bool written = out != nullptr && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        if (out != nullptr && std::fclose(out) != 0)
+            return 1;
+        return written ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
