@@ -157,13 +157,11 @@ private:
     // as a new entry with its reminder armed. False when nothing was added,
     // also for a slot that has no occurrence time (skipped, may be null, is
     // then set). The texts of the fields are not used: they come as views
-    // of the bytes read.
+    // of the bytes read. now is the clock, read once for a batch of them:
+    // on some systems a reading costs more than the rest of a record's load.
     bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged,
-                       bool* skipped = nullptr);
-    bool AddFromFields(const AppointmentFields& fields, bool* textMerged)
-    {
-        return AddFromFields(fields, AppointmentTexts{fields.ordinal, fields.weekday, fields.text}, textMerged);
-    }
+                       bool* skipped, int64_t now);
+    bool AddFromFields(const AppointmentFields& fields, bool* textMerged);
     enum class LoadResult { Missing, Unreadable, Busy, Loaded };
     // The records of a loaded file: in all (a partial one at the end
     // counted) and those of them not taken (out of range, no occurrence

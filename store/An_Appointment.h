@@ -141,6 +141,10 @@ private:
     // m_time from the fields itself. Without dayBeforeToo only the ordinary
     // reminder is armed (after the day-before one has fired).
     void ArmReminder(bool timeKnown, bool dayBeforeToo = true);
+    // The same with the clock already read, for a pass over many entries
+    // that shows no window meanwhile: on some systems a reading of the clock
+    // costs more than the rest of an entry's load.
+    void ArmReminderAt(int64_t now, bool timeKnown, bool dayBeforeToo = true);
     // A loaded entry: defaults, the date and time given, appended to store
     // and indexed once under its date.
     An_Appointment(All_Appointments& store, int year, int month, int day, int hour, int minute);

@@ -213,10 +213,12 @@ int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skip
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
     AppointmentFields f;
     AppointmentTexts texts;
+    // One reading of the clock arms the reminders of the whole piece.
+    const int64_t now = TheStoreHost().NowSeconds();
     for (std::size_t i = 0; i < count; ++i) {
         DecodeRecordInPlace(bytes + i * kAppointmentRecordSize, f, texts);
         bool notTaken = false;
-        AddFromFields(f, texts, nullptr, &notTaken);
+        AddFromFields(f, texts, nullptr, &notTaken, now);
         if (skipped && notTaken)
             ++*skipped;
     }
@@ -234,11 +236,17 @@ bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record, bool
     AppointmentFields f;
     AppointmentTexts texts;
     DecodeRecordInPlace(record.bytes, f, texts);
-    return AddFromFields(f, texts, nullptr, skipped);
+    return AddFromFields(f, texts, nullptr, skipped, TheStoreHost().NowSeconds());
+}
+
+bool All_Appointments::AddFromFields(const AppointmentFields& fields, bool* textMerged)
+{
+    return AddFromFields(fields, AppointmentTexts{fields.ordinal, fields.weekday, fields.text}, textMerged, nullptr,
+                         TheStoreHost().NowSeconds());
 }
 
 bool All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts, bool* textMerged,
-                                     bool* skipped)
+                                     bool* skipped, int64_t now)
 {
     int32_t time;
     if (!StorableSlot(f.year, f.month, f.day, f.hour, f.minute) ||
@@ -274,7 +282,7 @@ bool All_Appointments::AddFromFields(const AppointmentFields& f, const Appointme
     e->m_noHighlight = f.noHighlight;
     // ScheduleReminder, with the occurrence time already computed above.
     e->SetTime(time);
-    e->ArmReminder(true);
+    e->ArmReminderAt(now, true);
     RepaintPlannerOf(*e);
     return true;
 }

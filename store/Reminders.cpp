@@ -15,6 +15,11 @@ void An_Appointment::ScheduleReminder()
 
 void An_Appointment::ArmReminder(bool timeKnown, bool dayBeforeToo)
 {
+    ArmReminderAt(TheStoreHost().NowSeconds(), timeKnown, dayBeforeToo);
+}
+
+void An_Appointment::ArmReminderAt(int64_t now, bool timeKnown, bool dayBeforeToo)
+{
     StoreHost& host = TheStoreHost();
     if (m_timerId != 0) {
         host.DisarmTimer(m_timerId);
@@ -24,7 +29,6 @@ void An_Appointment::ArmReminder(bool timeKnown, bool dayBeforeToo)
     if (!timeKnown || m_remindMinutes == -1 || m_remindOn == 0)
         return;
 
-    const int64_t now = host.NowSeconds();
     // 64-bit: a lead read from a file may be any 32-bit number.
     const int64_t lead = static_cast<int64_t>(m_time) - static_cast<int64_t>(m_remindMinutes) * 60 - now;
     int64_t periodMs;
@@ -106,9 +110,14 @@ void ReminderTimerProc(unsigned id)
 void All_Appointments::ArmMissingReminders()
 {
     Materialize();
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i]->m_timerId == 0)
-            m_items[i]->ScheduleReminder();
+    // One reading of the clock for the whole pass: it arms no more than a
+    // few timers, but it looks at every entry.
+    const int64_t now = TheStoreHost().NowSeconds();
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        An_Appointment& e = *m_items[i];
+        if (e.m_timerId == 0)
+            e.ArmReminderAt(now, e.RecomputeTime());
+    }
 }
 
 void All_Appointments::RearmActiveReminders()
