@@ -98,16 +98,8 @@ void AppointBook2::PrintPage(fw::DC& printer, UINT)
     m_entryColumnWidth = metrics[2];
     m_entryHeight = metrics[3];
 
-    const int paperWidth = printer.GetDeviceCaps(HORZRES);
-    const int paperHeight = printer.GetDeviceCaps(VERTRES);
-    const int saved = SaveDC(printer);
-    if (paperWidth > 0 && paperHeight > 0 && (width > paperWidth || height > paperHeight)) {
-        SetMapMode(printer, MM_ISOTROPIC);
-        SetWindowExtEx(printer, width, height, nullptr);
-        SetViewportExtEx(printer, paperWidth, paperHeight, nullptr);
-    }
+    const planner::FitPageToPaper fit(printer, width, height);
     DrawDay(printer, nullptr, printer.IsPrinting());
-    RestoreDC(printer, saved);
 }
 
 std::string AppointBook2::PrintHeader() const

@@ -111,12 +111,4 @@ HBRUSH DialogColours(HDC dc, HWND control)
     return DialogCtlColor(dc, control);
 }
 
-bool PrintingAvailable()
-{
-    return false;  // the print job comes with the printing of all windows
-}
-
-void PrintToDoList(ToDo&) {}
-
-
 }  // namespace plannerlinks

@@ -1,7 +1,7 @@
 // The day planner's calls into the windows beside it in planner/: the notes
 // window, the Repeat and Configure Reminder dialogs, the font and background
-// choosers and the to-do list. What it needs from the main
-// window's side goes through planner/PlannerHost.h.
+// choosers. What it needs from the main window's side goes through
+// planner/PlannerHost.h.
 #pragma once
 
 #include <windows.h>
@@ -10,7 +10,6 @@
 #include <string>
 
 class AppointBook2;
-class ToDo;
 
 namespace plannerlinks {
 
@@ -59,9 +58,6 @@ bool RunRepeatDialog(AppointBook2& planner, RepeatChoice& choice);
 HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen);
 // The day planner's background picture after the chooser ran.
 HBITMAP SelectPlannerBackground(HBITMAP current);
-bool PrintingAvailable();
-void PrintToDoList(ToDo& toDo);
-
 
 }  // namespace plannerlinks
 

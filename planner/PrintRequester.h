@@ -34,4 +34,21 @@ protected:
     virtual ~PrintRequester();
 };
 
+// A printout is drawn in the printer's device pixels with the printer's own
+// font. Where that font makes a page of width x height pixels larger than
+// the paper (as the default font of some printer drivers does), what is
+// drawn while this object lives is scaled down evenly to fit; a page that
+// fits is left as it is. The printer's mapping comes back at the end.
+class FitPageToPaper {
+public:
+    FitPageToPaper(HDC printer, int width, int height);
+    ~FitPageToPaper();
+    FitPageToPaper(const FitPageToPaper&) = delete;
+    FitPageToPaper& operator=(const FitPageToPaper&) = delete;
+
+private:
+    HDC m_printer;
+    int m_saved;
+};
+
 }  // namespace planner

@@ -175,6 +175,16 @@ void ToDo::DrawList(HDC hdc, HFONT font, bool printing)
         DrawRow(dc, rows[k], k % 2 == 0 ? settings.ColorDayPlanner1 : settings.ColorDayPlanner2, fast);
 }
 
+std::string ToDo::PrintDocumentName() const
+{
+    return planner::ToDoListTitle(m_currentList);
+}
+
+void ToDo::PrintPage(fw::DC& printer, UINT)
+{
+    DrawList(printer, nullptr, true);
+}
+
 void ToDo::DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast)
 {
     const int shift = dc.IsPrinting() ? row.bottom - row.top : 0;

@@ -11,13 +11,14 @@
 
 #include "fw/win/Gdi.h"
 #include "fw/win/RuntimeClass.h"
+#include "planner/PrintRequester.h"
 #include "store/RegistryImport.h"
 #include "store/ToDoFiles.h"
 #include "ui/MenuLookFrame.h"
 
 class EditBox;
 
-class ToDo : public ui::MenuLookFrame {
+class ToDo : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ToDo)
 
 public:
@@ -36,6 +37,12 @@ public:
     // null: the device's own). A printout lays its rows out apart from the
     // screen's, so the rows keep their screen places for clicks.
     void DrawList(HDC dc, HFONT font, bool printing);
+
+    // The printout of the month view's print job: the current list on one
+    // page.
+    HWND PrintWindow() const override { return Handle(); }
+    std::string PrintDocumentName() const override;
+    void PrintPage(fw::DC& printer, UINT page) override;
 
     // The row editor; the editor calls the moves and the closing.
     void OpenEntryEditor(int row);
@@ -64,7 +71,6 @@ public:
     void UpdateCutCopy(fw::CommandUpdate& u);
     void UpdatePaste(fw::CommandUpdate& u);
     void UpdateSelectAll(fw::CommandUpdate& u);
-    void UpdatePrint(fw::CommandUpdate& u);
 
     store::ToDoRows& CurrentRows() { return m_lists[m_currentList]; }
     int RowHeight() const { return m_rowHeight; }

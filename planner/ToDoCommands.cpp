@@ -1,8 +1,9 @@
 // The commands of the to-do list's menu and their enabling.
 #include "fw/win/App.h"
 #include "fw/win/Commands.h"
-#include "planner/DayPlannerLinks.h"
+#include "fw/win/ModalGuard.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "planner/ToDoHelp.h"
 #include "planner/ToDoRules.h"
@@ -14,7 +15,7 @@ bool ToDo::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {IDM_TODO_COPY_TO_CLIPBOARD, &ToDo::OnCopyToClipboard},
         {IDM_TODO_SCHEDULE, &ToDo::OnSchedule},
         {IDM_TODO_DELETE, &ToDo::OnDeleteEntry},
-        {IDM_TODO_PRINT, &ToDo::OnPrintList, &ToDo::UpdatePrint},
+        {IDM_TODO_PRINT, &ToDo::OnPrintList},
         {IDM_TODO_CLOSE, &ToDo::OnCloseWindow},
         {IDM_TODO_PERSONAL, &ToDo::OnPersonal},
         {IDM_TODO_WORK, &ToDo::OnWork},
@@ -94,12 +95,8 @@ void ToDo::OnQuickHints()
 
 void ToDo::OnPrintList()
 {
-    plannerlinks::PrintToDoList(*this);
-}
-
-void ToDo::UpdatePrint(fw::CommandUpdate& u)
-{
-    u.Enable(plannerlinks::PrintingAvailable());
+    fw::ModalGuard guard(*this);
+    planner::ThePlannerHost().PrintToDoList(*this);
 }
 
 // --- the editor's commands

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "fw/win/App.h"
+#include "fw/win/ModalGuard.h"
 #include "planner/ClipboardText.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/PlannerHost.h"
@@ -182,6 +183,7 @@ namespace {
 
 const fw::Command<ViewWeek> kWeekCommands[] = {
     {IDM_WV_COPY_TO_CLIPBOARD, &ViewWeek::OnCopyToClipboard},
+    {IDM_WV_PRINT, &ViewWeek::OnPrint},
     {IDM_WV_CLOSE, &ViewWeek::OnCloseWindow},
     {IDM_WV_ONE_WEEK, &ViewWeek::OnOneWeek, &ViewWeek::UpdateOneWeek},
     {IDM_WV_TWO_WEEKS, &ViewWeek::OnTwoWeeks, &ViewWeek::UpdateTwoWeeks},
@@ -201,6 +203,12 @@ bool ViewWeek::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 void ViewWeek::OnCopyToClipboard()
 {
     planner::CopyTextThroughEdit(Handle(), IDC_WV_CLIPBOARD_EDIT, ClipboardText());
+}
+
+void ViewWeek::OnPrint()
+{
+    fw::ModalGuard guard(*this);
+    planner::ThePlannerHost().PrintWeekView(*this);
 }
 
 void ViewWeek::OnCloseWindow()

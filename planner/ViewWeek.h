@@ -11,10 +11,11 @@
 
 #include "fw/win/Dialog.h"
 #include "fw/win/Gdi.h"
+#include "planner/PrintRequester.h"
 #include "planner/layout/WeekLayout.h"
 #include "ui/MenuLookFrame.h"
 
-class ViewWeek : public ui::MenuLookFrame {
+class ViewWeek : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ViewWeek)
 
 public:
@@ -33,6 +34,7 @@ public:
     void OnNext();
     void OnPrevious();
     void OnCopyToClipboard();
+    void OnPrint();
     void OnCloseWindow();
     void OnOneWeek() { ShowDays(7); }
     void OnTwoWeeks() { ShowDays(14); }
@@ -48,6 +50,13 @@ public:
     // The start of a print job: the pages of the printout, counted from the
     // store as it is now; the pages drawn next are those pages.
     int BeginPrint();
+
+    // The printout of the month view's print job: the shown days, as many
+    // pages as they fill.
+    HWND PrintWindow() const override { return Handle(); }
+    std::string PrintDocumentName() const override { return m_caption; }
+    UINT PrintPageCount() override { return static_cast<UINT>(BeginPrint()); }
+    void PrintPage(fw::DC& printer, UINT page) override;
 
     planner::DayNumber FirstDay() const { return m_firstDay; }
     int DaysShown() const { return m_daysShown; }

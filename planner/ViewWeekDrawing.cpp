@@ -61,6 +61,22 @@ void ViewWeek::DrawScreen(fw::DC& dc, HFONT font)
     }
 }
 
+// Every page is scaled alike: to a full page of lines as wide as the
+// window's columns or the heading, whichever is wider.
+void ViewWeek::PrintPage(fw::DC& printer, UINT page)
+{
+    const planner::WeekMetrics screen = m_metrics;
+    Measure(printer);
+    const SIZE heading = printer.GetTextExtent(planner::PrintHeading(m_firstDay));
+    const int width = std::max<int>(22 + heading.cx, m_metrics.timeWidth + 45 + m_metrics.textWidth);
+    const int height = (planner::kPrintPageLines + 1) * m_metrics.lineHeight;
+    {
+        const planner::FitPageToPaper fit(printer, width, height);
+        DrawWeek(printer, nullptr, static_cast<int>(page));
+    }
+    m_metrics = screen;
+}
+
 void ViewWeek::DrawPage(fw::DC& dc, int page)
 {
     // A page drawn outside a job (or past its pages) counts afresh.

@@ -6,6 +6,7 @@
 #include "fw/core/Format.h"
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
 #include "planner/DayPlannerStore.h"
@@ -110,6 +111,7 @@ namespace {
 
 const fw::Command<ViewYear> kYearCommands[] = {
     {IDM_YV_CLEAR_YEAR, &ViewYear::OnClearYear},
+    {IDM_YV_PRINT, &ViewYear::OnPrint},
     {IDM_YV_CLOSE, &ViewYear::OnCloseWindow},
     {IDM_YV_PREVIOUS, &ViewYear::OnPrevious},
     {IDM_YV_NEXT, &ViewYear::OnNext},
@@ -133,6 +135,12 @@ void ViewYear::OnClearYear()
         return;
     Invalidate(true);
     Post(WM_PAINT);
+}
+
+void ViewYear::OnPrint()
+{
+    fw::ModalGuard guard(*this);
+    planner::ThePlannerHost().PrintYearView(*this);
 }
 
 void ViewYear::OnCloseWindow()

@@ -6,12 +6,15 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "fw/win/Dialog.h"
 #include "fw/win/Gdi.h"
+#include "planner/PrintRequester.h"
 #include "planner/layout/YearGrid.h"
 #include "ui/MenuLookFrame.h"
 
-class ViewYear : public ui::MenuLookFrame {
+class ViewYear : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ViewYear)
 
 public:
@@ -27,11 +30,17 @@ public:
     void OnNext();
     void OnPrevious();
     void OnClearYear();
+    void OnPrint();
     void OnCloseWindow();
     void OnQuickHints();
 
     // Draws on the screen or (printing) on a printer's page.
     void DrawYear(HDC dc, bool printing);
+
+    // The printout of the month view's print job: the year on one page.
+    HWND PrintWindow() const override { return Handle(); }
+    std::string PrintDocumentName() const override;
+    void PrintPage(fw::DC& printer, UINT page) override;
 
     int Year() const { return m_year; }
     // The cells as the last screen paint drew them.

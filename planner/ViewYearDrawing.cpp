@@ -36,6 +36,23 @@ void ViewYear::OnPaint()
     DrawYear(dc, false);
 }
 
+std::string ViewYear::PrintDocumentName() const
+{
+    return fw::Format("%d", m_year);
+}
+
+// The twelve months and the year above them fill the page, scaled down
+// where the printer's font makes them wider or taller than the paper.
+void ViewYear::PrintPage(fw::DC& printer, UINT)
+{
+    planner::YearGrid paper;
+    LayoutCells(printer, true, paper);
+    const int width = 4 * 7 * paper.CellWidth();
+    const int height = (1 + 3 * 8) * paper.CellHeight();
+    const planner::FitPageToPaper fit(printer, width, height);
+    DrawYear(printer, true);
+}
+
 void ViewYear::LayoutCells(HDC dc, bool printing, planner::YearGrid& grid)
 {
     fw::SelectGuard keep(dc, printing ? nullptr : planner::ThePlannerHost().MonthViewFont());

@@ -12,64 +12,11 @@
 #include "planner/PrintRequester.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
+#include "tests/gui/print/PrintCanvas.h"
 #include "tests/gui/print/PrintFixture.h"
 
 namespace printtest {
 namespace {
-
-constexpr int kPageWidth = 900;
-constexpr int kPageHeight = 1400;
-
-// A page to print on, white, that outlives the printer's DC.
-class Canvas {
-public:
-    Canvas()
-    {
-        BITMAPINFO bi{};
-        bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-        bi.bmiHeader.biWidth = kPageWidth;
-        bi.bmiHeader.biHeight = -kPageHeight;
-        bi.bmiHeader.biPlanes = 1;
-        bi.bmiHeader.biBitCount = 32;
-        m_bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_pixels), nullptr, 0);
-        for (int i = 0; i < kPageWidth * kPageHeight; ++i)
-            m_pixels[i] = 0xFFFFFF;
-    }
-    ~Canvas() { DeleteObject(m_bitmap); }
-    HBITMAP Bitmap() const { return m_bitmap; }
-    COLORREF At(int x, int y) const
-    {
-        const DWORD p = m_pixels[y * kPageWidth + x];
-        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-    }
-    int Count(const std::function<bool(COLORREF)>& test) const
-    {
-        int n = 0;
-        for (int y = 0; y < kPageHeight; ++y)
-            for (int x = 0; x < kPageWidth; ++x)
-                n += test(At(x, y)) ? 1 : 0;
-        return n;
-    }
-    int CountColour(COLORREF colour) const
-    {
-        return Count([colour](COLORREF c) { return c == colour; });
-    }
-    // Rows (y) that hold something other than white, from top.
-    int FirstInkedRow() const
-    {
-        for (int y = 0; y < kPageHeight; ++y)
-            for (int x = 0; x < kPageWidth; ++x)
-                if (At(x, y) != RGB(255, 255, 255))
-                    return y;
-        return -1;
-    }
-
-private:
-    HBITMAP m_bitmap = nullptr;
-    DWORD* m_pixels = nullptr;
-};
-
-bool Coloured(COLORREF c) { return GetRValue(c) != GetGValue(c) || GetGValue(c) != GetBValue(c); }
 
 // A window of the kinds still to come (to-do list, week, year), asking
 // through the month view's entry points as they will.
@@ -95,20 +42,6 @@ public:
 
 private:
     UINT m_pages;
-};
-
-// Scripted dialogs that run a test's code while the print dialog is "open".
-class SeamsWithOpenDialog : public gui::ScriptedSeams {
-public:
-    std::function<void()> whileOpen;
-    bool PickPrinter(PRINTDLGA& pd, DWORD& error) override
-    {
-        if (whileOpen) {
-            auto run = std::move(whileOpen);
-            run();
-        }
-        return gui::ScriptedSeams::PickPrinter(pd, error);
-    }
 };
 
 class PlannerPrintJob : public PrintTest {};

@@ -2,6 +2,9 @@
 
 #include "fw/win/App.h"
 #include "planner/DayPlannerList.h"
+#include "planner/ToDo.h"
+#include "planner/ViewWeek.h"
+#include "planner/ViewYear.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCal.h"
@@ -81,6 +84,29 @@ void PrintTest::AddEntry(int year, int month, int day, int hour, int minute, con
 void PrintTest::PrintCommand(AppointBook2* planner)
 {
     SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_PRINT, 0);
+}
+
+HWND PrintTest::OpenFromMainMenu(UINT id)
+{
+    SendMessageA(m_frame->Handle(), WM_COMMAND, id, 0);
+    gui::PumpPending();
+    fw::Window* window = nullptr;
+    switch (id) {
+    case ID_VIEW_WEEK: window = TheWeekView(); break;
+    case ID_VIEW_YEAR: window = TheYearView(); break;
+    case ID_VIEW_TODOLIST: window = TheToDoWindow(); break;
+    default: break;
+    }
+    if (window == nullptr)
+        return nullptr;
+    UpdateWindow(window->Handle());
+    gui::PumpPending();
+    return window->Handle();
+}
+
+void PrintTest::MenuCommand(HWND window, UINT id)
+{
+    SendMessageA(window, WM_COMMAND, id, 0);
 }
 
 }  // namespace printtest

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "fw/core/LocalTime.h"
@@ -12,8 +13,23 @@
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
 #include "tests/gui/harness/Harness.h"
+#include "tests/gui/harness/ScriptedSeams.h"
 
 namespace printtest {
+
+// Scripted dialogs that run a test's code while the print dialog is "open".
+class SeamsWithOpenDialog : public gui::ScriptedSeams {
+public:
+    std::function<void()> whileOpen;
+    bool PickPrinter(PRINTDLGA& pd, DWORD& error) override
+    {
+        if (whileOpen) {
+            auto run = std::move(whileOpen);
+            run();
+        }
+        return gui::ScriptedSeams::PickPrinter(pd, error);
+    }
+};
 
 class TestHost : public MainFrameHost {
 public:
@@ -31,6 +47,12 @@ protected:
     void AddEntry(int year, int month, int day, int hour, int minute, const std::string& text);
     // Day Planner > Print, as the menu sends it.
     static void PrintCommand(AppointBook2* planner);
+    // Opens a window from the main menu (View > Week, Year, To Do List) and
+    // paints it once, so that its menu is attached as a user sees it; the
+    // window, or null.
+    HWND OpenFromMainMenu(UINT id);
+    // A command of a window's own menu, as the menu sends it.
+    static void MenuCommand(HWND window, UINT id);
 
     CMainFrame* m_frame = nullptr;
 
