@@ -264,11 +264,9 @@ void WalkWithEditor(HWND window, const std::vector<Item>& table, const std::func
 }
 
 // What the menus serve here and now; the main menu's Backup, Help Topics
-// and home page, and the Print items of the week, year and to-do windows,
-// are not built yet and stay greyed.
+// and home page are not built yet and stay greyed.
 constexpr bool kBackupBuilt = false;
 constexpr bool kHelpBuilt = false;
-constexpr bool kViewPrintBuilt = false;
 constexpr UINT kBackupDialog = 153;
 
 TEST_F(MenuWalk, MainMenu)
@@ -542,7 +540,7 @@ TEST_F(MenuWalk, ToDoListMenu)
              Command(w, IDM_TODO_DELETE);
              EXPECT_EQ(gui::ClipboardText(), "Call Bob");
          }},
-        {IDM_TODO_PRINT, kViewPrintBuilt, CancelledPrinter(w, IDM_TODO_PRINT)},
+        {IDM_TODO_PRINT, true, CancelledPrinter(w, IDM_TODO_PRINT)},
         {IDM_TODO_CLOSE, true, nullptr},  // last, below
         {IDM_TODO_WORK, true, shows(IDM_TODO_WORK, 1)},
         {IDM_TODO_OTHER, true, shows(IDM_TODO_OTHER, 2)},
@@ -582,7 +580,7 @@ TEST_F(MenuWalk, WeekViewMenu)
              Command(w, IDM_WV_COPY_TO_CLIPBOARD);
              EXPECT_NE(gui::ClipboardText().find("Mar"), std::string::npos) << gui::ClipboardText();
          }},
-        {IDM_WV_PRINT, kViewPrintBuilt, CancelledPrinter(w, IDM_WV_PRINT)},
+        {IDM_WV_PRINT, true, CancelledPrinter(w, IDM_WV_PRINT)},
         {IDM_WV_CLOSE, true, nullptr},  // last, below
         {IDM_WV_ONE_WEEK, false, shows(IDM_WV_ONE_WEEK, 7)},  // 7 days are shown
         {IDM_WV_TWO_WEEKS, true, shows(IDM_WV_TWO_WEEKS, 14)},
@@ -622,7 +620,7 @@ TEST_F(MenuWalk, YearViewMenu)
          AsksOrTells(w, IDM_YV_CLEAR_YEAR,
                      "Erase all day planner entries for the year 2024?\nPress Cancel if your are not sure.",
                      IDCANCEL)},
-        {IDM_YV_PRINT, kViewPrintBuilt, CancelledPrinter(w, IDM_YV_PRINT)},
+        {IDM_YV_PRINT, true, CancelledPrinter(w, IDM_YV_PRINT)},
         {IDM_YV_CLOSE, true, nullptr},  // last, below
         {IDM_YV_NEXT, true, steps(IDM_YV_NEXT, 2025)},
         {IDM_YV_PREVIOUS, true, steps(IDM_YV_PREVIOUS, 2024)},
