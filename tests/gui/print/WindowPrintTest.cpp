@@ -159,6 +159,31 @@ TEST_F(WindowPrint, EachWindowOffersPrintAndIsDisabledWhileItsDialogIsOpen)
     }
 }
 
+TEST_F(WindowPrint, FastPrintingLeavesThePrintersColours)
+{
+    AddDayEntries({3, 1});
+    m_frame->m_store.FindAt(2024, 3, 10, 0, 0, nullptr)->m_color = RGB(0, 0, 255);
+    AddEntry(2024, 6, 1, 9, 0, "Summer");
+    store::SettingsRecord& settings = store::TheSettings();
+    settings.FastPrinting = 1;
+    for (const WindowKind& w : kWindows) {
+        SCOPED_TRACE(w.name);
+        HWND window = OpenFromMainMenu(w.open);
+        ASSERT_NE(window, nullptr);
+        if (w.open == ID_VIEW_TODOLIST)
+            TheToDoWindow()->CurrentRows()[0].text = "Call the plumber";
+        Canvas page;
+        gui::ScriptedSeams seams;
+        seams.printers.push_back({true, 0, 0, 0, page.Bitmap()});
+        MenuCommand(window, w.print);
+        EXPECT_GT(page.Count([](COLORREF c) { return c != RGB(255, 255, 255); }), 100) << "the text is printed";
+        EXPECT_EQ(0, page.CountColour(settings.ColorBackground)) << "no background fill";
+        if (w.open == ID_VIEW_YEAR)
+            continue;  // the month frames keep their highlight colours
+        EXPECT_EQ(0, page.Count(Coloured)) << "no row band, heading or entry in colour";
+    }
+}
+
 TEST_F(WindowPrint, WithoutAPrinterEachWindowShowsTheFailureMessageOnly)
 {
     for (const WindowKind& w : kWindows) {
