@@ -94,6 +94,11 @@ void WeekYearTest::MouseMove(HWND target, POINT pt)
     // The system sends the move to the window under the pointer, or to the
     // one that holds the mouse.
     EXPECT_TRUE(gui::MovePointerTo(screen)) << "no mouse move reached the window";
+    // The views answer a move by showing or hiding the day summary and by
+    // taking or releasing the mouse; what that sets off (the summary's
+    // window coming and going, the moves it causes) is let run before the
+    // test looks.
+    gui::PumpFor(100);
 }
 
 void WeekYearTest::Paint(HWND hwnd)
