@@ -1,7 +1,9 @@
 #pragma once
 
+#include "fw/win/ReservedIds.h"
+
 // The application title: the caption of every message box.
-#define IDS_APP_TITLE 57344
+#define IDS_APP_TITLE FW_IDS_APP_TITLE
 
 // Icons shared by the windows (drawn by res/draw_icons.py).
 #define IDI_LORVOCAL 115   // the program; also the id of the main menu and accelerators

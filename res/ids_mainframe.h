@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fw/win/ReservedIds.h"
+
 // The main frame: menu 115, accelerator table 115, the tray menu and the
 // about box. The month view and the planner windows handle some of these
 // commands; their menus reuse the same numbers.
@@ -18,7 +20,7 @@
 #define ID_FILE_FIND 32840
 #define ID_FILE_TIMER 32822
 #define ID_FILE_BACKUP 32838
-#define ID_APP_EXIT 57665
+#define ID_APP_EXIT FW_ID_APP_EXIT
 // View
 #define ID_VIEW_THISMONTH 32775
 #define ID_VIEW_YEAR 32795
@@ -29,7 +31,7 @@
 #define ID_HELP_TOPICS 32774
 #define ID_HELP_QUICKHINTS 32811
 #define ID_HELP_VISITWEBSITE 32844
-#define ID_APP_ABOUT 57664
+#define ID_APP_ABOUT FW_ID_APP_ABOUT
 
 // Commands that arrive only through accelerator table 115 and are passed on
 // to the active window.

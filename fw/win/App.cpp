@@ -2,13 +2,25 @@
 
 #include "fw/win/Window.h"
 
-#include "res/ids_app.h"
+#include "fw/win/ReservedIds.h"
 
 namespace fw {
 
 namespace {
 App* g_app = nullptr;
 HINSTANCE g_instance = nullptr;
+
+// The program file's name without its folder and extension.
+std::string ModuleBaseName() {
+    char path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name(path, n < MAX_PATH ? n : 0);
+    const size_t slash = name.find_last_of("\\/");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string::npos) name.erase(dot);
+    return name;
+}
 }  // namespace
 
 App::App() : m_previous(g_app) { g_app = this; }
@@ -26,8 +38,8 @@ void App::SetInstance(HINSTANCE instance) { g_instance = instance; }
 const std::string& App::Title() {
     static const std::string title = [] {
         char buffer[256] = {};
-        const int n = LoadStringA(Instance(), IDS_APP_TITLE, buffer, sizeof buffer);
-        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string("LorvoCal");
+        const int n = LoadStringA(Instance(), FW_IDS_APP_TITLE, buffer, sizeof buffer);
+        return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : ModuleBaseName();
     }();
     return title;
 }

@@ -28,7 +28,8 @@ public:
     static HINSTANCE Instance();
     static void SetInstance(HINSTANCE instance);
 
-    // The caption of every message box: string 57344, "LorvoCal" if absent.
+    // The caption of every message box: string FW_IDS_APP_TITLE, or the
+    // program file's name without its extension when the string is absent.
     static const std::string& Title();
 
     virtual bool InitInstance() { return true; }

@@ -2,6 +2,7 @@
 
 #include "fw/win/App.h"
 #include "fw/win/ModalOwner.h"
+#include "fw/win/ReservedIds.h"
 
 namespace fw {
 
@@ -13,7 +14,7 @@ DialogDriverHook& DriverHook() {
 }
 
 UINT DriverMessage() {
-    static const UINT msg = RegisterWindowMessageA("LorvoFwRunDialogDriver");
+    static const UINT msg = RegisterWindowMessageA("FwRunDialogDriver");
     return msg;
 }
 
@@ -121,7 +122,7 @@ bool Dialog::RouteCommand(UINT id, CommandUpdate* update) {
     if (OnCmdMsg(id, update)) return true;
     // Command ids (0x8000 up, below the system's) the dialog does not know
     // take its owner's route, and only then reach the application.
-    if (id >= 0x8000 && id < 0xF000) {
+    if (id >= FW_FIRST_ROUTED_COMMAND && id <= FW_LAST_ROUTED_COMMAND) {
         Window* owner = FromHandle(GetWindow(Handle(), GW_OWNER));
         if (owner != nullptr && owner->RouteCommand(id, update)) return true;
     }

@@ -8,7 +8,7 @@ namespace fw {
 namespace {
 
 constexpr int kPageLine = 100;  // the "Page n" line
-const char kStatusClass[] = "LorvoFwPrintStatus";
+const char kStatusClass[] = "FwPrintStatus";
 constexpr int kWidth = 300;
 constexpr int kLine = 20;
 

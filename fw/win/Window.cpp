@@ -13,14 +13,14 @@ namespace fw {
 namespace {
 
 const char kBindingProp[] = "fw.Window";
-const char kDefaultClass[] = "LorvoFwWindow";
+const char kDefaultClass[] = "FwWindow";
 
 // The object whose CreateWindowEx is running: messages that come before
 // WM_NCCREATE (WM_GETMINMAXINFO) already reach it.
 thread_local Window* t_creating = nullptr;
 
 void DebugReport(const char* what) {
-    std::string line = "LorvoCal: exception in a window procedure: ";
+    std::string line = "exception in a window procedure: ";
     line += what;
     line += "\n";
     OutputDebugStringA(line.c_str());
