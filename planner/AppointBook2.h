@@ -16,7 +16,6 @@
 #include "ui/MenuLookFrame.h"
 
 class EditBox;
-using store::An_Appointment;
 
 class AppointBook2 : public ui::MenuLookFrame, public NotesPlanner, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(AppointBook2)
@@ -35,9 +34,9 @@ public:
     void OpenSlotEditorAt(int row, int onHour);
     // Destroys the editor, committing its text.
     void DestroySlotEditor();
-    An_Appointment* GetEntryAtSlot(int row, int onHour) const;
+    store::An_Appointment* GetEntryAtSlot(int row, int onHour) const;
     // The entry of the slot the editor stands on, looked up again each time.
-    An_Appointment* EditorEntry() const;
+    store::An_Appointment* EditorEntry() const;
     void SelectNextSlot();
     void SelectPreviousSlot();
     void OnSlotEditorChange();
@@ -133,7 +132,7 @@ private:
     void SetTitleFromDate();
     void DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels,
                      int row, int hour, COLORREF rowColour, bool fast);
-    void DrawEntry(HDC dc, An_Appointment* entry, const planner::SlotRect& slot, bool onHour,
+    void DrawEntry(HDC dc, store::An_Appointment* entry, const planner::SlotRect& slot, bool onHour,
                    COLORREF rowColour, bool fast);
     void StepDay(int direction);
     // The check that Reminder and Repeats share: an editor with text; false

@@ -258,10 +258,10 @@ std::string AppointBook2::BuildClipboardText()
     std::string text = settings.EuropeanCalendar
                            ? fw::Format("Day Planner for %d %s, %d\r\n", m_day, store::ShortMonthName(m_month), m_year)
                            : fw::Format("Day Planner for %s %d, %d\r\n", store::ShortMonthName(m_month), m_day, m_year);
-    All_Appointments& store = plannerstore::Store();
+    store::All_Appointments& store = plannerstore::Store();
     for (int hour = 0; hour < planner::kHourRows; ++hour) {
         for (int minute : {0, 30}) {
-            An_Appointment* entry = store.FindAt(m_year, m_month, m_day, hour, minute, nullptr);
+            store::An_Appointment* entry = store.FindAt(m_year, m_month, m_day, hour, minute, nullptr);
             if (!entry)
                 continue;
             std::string time;
@@ -294,7 +294,7 @@ void AppointBook2::OnColor()
     }
     if (!EditorEntry())
         CommitEntry();
-    An_Appointment* entry = EditorEntry();
+    store::An_Appointment* entry = EditorEntry();
     if (!entry) {
         ShowEntryMessage();
         return;
@@ -357,7 +357,7 @@ void AppointBook2::OnReminder()
     choice.military = store::TheSettings().MilitaryTime != 0;
     choice.text = m_editText;
     int before[4];
-    if (An_Appointment* entry = EditorEntry()) {
+    if (store::An_Appointment* entry = EditorEntry()) {
         before[0] = entry->m_remindMinutes;
         before[1] = entry->m_remindOn;
         before[2] = entry->m_remindDayBefore;
@@ -389,7 +389,7 @@ void AppointBook2::OnReminder()
     if (ok) {
         const int after[4] = {choice.reminderOn ? choice.minutes : -1, choice.reminderOn, choice.dayBefore,
                               choice.noHighlight};
-        An_Appointment* entry = EditorEntry();
+        store::An_Appointment* entry = EditorEntry();
         if (entry && std::memcmp(before, after, sizeof before) != 0) {
             entry->m_remindMinutes = after[0];
             entry->m_remindOn = after[1];
@@ -407,7 +407,7 @@ void AppointBook2::OnRepeats()
         return;
     if (!EditorEntry())
         CommitEntry();
-    An_Appointment* entry = EditorEntry();
+    store::An_Appointment* entry = EditorEntry();
     if (!entry) {
         ShowEntryMessage();
         FocusEditor();

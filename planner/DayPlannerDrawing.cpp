@@ -112,7 +112,7 @@ void AppointBook2::DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const
 {
     const planner::SlotRect& h = slots.hour[row];
     const planner::SlotRect& l = slots.halfHour[row];
-    All_Appointments& store = plannerstore::Store();
+    store::All_Appointments& store = plannerstore::Store();
 
     if (!fast && !PlannerBackground())
         FillSolid(dc, 0, h.top, kFullWidth, l.bottom - h.top, rowColour);
@@ -134,7 +134,7 @@ void AppointBook2::DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const
     MoveToEx(dc, 0, l.bottom, nullptr);
 }
 
-void AppointBook2::DrawEntry(HDC dc, An_Appointment* entry, const planner::SlotRect& slot, bool onHour,
+void AppointBook2::DrawEntry(HDC dc, store::An_Appointment* entry, const planner::SlotRect& slot, bool onHour,
                              COLORREF rowColour, bool fast)
 {
     if (!entry)

@@ -35,7 +35,7 @@ void AppointBook2::OpenSlotEditor(const RECT& slot, int row, int onHour)
     if (!watch.Alive() || m_editor)
         return;
 
-    An_Appointment* entry = GetEntryAtSlot(row, onHour);
+    store::An_Appointment* entry = GetEntryAtSlot(row, onHour);
     m_editText = entry ? entry->m_text : std::string();
     m_editorHadEntry = entry != nullptr;
     EditBox* editor = new EditBox(this);
@@ -63,14 +63,14 @@ void AppointBook2::DestroySlotEditor()
         m_editor->Close();
 }
 
-An_Appointment* AppointBook2::GetEntryAtSlot(int row, int onHour) const
+store::An_Appointment* AppointBook2::GetEntryAtSlot(int row, int onHour) const
 {
     if (row < 0 || m_topHour + row > 23)
         return nullptr;
     return plannerstore::Store().FindAt(m_year, m_month, m_day, m_topHour + row, onHour ? 0 : 30, nullptr);
 }
 
-An_Appointment* AppointBook2::EditorEntry() const
+store::An_Appointment* AppointBook2::EditorEntry() const
 {
     if (!m_editor || m_editRow < 0)
         return nullptr;
@@ -138,8 +138,8 @@ void AppointBook2::CommitEntry()
     // closed from under that question.
     fw::ModalGuard guard(*this);
 
-    All_Appointments& store = plannerstore::Store();
-    An_Appointment* entry = GetEntryAtSlot(m_editRow, m_editOnHour);
+    store::All_Appointments& store = plannerstore::Store();
+    store::An_Appointment* entry = GetEntryAtSlot(m_editRow, m_editOnHour);
     const int hour = m_topHour + m_editRow;
     const int minute = m_editOnHour ? 0 : 30;
     std::string text = m_editText;
@@ -150,14 +150,14 @@ void AppointBook2::CommitEntry()
         entry->m_text = text;
         m_editorHadEntry = true;
     } else if (!text.empty()) {
-        An_Appointment* created = new An_Appointment();  // joins the store
+        store::An_Appointment* created = new store::An_Appointment();  // joins the store
         created->SetDateTimeText(m_year, m_month, m_day, hour, minute, text);
         created->ScheduleReminder();
         if (planner::IsQuoteText(text)) {
             created->m_remindOn = 0;
             created->m_remindMinutes = 0;
             created->ScheduleReminder();
-            An_Appointment* previous = store.FindPrevious(created);
+            store::An_Appointment* previous = store.FindPrevious(created);
             if (previous && (previous->m_hour == created->m_hour || previous->m_hour == created->m_hour - 1)) {
                 created->m_text = planner::ContinuedText(previous->m_text);
                 created->m_color = previous->m_color;

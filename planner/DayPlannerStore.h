@@ -9,12 +9,9 @@
 #include "store/DateText.h"
 #include "store/StoreHost.h"
 
-using store::All_Appointments;
-using store::An_Appointment;
-
 namespace plannerstore {
 
-inline All_Appointments& Store() { return *store::TheStore(); }
-inline COLORREF EntryColour(const An_Appointment& entry) { return static_cast<COLORREF>(entry.m_color); }
+inline store::All_Appointments& Store() { return *store::TheStore(); }
+inline COLORREF EntryColour(const store::An_Appointment& entry) { return static_cast<COLORREF>(entry.m_color); }
 
 }  // namespace plannerstore

@@ -50,7 +50,7 @@ bool EditBox::CreateEditor(HWND parent, int controlId, DWORD style)
     return true;
 }
 
-An_Appointment* EditBox::Entry() const
+store::An_Appointment* EditBox::Entry() const
 {
     return m_planner ? m_planner->EditorEntry() : nullptr;
 }
@@ -157,7 +157,7 @@ void EditBox::PaintUntouched()
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(Handle(), &ps);
     m_untouched = true;
-    An_Appointment* entry = Entry();
+    store::An_Appointment* entry = Entry();
     SetTextColor(dc, entry ? plannerstore::EntryColour(*entry) : COLORREF(store::TheSettings().ColorText));
     HGDIOBJ old = nullptr;
     if (HFONT font = m_planner->PlannerFont())

@@ -11,7 +11,6 @@
 
 class AppointBook2;
 class ToDo;
-using store::An_Appointment;
 
 class EditBox : public fw::Window {
 public:
@@ -30,7 +29,7 @@ public:
 
     // The entry shown in the slot, looked up by slot each time (never kept:
     // a modal loop or a removal may have destroyed it).
-    An_Appointment* Entry() const;
+    store::An_Appointment* Entry() const;
 
     AppointBook2* m_planner = nullptr;
     ToDo* m_toDo = nullptr;

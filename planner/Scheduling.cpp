@@ -29,7 +29,7 @@ void ToDo::OnSchedule()
         fw::ShowMessage("Please first select a non-empty entry.", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    All_Appointments& entries = plannerstore::Store();
+    store::All_Appointments& entries = plannerstore::Store();
 
     ScheduleDialog dialog;
     dialog.SetCaption(m_lists[list][row].text);
@@ -68,7 +68,7 @@ void ToDo::OnSchedule()
         planner = PlannerOfDate(slot);
     }
 
-    auto* entry = new An_Appointment;
+    auto* entry = new store::An_Appointment;
     entry->SetDateTimeText(slot.Year(), slot.Month(), slot.Day(), slot.Hour(), slot.Minute(),
                            m_lists[list][row].text);
     entry->ScheduleReminder();
