@@ -25,10 +25,10 @@ bool CEarlyDialog::OnInitDialog()
 
 void CEarlyDialog::DoDataExchange(fw::DataExchange& dx)
 {
-    dx.IntRange(IDC_EARLY_MINUTES, m_minutesEarly, 0, 180);
-    dx.Check(IDC_EARLY_ENABLE, m_reminderOn);
-    dx.Check(IDC_EARLY_DAY_BEFORE, m_dayBefore);
-    dx.Check(IDC_EARLY_NO_HIGHLIGHT, m_noHighlight);
+    dx.IntRange(IDC_EARLY_MINUTES, m_reminder.minutes, 0, 180);
+    dx.Check(IDC_EARLY_ENABLE, m_reminder.on);
+    dx.Check(IDC_EARLY_DAY_BEFORE, m_reminder.dayBefore);
+    dx.Check(IDC_EARLY_NO_HIGHLIGHT, m_reminder.noHighlight);
 }
 
 // The box itself says whether the reminder is on: a refused minutes value

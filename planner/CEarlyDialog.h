@@ -2,12 +2,13 @@
 // appointment is on, how many minutes early it pops up (0-180), whether an
 // extra reminder comes the day before, and whether the entry stays out of
 // the calendar views' highlighting. One object per use: the caller sets the
-// members, runs DoModal and reads the four reminder members back.
+// members, runs DoModal and reads m_reminder back.
 #pragma once
 
 #include <string>
 
 #include "fw/win/Dialog.h"
+#include "store/ReminderSettings.h"
 
 class CEarlyDialog : public fw::Dialog {
 public:
@@ -22,10 +23,8 @@ public:
 
     // They follow the controls while the dialog runs, not only at OK: after
     // Cancel they hold the last accepted reading.
-    int m_reminderOn = 1;
-    int m_dayBefore = 0;
-    int m_noHighlight = 0;
-    int m_minutesEarly = 1;
+    // The minutes as shown: a reminder that is off still has its minutes.
+    store::ReminderSettings m_reminder{1, 1, 0, 0};
 
 protected:
     bool OnInitDialog() override;

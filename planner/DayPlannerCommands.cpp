@@ -351,35 +351,16 @@ void AppointBook2::OnReminder()
 {
     if (PlannerModalFlag == 1 || !RequireEditorText())
         return;
-    plannerlinks::ReminderChoice choice;
-    choice.hour = m_topHour + m_editRow;
-    choice.minute = m_editOnHour ? 0 : 30;
-    choice.military = store::TheSettings().MilitaryTime != 0;
-    choice.text = m_editText;
-    int before[4];
-    if (store::An_Appointment* entry = EditorEntry()) {
-        before[0] = entry->m_remindMinutes;
-        before[1] = entry->m_remindOn;
-        before[2] = entry->m_remindDayBefore;
-        before[3] = entry->m_noHighlight;
-    } else {
-        before[0] = store::SettingDefaultRemindMinutes();
-        before[1] = 1;
-        before[2] = 0;
-        before[3] = 0;
-    }
-    choice.minutes = before[0];
-    choice.reminderOn = before[1];
-    choice.dayBefore = before[2];
-    choice.noHighlight = before[3];
-    if (choice.minutes == -1) {
-        choice.minutes = 0;
-        choice.reminderOn = 0;
-    }
+    const store::An_Appointment* shownEntry = EditorEntry();
+    const store::ReminderSettings before =
+        shownEntry ? shownEntry->Reminder()
+                   : store::ReminderSettings::ForNewEntry(store::SettingDefaultRemindMinutes());
+    store::ReminderSettings chosen = before.Shown();
     bool ok;
     {
         fw::ModalGuard guard(*this);
-        ok = plannerlinks::RunReminderDialog(choice);
+        ok = plannerlinks::RunReminderDialog(m_topHour + m_editRow, m_editOnHour ? 0 : 30,
+                                             store::TheSettings().MilitaryTime != 0, m_editText, chosen);
         if (!guard.WindowAlive())
             return;
     }
@@ -387,14 +368,10 @@ void AppointBook2::OnReminder()
     if (m_editor && !EditorEntry())
         CommitEntry();
     if (ok) {
-        const int after[4] = {choice.reminderOn ? choice.minutes : -1, choice.reminderOn, choice.dayBefore,
-                              choice.noHighlight};
+        const store::ReminderSettings after = chosen.Stored();
         store::An_Appointment* entry = EditorEntry();
-        if (entry && std::memcmp(before, after, sizeof before) != 0) {
-            entry->m_remindMinutes = after[0];
-            entry->m_remindOn = after[1];
-            entry->m_remindDayBefore = after[2];
-            entry->m_noHighlight = after[3];
+        if (entry && after != before) {
+            entry->SetReminder(after);
             entry->ScheduleReminder();
         }
     }

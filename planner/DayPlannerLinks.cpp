@@ -50,23 +50,18 @@ void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font)
 
 // --- dialogs
 
-bool RunReminderDialog(ReminderChoice& choice)
+bool RunReminderDialog(int hour, int minute, bool military, const std::string& text,
+                       store::ReminderSettings& reminder)
 {
     CEarlyDialog dialog;
-    dialog.m_hour = choice.hour;
-    dialog.m_minute = choice.minute;
-    dialog.m_military = choice.military ? 1 : 0;
-    dialog.m_text = choice.text;
-    dialog.m_minutesEarly = choice.minutes;
-    dialog.m_reminderOn = choice.reminderOn;
-    dialog.m_dayBefore = choice.dayBefore;
-    dialog.m_noHighlight = choice.noHighlight;
+    dialog.m_hour = hour;
+    dialog.m_minute = minute;
+    dialog.m_military = military ? 1 : 0;
+    dialog.m_text = text;
+    dialog.m_reminder = reminder;
     if (dialog.DoModal() != IDOK)
         return false;
-    choice.minutes = dialog.m_minutesEarly;
-    choice.reminderOn = dialog.m_reminderOn;
-    choice.dayBefore = dialog.m_dayBefore;
-    choice.noHighlight = dialog.m_noHighlight;
+    reminder = dialog.m_reminder;
     return true;
 }
 

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/ReminderSettings.h"
+
 class AppointBook2;
 
 namespace plannerlinks {
@@ -28,14 +30,10 @@ void ShowNotesForDate(AppointBook2& planner, const RECT& band, HFONT font);
 void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font);
 
 // --- dialogs
-struct ReminderChoice {
-    int hour = 0, minute = 0;
-    bool military = false;
-    std::string text;
-    int minutes = 0, reminderOn = 1, dayBefore = 0, noHighlight = 0;
-};
-// The Configure Reminder dialog; true on OK, with the choice filled in.
-bool RunReminderDialog(ReminderChoice& choice);
+// The Configure Reminder dialog of the slot at hour:minute holding text,
+// showing reminder; true on OK, with reminder as the dialog ended.
+bool RunReminderDialog(int hour, int minute, bool military, const std::string& text,
+                       store::ReminderSettings& reminder);
 
 struct RepeatChoice {
     // in

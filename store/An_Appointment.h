@@ -9,6 +9,7 @@
 #include <string>
 
 #include "store/EntryText.h"
+#include "store/ReminderSettings.h"
 #include "store/StoreSettings.h"
 
 namespace store {
@@ -122,6 +123,9 @@ public:
     void ExpandRepeats();
 
     // --- reminders
+    // The four reminder fields as one value; SetReminder arms nothing.
+    ReminderSettings Reminder() const { return {m_remindMinutes, m_remindOn, m_remindDayBefore, m_noHighlight}; }
+    void SetReminder(const ReminderSettings& reminder);
     // Recomputes m_time and (re)arms the reminder when due within a day (or
     // for the day-before option within three days).
     void ScheduleReminder();

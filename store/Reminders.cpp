@@ -8,6 +8,14 @@ namespace {
 constexpr int64_t kDay = 86400;
 }
 
+void An_Appointment::SetReminder(const ReminderSettings& reminder)
+{
+    m_remindMinutes = reminder.minutes;
+    m_remindOn = reminder.on;
+    m_remindDayBefore = reminder.dayBefore;
+    m_noHighlight = reminder.noHighlight;
+}
+
 void An_Appointment::ScheduleReminder()
 {
     ArmReminder(RecomputeTime());

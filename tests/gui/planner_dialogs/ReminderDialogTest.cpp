@@ -36,10 +36,10 @@ TEST_F(ConfigureReminder, OpensWithEveryCombinationOfBoxesAsStored)
     for (int bits = 0; bits < 8; ++bits) {
         const int on = bits & 1, dayBefore = (bits >> 1) & 1, noHighlight = (bits >> 2) & 1;
         CEarlyDialog dialog;
-        dialog.m_reminderOn = on;
-        dialog.m_dayBefore = dayBefore;
-        dialog.m_noHighlight = noHighlight;
-        dialog.m_minutesEarly = 15 + bits;
+        dialog.m_reminder.on = on;
+        dialog.m_reminder.dayBefore = dayBefore;
+        dialog.m_reminder.noHighlight = noHighlight;
+        dialog.m_reminder.minutes = 15 + bits;
         gui::DialogScript script;
         script.Expect(IDD_EARLY, [&](fw::Dialog& d) {
             HWND h = d.Handle();
@@ -56,24 +56,24 @@ TEST_F(ConfigureReminder, OpensWithEveryCombinationOfBoxesAsStored)
             gui::Click(h, IDOK);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK);
-        EXPECT_EQ(dialog.m_reminderOn, on);
-        EXPECT_EQ(dialog.m_dayBefore, dayBefore);
-        EXPECT_EQ(dialog.m_noHighlight, noHighlight);
-        EXPECT_EQ(dialog.m_minutesEarly, 15 + bits);
+        EXPECT_EQ(dialog.m_reminder.on, on);
+        EXPECT_EQ(dialog.m_reminder.dayBefore, dayBefore);
+        EXPECT_EQ(dialog.m_reminder.noHighlight, noHighlight);
+        EXPECT_EQ(dialog.m_reminder.minutes, 15 + bits);
     }
 }
 
 TEST_F(ConfigureReminder, SwitchingTheReminderOnEnablesItsControlsAtOnce)
 {
     CEarlyDialog dialog;
-    dialog.m_reminderOn = 0;
+    dialog.m_reminder.on = 0;
     gui::DialogScript script;
     script.Expect(IDD_EARLY, [&](fw::Dialog& d) {
         HWND h = d.Handle();
         gui::Click(h, IDC_EARLY_ENABLE);
         EXPECT_TRUE(Enabled(h, IDC_EARLY_MINUTES));
         EXPECT_TRUE(Enabled(h, IDC_EARLY_DAY_BEFORE));
-        EXPECT_EQ(dialog.m_reminderOn, 1);  // read at the click
+        EXPECT_EQ(dialog.m_reminder.on, 1);  // read at the click
         gui::Click(h, IDC_EARLY_ENABLE);
         EXPECT_FALSE(Enabled(h, IDC_EARLY_MINUTES));
         EXPECT_FALSE(Enabled(h, IDC_EARLY_DAY_BEFORE));
@@ -81,22 +81,22 @@ TEST_F(ConfigureReminder, SwitchingTheReminderOnEnablesItsControlsAtOnce)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     // Cancel reads nothing, but the click already did.
-    EXPECT_EQ(dialog.m_reminderOn, 0);
+    EXPECT_EQ(dialog.m_reminder.on, 0);
 }
 
 TEST_F(ConfigureReminder, MinutesFrom0To180AreAccepted)
 {
     for (const char* minutes : {"0", "180", "45"}) {
         CEarlyDialog dialog;
-        dialog.m_minutesEarly = 5;
+        dialog.m_reminder.minutes = 5;
         gui::DialogScript script;
         script.Expect(IDD_EARLY, [&](fw::Dialog& d) {
             TypeMinutes(d.Handle(), minutes);
-            EXPECT_EQ(dialog.m_minutesEarly, std::stoi(minutes));  // read as typed
+            EXPECT_EQ(dialog.m_reminder.minutes, std::stoi(minutes));  // read as typed
             gui::Click(d.Handle(), IDOK);
         });
         EXPECT_EQ(dialog.DoModal(), IDOK) << minutes;
-        EXPECT_EQ(dialog.m_minutesEarly, std::stoi(minutes));
+        EXPECT_EQ(dialog.m_reminder.minutes, std::stoi(minutes));
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(ConfigureReminder, MinutesFrom0To180AreAccepted)
 TEST_F(ConfigureReminder, Minutes181AreRefusedWithTheFrameworksMessage)
 {
     CEarlyDialog dialog;
-    dialog.m_minutesEarly = 5;
+    dialog.m_reminder.minutes = 5;
     gui::MessageScript boxes{{"Enter an integer between 0 and 180."},
                              {"Enter an integer between 0 and 180."}};
     gui::DialogScript script;
@@ -131,7 +131,7 @@ TEST_F(ConfigureReminder, Minutes181AreRefusedWithTheFrameworksMessage)
 TEST_F(ConfigureReminder, EnablingFollowsTheBoxEvenWhenTheMinutesAreRefused)
 {
     CEarlyDialog dialog;
-    dialog.m_minutesEarly = 10;
+    dialog.m_reminder.minutes = 10;
     gui::MessageScript boxes{{"Enter an integer."}, {"Enter an integer."}};
     gui::DialogScript script;
     script.Expect(IDD_EARLY, [&](fw::Dialog& d) {
@@ -143,7 +143,7 @@ TEST_F(ConfigureReminder, EnablingFollowsTheBoxEvenWhenTheMinutesAreRefused)
         EXPECT_FALSE(gui::IsChecked(h, IDC_EARLY_ENABLE));
         EXPECT_FALSE(Enabled(h, IDC_EARLY_MINUTES));
         EXPECT_FALSE(Enabled(h, IDC_EARLY_DAY_BEFORE));
-        EXPECT_EQ(dialog.m_reminderOn, 1);  // the last accepted reading
+        EXPECT_EQ(dialog.m_reminder.on, 1);  // the last accepted reading
         gui::Click(h, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
