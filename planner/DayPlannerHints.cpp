@@ -1,7 +1,7 @@
 #include "planner/DayPlannerHints.h"
 
-#include "planner/DayPlannerLinks.h"
 #include "res/resource.h"
+#include "ui/DialogLook.h"
 
 EditHelp::EditHelp() : fw::Dialog(IDD_DAY_PLANNER_HINTS) {}
 
@@ -16,5 +16,5 @@ bool EditHelp::OnInitDialog()
 
 HBRUSH EditHelp::OnCtlColor(HDC dc, HWND control, UINT)
 {
-    return plannerlinks::DialogColours(dc, control);
+    return DialogCtlColor(dc, control);
 }

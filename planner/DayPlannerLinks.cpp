@@ -19,25 +19,25 @@ void CloseNotesWindow()
 
 bool NotesWindowOpen()
 {
-    return TheNotesWindow != nullptr;
+    return TheNotesWindow() != nullptr;
 }
 
 bool NotesEditorOpen()
 {
-    return TheNotesWindow && TheNotesWindow->IsEditing();
+    return TheNotesWindow() && TheNotesWindow()->IsEditing();
 }
 
 void EndNotesEditing()
 {
-    if (TheNotesWindow)
-        TheNotesWindow->EndEdit();
+    if (TheNotesWindow())
+        TheNotesWindow()->EndEdit();
 }
 
 void ShowNotesForDate(AppointBook2& planner, const RECT& band, HFONT font)
 {
     ::ShowNotesForDate(planner.m_year, planner.m_month, planner.m_day, band, font);
-    if (TheNotesWindow)
-        TheNotesWindow->SetPlanner(&planner);
+    if (TheNotesWindow())
+        TheNotesWindow()->SetPlanner(&planner);
 }
 
 void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font)
@@ -99,11 +99,6 @@ HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen)
 HBITMAP SelectPlannerBackground(HBITMAP current)
 {
     return SelectBackgroundImage(true, current);
-}
-
-HBRUSH DialogColours(HDC dc, HWND control)
-{
-    return DialogCtlColor(dc, control);
 }
 
 }  // namespace plannerlinks

@@ -58,8 +58,3 @@ HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen);
 HBITMAP SelectPlannerBackground(HBITMAP current);
 
 }  // namespace plannerlinks
-
-namespace plannerlinks {
-// The one look of the program's dialogs.
-HBRUSH DialogColours(HDC dc, HWND control);
-}  // namespace plannerlinks
