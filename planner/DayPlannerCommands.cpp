@@ -322,7 +322,7 @@ void AppointBook2::OnColor()
 
 void AppointBook2::OnDeleteEntry()
 {
-    if (PlannerModalFlag == 1 || !m_editor)
+    if (PlannerModalFlag() == 1 || !m_editor)
         return;
     if (EditorText().empty()) {
         FocusEditor();
@@ -349,7 +349,7 @@ bool AppointBook2::RequireEditorText()
 
 void AppointBook2::OnReminder()
 {
-    if (PlannerModalFlag == 1 || !RequireEditorText())
+    if (PlannerModalFlag() == 1 || !RequireEditorText())
         return;
     const store::An_Appointment* shownEntry = EditorEntry();
     const store::ReminderSettings before =
@@ -380,7 +380,7 @@ void AppointBook2::OnReminder()
 
 void AppointBook2::OnRepeats()
 {
-    if (PlannerModalFlag == 1 || !RequireEditorText())
+    if (PlannerModalFlag() == 1 || !RequireEditorText())
         return;
     if (!EditorEntry())
         CommitEntry();
@@ -402,7 +402,7 @@ void AppointBook2::OnRepeats()
     choice.ordinal = entry->m_ordinal;
 
     HWND monthView = planner::ThePlannerHost().MonthViewWindow();
-    PlannerModalFlag = 1;
+    SetPlannerModalFlag(1);
     {
         fw::ModalGuard guard(*this, {monthView, Handle()});
         bool ok = plannerlinks::RunRepeatDialog(*this, choice);
@@ -431,7 +431,7 @@ void AppointBook2::OnRepeats()
         if (guard.WindowAlive())
             ActivateAndFocus();
     }
-    PlannerModalFlag = 0;
+    SetPlannerModalFlag(0);
 }
 
 // --- the Edit menu: the slot editor's own editing

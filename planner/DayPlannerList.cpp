@@ -2,10 +2,10 @@
 
 #include "planner/AppointBook2.h"
 
-AppointBook2* OpenDayPlanners[kDayPlannerSlots] = {};
-int PlannerModalFlag = 0;
-
 namespace {
+// The open planners, oldest first; only the first MaxOpenDayPlanners are used.
+AppointBook2* OpenDayPlanners[kDayPlannerSlots] = {};
+int g_plannerModalFlag = 0;
 bool g_shuttingDown = false;
 
 // Moves the planners after an emptied slot up, so the oldest stays first.
@@ -19,6 +19,16 @@ void CompactDayPlannerList()
         OpenDayPlanners[to] = nullptr;
 }
 }  // namespace
+
+int PlannerModalFlag()
+{
+    return g_plannerModalFlag;
+}
+
+void SetPlannerModalFlag(int flag)
+{
+    g_plannerModalFlag = flag;
+}
 
 bool RegisterDayPlanner(AppointBook2* planner)
 {

@@ -10,11 +10,10 @@ class AppointBook2;
 constexpr int kDayPlannerSlots = 10;  // reserved; only the first MaxOpenDayPlanners are used
 constexpr int MaxOpenDayPlanners = 2;
 
-extern AppointBook2* OpenDayPlanners[kDayPlannerSlots];
-
 // 1 while a planner's Repeat dialog runs: Reminder, Repeats and Delete of
 // every planner then do nothing.
-extern int PlannerModalFlag;
+int PlannerModalFlag();
+void SetPlannerModalFlag(int flag);
 
 // Stores the planner in the first empty slot; false when the list is full.
 bool RegisterDayPlanner(AppointBook2* planner);

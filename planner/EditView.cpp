@@ -11,11 +11,9 @@
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 
-EditView* TheNotesWindow = nullptr;
-int NotesWidth = 0;
-int NotesHeight = 0;
-
 namespace {
+
+EditView* g_notesWindow = nullptr;
 
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE;  // 0x50800004
 constexpr int kEditorLimit = 320;
@@ -63,13 +61,18 @@ std::string WindowText(HWND window)
 
 }  // namespace
 
+EditView* TheNotesWindow()
+{
+    return g_notesWindow;
+}
+
 EditView::EditView() = default;
 
 EditView::~EditView()
 {
     DestroyEditor();
-    if (TheNotesWindow == this)
-        TheNotesWindow = nullptr;
+    if (g_notesWindow == this)
+        g_notesWindow = nullptr;
 }
 
 void EditView::TakeEditorText()
@@ -171,8 +174,8 @@ void EditView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 void EditView::OnDestroy()
 {
     SaveNotes();
-    if (TheNotesWindow == this)
-        TheNotesWindow = nullptr;
+    if (g_notesWindow == this)
+        g_notesWindow = nullptr;
     fw::Window::OnDestroy();
 }
 
@@ -188,17 +191,17 @@ LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT font)
 {
     // At most one notes window: an open one is saved and closed first.
-    if (TheNotesWindow)
+    if (g_notesWindow)
         CloseNotesWindow();
-    NotesWidth = (rect.right - rect.left) - 5;
-    NotesHeight = (rect.bottom - rect.top) - 30;
     auto* view = new EditView;
-    TheNotesWindow = view;
+    view->NotesWidth = (rect.right - rect.left) - 5;
+    view->NotesHeight = (rect.bottom - rect.top) - 30;
+    g_notesWindow = view;
     view->SetAutoDelete(true);
     HWND parent = planner::ThePlannerHost().MonthViewWindow();
     if (!view->CreateEx(0, nullptr, "", WS_CAPTION, rect.left, rect.top, rect.right - rect.left,
                         rect.bottom - rect.top, parent)) {
-        TheNotesWindow = nullptr;  // a refused creation has deleted the object
+        g_notesWindow = nullptr;  // a refused creation has deleted the object
         return nullptr;
     }
     ::ShowWindow(view->Handle(), SW_SHOW);
@@ -214,9 +217,9 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
 
 void ShowNotesForDate(int year, int month, int day, const RECT& rect, HFONT font)
 {
-    if (TheNotesWindow) {
-        TheNotesWindow->SaveNotes();
-        TheNotesWindow->LoadNotes(year, month, day);
+    if (g_notesWindow) {
+        g_notesWindow->SaveNotes();
+        g_notesWindow->LoadNotes(year, month, day);
     } else if (NotesFileExists(year, month, day)) {
         OpenNotesWindow(year, month, day, rect, font);
     }
@@ -224,8 +227,8 @@ void ShowNotesForDate(int year, int month, int day, const RECT& rect, HFONT font
 
 void CloseNotesWindow()
 {
-    if (EditView* view = TheNotesWindow) {
-        TheNotesWindow = nullptr;
+    if (EditView* view = g_notesWindow) {
+        g_notesWindow = nullptr;
         // Its WM_DESTROY writes the notes; the object deletes itself after.
         view->DestroyWindow();
     }

@@ -51,6 +51,10 @@ public:
     // Takes the editor's text, then writes the notes to their file.
     void SaveNotes();
 
+    // The drawing extent: the opening rectangle less 5 by 30.
+    int NotesWidth = 0;
+    int NotesHeight = 0;
+
 protected:
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT point) override;
@@ -74,10 +78,7 @@ private:
 };
 
 // The one notes window, or null.
-extern EditView* TheNotesWindow;
-// The drawing extent of the notes window: its opening rectangle less 5 by 30.
-extern int NotesWidth;
-extern int NotesHeight;
+EditView* TheNotesWindow();
 
 // Creates the notes window at rect (screen coordinates) with the opener's
 // font and shows the notes of the date.

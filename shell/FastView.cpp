@@ -12,35 +12,26 @@
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 
-FastView* TheDaySummary = nullptr;
-fw::Font* DaySummaryFont = nullptr;
-int DaySummaryLineHeight = 0;
-int DaySummaryWidth = 0;
-int DaySummaryLeft = 0;
-int DaySummaryTop = 0;
-
 namespace {
 
-// The summary owns its font through this; DaySummaryFont points into it.
-std::unique_ptr<fw::Font>& SummaryFontOwner()
-{
-    static std::unique_ptr<fw::Font> font;
-    return font;
-}
-
-void SetSummaryFont(std::unique_ptr<fw::Font> font)
-{
-    SummaryFontOwner() = std::move(font);
-    DaySummaryFont = SummaryFontOwner().get();
-}
+FastView* g_daySummary = nullptr;
 
 constexpr int kMaxShrinks = 21;
 const char kSummaryClass[] = "LorvoCalDaySummary";
 
 }  // namespace
 
+FastView* TheDaySummary()
+{
+    return g_daySummary;
+}
+
 FastView::FastView() = default;
-FastView::~FastView() = default;
+
+FastView::~FastView()
+{
+    if (g_daySummary == this) g_daySummary = nullptr;
+}
 
 void FastView::FillLines(const store::An_Appointment* first, int year, int month, int day)
 {
@@ -72,10 +63,8 @@ void FastView::FillLines(const store::An_Appointment* first, int year, int month
 
 void FastView::MeasureLines(HDC dc, bool shrink)
 {
-    LOGFONTA lf = FontDescription(DaySummaryFont != nullptr
-                                      ? DaySummaryFont->Get()
-                                      : (MonthViewFontObject != nullptr ? MonthViewFontObject->Get()
-                                                                        : nullptr));
+    const fw::Font* base = DaySummaryFont != nullptr ? DaySummaryFont.get() : MonthViewFontObject();
+    LOGFONTA lf = FontDescription(base != nullptr ? base->Get() : nullptr);
     if (shrink) {
         lf.lfHeight = static_cast<LONG>(static_cast<double>(lf.lfHeight) * 0.9);
         lf.lfWidth = static_cast<LONG>(static_cast<double>(lf.lfWidth) * 0.9);
@@ -83,7 +72,7 @@ void FastView::MeasureLines(HDC dc, bool shrink)
     // The new font is selected before the old one is released.
     auto font = std::make_unique<fw::Font>(lf);
     ::SelectObject(dc, font->Get());
-    SetSummaryFont(std::move(font));
+    DaySummaryFont = std::move(font);
     DaySummaryWidth = 0;
     for (const std::string& line : m_lines) {
         SIZE extent{0, 0};
@@ -180,7 +169,7 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
         return;
     FastView* summary = view.release();
     summary->SetAutoDelete(true);
-    TheDaySummary = summary;
+    g_daySummary = summary;
 
     fw::ClientDC dc(summary->Handle());
     summary->FillLines(first, year, month, day);
@@ -188,7 +177,8 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
     for (int shrinks = 0; !summary->ComputePosition(dc, anchor) && shrinks < kMaxShrinks; ++shrinks)
         summary->MeasureLines(dc, true);
     const int lines = static_cast<int>(summary->m_lines.size());
-    ::SetWindowPos(summary->Handle(), HWND_TOPMOST, DaySummaryLeft, DaySummaryTop, DaySummaryWidth + 3,
+    ::SetWindowPos(summary->Handle(), HWND_TOPMOST, summary->DaySummaryLeft, summary->DaySummaryTop,
+                   summary->DaySummaryWidth + 3,
                    (summary->m_lastExtent.cy + 2) * lines, SWP_SHOWWINDOW | SWP_NOACTIVATE);
     summary->m_icon = fw::Icon::Load(115, 16);
     if (summary->m_icon) summary->Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(summary->m_icon.Get()));
@@ -196,25 +186,26 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
 
 void HideDaySummary()
 {
-    if (TheDaySummary != nullptr) {
-        FastView* summary = TheDaySummary;
-        TheDaySummary = nullptr;
-        // The object goes with its window (also when the summary's own
-        // click hides it: the framework deletes it after the handler).
+    if (g_daySummary != nullptr) {
+        FastView* summary = g_daySummary;
+        g_daySummary = nullptr;
+        // The object goes with its window, and its font with it (also when
+        // the summary's own click hides it: the framework deletes it after
+        // the handler).
         summary->DestroyWindow();
     }
-    SetSummaryFont(nullptr);
     // The month view skips a date whose summary it showed last. Once the
     // summary is gone (a click that opened the day's planner, the start-up
     // timer, Esc), that date must be shown again on the next hover, or the
     // pointer that comes back onto the same cell finds nothing.
-    ResetDaySummaryDate();
+    if (CLorvoCalView* view = TheMonthView())
+        view->ResetDaySummaryDate();
 }
 
 int DaySummaryDisplayTime()
 {
-    if (TheDaySummary == nullptr) return 7000;
-    int s = 2 * static_cast<int>(TheDaySummary->m_lines.size());
+    if (g_daySummary == nullptr) return 7000;
+    int s = 2 * static_cast<int>(g_daySummary->m_lines.size());
     if (s > 40) s = 40;
     if (s < 6) s = 10;
     return s * 1000;

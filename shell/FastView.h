@@ -27,8 +27,9 @@ public:
     // notes file, then every entry of the date in the order of the sorted
     // store, entries with equal times included.
     void FillLines(const store::An_Appointment* first, int year, int month, int day);
-    // Measures the lines in the summary font (shrunk to 0.9 when asked);
-    // sets DaySummaryWidth and DaySummaryLineHeight.
+    // Measures the lines in the summary font (the month font at first,
+    // shrunk to 0.9 when asked); sets DaySummaryWidth and
+    // DaySummaryLineHeight.
     void MeasureLines(HDC dc, bool shrink);
     // Places the summary beside anchor; false when it does not fit.
     bool ComputePosition(HDC dc, const RECT& anchor);
@@ -39,18 +40,22 @@ public:
     int m_plannerBackground = 0;
     fw::Icon m_icon;  // the small icon
 
+    // The font of the last measuring, and what it measured.
+    std::unique_ptr<fw::Font> DaySummaryFont;
+    int DaySummaryLineHeight = 0;
+    int DaySummaryWidth = 0;
+    // Where ComputePosition placed the summary, in screen pixels.
+    int DaySummaryLeft = 0;
+    int DaySummaryTop = 0;
+
 protected:
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT pt) override;
     void OnActivate(UINT state, HWND other, bool minimized) override;
 };
 
-extern FastView* TheDaySummary;
-extern fw::Font* DaySummaryFont;
-extern int DaySummaryLineHeight;
-extern int DaySummaryWidth;
-extern int DaySummaryLeft;
-extern int DaySummaryTop;
+// The summary shown; null when none is.
+FastView* TheDaySummary();
 
 // Builds and shows the summary of a date; first is the date's first entry
 // (or null). Callers hide any previous summary first.

@@ -1,5 +1,5 @@
 // The month view's life: construction (month font, store load), the fonts
-// derived from the month font, and the globals that other windows read.
+// derived from the month font, and the one view that other windows reach.
 #include "shell/LorvoCalView.h"
 
 #include <algorithm>
@@ -14,20 +14,9 @@
 
 FW_IMPLEMENT_RUNTIME_CLASS(CLorvoCalView)
 
-CLorvoCalView* TheMonthView = nullptr;
-fw::Font* MonthViewFontObject = nullptr;
-int MonthViewYear = 1970;
-RECT PrevButtonRect{};
-RECT NextButtonRect{};
-RECT TitleHitRect{};
-RECT DayCellRects[32]{};
-
-CellFrame HotCellFrame{0, 0, 0, 0};
-int LastHoverDay = -1;
-int SummaryShownMonth = 0;
-int SummaryShownDay = 0;
-
 namespace {
+
+CLorvoCalView* g_monthView = nullptr;
 
 LOGFONTA DefaultMonthFont()
 {
@@ -41,6 +30,16 @@ LOGFONTA DefaultMonthFont()
 }
 
 }  // namespace
+
+CLorvoCalView* TheMonthView()
+{
+    return g_monthView;
+}
+
+fw::Font* MonthViewFontObject()
+{
+    return g_monthView != nullptr ? g_monthView->MonthFontObject() : nullptr;
+}
 
 LOGFONTA MonthFontFromSettings()
 {
@@ -68,7 +67,7 @@ LOGFONTA FontDescription(HFONT font)
 CLorvoCalView::CLorvoCalView()
 {
     ClearDayPlannerList();
-    TheMonthView = this;
+    g_monthView = this;
     InstallPlannerHost();
     SetMonthFont(std::make_unique<fw::Font>(MonthFontFromSettings()));
 
@@ -88,9 +87,8 @@ CLorvoCalView::~CLorvoCalView()
     m_weekdayFont.reset();
     m_titleFont.reset();
     m_monthFont.reset();
-    MonthViewFontObject = nullptr;
     RemovePlannerHost();
-    if (TheMonthView == this) TheMonthView = nullptr;
+    if (g_monthView == this) g_monthView = nullptr;
 }
 
 void CLorvoCalView::SetMonthFont(std::unique_ptr<fw::Font> font)
@@ -100,7 +98,6 @@ void CLorvoCalView::SetMonthFont(std::unique_ptr<fw::Font> font)
     m_weekdayFont.reset();
     m_titleFont.reset();
     m_monthFont = std::move(font);
-    MonthViewFontObject = m_monthFont.get();
     CreateDerivedFonts();
 }
 

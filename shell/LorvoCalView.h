@@ -25,6 +25,12 @@ namespace store {
 class An_Appointment;
 }
 
+// A cell frame drawn raised or pressed.
+struct CellFrame {
+    int x, y, width, height;  // width = height = 0: none
+    bool Empty() const { return width == 0 && height == 0; }
+};
+
 class CLorvoCalView : public fw::View, public fw::Printable {
 public:
     FW_DECLARE_RUNTIME_CLASS(CLorvoCalView)
@@ -101,6 +107,19 @@ public:
     // when the derived one could not be created.
     HFONT WeekdayFont() const;
     HFONT TitleFont() const;
+    // The month font; the day summary, the pop-up, the planner windows and
+    // the printouts copy its LOGFONT or draw with it.
+    fw::Font* MonthFontObject() const { return m_monthFont.get(); }
+    HFONT MonthFontHandle() const;
+
+    // --- geometry
+    // Measures "Wd" in font (selected into dc, where it stays) and sets the
+    // cell size.
+    void ComputeCellSize(HDC dc, HFONT font);
+    // The view's size for its font: 7 x 8 cells.
+    void GetMonthViewSize(HDC dc, int* width, int* height);
+    // The next ShowDaySummaryAt shows its date even when it is the last shown.
+    void ResetDaySummaryDate();
 
     // The view's own commands: Today, To Do List, Background, Summary.
     bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
@@ -113,6 +132,20 @@ public:
     int m_headerHeight = 0;
     int m_cellWidth = 0;
     int m_cellHeight = 0;
+
+    // The year shown, 1970..2036.
+    int MonthViewYear = 1970;
+    // The grid as last drawn, in client pixels.
+    RECT PrevButtonRect{};
+    RECT NextButtonRect{};
+    RECT TitleHitRect{};
+    RECT DayCellRects[32]{};  // by day of month; 0 unused
+
+    // Hover and click state.
+    CellFrame HotCellFrame{0, 0, 0, 0};
+    int LastHoverDay = -1;       // -1 at start, 32 when over no day
+    int SummaryShownMonth = 0;   // 0 at start, -1 after a reset
+    int SummaryShownDay = 0;     // today at start, 0 after leaving, -1 after a reset
 
 protected:
     int OnCreate(CREATESTRUCTA* cs) override;
@@ -127,13 +160,11 @@ protected:
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
 
 private:
-    friend class MonthViewTestAccess;
     // The print job for the window that asked (LorvoCalViewPrint.cpp).
     void RunPrintRequest(planner::PrintRequester*& slot, planner::PrintRequester& window);
     planner::PrintRequester* FirstPrintRequester() const;
     void EndPrintRequest();
     void SetMonthFont(std::unique_ptr<fw::Font> font);
-    HFONT MonthFontHandle() const;
     void PaintMonth(fw::DC& dc);
     void DrawCell(fw::DC& dc, const char* text, int x, int y, int w, int h, bool framed, bool today,
                   bool marked);
@@ -161,36 +192,12 @@ private:
     bool m_printJobRuns = false;
 };
 
-// --- program-wide state of the month view
-extern CLorvoCalView* TheMonthView;
-// The month font, owned by the month view; the day summary, the pop-up, the
-// planner windows and the printouts copy its LOGFONT or draw with it.
-extern fw::Font* MonthViewFontObject;
-// The year shown, 1970..2036.
-extern int MonthViewYear;
-// The grid as last drawn, in client pixels.
-extern RECT PrevButtonRect;
-extern RECT NextButtonRect;
-extern RECT TitleHitRect;
-extern RECT DayCellRects[32];  // by day of month; 0 unused
+// The one month view, from its construction to its destruction; null
+// before and after.
+CLorvoCalView* TheMonthView();
+// The month view's font; null without a month view.
+fw::Font* MonthViewFontObject();
 
-// Hover and click state.
-struct CellFrame {
-    int x, y, width, height;  // width = height = 0: none
-    bool Empty() const { return width == 0 && height == 0; }
-};
-extern CellFrame HotCellFrame;
-extern int LastHoverDay;       // -1 at start, 32 when over no day
-extern int SummaryShownMonth;  // 0 at start, -1 after a reset
-extern int SummaryShownDay;    // today at start, 0 after leaving, -1 after a reset
-
-// Measures "Wd" in font (selected into dc, where it stays) and sets the
-// month view's cell size.
-void ComputeCellSize(HDC dc, HFONT font);
-// The month view's size for its font: 7 x 8 cells.
-void GetMonthViewSize(HDC dc, int* width, int* height);
-// The next ShowDaySummaryAt shows its date even when it is the last shown.
-void ResetDaySummaryDate();
 // Two questions, then all entries of the year are erased; Cancel at either
 // question erases nothing. True when the year was erased.
 bool ConfirmEraseYear(int year);

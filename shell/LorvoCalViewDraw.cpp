@@ -38,23 +38,20 @@ bool LocalNow(fw::LocalTime& now)
     }
 }
 
-void ComputeCellSize(HDC dc, HFONT font)
+void CLorvoCalView::ComputeCellSize(HDC dc, HFONT font)
 {
     if (font != nullptr) ::SelectObject(dc, font);
     SIZE extent{0, 0};
     ::GetTextExtentPoint32A(dc, "Wd", 2, &extent);
-    if (TheMonthView == nullptr) return;
-    TheMonthView->m_cellWidth = extent.cx + 5;
-    TheMonthView->m_cellHeight = extent.cy + 4;
+    m_cellWidth = extent.cx + 5;
+    m_cellHeight = extent.cy + 4;
 }
 
-void GetMonthViewSize(HDC dc, int* width, int* height)
+void CLorvoCalView::GetMonthViewSize(HDC dc, int* width, int* height)
 {
-    ComputeCellSize(dc, MonthViewFontObject != nullptr ? MonthViewFontObject->Get() : nullptr);
-    const int w = TheMonthView != nullptr ? TheMonthView->m_cellWidth : 0;
-    const int h = TheMonthView != nullptr ? TheMonthView->m_cellHeight : 0;
-    if (width != nullptr) *width = 7 * w;
-    if (height != nullptr) *height = 8 * h;
+    ComputeCellSize(dc, MonthFontHandle());
+    if (width != nullptr) *width = 7 * m_cellWidth;
+    if (height != nullptr) *height = 8 * m_cellHeight;
 }
 
 void CLorvoCalView::OnPaint()

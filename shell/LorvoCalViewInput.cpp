@@ -33,11 +33,11 @@ bool HoldsStrictly(const RECT& r, POINT p)
 }
 
 // The first day of the shown month whose cell holds the point; 0 when none.
-int DayAt(POINT p, int year, int month, bool strict)
+int DayAt(const RECT (&dayCells)[32], POINT p, int year, int month, bool strict)
 {
     const int days = store::DaysInMonth(year, month);
     for (int d = 1; d <= days && d <= 31; ++d) {
-        const RECT& r = DayCellRects[d];
+        const RECT& r = dayCells[d];
         if (strict ? HoldsStrictly(r, p) : HoldsWithEdges(r, p)) return d;
     }
     return 0;
@@ -185,7 +185,7 @@ void CLorvoCalView::OnLButtonDown(UINT flags, POINT pt)
         buttonHit = true;
         monthlinks::OpenYearView();
     }
-    const int day = DayAt(pt, MonthViewYear, m_month, false);
+    const int day = DayAt(DayCellRects, pt, MonthViewYear, m_month, false);
     if (day != 0) {
         HotCellFrame = FrameOf(DayCellRects[day], w, h);
         DrawHotFrame(false);
@@ -226,7 +226,7 @@ void CLorvoCalView::OnMouseMove(UINT, POINT pt)
         DrawHotFrame(true);
         return;
     }
-    int day = DayAt(pt, MonthViewYear, m_month, true);
+    int day = DayAt(DayCellRects, pt, MonthViewYear, m_month, true);
     const bool found = day != 0;
     if (!found) day = 32;
     if (day != LastHoverDay || !found) {
@@ -270,7 +270,7 @@ void CLorvoCalView::OnRButtonDown(UINT flags, POINT pt)
         monthlinks::PlayClickSound();
     }
     if (!titleHit && !buttonHit) {
-        const int day = DayAt(pt, MonthViewYear, m_month, false);
+        const int day = DayAt(DayCellRects, pt, MonthViewYear, m_month, false);
         if (day != 0) monthlinks::OpenWeekView(MonthViewYear, m_month, day);
         ::ReleaseCapture();
         HideDaySummary();
@@ -293,7 +293,7 @@ void CLorvoCalView::ShowDaySummaryAt(int year, int month, int day, const RECT& a
     SummaryShownDay = day;
 }
 
-void ResetDaySummaryDate()
+void CLorvoCalView::ResetDaySummaryDate()
 {
     SummaryShownMonth = -1;
     SummaryShownDay = -1;
@@ -380,7 +380,7 @@ bool ConfirmEraseYear(int year)
 std::unique_ptr<fw::Font> CLorvoCalView::PickFont(const fw::Font* font, LOGFONTA& out)
 {
     out = font != nullptr ? FontDescription(font->Get()) : LOGFONTA{};
-    HWND owner = TheMonthView != nullptr ? TheMonthView->Handle() : nullptr;
+    HWND owner = TheMonthView() != nullptr ? TheMonthView()->Handle() : nullptr;
     if (!fw::GetSeams().PickFont(owner, out)) return nullptr;
     return std::make_unique<fw::Font>(out);
 }
@@ -404,5 +404,5 @@ void CLorvoCalView::ChangeMonthFont()
 void CLorvoCalView::OpenToDoList()
 {
     monthlinks::PlayClickSound();
-    ::OpenToDoList(Handle(), MonthViewFontObject ? MonthViewFontObject->Get() : nullptr);
+    ::OpenToDoList(Handle(), MonthFontHandle());
 }

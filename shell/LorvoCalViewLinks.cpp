@@ -91,18 +91,18 @@ void PlayClickSound()
 
 void OpenYearView()
 {
-    if (TheMonthView != nullptr)
-        ::SendMessageA(::GetAncestor(TheMonthView->Handle(), GA_ROOT), WM_COMMAND, ID_VIEW_YEAR, 0);
+    if (CLorvoCalView* view = TheMonthView())
+        ::SendMessageA(::GetAncestor(view->Handle(), GA_ROOT), WM_COMMAND, ID_VIEW_YEAR, 0);
 }
 
 void OpenWeekView(int year, int month, int day)
 {
-    if (TheMainFrame != nullptr) TheMainFrame->OpenWeekView(TheWeekView(), year, month, day);
+    if (TheMainFrame() != nullptr) TheMainFrame()->OpenWeekView(TheWeekView(), year, month, day);
 }
 
 void LayoutMainWindow()
 {
-    if (TheMainFrame != nullptr) TheMainFrame->LayoutMainWindow();
+    if (TheMainFrame() != nullptr) TheMainFrame()->LayoutMainWindow();
 }
 
 HBITMAP SelectMonthBackground(HBITMAP current)

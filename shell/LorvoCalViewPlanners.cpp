@@ -16,7 +16,7 @@ public:
     explicit MonthViewPlannerHost(CLorvoCalView& view) : m_view(view) {}
 
     HWND MonthViewWindow() override { return m_view.Handle(); }
-    HFONT MonthViewFont() override { return MonthViewFontObject ? MonthViewFontObject->Get() : nullptr; }
+    HFONT MonthViewFont() override { return m_view.MonthFontHandle(); }
     void RepaintMonthView() override
     {
         if (HWND view = m_view.Handle())
@@ -36,17 +36,17 @@ public:
     void OpenDayPlanner(int year, int month, int day) override { m_view.OpenDayPlanner(year, month, day); }
     void OpenWeekView(int year, int month, int day) override
     {
-        if (TheMainFrame)
-            TheMainFrame->OpenWeekView(TheWeekView(), year, month, day);
+        if (TheMainFrame())
+            TheMainFrame()->OpenWeekView(TheWeekView(), year, month, day);
     }
     void ShowDaySummaryAt(int year, int month, int day, const RECT& anchor, int plannerColours) override
     {
         m_view.ShowDaySummaryAt(year, month, day, anchor, plannerColours);
     }
     void HideDaySummary() override { ::HideDaySummary(); }
-    void ResetDaySummaryDate() override { ::ResetDaySummaryDate(); }
+    void ResetDaySummaryDate() override { m_view.ResetDaySummaryDate(); }
     void ConfirmEraseYear(int year) override { ::ConfirmEraseYear(year); }
-    int FrameExtraHeight() override { return TheMainFrame ? TheMainFrame->m_frameExtraHeight : 0; }
+    int FrameExtraHeight() override { return TheMainFrame() ? TheMainFrame()->m_frameExtraHeight : 0; }
     void PrintDayPlanner(planner::PrintRequester& planner) override { m_view.PrintDayPlanner(planner); }
     void PrintToDoList(planner::PrintRequester& toDo) override { m_view.PrintToDoList(toDo); }
     void PrintWeekView(planner::PrintRequester& week) override { m_view.PrintWeekView(week); }
@@ -75,5 +75,5 @@ void CLorvoCalView::RemovePlannerHost()
 bool CLorvoCalView::OpenDayPlanner(int year, int month, int day)
 {
     PlayClickSound();
-    return OpenDayPlannerFor(year, month, day, Handle(), MonthViewFontObject ? MonthViewFontObject->Get() : nullptr);
+    return OpenDayPlannerFor(year, month, day, Handle(), MonthFontHandle());
 }

@@ -28,8 +28,14 @@
 const char kMainFrameClassName[] = "LorvoCalMainFrame";
 const char kMainWindowTitle[] = "LorvoCal";
 
-CMainFrame* TheMainFrame = nullptr;
-bool MainWindowParked = false;
+namespace {
+CMainFrame* g_mainFrame = nullptr;
+}  // namespace
+
+CMainFrame* TheMainFrame()
+{
+    return g_mainFrame;
+}
 
 FW_IMPLEMENT_RUNTIME_CLASS(CMainFrame)
 
@@ -99,18 +105,17 @@ UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
 CMainFrame::CMainFrame()
 {
     GreyUnservedCommands(true);
-    MainWindowParked = false;
     store::LoadSettings();
     store::SetTheStore(&m_store);
-    TheMainFrame = this;
+    g_mainFrame = this;
 }
 
 CMainFrame::~CMainFrame()
 {
     store::SaveSettings();
     m_view.reset();
-    if (TheMainFrame == this)
-        TheMainFrame = nullptr;
+    if (g_mainFrame == this)
+        g_mainFrame = nullptr;
     if (store::TheStore() == &m_store)
         store::SetTheStore(nullptr);
     if (m_hiddenOwner)
@@ -158,7 +163,7 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
 
 CLorvoCalView* CMainFrame::MonthView() const
 {
-    return TheMonthView;
+    return m_view.get();
 }
 
 int CMainFrame::OnCreate(CREATESTRUCTA* cs)
@@ -183,8 +188,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     try {
         fw::LocalTime today = fw::LocalTime::Now();
         RECT r = WindowRect();
-        if (TheMonthView)
-            TheMonthView->ShowDaySummaryAt(today.Year(), today.Month(), today.Day(), r, 0);
+        if (MonthView())
+            MonthView()->ShowDaySummaryAt(today.Year(), today.Month(), today.Day(), r, 0);
     } catch (const fw::DateTimeError&) {
         // Without a local date there is no today to summarise.
     }
@@ -206,8 +211,8 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     CheckDailyWebsite(false);
 
     // The next size event of the view is a real one and rescales its font.
-    if (TheMonthView)
-        TheMonthView->m_sizeEventsToSkip = 0;
+    if (MonthView())
+        MonthView()->m_sizeEventsToSkip = 0;
     m_created = true;
     return 0;
 }
@@ -327,8 +332,8 @@ void CMainFrame::OnTimer(UINT_PTR id)
         m_store.ArmMissingReminders();
         break;
     case ClockTimer:
-        if (TheMonthView)
-            TheMonthView->RequestRepaint();
+        if (MonthView())
+            MonthView()->RequestRepaint();
         ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
         break;
     case SummaryTimer:
@@ -336,8 +341,8 @@ void CMainFrame::OnTimer(UINT_PTR id)
         break;
     case PeriodicSaveTimer:
         ArmFixedTimer(PeriodicSaveTimer, kPeriodicSavePeriodMs);
-        if (TheMonthView)
-            TheMonthView->RequestRepaint();
+        if (MonthView())
+            MonthView()->RequestRepaint();
         UpdateTrayIcon(true);
         m_store.Save();
         break;
@@ -407,7 +412,7 @@ void CMainFrame::RebuildTrayTip()
 
 bool CMainFrame::IsParked() const
 {
-    return MainWindowParked;
+    return m_mainWindowParked;
 }
 
 void CMainFrame::ShowTrayMenu()
@@ -415,7 +420,7 @@ void CMainFrame::ShowTrayMenu()
     HMENU menu = CreatePopupMenu();
     if (!menu)
         return;
-    bool shown = IsWindowVisible(Handle()) && !MainWindowParked;
+    bool shown = IsWindowVisible(Handle()) && !m_mainWindowParked;
     if (shown)
         AppendMenuA(menu, MF_STRING, ID_TRAY_HIDE, "&Hide");
     else
@@ -429,8 +434,8 @@ void CMainFrame::ShowTrayMenu()
 
     POINT pt;
     GetCursorPos(&pt);
-    if (IsWindowVisible(Handle()) && TheMonthView)
-        TheMonthView->RequestRepaint();
+    if (IsWindowVisible(Handle()) && MonthView())
+        MonthView()->RequestRepaint();
     // Without the foreground the menu would not close on a click elsewhere.
     SetForegroundWindow(Handle());
     TrackPopupMenu(menu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, Handle(), nullptr);
@@ -450,10 +455,10 @@ void CMainFrame::OnTrayNotify(UINT iconId, UINT mouseMessage)
         return;
     switch (mouseMessage) {
     case WM_LBUTTONDOWN:
-        if (IsWindowVisible(Handle()) && !MainWindowParked) {
+        if (IsWindowVisible(Handle()) && !m_mainWindowParked) {
             HideToTray();
         } else {
-            MainWindowParked = false;
+            m_mainWindowParked = false;
             ShowMainWindow();
         }
         break;
@@ -554,7 +559,8 @@ void CMainFrame::LayoutMainWindow()
 {
     fw::ClientDC dc(Handle());
     int w = 0, h = 0;
-    GetMonthViewSize(dc, &w, &h);
+    if (CLorvoCalView* view = MonthView())
+        view->GetMonthViewSize(dc, &w, &h);
     RECT r = WindowRect();
     int screenW = GetDeviceCaps(dc, HORZRES);
     int screenH = GetDeviceCaps(dc, VERTRES);
@@ -562,10 +568,10 @@ void CMainFrame::LayoutMainWindow()
     PlaceFromSettings(x, y, screenW, screenH, r,
                       !m_firstLayout && menukit::QueryWindowsGeneration() < 9);
 
-    MainWindowParked = false;
+    m_mainWindowParked = false;
     if (m_firstLayout && Settings().StartMinimized) {
         x = 5000;
-        MainWindowParked = true;
+        m_mainWindowParked = true;
     }
     // The first layout leaves the window not top-most; every later one makes
     // it top-most exactly when the settings ask for it. The window comes to
@@ -586,7 +592,8 @@ void CMainFrame::RestoreMainWindowLayout()
 {
     fw::ClientDC dc(Handle());
     int w = 0, h = 0;
-    GetMonthViewSize(dc, &w, &h);
+    if (CLorvoCalView* view = MonthView())
+        view->GetMonthViewSize(dc, &w, &h);
     RECT r = WindowRect();
     int screenW = GetDeviceCaps(dc, HORZRES);
     int screenH = GetDeviceCaps(dc, VERTRES);
@@ -605,8 +612,8 @@ void CMainFrame::ShowMainWindow()
 {
     PlayClickSound();
     // The size events of the restore must not rescale the month font.
-    if (TheMonthView)
-        TheMonthView->m_sizeEventsToSkip = 2;
+    if (MonthView())
+        MonthView()->m_sizeEventsToSkip = 2;
     ShowWindow(Handle(), SW_RESTORE);
     BringWindowToTop(Handle());
     SetActiveWindow(Handle());
@@ -639,14 +646,14 @@ void CMainFrame::OnExit()
 
 void CMainFrame::OnViewThisMonth()
 {
-    if (TheMonthView)
-        TheMonthView->ShowThisMonth();
+    if (MonthView())
+        MonthView()->ShowThisMonth();
 }
 
 void CMainFrame::OnPreferencesFont()
 {
-    if (TheMonthView)
-        TheMonthView->ChangeMonthFont();
+    if (MonthView())
+        MonthView()->ChangeMonthFont();
 }
 
 // The dialog's OK stores the names itself, so its result is not needed.
@@ -687,8 +694,8 @@ void CMainFrame::OnNext()
         week->OnNext();
     else if (ViewYear* year = ActiveWindowAs<ViewYear>())
         year->OnNext();
-    else if (TheMonthView)
-        TheMonthView->NextMonth();
+    else if (MonthView())
+        MonthView()->NextMonth();
 }
 
 void CMainFrame::OnPrevious()
@@ -699,8 +706,8 @@ void CMainFrame::OnPrevious()
         week->OnPrevious();
     else if (ViewYear* year = ActiveWindowAs<ViewYear>())
         year->OnPrevious();
-    else if (TheMonthView)
-        TheMonthView->PreviousMonth();
+    else if (MonthView())
+        MonthView()->PreviousMonth();
 }
 
 // The editing keys and Ctrl+S reach the to-do list when it is the active

@@ -176,6 +176,9 @@ private:
     MainToolBar m_toolBar;
     // Destroyed before the store: the view's destruction may still look at it.
     std::unique_ptr<CLorvoCalView> m_view;
+    // True while the main window stands off the screen at x = 5000 because
+    // the settings ask to start minimised.
+    bool m_mainWindowParked = false;
     bool m_quitOnDestroy = false;
     bool m_created = false;
     bool m_firstLayout = true;
@@ -189,7 +192,5 @@ private:
     };
 };
 
-extern CMainFrame* TheMainFrame;
-// True while the main window stands off the screen at x = 5000 because the
-// settings ask to start minimised.
-extern bool MainWindowParked;
+// The one main frame, from its construction to its destruction.
+CMainFrame* TheMainFrame();

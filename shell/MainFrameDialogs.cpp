@@ -24,8 +24,8 @@ void CMainFrame::OnPreferencesColors()
     dialog.DoModal(Handle());
     EnableWindow(Handle(), TRUE);
     // After Cancel too: its colours went back into the settings.
-    if (TheMonthView)
-        TheMonthView->RequestRepaint();
+    if (MonthView())
+        MonthView()->RequestRepaint();
 }
 
 void CMainFrame::OnPreferencesAdvanced()

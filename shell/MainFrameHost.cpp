@@ -10,7 +10,7 @@ namespace {
 
 HWND MainFrameWindow()
 {
-    return TheMainFrame ? TheMainFrame->Handle() : nullptr;
+    return TheMainFrame() ? TheMainFrame()->Handle() : nullptr;
 }
 
 }  // namespace
@@ -25,14 +25,14 @@ bool MainFrameHost::ArmTimer(unsigned id, std::uint32_t periodMs)
 
 void MainFrameHost::RefreshMonthViewIfShowing(int year, int month)
 {
-    if (TheMonthView)
-        TheMonthView->RefreshIfShowing(year, month);
+    if (TheMonthView())
+        TheMonthView()->RefreshIfShowing(year, month);
 }
 
 void MainFrameHost::RepaintMonthView()
 {
-    if (TheMonthView)
-        TheMonthView->RequestRepaint();
+    if (TheMonthView())
+        TheMonthView()->RequestRepaint();
 }
 
 bool MainFrameHost::IsDayPlannerOpen(int year, int month, int day)
@@ -51,14 +51,14 @@ void MainFrameHost::RepaintDayPlanner(int year, int month, int day)
 
 void MainFrameHost::OpenDayPlanner(int year, int month, int day)
 {
-    if (TheMonthView)
-        TheMonthView->OpenDayPlanner(year, month, day);
+    if (TheMonthView())
+        TheMonthView()->OpenDayPlanner(year, month, day);
 }
 
 void MainFrameHost::ActivateMainFrame()
 {
-    if (TheMainFrame)
-        TheMainFrame->ActivateMainFrame();
+    if (TheMainFrame())
+        TheMainFrame()->ActivateMainFrame();
 }
 
 void MainFrameHost::ShowReminderPopup(int year, int month, int day, int hour, int minute,

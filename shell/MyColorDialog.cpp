@@ -32,8 +32,8 @@ store::SettingsRecord& Settings()
 
 void RepaintMonthView()
 {
-    if (TheMonthView)
-        TheMonthView->RequestRepaint();
+    if (TheMonthView())
+        TheMonthView()->RequestRepaint();
 }
 
 }  // namespace

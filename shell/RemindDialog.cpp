@@ -69,8 +69,8 @@ void RemindDialog::OnOK()
     if (!UpdateData(true))
         return;
     ApplySettings();
-    if (m_europeanCalendar != m_europeanCalendarAtOpening && TheMonthView)
-        TheMonthView->RequestRepaint();  // the other first weekday
+    if (m_europeanCalendar != m_europeanCalendarAtOpening && TheMonthView())
+        TheMonthView()->RequestRepaint();  // the other first weekday
     EndDialog(IDOK);
 }
 

@@ -122,7 +122,7 @@ HWND PopupOwner()
 {
     // The main frame is the main window from its creation on (its start-up
     // summary comes before the application has been told so).
-    HWND main = TheMainFrame ? TheMainFrame->Handle() : nullptr;
+    HWND main = TheMainFrame() ? TheMainFrame()->Handle() : nullptr;
     if (!main && fw::App::Current())
         main = fw::App::Current()->MainWindow();
     return main && IsWindow(main) ? main : nullptr;
@@ -144,7 +144,7 @@ HICON CloseIcon()
     return icon;
 }
 
-bool MonthViewShown() { return TheMonthView != nullptr; }
+bool MonthViewShown() { return TheMonthView() != nullptr; }
 
 // Snoozed pop-ups whose timer has not fired yet.
 std::size_t g_pendingSnoozes = 0;
@@ -232,9 +232,10 @@ void ReminderPopup::Display()
 
 void ReminderPopup::CreatePopupFont()
 {
-    if (!MonthViewFontObject)
+    const fw::Font* monthFont = MonthViewFontObject();
+    if (!monthFont)
         return;
-    m_font.Create(MonthViewFontObject->GetLogFont());
+    m_font.Create(monthFont->GetLogFont());
 }
 
 void ReminderPopup::BuildLines()

@@ -10,7 +10,7 @@ namespace {
 
 std::vector<std::string> SummaryLines()
 {
-    return TheDaySummary != nullptr ? TheDaySummary->m_lines : std::vector<std::string>{};
+    return TheDaySummary() != nullptr ? TheDaySummary()->m_lines : std::vector<std::string>{};
 }
 
 class DaySummaryTest : public MonthViewTest {
@@ -26,13 +26,13 @@ protected:
         Store().Sort();
         view->DrawMonth();
     }
-    POINT Day(int d) const { return CentreOf(DayCellRects[d]); }
+    POINT Day(int d) const { return CentreOf(TheMonthView()->DayCellRects[d]); }
 };
 
 TEST_F(DaySummaryTest, ListsEveryEntryOfTheDayEqualTimesIncluded)
 {
     Hover(Day(3));
-    ASSERT_NE(nullptr, TheDaySummary);
+    ASSERT_NE(nullptr, TheDaySummary());
     const std::vector<std::string> lines = SummaryLines();
     ASSERT_EQ(4u, lines.size());
     EXPECT_EQ(" Monday June 3, 2024   ", lines[0]);
@@ -41,66 +41,66 @@ TEST_F(DaySummaryTest, ListsEveryEntryOfTheDayEqualTimesIncluded)
                 (lines[2] == " 9:00am  Dentist  " && lines[1] == " 9:00am  Post office  "))
         << lines[1] << "|" << lines[2];
     EXPECT_EQ(" 2:30pm  Tea  ", lines[3]);
-    EXPECT_EQ("LorvoCal - June 3, 2024", TheDaySummary->GetText());
-    EXPECT_TRUE(::IsWindowVisible(TheDaySummary->Handle()));
+    EXPECT_EQ("LorvoCal - June 3, 2024", TheDaySummary()->GetText());
+    EXPECT_TRUE(::IsWindowVisible(TheDaySummary()->Handle()));
     // Beside the main window, to its left or right.
     RECT main{}, summary{};
     ::GetWindowRect(frame->Handle(), &main);
-    ::GetWindowRect(TheDaySummary->Handle(), &summary);
+    ::GetWindowRect(TheDaySummary()->Handle(), &summary);
     EXPECT_TRUE(summary.right <= main.left || summary.left >= main.right);
 }
 
 TEST_F(DaySummaryTest, ShownOncePerCellAndReplacedOnANewCell)
 {
     Hover(Day(3));
-    ASSERT_NE(nullptr, TheDaySummary);
-    HWND first = TheDaySummary->Handle();
+    ASSERT_NE(nullptr, TheDaySummary());
+    HWND first = TheDaySummary()->Handle();
     // Moving within the cell keeps the same window.
-    Hover(POINT{DayCellRects[3].left + 2, DayCellRects[3].top + 2});
-    Hover(POINT{DayCellRects[3].right - 2, DayCellRects[3].bottom - 2});
-    ASSERT_NE(nullptr, TheDaySummary);
-    EXPECT_EQ(first, TheDaySummary->Handle());
+    Hover(POINT{TheMonthView()->DayCellRects[3].left + 2, TheMonthView()->DayCellRects[3].top + 2});
+    Hover(POINT{TheMonthView()->DayCellRects[3].right - 2, TheMonthView()->DayCellRects[3].bottom - 2});
+    ASSERT_NE(nullptr, TheDaySummary());
+    EXPECT_EQ(first, TheDaySummary()->Handle());
     EXPECT_TRUE(::IsWindow(first));
 
     Hover(Day(4));
-    ASSERT_NE(nullptr, TheDaySummary);
+    ASSERT_NE(nullptr, TheDaySummary());
     EXPECT_FALSE(::IsWindow(first));
     ASSERT_EQ(2u, SummaryLines().size());
     EXPECT_EQ(" 6:00pm  Gym  ", SummaryLines()[1]);
 
     // A day without entries or notes shows none.
     Hover(Day(5));
-    EXPECT_EQ(nullptr, TheDaySummary);
-    EXPECT_EQ(5, SummaryShownDay);
+    EXPECT_EQ(nullptr, TheDaySummary());
+    EXPECT_EQ(5, TheMonthView()->SummaryShownDay);
 
     // Back to a day with entries, then onto the weekday row.
     Hover(Day(4));
-    ASSERT_NE(nullptr, TheDaySummary);
+    ASSERT_NE(nullptr, TheDaySummary());
     Hover(POINT{W() / 2, H() + H() / 2});
-    EXPECT_EQ(nullptr, TheDaySummary);
-    EXPECT_EQ(0, SummaryShownDay);
+    EXPECT_EQ(nullptr, TheDaySummary());
+    EXPECT_EQ(0, TheMonthView()->SummaryShownDay);
 }
 
 TEST_F(DaySummaryTest, LeavingTheViewHidesTheSummary)
 {
     Hover(Day(3));
-    ASSERT_NE(nullptr, TheDaySummary);
+    ASSERT_NE(nullptr, TheDaySummary());
     Hover(POINT{-5, -5});
-    EXPECT_EQ(nullptr, TheDaySummary);
-    EXPECT_EQ(0, SummaryShownDay);
+    EXPECT_EQ(nullptr, TheDaySummary());
+    EXPECT_EQ(0, TheMonthView()->SummaryShownDay);
     EXPECT_EQ(nullptr, ::GetCapture());
 }
 
 TEST_F(DaySummaryTest, AYearStepKeepsTheSummaryOfTheSameCell)
 {
     Hover(Day(3));
-    ASSERT_NE(nullptr, TheDaySummary);
-    HWND shown = TheDaySummary->Handle();
+    ASSERT_NE(nullptr, TheDaySummary());
+    HWND shown = TheDaySummary()->Handle();
     Key(VK_UP);  // 2025; the cell of the 3rd lies elsewhere now
-    ASSERT_EQ(2025, MonthViewYear);
+    ASSERT_EQ(2025, TheMonthView()->MonthViewYear);
     view->ShowDaySummaryAt(2025, 6, 3, RECT{0, 0, 10, 10}, 0);
-    ASSERT_NE(nullptr, TheDaySummary);
-    EXPECT_EQ(shown, TheDaySummary->Handle());
+    ASSERT_NE(nullptr, TheDaySummary());
+    EXPECT_EQ(shown, TheDaySummary()->Handle());
 }
 
 TEST_F(DaySummaryTest, MilitaryAndEuropeanForms)
@@ -112,19 +112,18 @@ TEST_F(DaySummaryTest, MilitaryAndEuropeanForms)
     ASSERT_EQ(4u, SummaryLines().size());
     EXPECT_EQ(" Monday, 3 June 2024   ", SummaryLines()[0]);
     EXPECT_EQ(" 14:30  Tea  ", SummaryLines()[3]);
-    EXPECT_EQ("LorvoCal - 3 June, 2024", TheDaySummary->GetText());
+    EXPECT_EQ("LorvoCal - 3 June, 2024", TheDaySummary()->GetText());
 }
 
 TEST_F(DaySummaryTest, AClickOnTheSummaryHidesIt)
 {
     Hover(Day(3));
-    ASSERT_NE(nullptr, TheDaySummary);
-    HWND summary = TheDaySummary->Handle();
+    ASSERT_NE(nullptr, TheDaySummary());
+    HWND summary = TheDaySummary()->Handle();
     ::SendMessageA(summary, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
     gui::PumpPending();
-    EXPECT_EQ(nullptr, TheDaySummary);
+    EXPECT_EQ(nullptr, TheDaySummary());
     EXPECT_FALSE(::IsWindow(summary));
-    EXPECT_EQ(nullptr, DaySummaryFont);
     HideDaySummary();  // harmless with none shown
 }
 
@@ -136,7 +135,7 @@ TEST_F(DaySummaryTest, AnUnreadableColourIsMadeReadableAndKept)
     view->ShowDaySummaryAt(2024, 6, 7, RECT{600, 300, 700, 400}, 0);
     ASSERT_EQ(2u, SummaryLines().size());
     EXPECT_NE(store::TheSettings().ColorBackground, e.m_color);
-    EXPECT_EQ(e.m_color, TheDaySummary->m_colors[1]);
+    EXPECT_EQ(e.m_color, TheDaySummary()->m_colors[1]);
 }
 
 struct DisplayCase {
@@ -152,9 +151,9 @@ TEST_F(DaySummaryTest, DisplayTimeFollowsTheNumberOfLines)
         ClearStore();
         for (int i = 0; i < c.entries; ++i) AddEntry(2024, 6, 20, i % 24, i < 24 ? 0 : 30, "Item");
         Store().Sort();
-        ResetDaySummaryDate();
+        TheMonthView()->ResetDaySummaryDate();
         view->ShowDaySummaryAt(2024, 6, 20, RECT{600, 300, 700, 400}, 0);
-        ASSERT_NE(nullptr, TheDaySummary) << c.entries;
+        ASSERT_NE(nullptr, TheDaySummary()) << c.entries;
         EXPECT_EQ(c.ms, DaySummaryDisplayTime()) << c.entries << " entries";
         HideDaySummary();
     }
@@ -169,23 +168,23 @@ TEST_F(DaySummaryTest, PlacementBesideTheAnchor)
 
     // Room on the left: the summary ends 3 pixels before the anchor.
     ShowDaySummary(Store().FindOnDate(2024, 6, 3, 0), 2024, 6, 3, RECT{500, 100, 700, 300}, 0);
-    ASSERT_NE(nullptr, TheDaySummary);
-    EXPECT_EQ(500 - DaySummaryWidth - 3, DaySummaryLeft);
+    ASSERT_NE(nullptr, TheDaySummary());
+    EXPECT_EQ(500 - TheDaySummary()->DaySummaryWidth - 3, TheDaySummary()->DaySummaryLeft);
     // Shorter than the anchor: centred on it.
-    const int h = DaySummaryLineHeight * 4;
-    EXPECT_EQ(200 - h / 2, DaySummaryTop);
+    const int h = TheDaySummary()->DaySummaryLineHeight * 4;
+    EXPECT_EQ(200 - h / 2, TheDaySummary()->DaySummaryTop);
     HideDaySummary();
 
     // Near the left edge of the screen: to the right of the anchor.
     ShowDaySummary(Store().FindOnDate(2024, 6, 3, 0), 2024, 6, 3, RECT{0, 100, 200, 110}, 0);
-    EXPECT_EQ(200, DaySummaryLeft);
-    EXPECT_EQ(100, DaySummaryTop);
+    EXPECT_EQ(200, TheDaySummary()->DaySummaryLeft);
+    EXPECT_EQ(100, TheDaySummary()->DaySummaryTop);
     HideDaySummary();
 
     // The main window parked at x = 5000: the lower right corner.
     ShowDaySummary(Store().FindOnDate(2024, 6, 3, 0), 2024, 6, 3, RECT{5000, 100, 5200, 300}, 0);
-    EXPECT_EQ(screenW - DaySummaryWidth - 8, DaySummaryLeft);
-    EXPECT_EQ(screenH - DaySummaryLineHeight * 4 - 5, DaySummaryTop);
+    EXPECT_EQ(screenW - TheDaySummary()->DaySummaryWidth - 8, TheDaySummary()->DaySummaryLeft);
+    EXPECT_EQ(screenH - TheDaySummary()->DaySummaryLineHeight * 4 - 5, TheDaySummary()->DaySummaryTop);
     HideDaySummary();
 }
 
@@ -194,13 +193,13 @@ TEST_F(DaySummaryTest, TooManyLinesShrinkTheFont)
     for (int i = 0; i < 48; ++i) AddEntry(2024, 6, 21, i / 2, i % 2 * 30, "A long line of text for the day");
     Store().Sort();
     view->ShowDaySummaryAt(2024, 6, 21, RECT{600, 300, 700, 400}, 0);
-    ASSERT_NE(nullptr, TheDaySummary);
-    const LOGFONTA shrunk = FontDescription(DaySummaryFont->Get());
-    const LOGFONTA month = FontDescription(MonthViewFontObject->Get());
+    ASSERT_NE(nullptr, TheDaySummary());
+    const LOGFONTA shrunk = FontDescription(TheDaySummary()->DaySummaryFont->Get());
+    const LOGFONTA month = FontDescription(MonthViewFontObject()->Get());
     HDC screen = ::GetDC(nullptr);
     const int screenH = ::GetDeviceCaps(screen, VERTRES);
     ::ReleaseDC(nullptr, screen);
-    if (DaySummaryLineHeight * 49 > screenH) {
+    if (TheDaySummary()->DaySummaryLineHeight * 49 > screenH) {
         EXPECT_GT(shrunk.lfHeight, month.lfHeight);  // heights are negative
     }
 }

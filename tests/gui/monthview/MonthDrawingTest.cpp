@@ -35,26 +35,26 @@ TEST_F(MonthViewTest, MarksHighlightedDaysAndInvertsToday)
     AddEntry(2024, 6, 21, 9, 0, "Quiet", /*noHighlight=*/true);
     AddEntry(2024, 6, 12, 9, 0, "Today, quiet", /*noHighlight=*/true);
     Show(2024, 6);
-    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[20], s.ColorHasAppointment));
-    EXPECT_FALSE(CellHasColour(ViewWindow(), DayCellRects[21], s.ColorHasAppointment));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[20], s.ColorHasAppointment));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[21], s.ColorHasAppointment));
     // Today (the 12th), unmarked: background and number inverted together.
-    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[12], Inverted(s.ColorBackground)));
-    EXPECT_FALSE(CellHasColour(ViewWindow(), DayCellRects[13], Inverted(s.ColorBackground)));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], Inverted(s.ColorBackground)));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[13], Inverted(s.ColorBackground)));
 
     // Marked today: inverted background, number in the marking colour.
     AddEntry(2024, 6, 12, 10, 0, "Today");
     view->DrawMonth();
-    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[12], Inverted(s.ColorBackground)));
-    EXPECT_TRUE(CellHasColour(ViewWindow(), DayCellRects[12], s.ColorHasAppointment));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], Inverted(s.ColorBackground)));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], s.ColorHasAppointment));
 
     // Today is inverted only in its own month.
     Show(2025, 6);
-    EXPECT_FALSE(CellHasColour(ViewWindow(), DayCellRects[12], Inverted(s.ColorBackground)));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], Inverted(s.ColorBackground)));
 }
 
 TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
 {
-    const LONG before = FontDescription(MonthViewFontObject->Get()).lfHeight;
+    const LONG before = FontDescription(MonthViewFontObject()->Get()).lfHeight;
     const int relayouts = frame->relayouts;
     const int hides = frame->hides;
     RECT r{};
@@ -65,7 +65,7 @@ TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(gui::PumpUntil([&] { return frame->relayouts > relayouts; }, 2000));
     gui::PumpFor(100);  // no second cycle is to follow: time for one to start
-    const LONG after = FontDescription(MonthViewFontObject->Get()).lfHeight;
+    const LONG after = FontDescription(MonthViewFontObject()->Get()).lfHeight;
     EXPECT_LT(after, before);  // heights are negative: a larger font
     EXPECT_EQ(after, store::TheSettings().MonthViewFont.lfHeight);
     EXPECT_EQ(relayouts + 1, frame->relayouts);  // the re-layout starts no second cycle
@@ -78,28 +78,28 @@ TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
     ::SetWindowPos(frame->Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top + 40,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     gui::PumpFor(100);  // the font is to stay: time for a wrong rescale to start
-    EXPECT_EQ(after, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_EQ(after, FontDescription(MonthViewFontObject()->Get()).lfHeight);
     EXPECT_EQ(relayouts + 1, frame->relayouts);
 
     // A client narrower than 100 pixels never changes it.
     view->m_sizeEventsToSkip = 0;
     ::SendMessageA(ViewWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(90, 200));
-    EXPECT_EQ(after, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_EQ(after, FontDescription(MonthViewFontObject()->Get()).lfHeight);
     // Skipped size events leave it too.
     view->m_sizeEventsToSkip = 1;
     ::SendMessageA(ViewWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 200));
     EXPECT_EQ(0, view->m_sizeEventsToSkip);
-    EXPECT_EQ(after, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_EQ(after, FontDescription(MonthViewFontObject()->Get()).lfHeight);
 }
 
 TEST_F(MonthViewTest, FontCommandChangesTheMonthFont)
 {
     gui::ScriptedSeams seams;
-    LOGFONTA chosen = FontDescription(MonthViewFontObject->Get());
+    LOGFONTA chosen = FontDescription(MonthViewFontObject()->Get());
     chosen.lfHeight = -26;
     seams.fonts.push_back({true, chosen});
     view->ChangeMonthFont();
-    EXPECT_EQ(-26, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_EQ(-26, FontDescription(MonthViewFontObject()->Get()).lfHeight);
     EXPECT_EQ(-26, store::TheSettings().MonthViewFont.lfHeight);
     EXPECT_EQ(2, view->m_sizeEventsToSkip);
     // The derived fonts follow: italic weekdays, a heavier title.
@@ -112,7 +112,7 @@ TEST_F(MonthViewTest, FontCommandChangesTheMonthFont)
     // Cancel changes nothing.
     seams.fonts.push_back({false, LOGFONTA{}});
     view->ChangeMonthFont();
-    EXPECT_EQ(-26, FontDescription(MonthViewFontObject->Get()).lfHeight);
+    EXPECT_EQ(-26, FontDescription(MonthViewFontObject()->Get()).lfHeight);
     EXPECT_TRUE(::IsWindowEnabled(ViewWindow()));
 }
 

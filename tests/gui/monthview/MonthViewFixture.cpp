@@ -23,7 +23,7 @@ void HostFrame::LayoutForView()
     int w = 0, h = 0;
     {
         fw::ClientDC dc(Handle());
-        GetMonthViewSize(dc, &w, &h);
+        if (CLorvoCalView* view = TheMonthView()) view->GetMonthViewSize(dc, &w, &h);
     }
     RECT r{0, 0, w + 2, h + 2};
     ::AdjustWindowRectEx(&r, static_cast<DWORD>(::GetWindowLongPtrA(Handle(), GWL_STYLE)), FALSE,
@@ -53,8 +53,9 @@ void MonthViewTest::SetNow(int64_t seconds)
     g_now = seconds;
 }
 
-// One frame and view serve every test: under Wine without a window manager
-// every hide of a framed window waits two seconds for the unmap.
+// One frame serves every test (under Wine without a window manager every
+// hide of a framed window waits two seconds for the unmap); each test has a
+// month view of its own.
 HostFrame* MonthViewTest::frame = nullptr;
 CLorvoCalView* MonthViewTest::view = nullptr;
 
@@ -89,20 +90,18 @@ void MonthViewTest::SetUp()
     SetNow(Utc(2024, 6, 12, 10, 15));
     fw::SetClockForTest(&FixedClock);
     store::SetDefaultSettings(store::TheSettings(), g_now);
-    HotCellFrame = CellFrame{0, 0, 0, 0};
-    LastHoverDay = -1;
-    SummaryShownMonth = 0;
-    SummaryShownDay = 0;
-    ClearStore();
 
-    if (view == nullptr) {
-        view = new CLorvoCalView;
+    if (frame == nullptr) {
         frame = new HostFrame;
         ASSERT_TRUE(frame->CreateEx(0, nullptr, "LorvoCal", WS_BORDER | WS_SYSMENU | WS_THICKFRAME, 40,
                                     40, 300, 300, nullptr));
-        ASSERT_TRUE(view->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame->Handle()));
-        frame->SetView(view);
     }
+    view = new CLorvoCalView;
+    ASSERT_TRUE(view->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame->Handle()));
+    frame->SetView(view);
+    // The view's start loads the data file of this prefix: the tests begin
+    // with an empty store.
+    ClearStore();
     view->m_sizeEventsToSkip = 0;
     frame->LayoutForView();
     if (!::IsWindowVisible(frame->Handle())) ::ShowWindow(frame->Handle(), SW_SHOWNOACTIVATE);
@@ -113,6 +112,8 @@ void MonthViewTest::SetUp()
 void MonthViewTest::TearDown()
 {
     HideDaySummary();
+    delete view;
+    view = nullptr;
     gui::PumpPending();
     fw::SetClockForTest(nullptr);
     fw::SetTimeZone(nullptr);
@@ -126,7 +127,7 @@ const fw::FixedOffsetZone& MonthViewTest::Zone()
 
 void MonthViewTest::Show(int year, int month)
 {
-    MonthViewYear = year;
+    view->MonthViewYear = year;
     view->m_month = month;
     view->DrawMonth();
 }

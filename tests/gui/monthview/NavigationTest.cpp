@@ -24,13 +24,13 @@ TEST_P(NavigationTest, ShowsTheExpectedMonth)
     Show(c.fromYear, c.fromMonth);
     switch (c.input) {
     case Input::Key: Key(c.vk); break;
-    case Input::LeftPrev: LeftClick(CentreOf(PrevButtonRect)); break;
-    case Input::LeftNext: LeftClick(CentreOf(NextButtonRect)); break;
-    case Input::RightPrev: RightClick(CentreOf(PrevButtonRect)); break;
-    case Input::RightNext: RightClick(CentreOf(NextButtonRect)); break;
-    case Input::RightTitle: RightClick(CentreOf(TitleHitRect)); break;
+    case Input::LeftPrev: LeftClick(CentreOf(TheMonthView()->PrevButtonRect)); break;
+    case Input::LeftNext: LeftClick(CentreOf(TheMonthView()->NextButtonRect)); break;
+    case Input::RightPrev: RightClick(CentreOf(TheMonthView()->PrevButtonRect)); break;
+    case Input::RightNext: RightClick(CentreOf(TheMonthView()->NextButtonRect)); break;
+    case Input::RightTitle: RightClick(CentreOf(TheMonthView()->TitleHitRect)); break;
     }
-    EXPECT_EQ(c.toYear, MonthViewYear);
+    EXPECT_EQ(c.toYear, TheMonthView()->MonthViewYear);
     EXPECT_EQ(c.toMonth, view->m_month);
 }
 

@@ -18,8 +18,8 @@ TEST_F(MonthViewTest, SavesScreenshots)
     RECT main{};
     ::GetWindowRect(frame->Handle(), &main);
     view->ShowDaySummaryAt(2024, 6, 12, main, 0);
-    ASSERT_NE(nullptr, TheDaySummary);
-    EXPECT_FALSE(gui::SaveWindowPng(TheDaySummary->Handle(), "daysummary").empty());
+    ASSERT_NE(nullptr, TheDaySummary());
+    EXPECT_FALSE(gui::SaveWindowPng(TheDaySummary()->Handle(), "daysummary").empty());
 }
 
 }  // namespace

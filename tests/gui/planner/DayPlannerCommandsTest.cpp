@@ -116,9 +116,9 @@ TEST_F(DayPlannerCommands, DeleteCutsTheTextAndTheCommitRemovesTheEntry)
     // While a Repeat dialog runs anywhere, Delete does nothing.
     AddEntry(2024, 3, 5, 10, 0, "Stays");
     ClickSlot(p, 2, true);
-    PlannerModalFlag = 1;
+    SetPlannerModalFlag(1);
     Command(p, IDM_DP_DELETE);
-    PlannerModalFlag = 0;
+    SetPlannerModalFlag(0);
     EXPECT_EQ(Text(Editor(p)), "Stays");
 }
 
@@ -211,14 +211,14 @@ TEST_F(DayPlannerCommands, NotesWindowOfAPlannerAtTheTopStaysOnTheScreen)
     ASSERT_TRUE(p);
     ASSERT_LT(p->WindowRect().top, 100);
     SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
-    ASSERT_NE(TheNotesWindow, nullptr);
+    ASSERT_NE(TheNotesWindow(), nullptr);
     RECT work;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
-    RECT notes = TheNotesWindow->WindowRect();
+    RECT notes = TheNotesWindow()->WindowRect();
     EXPECT_GE(notes.top, work.top);
     EXPECT_EQ(notes.left, p->WindowRect().left);
     SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
-    EXPECT_EQ(TheNotesWindow, nullptr);
+    EXPECT_EQ(TheNotesWindow(), nullptr);
 }
 
 // A new planner font replaces the planner's own; the open notes window and
@@ -229,8 +229,8 @@ TEST_F(DayPlannerCommands, SelectFontLeavesTheNotesWindowAFontThatExists)
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
     SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
-    ASSERT_NE(TheNotesWindow, nullptr);
-    HWND editor = GetDlgItem(TheNotesWindow->Handle(), IDC_NOTES_EDITOR);
+    ASSERT_NE(TheNotesWindow(), nullptr);
+    HWND editor = GetDlgItem(TheNotesWindow()->Handle(), IDC_NOTES_EDITOR);
     ASSERT_NE(editor, nullptr);
     auto editorFont = [&] { return reinterpret_cast<HGDIOBJ>(SendMessageA(editor, WM_GETFONT, 0, 0)); };
     ASSERT_EQ(GetObjectType(editorFont()), static_cast<DWORD>(OBJ_FONT));
@@ -241,9 +241,9 @@ TEST_F(DayPlannerCommands, SelectFontLeavesTheNotesWindowAFontThatExists)
     seams.fonts.push_back({true, big});
     SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_SELECT_FONT, 0);
     EXPECT_EQ(store::TheSettings().PlannerFont.lfHeight, -24);
-    ASSERT_NE(TheNotesWindow, nullptr);
+    ASSERT_NE(TheNotesWindow(), nullptr);
     EXPECT_EQ(GetObjectType(editorFont()), static_cast<DWORD>(OBJ_FONT));
-    UpdateWindow(TheNotesWindow->Handle());
+    UpdateWindow(TheNotesWindow()->Handle());
 }
 
 TEST_F(DayPlannerCommands, HelpTopicsOpensTheHelpFileBesideTheProgram)

@@ -49,7 +49,7 @@ protected:
         store::SetStoreHost(&m_host);
         m_store = std::make_unique<store::All_Appointments>();
         store::SetTheStore(m_store.get());
-        ClearDayPlannerList();
+        ClearDayPlannerList();  // as the month view's start does
         ASSERT_TRUE(m_view.CreateEx(0, nullptr, "month view", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr));
         LOGFONTA lf{};
         lf.lfHeight = -15;
@@ -60,15 +60,9 @@ protected:
     void TearDown() override
     {
         m_host.onMessage = nullptr;
-        for (int i = 0; i < MaxOpenDayPlanners; ++i) {
-            AppointBook2* p = DayPlannerAt(0);
-            if (!p)
-                break;
-            UnregisterDayPlanner(p);
-            p->DestroyWindow();
-        }
+        // As the month view's destruction closes them.
+        CloseAllDayPlanners();
         gui::PumpPending();
-        ClearDayPlannerList();
         m_view.DestroyWindow();
         store::SetTheStore(nullptr);
         m_store.reset();

@@ -33,7 +33,7 @@ protected:
     {
         EditView* view = OpenNotesWindow(year, month, day, kBand, nullptr);
         EXPECT_NE(view, nullptr);
-        EXPECT_EQ(TheNotesWindow, view);
+        EXPECT_EQ(TheNotesWindow(), view);
         return view;
     }
 
@@ -55,9 +55,9 @@ TEST_F(NotesWindow, ShowsTheDatesNotesWithItsTitle)
     lstrcpyA(plannerLook.lfFaceName, "Palatino Linotype");
     fw::Font plannerFont(plannerLook);
     EditView* view = OpenNotesWindow(2024, 3, 5, kBand, plannerFont);
-    ASSERT_EQ(TheNotesWindow, view);
-    EXPECT_EQ(NotesWidth, 315);
-    EXPECT_EQ(NotesHeight, 110);
+    ASSERT_EQ(TheNotesWindow(), view);
+    EXPECT_EQ(view->NotesWidth, 315);
+    EXPECT_EQ(view->NotesHeight, 110);
     EXPECT_EQ(WindowText(view->Handle()), "Notes for  March 5, 2024");
     EXPECT_EQ(view->Text(), "Buy flowers\r\nCall the florist");
     const LONG style = ::GetWindowLongA(view->Handle(), GWL_STYLE);
@@ -92,7 +92,7 @@ TEST_F(NotesWindow, DateWithoutNotesShowsAnEmptyPageAndWritesNothing)
     EXPECT_EQ(view->Text(), "");
     EXPECT_EQ(WindowText(view->Handle()), "Notes for  Sept 1, 2024");
     CloseNotesWindow();
-    EXPECT_EQ(TheNotesWindow, nullptr);
+    EXPECT_EQ(TheNotesWindow(), nullptr);
     EXPECT_FALSE(NotesFileExists(2024, 9, 1));
 }
 
@@ -105,7 +105,7 @@ TEST_F(NotesWindow, TypedNotesReachTheFileWhenTheWindowCloses)
     EXPECT_EQ(planner.commits, 1);  // the planner's slot editor ended first
     ::SetWindowTextA(view->Editor(), "a\r\nb");
     CloseNotesWindow();
-    EXPECT_EQ(TheNotesWindow, nullptr);
+    EXPECT_EQ(TheNotesWindow(), nullptr);
     EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "a\r\r\nb");
 
     view = Open(2024, 3, 5);
@@ -148,7 +148,7 @@ TEST_F(NotesWindow, SwitchingDateSavesTheOldNotes)
 
     const RECT elsewhere = {500, 500, 700, 700};
     ShowNotesForDate(2024, 3, 6, elsewhere, nullptr);
-    EXPECT_EQ(TheNotesWindow, view);
+    EXPECT_EQ(TheNotesWindow(), view);
     EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "the fifth");
     EXPECT_FALSE(view->IsEditing());
     EXPECT_EQ(view->Text(), "the sixth");
@@ -156,7 +156,7 @@ TEST_F(NotesWindow, SwitchingDateSavesTheOldNotes)
     RECT after;
     ::GetWindowRect(view->Handle(), &after);
     EXPECT_TRUE(::EqualRect(&before, &after));
-    EXPECT_EQ(NotesWidth, 315);
+    EXPECT_EQ(view->NotesWidth, 315);
 
     // A date without notes still takes the window, with an empty page.
     ShowNotesForDate(2024, 3, 7, elsewhere, nullptr);
@@ -173,19 +173,19 @@ TEST_F(NotesWindow, OpeningAgainLeavesOneWindowAndSavesTheFirst)
     ::SetWindowTextA(first->Editor(), "first date");
     EditView* second = Open(2024, 3, 6);
     EXPECT_FALSE(::IsWindow(firstWindow));
-    EXPECT_EQ(TheNotesWindow, second);
+    EXPECT_EQ(TheNotesWindow(), second);
     EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "first date");
 }
 
 TEST_F(NotesWindow, ClosedWindowOpensOnlyForADateWithNotes)
 {
     ShowNotesForDate(2024, 3, 5, kBand, nullptr);
-    EXPECT_EQ(TheNotesWindow, nullptr);
+    EXPECT_EQ(TheNotesWindow(), nullptr);
 
     WriteBytes(DayNotesFile(2024, 3, 5), "kept");
     ShowNotesForDate(2024, 3, 5, kBand, nullptr);
-    ASSERT_NE(TheNotesWindow, nullptr);
-    EXPECT_EQ(TheNotesWindow->Text(), "kept");
+    ASSERT_NE(TheNotesWindow(), nullptr);
+    EXPECT_EQ(TheNotesWindow()->Text(), "kept");
 }
 
 // The system destroys the notes window on its own at the program's end,
@@ -196,7 +196,7 @@ TEST_F(NotesWindow, DestroyedWindowStillSavesItsNotes)
     view->BeginEdit();
     ::SetWindowTextA(view->Editor(), "typed just before the end");
     ::DestroyWindow(view->Handle());
-    EXPECT_EQ(TheNotesWindow, nullptr);
+    EXPECT_EQ(TheNotesWindow(), nullptr);
     EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "typed just before the end");
 }
 
@@ -210,7 +210,7 @@ TEST_F(NotesWindow, EscapeWritesTheNotesAndClosesTheWindow)
     EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "escape");
     gui::PumpPending();
     EXPECT_FALSE(::IsWindow(window));
-    EXPECT_EQ(TheNotesWindow, nullptr);
+    EXPECT_EQ(TheNotesWindow(), nullptr);
 
     view = Open(2024, 3, 5);
     EXPECT_EQ(view->Text(), "escape");

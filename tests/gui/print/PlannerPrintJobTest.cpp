@@ -96,7 +96,7 @@ TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenA
     EXPECT_EQ(0, planner->m_editOnHour);
 
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
 }
 
@@ -117,7 +117,7 @@ TEST_F(PlannerPrintJob, FastPrintingDrawsNoFillsAndNoColours)
 
     EXPECT_GT(page.Count([](COLORREF c) { return c != RGB(255, 255, 255); }), 100) << "the text is printed";
     EXPECT_EQ(0, page.Count(Coloured)) << "no band, entry or mark in colour";
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
 }
 
 TEST_F(PlannerPrintJob, ACancelledDialogLeavesNoRequestAndTheNextPrintWorks)
@@ -131,7 +131,7 @@ TEST_F(PlannerPrintJob, ACancelledDialogLeavesNoRequestAndTheNextPrintWorks)
     PrintCommand(planner);
     EXPECT_TRUE(disabledWhileOpen) << "the planner is disabled before the dialog opens";
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     EXPECT_TRUE(seams.CallsOf("StartPrintDoc").empty());
 
     seams.printers.push_back({true});
@@ -152,7 +152,7 @@ TEST_F(PlannerPrintJob, WithoutAPrinterTheFailureMessageIsAllThatHappens)
     EXPECT_TRUE(seams.CallsOf("StartPrintDoc").empty());
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
     EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     EXPECT_EQ(FindDayPlanner(2024, 3, 15), planner);
 }
 
@@ -161,18 +161,18 @@ TEST_F(PlannerPrintJob, EachPageOfAManyPageWindowReceivesItsNumber)
     RequesterWindow week(3);
     gui::ScriptedSeams seams;
     seams.printers.push_back({true});
-    TheMonthView->PrintWeekView(week);
+    TheMonthView()->PrintWeekView(week);
     EXPECT_EQ(3u, seams.offeredMaxPage);
     EXPECT_EQ((std::vector<UINT>{1, 2, 3}), week.pages);
     EXPECT_TRUE(week.printingFlag);
     EXPECT_FALSE(week.enabledWhilePrinting);
     EXPECT_TRUE(IsWindowEnabled(week.Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
 
     // A range chosen in the dialog.
     seams.printers.push_back({true, 2, 3});
     week.pages.clear();
-    TheMonthView->PrintWeekView(week);
+    TheMonthView()->PrintWeekView(week);
     EXPECT_EQ((std::vector<UINT>{2, 3}), week.pages);
 }
 
@@ -182,22 +182,22 @@ TEST_F(PlannerPrintJob, AWindowThatGoesWhileItsDialogIsOpenIsForgottenAndNeverDr
     SeamsWithOpenDialog seams;
     seams.whileOpen = [&] {
         delete toDo;
-        EXPECT_FALSE(TheMonthView->PrintRequestRecorded()) << "the destructor took the request back";
+        EXPECT_FALSE(TheMonthView()->PrintRequestRecorded()) << "the destructor took the request back";
     };
     seams.printers.push_back({true});
-    TheMonthView->PrintToDoList(*toDo);
+    TheMonthView()->PrintToDoList(*toDo);
     // The job ran to its end with a blank page.
     EXPECT_EQ(1u, seams.CallsOf("EndPrintDoc").size());
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
 
     // Cancelled first, then the window goes, then another window prints.
     auto* week = new RequesterWindow(1);
     seams.printers.push_back({false});
-    TheMonthView->PrintWeekView(*week);
+    TheMonthView()->PrintWeekView(*week);
     delete week;
     RequesterWindow year(1);
     seams.printers.push_back({true});
-    TheMonthView->PrintYearView(year);
+    TheMonthView()->PrintYearView(year);
     EXPECT_EQ((std::vector<UINT>{1}), year.pages);
 }
 
@@ -207,14 +207,14 @@ TEST_F(PlannerPrintJob, ASecondRequestWhileADialogIsOpenIsRefused)
     ASSERT_NE(planner, nullptr);
     RequesterWindow other(1);
     SeamsWithOpenDialog seams;
-    seams.whileOpen = [&] { TheMonthView->PrintYearView(other); };
+    seams.whileOpen = [&] { TheMonthView()->PrintYearView(other); };
     seams.printers.push_back({true});
     PrintCommand(planner);
     EXPECT_EQ(1u, seams.CallsOf("PickPrinter").size());
     EXPECT_TRUE(other.pages.empty());
     EXPECT_TRUE(IsWindowEnabled(other.Handle()));
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void PrintTest::SetUp()
 
 void PrintTest::TearDown()
 {
-    if (m_frame && TheMainFrame == m_frame && IsWindow(m_frame->Handle()))
+    if (m_frame && TheMainFrame() == m_frame && IsWindow(m_frame->Handle()))
         DestroyWindow(m_frame->Handle());
     m_frame = nullptr;
     fw::App::Current()->SetMainWindow(nullptr);
@@ -64,7 +64,7 @@ void PrintTest::TearDown()
 
 AppointBook2* PrintTest::OpenPlanner(int year, int month, int day)
 {
-    TheMonthView->OpenDayPlanner(year, month, day);
+    TheMonthView()->OpenDayPlanner(year, month, day);
     AppointBook2* planner = FindDayPlanner(year, month, day);
     if (planner != nullptr) {
         UpdateWindow(planner->Handle());

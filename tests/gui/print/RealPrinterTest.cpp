@@ -125,7 +125,7 @@ TEST_F(RealPrinter, DayPlannerPrintPutsThePlannerIntoAPdf)
 
     const std::string file = PrintToPdf([&] { PrintCommand(planner); }, "Friday*March_15*2024*.pdf");
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     EXPECT_EQ(topHour, planner->m_topHour);
     ASSERT_FALSE(file.empty());
 
@@ -160,7 +160,7 @@ TEST_F(RealPrinter, WeekViewPrintPutsEveryPageWithItsDaysIntoAPdf)
     const std::string file = PrintToPdf([&] { MenuCommand(week->Handle(), IDM_WV_PRINT); },
                                         "Appointments_starting*March_10*2024*.pdf");
     EXPECT_TRUE(IsWindowEnabled(week->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     ASSERT_FALSE(file.empty());
 
     ASSERT_EQ(7, PageCount(file));
@@ -195,7 +195,7 @@ TEST_F(RealPrinter, YearViewPrintPutsTheYearOnOnePage)
 
     const std::string file = PrintToPdf([&] { MenuCommand(year->Handle(), IDM_YV_PRINT); }, "2024*.pdf");
     EXPECT_TRUE(IsWindowEnabled(year->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     ASSERT_FALSE(file.empty());
 
     EXPECT_EQ(1, PageCount(file));
@@ -217,7 +217,7 @@ TEST_F(RealPrinter, ToDoListPrintPutsTheShownListIntoAPdf)
     const std::string file = PrintToPdf([&] { MenuCommand(toDo->Handle(), IDM_TODO_PRINT); },
                                         "Things_to_do*Work*.pdf");
     EXPECT_TRUE(IsWindowEnabled(toDo->Handle()));
-    EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+    EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     ASSERT_FALSE(file.empty());
 
     EXPECT_EQ(1, PageCount(file));

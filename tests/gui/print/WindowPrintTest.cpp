@@ -121,7 +121,7 @@ TEST_F(WindowPrint, WeekPagesComeFromTheShownDaysAndEachPageDrawsItsOwn)
         EXPECT_EQ(c.headingsPerPage, seams.bands) << "the headings drawn on each page";
         EXPECT_EQ(TheWeekView()->Caption(), seams.CallsOf("StartPrintDoc").at(0).text);
         EXPECT_TRUE(IsWindowEnabled(week));
-        EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+        EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
 
         // One page of the range: its own days, whatever came before it.
         const UINT last = static_cast<UINT>(c.headingsPerPage.size());
@@ -147,7 +147,7 @@ TEST_F(WindowPrint, EachWindowOffersPrintAndIsDisabledWhileItsDialogIsOpen)
         MenuCommand(window, w.print);
         EXPECT_TRUE(disabledWhileOpen) << "disabled before the dialog opens";
         EXPECT_TRUE(IsWindowEnabled(window));
-        EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+        EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
         EXPECT_TRUE(seams.CallsOf("StartPrintDoc").empty()) << "a cancelled dialog prints nothing";
 
         seams.printers.push_back({true});
@@ -155,7 +155,7 @@ TEST_F(WindowPrint, EachWindowOffersPrintAndIsDisabledWhileItsDialogIsOpen)
         EXPECT_EQ(1u, seams.CallsOf("EndPrintDoc").size());
         EXPECT_EQ(1u, seams.CallsOf("StartPrintPage").size()) << "one page while nothing fills more";
         EXPECT_TRUE(IsWindowEnabled(window));
-        EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+        EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     }
 }
 
@@ -198,7 +198,7 @@ TEST_F(WindowPrint, WithoutAPrinterEachWindowShowsTheFailureMessageOnly)
         EXPECT_TRUE(seams.CallsOf("StartPrintDoc").empty());
         EXPECT_TRUE(IsWindowEnabled(window));
         EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
-        EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+        EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
         ASSERT_NE(OpenWindowOf(w.open), nullptr);
         EXPECT_EQ(window, OpenWindowOf(w.open)->Handle());
     }
@@ -220,7 +220,7 @@ TEST_F(WindowPrint, AWindowClosedWhileItsDialogIsOpenIsNeverDrawn)
         EXPECT_EQ(nullptr, OpenWindowOf(w.open));
         EXPECT_EQ(1u, seams.CallsOf("EndPrintDoc").size()) << "the job ends";
         EXPECT_EQ(-1, page.FirstInkedRow()) << "its page stays blank";
-        EXPECT_FALSE(TheMonthView->PrintRequestRecorded());
+        EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
         EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
     }
 }

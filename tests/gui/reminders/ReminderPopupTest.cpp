@@ -170,16 +170,15 @@ TEST_F(ReminderPopupTest, DragMovesTheWindowWithTheLeftButtonOnly)
 
 TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
 {
-    // A month font taller than the icons: the pop-up copies it, and keeps
-    // the size it gave at the first showing.
+    // A month font taller than the icons, in a month view (without its
+    // window) of the test's own: the pop-up copies it, and keeps the size it
+    // gave at the first showing.
     LOGFONTA lf{};
     lf.lfHeight = -40;
     std::strcpy(lf.lfFaceName, "Palatino Linotype");
-    fw::Font monthFont(lf);
-    struct MonthFontInUse {
-        explicit MonthFontInUse(fw::Font* font) { MonthViewFontObject = font; }
-        ~MonthFontInUse() { MonthViewFontObject = nullptr; }
-    } inUse(&monthFont);
+    SaveMonthFontInSettings(lf);
+    CLorvoCalView monthView;
+    ASSERT_EQ(FontDescription(MonthViewFontObject()->Get()).lfHeight, -40);
 
     SetOneShotPeriodOverrideForTest(100);
     ReminderPopup* popup = ShowOne();
@@ -301,8 +300,8 @@ TEST_F(ReminderPopupTest, PopUpAndDaySummaryActivatedInTurnSettle)
     ASSERT_NE(popup, nullptr);
     const RECT anchor{600, 300, 800, 500};
     ShowDaySummary(nullptr, 2024, 3, 5, anchor, 0);
-    ASSERT_NE(TheDaySummary, nullptr);
-    HWND summary = TheDaySummary->Handle();
+    ASSERT_NE(TheDaySummary(), nullptr);
+    HWND summary = TheDaySummary()->Handle();
     EXPECT_EQ(GetWindow(summary, GW_OWNER), host.Handle());
     g_activations = 0;
     HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, CountActivations, nullptr, GetCurrentThreadId());

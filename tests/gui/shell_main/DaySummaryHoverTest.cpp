@@ -17,21 +17,21 @@ class DaySummaryHover : public ShellMainTest {
 protected:
     static LPARAM CellCentre(int day)
     {
-        const RECT& r = DayCellRects[day];
+        const RECT& r = TheMonthView()->DayCellRects[day];
         return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     static void MoveOnto(int day)
     {
-        PostMessageA(TheMonthView->Handle(), WM_MOUSEMOVE, 0, CellCentre(day));
+        PostMessageA(TheMonthView()->Handle(), WM_MOUSEMOVE, 0, CellCentre(day));
         gui::PumpPending();
     }
     static void ClickOn(int day)
     {
-        PostMessageA(TheMonthView->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, CellCentre(day));
-        PostMessageA(TheMonthView->Handle(), WM_LBUTTONUP, 0, CellCentre(day));
+        PostMessageA(TheMonthView()->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, CellCentre(day));
+        PostMessageA(TheMonthView()->Handle(), WM_LBUTTONUP, 0, CellCentre(day));
         gui::PumpPending();
     }
-    static bool SummaryShown() { return TheDaySummary != nullptr && IsWindowVisible(TheDaySummary->Handle()); }
+    static bool SummaryShown() { return TheDaySummary() != nullptr && IsWindowVisible(TheDaySummary()->Handle()); }
 };
 
 // The user clicks today's cell, types an entry into the planner that opens,
@@ -68,9 +68,9 @@ TEST_F(DaySummaryHover, TodaysSummaryAfterTheStartUpSummaryWent)
     ASSERT_NE(StartFrame(), nullptr);
     AddEntry(2024, 3, 15, 9, 0, "Standup");
     // As at a start with that entry: today's summary beside the window.
-    ResetDaySummaryDate();
+    TheMonthView()->ResetDaySummaryDate();
     RECT r = m_frame->WindowRect();
-    TheMonthView->ShowDaySummaryAt(2024, 3, 15, r, 0);
+    TheMonthView()->ShowDaySummaryAt(2024, 3, 15, r, 0);
     ASSERT_TRUE(SummaryShown());
     SendMessageA(m_frame->Handle(), WM_TIMER, SummaryTimer, 0);
     ASSERT_FALSE(SummaryShown());

@@ -64,9 +64,9 @@ protected:
     void Command(UINT id) { SendMessageA(m_frame->Handle(), WM_COMMAND, id, 0); }
     void ShowMonth(int year, int month)
     {
-        MonthViewYear = year;
-        TheMonthView->m_month = month;
-        TheMonthView->DrawMonth();
+        TheMonthView()->MonthViewYear = year;
+        TheMonthView()->m_month = month;
+        TheMonthView()->DrawMonth();
     }
     // The start's layout is done: no re-layout waits and the window shows.
     bool StartSettled()
@@ -75,7 +75,7 @@ protected:
             return m_frame->ArmedTimerId(RelayoutTimer) == 0 && IsWindowVisible(m_frame->Handle()) != 0;
         });
     }
-    static LONG MonthFontHeight() { return FontDescription(MonthViewFontObject->Get()).lfHeight; }
+    static LONG MonthFontHeight() { return FontDescription(MonthViewFontObject()->Get()).lfHeight; }
     // The client area as the main frame's own layout leaves it for the
     // month font now in use.
     void ExpectLaidOut(int extraHeight)
@@ -83,7 +83,7 @@ protected:
         int w = 0, h = 0;
         {
             fw::ClientDC dc(m_frame->Handle());
-            GetMonthViewSize(dc, &w, &h);
+            TheMonthView()->GetMonthViewSize(dc, &w, &h);
         }
         RECT c = m_frame->ClientRect();
         EXPECT_EQ(c.right, w + 2);
@@ -107,8 +107,8 @@ TEST_F(MainFrameCommands, MonthStepsReachTheMonthView)
     for (const Case& c : cases) {
         ShowMonth(c.fromYear, c.fromMonth);
         Command(c.command);
-        EXPECT_EQ(MonthViewYear, c.year) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
-        EXPECT_EQ(TheMonthView->m_month, c.month) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
+        EXPECT_EQ(TheMonthView()->MonthViewYear, c.year) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
+        EXPECT_EQ(TheMonthView()->m_month, c.month) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(MainFrameCommands, NextAndPreviousMoveTheActiveDayPlannerInstead)
 {
     ASSERT_NE(StartFrame(), nullptr);
     ShowMonth(2024, 3);
-    TheMonthView->OpenDayPlanner(2024, 3, 20);
+    TheMonthView()->OpenDayPlanner(2024, 3, 20);
     AppointBook2* planner = FindDayPlanner(2024, 3, 20);
     ASSERT_NE(planner, nullptr);
     SetActiveWindow(planner->Handle());
@@ -128,12 +128,12 @@ TEST_F(MainFrameCommands, NextAndPreviousMoveTheActiveDayPlannerInstead)
     Command(ID_NAV_PREVIOUS);
     EXPECT_EQ(planner->m_day, 19);
     // The month view stays where it was.
-    EXPECT_EQ(TheMonthView->m_month, 3);
+    EXPECT_EQ(TheMonthView()->m_month, 3);
 
     // With the main window active again the month moves.
     SetActiveWindow(m_frame->Handle());
     Command(ID_NAV_NEXT);
-    EXPECT_EQ(TheMonthView->m_month, 4);
+    EXPECT_EQ(TheMonthView()->m_month, 4);
     EXPECT_EQ(planner->m_day, 19);
 }
 
@@ -141,7 +141,7 @@ TEST_F(MainFrameCommands, FontCommandLaysTheWindowOutForTheNewFontOnce)
 {
     ASSERT_NE(StartFrame(), nullptr);
     ASSERT_TRUE(StartSettled());
-    LOGFONTA chosen = FontDescription(MonthViewFontObject->Get());
+    LOGFONTA chosen = FontDescription(MonthViewFontObject()->Get());
     chosen.lfHeight = -30;
     m_seams.fonts.push_back({true, chosen});
     WindowWatch watch(m_frame->Handle());
@@ -190,7 +190,7 @@ TEST_F(MainFrameCommands, WideningTheMainWindowRescalesTheFontInOneCycle)
     EXPECT_EQ(g_hides, 1);
     EXPECT_EQ(g_relayoutTicks, 1);
     ExpectLaidOut(2);
-    EXPECT_EQ(TheMonthView->ClientRect().right, m_frame->ClientRect().right);
+    EXPECT_EQ(TheMonthView()->ClientRect().right, m_frame->ClientRect().right);
 
     // Dragging only the bottom edge leaves the font as it is.
     r = m_frame->WindowRect();
@@ -223,9 +223,9 @@ TEST_F(MainFrameCommands, BackgroundCommandShowsAndRemovesTheImage)
     ASSERT_TRUE(shelltest::WriteBitmapFile(path, 64, 64, green));
     // A point of the weekday row that no text or frame covers.
     auto corner = [] {
-        HDC dc = GetDC(TheMonthView->Handle());
-        COLORREF c = GetPixel(dc, 1, TheMonthView->m_cellHeight + 1);
-        ReleaseDC(TheMonthView->Handle(), dc);
+        HDC dc = GetDC(TheMonthView()->Handle());
+        COLORREF c = GetPixel(dc, 1, TheMonthView()->m_cellHeight + 1);
+        ReleaseDC(TheMonthView()->Handle(), dc);
         return c;
     };
 
@@ -236,7 +236,7 @@ TEST_F(MainFrameCommands, BackgroundCommandShowsAndRemovesTheImage)
     }
     EXPECT_EQ(std::string(store::TheSettings().MonthBackgroundPath), path);
     EXPECT_NE(store::TheSettings().MonthBackgroundBitmap, 0u);
-    UpdateWindow(TheMonthView->Handle());
+    UpdateWindow(TheMonthView()->Handle());
     EXPECT_EQ(corner(), green);
 
     {
@@ -246,7 +246,7 @@ TEST_F(MainFrameCommands, BackgroundCommandShowsAndRemovesTheImage)
     }
     EXPECT_STREQ(store::TheSettings().MonthBackgroundPath, "none");
     EXPECT_EQ(store::TheSettings().MonthBackgroundBitmap, 0u);
-    UpdateWindow(TheMonthView->Handle());
+    UpdateWindow(TheMonthView()->Handle());
     EXPECT_EQ(corner(), store::TheSettings().ColorBackground);
 }
 

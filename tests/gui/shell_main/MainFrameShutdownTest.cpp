@@ -39,8 +39,8 @@ protected:
     void OpenPlannerWithEdit()
     {
         AddEntry(2024, 3, 15, 16, 0, "Today's meeting");
-        TheMonthView->m_summaryMode = 1;
-        TheMonthView->OpenDayPlanner(2024, 3, 20);
+        TheMonthView()->m_summaryMode = 1;
+        TheMonthView()->OpenDayPlanner(2024, 3, 20);
         AppointBook2* planner = FindDayPlanner(2024, 3, 20);
         ASSERT_NE(planner, nullptr);
         UpdateWindow(planner->Handle());  // its first paint opens the editor

@@ -49,7 +49,7 @@ TEST_F(MainFrame, SettingsAreLoadedBeforeTheWindowIsPlaced)
     RECT c = m_frame->ClientRect();
     fw::ClientDC dc(m_frame->Handle());
     int w = 0, h = 0;
-    GetMonthViewSize(dc, &w, &h);
+    TheMonthView()->GetMonthViewSize(dc, &w, &h);
     EXPECT_EQ(c.right, w + 2);
     EXPECT_EQ(c.bottom, h + 6);
     EXPECT_EQ(m_frame->m_frameExtraHeight, (r.bottom - r.top) - c.bottom + 6);
@@ -146,21 +146,21 @@ TEST_F(MainFrame, WeekdayCopyIsMadeBeforeTheStoreLoads)
 TEST_F(MainFrame, TodaysSummaryShowsOnlyWhenTodayHasEntries)
 {
     ASSERT_NE(StartFrame(), nullptr);
-    EXPECT_EQ(TheDaySummary, nullptr);
+    EXPECT_EQ(TheDaySummary(), nullptr);
     AddEntry(2024, 3, 15, 16, 0, "Today's meeting");
     CloseFrame();
 
     // The view remembers the day it last summarised for the whole process;
     // a real start is the first of its process.
-    ResetDaySummaryDate();
+    TheMonthView()->ResetDaySummaryDate();
     ASSERT_NE(StartFrame(), nullptr);
-    ASSERT_NE(TheDaySummary, nullptr);
-    EXPECT_TRUE(IsWindowVisible(TheDaySummary->Handle()));
+    ASSERT_NE(TheDaySummary(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(TheDaySummary()->Handle()));
     // Owned by the main window: no task-bar button of its own.
-    EXPECT_EQ(GetWindow(TheDaySummary->Handle(), GW_OWNER), m_frame->Handle());
+    EXPECT_EQ(GetWindow(TheDaySummary()->Handle(), GW_OWNER), m_frame->Handle());
     // The summary timer closes it.
     SendMessageA(m_frame->Handle(), WM_TIMER, SummaryTimer, 0);
-    EXPECT_EQ(TheDaySummary, nullptr);
+    EXPECT_EQ(TheDaySummary(), nullptr);
 }
 
 TEST_F(MainFrame, TimerTableAfterStartUp)
@@ -434,7 +434,7 @@ TEST_F(MainFrame, ExitCommandSavesEverythingAndAsksNothing)
     SendMessageA(hwnd, WM_COMMAND, ID_APP_EXIT, 0);
     gui::PumpPending();
     EXPECT_FALSE(IsWindow(hwnd));
-    EXPECT_EQ(TheMainFrame, nullptr);
+    EXPECT_EQ(TheMainFrame(), nullptr);
     m_frame = nullptr;
     EXPECT_TRUE(noBoxes.Shown().empty());
 

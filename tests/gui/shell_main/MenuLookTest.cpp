@@ -308,7 +308,7 @@ TEST_F(MenuLook, TheTrayMenuIsTheKitsWithItsShadow)
 TEST_F(MenuLook, TheDayPlannersMenusAreTheKits)
 {
     ASSERT_NE(StartOnScreen(), nullptr);
-    TheMonthView->OpenDayPlanner(2024, 3, 15);
+    TheMonthView()->OpenDayPlanner(2024, 3, 15);
     AppointBook2* planner = FindDayPlanner(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
     HWND hwnd = planner->Handle();

@@ -274,11 +274,11 @@ TEST_F(MenuWalk, MainMenu)
     ASSERT_NE(StartFrame(), nullptr);
     const HWND main = Main();
     auto moved = [this, main] {
-        TheMonthView->m_month = 7;
-        MonthViewYear = 2030;
+        TheMonthView()->m_month = 7;
+        TheMonthView()->MonthViewYear = 2030;
         Command(main, ID_VIEW_THISMONTH);
-        EXPECT_EQ(MonthViewYear, 2024);
-        EXPECT_EQ(TheMonthView->m_month, 3);
+        EXPECT_EQ(TheMonthView()->MonthViewYear, 2024);
+        EXPECT_EQ(TheMonthView()->m_month, 3);
     };
     std::vector<Item> table = {
         {ID_PREFERENCES_FONT, true, CancelledFont(main, ID_PREFERENCES_FONT)},
@@ -465,9 +465,9 @@ TEST_F(PlannerMenuWalk, DayPlannerMenu)
         {IDM_DP_NOTES, true,
          [w] {
              Command(w, IDM_DP_NOTES);
-             EXPECT_NE(TheNotesWindow, nullptr);
+             EXPECT_NE(TheNotesWindow(), nullptr);
              Command(w, IDM_DP_NOTES);
-             EXPECT_EQ(TheNotesWindow, nullptr);
+             EXPECT_EQ(TheNotesWindow(), nullptr);
          }},
         {IDM_DP_NEXT, true,
          [p, w] {
@@ -499,9 +499,9 @@ TEST_F(PlannerMenuWalk, NotesWindowHasNoMenu)
     AppointBook2* p = OpenToday();
     ASSERT_NE(p, nullptr);
     Command(p->Handle(), IDM_DP_NOTES);
-    ASSERT_NE(TheNotesWindow, nullptr);
-    EXPECT_EQ(GetMenu(TheNotesWindow->Handle()), nullptr);
-    EXPECT_EQ(GetWindowLongA(TheNotesWindow->Handle(), GWL_STYLE) & WS_SYSMENU, 0);
+    ASSERT_NE(TheNotesWindow(), nullptr);
+    EXPECT_EQ(GetMenu(TheNotesWindow()->Handle()), nullptr);
+    EXPECT_EQ(GetWindowLongA(TheNotesWindow()->Handle(), GWL_STYLE) & WS_SYSMENU, 0);
 }
 
 TEST_F(MenuWalk, ToDoListMenu)

@@ -20,13 +20,13 @@ protected:
     // bottom-right corner of its 7 x 8 cells, in the clock's font.
     static RECT ClockRect()
     {
-        const int w = TheMonthView->m_cellWidth;
-        const int h = TheMonthView->m_cellHeight;
-        LOGFONTA lf = FontDescription(MonthViewFontObject->Get());
+        const int w = TheMonthView()->m_cellWidth;
+        const int h = TheMonthView()->m_cellHeight;
+        LOGFONTA lf = FontDescription(MonthViewFontObject()->Get());
         lf.lfHeight = static_cast<LONG>(lf.lfHeight * 0.8);
         lf.lfWidth = static_cast<LONG>(lf.lfWidth * 0.8);
         fw::Font font(lf);
-        fw::ClientDC dc(TheMonthView->Handle());
+        fw::ClientDC dc(TheMonthView()->Handle());
         fw::SelectGuard keep(dc, font.Get());
         const SIZE extent = dc.GetTextExtent("12:59pm");
         return RECT{7 * w - extent.cx - 2, 8 * h - extent.cy - 2, 7 * w - 2, 8 * h - 2};
@@ -47,12 +47,12 @@ protected:
     void ExpectFits(const char* how)
     {
         SCOPED_TRACE(how);
-        UpdateWindow(TheMonthView->Handle());
-        RECT view = TheMonthView->ClientRect();
+        UpdateWindow(TheMonthView()->Handle());
+        RECT view = TheMonthView()->ClientRect();
         RECT frame = m_frame->ClientRect();
         EXPECT_GE(view.right, frame.right - 2) << "view " << Text(view) << " in " << Text(frame);
         // March 2024 with weeks from Sunday: the 16th stands in the right column.
-        for (const RECT& r : {NextButtonRect, DayCellRects[16], DayCellRects[30], ClockRect()}) {
+        for (const RECT& r : {TheMonthView()->NextButtonRect, TheMonthView()->DayCellRects[16], TheMonthView()->DayCellRects[30], ClockRect()}) {
             EXPECT_TRUE(Inside(r, view)) << Text(r) << " outside the view " << Text(view);
             EXPECT_TRUE(Inside(r, frame)) << Text(r) << " outside the window's client " << Text(frame);
         }

@@ -136,7 +136,7 @@ CMainFrame* ShellMainTest::StartFrame()
 
 void ShellMainTest::CloseFrame()
 {
-    if (m_frame && TheMainFrame == m_frame && IsWindow(m_frame->Handle()))
+    if (m_frame && TheMainFrame() == m_frame && IsWindow(m_frame->Handle()))
         DestroyWindow(m_frame->Handle());
     m_frame = nullptr;
     // The summary of one test's start must not stand in the next test.

@@ -65,7 +65,7 @@ TEST_F(StartupPerformance, FullStoreAgainstEmptyStore)
     auto begin = std::chrono::steady_clock::now();
     const int kPaints = 20;
     for (int i = 0; i < kPaints; ++i)
-        TheMonthView->DrawMonth();
+        TheMonthView()->DrawMonth();
     double paint = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
                        .count() / kPaints;
 

@@ -32,7 +32,7 @@ void ToDoTest::SetUp()
     store::RecordWorkingFolder();
     m_store = std::make_unique<store::All_Appointments>();
     store::SetTheStore(m_store.get());
-    ClearDayPlannerList();
+    ClearDayPlannerList();  // as the month view's start does
     ASSERT_TRUE(m_view.CreateEx(0, nullptr, "month view", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr));
     LOGFONTA lf{};
     lf.lfHeight = -15;
@@ -47,15 +47,9 @@ void ToDoTest::TearDown()
 {
     if (ToDo* toDo = Window())
         toDo->DestroyWindow();
-    for (int i = 0; i < MaxOpenDayPlanners; ++i) {
-        AppointBook2* p = DayPlannerAt(0);
-        if (!p)
-            break;
-        UnregisterDayPlanner(p);
-        p->DestroyWindow();
-    }
+    // As the month view's destruction closes them.
+    CloseAllDayPlanners();
     gui::PumpPending();
-    ClearDayPlannerList();
     m_view.DestroyWindow();
     planner::SetPlannerHost(nullptr);
     store::SetTheStore(nullptr);

@@ -109,12 +109,12 @@ TEST_F(ToDoInTheProgram, CtrlDOpensTheListAndBringsItForwardAgain)
 {
     ASSERT_NE(Start(), nullptr);
     SetActiveWindow(m_frame->Handle());
-    SetFocus(TheMonthView->Handle());
+    SetFocus(TheMonthView()->Handle());
     PressWithCtrl('D');
     ToDo* toDo = Opened();
     ASSERT_NE(toDo, nullptr);
     SetActiveWindow(m_frame->Handle());
-    SetFocus(TheMonthView->Handle());
+    SetFocus(TheMonthView()->Handle());
     PressWithCtrl('D');
     EXPECT_EQ(Opened(), toDo) << "never created twice";
     EXPECT_EQ(GetActiveWindow(), toDo->Handle());
@@ -134,8 +134,8 @@ TEST_F(ToDoInTheProgram, TheTrayMenusItemOpensTheList)
 TEST_F(ToDoInTheProgram, AClickOnTheWeekdayRowOpensTheList)
 {
     ASSERT_NE(Start(), nullptr);
-    HWND view = TheMonthView->Handle();
-    const LPARAM point = MAKELPARAM(TheMonthView->m_cellWidth / 2, TheMonthView->m_cellHeight + 3);
+    HWND view = TheMonthView()->Handle();
+    const LPARAM point = MAKELPARAM(TheMonthView()->m_cellWidth / 2, TheMonthView()->m_cellHeight + 3);
     PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMessageA(view, WM_LBUTTONUP, 0, point);
     EXPECT_NE(Opened(), nullptr);
@@ -169,7 +169,7 @@ TEST_F(ToDoInTheProgram, TheMainFramesKeysReachTheActiveList)
     SetFocus(toDo->m_editor->Handle());
     TypeText("Stays");
     SetActiveWindow(m_frame->Handle());
-    SetFocus(TheMonthView->Handle());
+    SetFocus(TheMonthView()->Handle());
     gui::MessageScript noBoxes;
     PressWithCtrl(VK_DELETE);
     EXPECT_EQ(toDo->m_lists[0][0].text, "Stays");

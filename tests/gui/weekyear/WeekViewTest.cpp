@@ -77,25 +77,25 @@ TEST_F(WeekView, OpensFromTheTrayMenu)
 TEST_F(WeekView, RightClickOnAMonthDayOpensItsWeekAndMovesTheOpenOne)
 {
     ASSERT_NE(StartFrame(), nullptr);
-    HWND month = TheMonthView->Handle();
-    RightClick(month, Centre(DayCellRects[20]));
+    HWND month = TheMonthView()->Handle();
+    RightClick(month, Centre(TheMonthView()->DayCellRects[20]));
     ASSERT_NE(Week(), nullptr);
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday March 17, 2024");
 
     // February 2024, then its 29th: the open view moves there.
     Key(month, VK_LEFT);
-    ASSERT_EQ(TheMonthView->m_month, 2);
-    RightClick(month, Centre(DayCellRects[29]));
+    ASSERT_EQ(TheMonthView()->m_month, 2);
+    RightClick(month, Centre(TheMonthView()->DayCellRects[29]));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday February 25, 2024");
 
     // Weeks starting on Monday from now on: the next move lands on the
     // Monday of the target's own week, whatever the view showed before.
     Command(Week(), IDM_WV_FOUR_WEEKS);
     store::TheSettings().EuropeanCalendar = 1;
-    RightClick(month, Centre(DayCellRects[20]));
+    RightClick(month, Centre(TheMonthView()->DayCellRects[20]));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 19 February 2024");
     EXPECT_EQ(TheWeekView()->DaysShown(), 28) << "the days shown stay";
-    RightClick(month, Centre(DayCellRects[4]));
+    RightClick(month, Centre(TheMonthView()->DayCellRects[4]));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 29 January 2024");
 }
 
@@ -170,7 +170,7 @@ TEST_F(WeekView, OneTwoAndFourWeeksKeepTheStartAndTheStepsStaySevenDays)
     EXPECT_EQ(w->FirstDay(), start);
     CtrlKey(Week(), 'P');
     EXPECT_EQ(w->FirstDay(), start - 7);
-    EXPECT_EQ(TheMonthView->m_month, 3) << "the month view stayed";
+    EXPECT_EQ(TheMonthView()->m_month, 3) << "the month view stayed";
 
     // Scrolling by keys and by the bar stays within 1..987.
     Key(Week(), VK_UP);

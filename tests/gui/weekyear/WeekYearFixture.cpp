@@ -34,7 +34,7 @@ void WeekYearTest::CtrlKey(HWND target, UINT vk)
 {
     // The application hands the main window's keys to it at start-up.
     fw::App::Current()->SetAccelerators(LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)),
-                                        TheMainFrame->Handle());
+                                        TheMainFrame()->Handle());
     // Keys are typed into the active window. The pointer rests away from
     // the calendar: a window holding the mouse takes no accelerator.
     // Only a window that holds the mouse may hear of the move there; it

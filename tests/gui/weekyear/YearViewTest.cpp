@@ -54,7 +54,7 @@ TEST_F(YearView, OpensOnThisYearFromTheMenuTheMonthTitleAndCtrlY)
     Key(Year(), VK_ESCAPE);
     EXPECT_EQ(TheYearView(), nullptr);
 
-    LeftClick(TheMonthView->Handle(), Centre(TitleHitRect));
+    LeftClick(TheMonthView()->Handle(), Centre(TheMonthView()->TitleHitRect));
     ASSERT_NE(Year(), nullptr);
     HWND first = Year();
     Key(Year(), VK_PRIOR);
@@ -98,7 +98,7 @@ TEST_F(YearView, YearsRunFrom1970To2036WithPageUpGoingForward)
     EXPECT_EQ(WindowText(Year()), "1970");
     Key(Year(), VK_NEXT);
     EXPECT_EQ(WindowText(Year()), "1970");
-    EXPECT_EQ(TheMonthView->m_month, 3) << "the month view stayed";
+    EXPECT_EQ(TheMonthView()->m_month, 3) << "the month view stayed";
 }
 
 TEST_F(YearView, ClicksOpenTheDaysPlannerOrItsWeekAndHoverFollowsTheDays)
