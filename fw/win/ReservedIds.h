@@ -2,14 +2,10 @@
 // of it shares. Plain macros: the resource compiler reads this file too.
 #pragma once
 
-// Ids from here up to FW_LAST_ROUTED_COMMAND belong to the framework's block:
-// the program's own ids stay below it.
-#define FW_FIRST_RESERVED_ID 0xE000
-
 // The application's title: the caption of every message box.
 #define FW_IDS_APP_TITLE 0xE000
 
-// The commands of the application object's menu items.
+// The About and Exit commands of the program's menus.
 #define FW_ID_APP_ABOUT 0xE140
 #define FW_ID_APP_EXIT 0xE141
 
