@@ -150,9 +150,7 @@ TEST_F(MainFrame, TodaysSummaryShowsOnlyWhenTodayHasEntries)
     AddEntry(2024, 3, 15, 16, 0, "Today's meeting");
     CloseFrame();
 
-    // The view remembers the day it last summarised for the whole process;
-    // a real start is the first of its process.
-    TheMonthView()->ResetDaySummaryDate();
+    // A new start has a new month view, which has summarised nothing yet.
     ASSERT_NE(StartFrame(), nullptr);
     ASSERT_NE(TheDaySummary(), nullptr);
     EXPECT_TRUE(IsWindowVisible(TheDaySummary()->Handle()));
