@@ -16,6 +16,9 @@
 #include "ui/MenuLookFrame.h"
 
 class EditBox;
+namespace fw {
+class ActiveWindowRoutes;
+}
 
 class AppointBook2 : public ui::MenuLookFrame, public NotesPlanner, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(AppointBook2)
@@ -79,6 +82,8 @@ public:
     void OnViewAllNotes();
     void OnCopyToClipboard();
     void OnSchedule() {}
+    // The main frame's keys that reach the planner while it is active.
+    static void RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes);
     void OpenNotesForDay();
     std::string BuildClipboardText();
 

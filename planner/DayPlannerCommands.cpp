@@ -7,6 +7,7 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
+#include "fw/win/ActiveWindowRoutes.h"
 #include "fw/win/ModalGuard.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
@@ -22,6 +23,7 @@
 #include "res/resource.h"
 #include "store/DataFolders.h"
 #include "store/SettingsRecord.h"
+#include "ui/HelpFile.h"
 
 namespace {
 
@@ -57,6 +59,24 @@ const fw::Command<AppointBook2> kPlannerCommands[] = {
 bool AppointBook2::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     return fw::DispatchCommand(this, kPlannerCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
+}
+
+// The keys run the handlers as they are, without the menu's enabling rules;
+// Cut is the editor's own cut.
+void AppointBook2::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
+{
+    routes.Register<AppointBook2>(ID_ENTRY_COLOR, &AppointBook2::OnColor);
+    routes.Register<AppointBook2>(ID_ENTRY_DELETE, &AppointBook2::OnDeleteEntry);
+    routes.Register<AppointBook2>(ID_ENTRY_REMINDER, &AppointBook2::OnReminder);
+    routes.Register<AppointBook2>(ID_ENTRY_REPEATS, &AppointBook2::OnRepeats);
+    routes.Register<AppointBook2>(ID_EDIT_UNDO, &AppointBook2::OnEditUndo);
+    routes.Register<AppointBook2>(ID_EDIT_CUT, &AppointBook2::OnEditCut);
+    routes.Register<AppointBook2>(ID_EDIT_COPY, &AppointBook2::OnEditCopy);
+    routes.Register<AppointBook2>(ID_EDIT_PASTE, &AppointBook2::OnEditPaste);
+    routes.Register<AppointBook2>(ID_EDIT_SELECT_ALL, &AppointBook2::OnEditSelectAll);
+    routes.Register<AppointBook2>(ID_ENTRY_SCHEDULE, &AppointBook2::OnSchedule);
+    routes.Register<AppointBook2>(ID_NAV_NEXT, &AppointBook2::OnNext);
+    routes.Register<AppointBook2>(ID_NAV_PREVIOUS, &AppointBook2::OnPrevious);
 }
 
 // --- menu updates
@@ -120,9 +140,7 @@ void AppointBook2::OnCloseWindow()
 
 void AppointBook2::OnHelpTopics()
 {
-    // The help file lies beside the program, whatever the working folder.
-    std::string path = store::GetExeFolder() + "\\LorvoCal.chm";
-    fw::GetSeams().ShellOpen(nullptr, std::string(), path, std::string(), std::string(), SW_SHOW);
+    ui::OpenHelpFile(nullptr);
 }
 
 void AppointBook2::OnQuickHints()

@@ -5,9 +5,9 @@
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "fw/win/DataExchange.h"
-#include "fw/win/Seams.h"
 #include "res/resource.h"
 #include "ui/DialogLook.h"
+#include "ui/HelpFile.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 
@@ -201,7 +201,7 @@ void Repeat::OnUntilDateChange() { m_untilChosen = 1; }
 
 void Repeat::OnHelpButton()
 {
-    fw::GetSeams().ShellOpen(Handle(), std::string(), "LorvoCal.chm", std::string(), std::string(), SW_SHOW);
+    ui::OpenHelpFile(Handle());
 }
 
 bool Repeat::OnCommand(UINT id, UINT code, HWND control)

@@ -17,6 +17,9 @@
 #include "ui/MenuLookFrame.h"
 
 class EditBox;
+namespace fw {
+class ActiveWindowRoutes;
+}
 
 class ToDo : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ToDo)
@@ -51,8 +54,9 @@ public:
     void SelectPreviousEntry();
     void OnCloseWindow();
 
-    // Commands of menu 119; the main frame calls the editing ones and
-    // Schedule when this window is active.
+    // Commands of menu 119; the main frame's keys reach the editing ones and
+    // Schedule while this window is active.
+    static void RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes);
     void OnCopyToClipboard();
     void OnSchedule();
     void OnDeleteEntry();

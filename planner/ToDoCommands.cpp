@@ -1,4 +1,5 @@
 // The commands of the to-do list's menu and their enabling.
+#include "fw/win/ActiveWindowRoutes.h"
 #include "fw/win/App.h"
 #include "fw/win/Commands.h"
 #include "fw/win/ModalGuard.h"
@@ -28,6 +29,21 @@ bool ToDo::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {IDM_TODO_QUICK_HINTS, &ToDo::OnQuickHints},
     };
     return fw::DispatchCommand(this, kCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
+}
+
+// The list has no Next or Previous: those keys move the month instead.
+void ToDo::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
+{
+    routes.Register<ToDo>(ID_ENTRY_DELETE, &ToDo::OnDeleteEntry);
+    routes.Register<ToDo>(ID_EDIT_UNDO, &ToDo::OnEditUndo);
+    routes.Register<ToDo>(ID_EDIT_CUT, &ToDo::OnEditCut);
+    routes.Register<ToDo>(ID_EDIT_COPY, &ToDo::OnEditCopy);
+    routes.Register<ToDo>(ID_EDIT_PASTE, &ToDo::OnEditPaste);
+    routes.Register<ToDo>(ID_EDIT_SELECT_ALL, &ToDo::OnEditSelectAll);
+    routes.Register<ToDo>(ID_ENTRY_SCHEDULE, [](ToDo& toDo) {
+        SetActiveWindow(toDo.Handle());
+        toDo.OnSchedule();
+    });
 }
 
 // --- lists

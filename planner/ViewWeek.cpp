@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "fw/win/ActiveWindowRoutes.h"
 #include "fw/win/App.h"
 #include "fw/win/ModalGuard.h"
 #include "planner/ClipboardText.h"
@@ -198,6 +199,12 @@ const fw::Command<ViewWeek> kWeekCommands[] = {
 bool ViewWeek::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     return fw::DispatchCommand(this, kWeekCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
+}
+
+void ViewWeek::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
+{
+    routes.Register<ViewWeek>(ID_NAV_NEXT, &ViewWeek::OnNext);
+    routes.Register<ViewWeek>(ID_NAV_PREVIOUS, &ViewWeek::OnPrevious);
 }
 
 void ViewWeek::OnCopyToClipboard()

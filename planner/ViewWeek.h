@@ -15,6 +15,10 @@
 #include "planner/layout/WeekLayout.h"
 #include "ui/MenuLookFrame.h"
 
+namespace fw {
+class ActiveWindowRoutes;
+}
+
 class ViewWeek : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ViewWeek)
 
@@ -33,6 +37,7 @@ public:
     // Commands (menu 67; Next and Previous also from the main frame).
     void OnNext();
     void OnPrevious();
+    static void RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes);
     void OnCopyToClipboard();
     void OnPrint();
     void OnCloseWindow();

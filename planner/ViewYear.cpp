@@ -4,6 +4,7 @@
 #include "planner/ViewYear.h"
 
 #include "fw/core/Format.h"
+#include "fw/win/ActiveWindowRoutes.h"
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
@@ -123,6 +124,12 @@ const fw::Command<ViewYear> kYearCommands[] = {
 bool ViewYear::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
     return fw::DispatchCommand(this, kYearCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
+}
+
+void ViewYear::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
+{
+    routes.Register<ViewYear>(ID_NAV_NEXT, &ViewYear::OnNext);
+    routes.Register<ViewYear>(ID_NAV_PREVIOUS, &ViewYear::OnPrevious);
 }
 
 void ViewYear::OnClearYear()

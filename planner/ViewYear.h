@@ -14,6 +14,10 @@
 #include "planner/layout/YearGrid.h"
 #include "ui/MenuLookFrame.h"
 
+namespace fw {
+class ActiveWindowRoutes;
+}
+
 class ViewYear : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ViewYear)
 
@@ -29,6 +33,7 @@ public:
     // Commands (menu 121; Next and Previous also from the main frame).
     void OnNext();
     void OnPrevious();
+    static void RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes);
     void OnClearYear();
     void OnPrint();
     void OnCloseWindow();

@@ -7,6 +7,7 @@
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
 #include "fw/win/ModalGuard.h"
+#include "fw/win/Seams.h"
 #include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
@@ -18,6 +19,7 @@
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/SoundDialog.h"
+#include "ui/HelpFile.h"
 #include "ui/SoundPlayers.h"
 #include "shell/TrayIcon.h"
 #include "store/DataFolders.h"
@@ -42,6 +44,14 @@ FW_IMPLEMENT_RUNTIME_CLASS(CMainFrame)
 namespace {
 
 const char kHiddenOwnerClassName[] = "LorvoCalOwner";
+const char kHomePageAddress[] = "https://www.lorvocal.example/";
+
+// The commands of the keys that the main frame passes on to the active
+// window: every key of the program reaches the main frame's accelerators.
+constexpr UINT ActiveWindowCommands[] = {
+    ID_ENTRY_COLOR, ID_ENTRY_DELETE, ID_ENTRY_REMINDER, ID_ENTRY_REPEATS, ID_EDIT_UNDO,  ID_EDIT_CUT,
+    ID_EDIT_COPY,   ID_EDIT_PASTE,   ID_EDIT_SELECT_ALL, ID_ENTRY_SCHEDULE, ID_NAV_NEXT, ID_NAV_PREVIOUS,
+};
 // The main window's style: border, system menu, sizing frame and minimise
 // box; no caption decoration by a document name and no maximise box.
 constexpr DWORD kMainFrameStyle = 0x008E0000;
@@ -102,8 +112,12 @@ UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
     return automaticMs;
 }
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame() : m_activeWindowCommands(ActiveWindowCommands)
 {
+    AppointBook2::RegisterActiveWindowCommands(m_activeWindowCommands);
+    ToDo::RegisterActiveWindowCommands(m_activeWindowCommands);
+    ViewWeek::RegisterActiveWindowCommands(m_activeWindowCommands);
+    ViewYear::RegisterActiveWindowCommands(m_activeWindowCommands);
     GreyUnservedCommands(true);
     store::LoadSettings();
     store::SetTheStore(&m_store);
@@ -670,68 +684,34 @@ void CMainFrame::OnFileTimer()
     CTimerDialog().DoModal();
 }
 
-namespace {
-
-// The active window when it is exactly a T (a derived class would not be
-// one), else null. Next and Previous go to it.
-template <class T>
-T* ActiveWindowAs()
+// Only Next and Previous fall back on the month view; the other commands do
+// nothing while no window that serves them is active (the main window, a
+// dialog, the notes window). An editing key typed into an edit control is
+// left to the control when nothing here takes it.
+void CMainFrame::ForwardToActiveWindow(UINT id, fw::CommandUpdate* update)
 {
-    fw::Window* active = fw::Window::FromHandle(GetActiveWindow());
-    return active && fw::IsExactly<T>(active) ? static_cast<T*>(active) : nullptr;
-}
-
-}  // namespace
-
-// The keys of every window arrive here: Next and Previous move the active
-// day planner, week view or year view, and the month view when none of
-// them is active.
-void CMainFrame::OnNext()
-{
-    if (AppointBook2* planner = ActiveWindowAs<AppointBook2>())
-        planner->OnNext();
-    else if (ViewWeek* week = ActiveWindowAs<ViewWeek>())
-        week->OnNext();
-    else if (ViewYear* year = ActiveWindowAs<ViewYear>())
-        year->OnNext();
-    else if (MonthView())
+    const bool movesTheMonth = id == ID_NAV_NEXT || id == ID_NAV_PREVIOUS;
+    if (update) {
+        update->Enable(m_activeWindowCommands.ActiveWindowServes(id) || (movesTheMonth && MonthView()));
+        return;
+    }
+    if (m_activeWindowCommands.RouteToActiveWindow(id) || !movesTheMonth || !MonthView())
+        return;
+    if (id == ID_NAV_NEXT)
         MonthView()->NextMonth();
-}
-
-void CMainFrame::OnPrevious()
-{
-    if (AppointBook2* planner = ActiveWindowAs<AppointBook2>())
-        planner->OnPrevious();
-    else if (ViewWeek* week = ActiveWindowAs<ViewWeek>())
-        week->OnPrevious();
-    else if (ViewYear* year = ActiveWindowAs<ViewYear>())
-        year->OnPrevious();
-    else if (MonthView())
+    else
         MonthView()->PreviousMonth();
 }
 
-// The editing keys and Ctrl+S reach the to-do list when it is the active
-// window (exactly that class); with any other window active they do nothing
-// here.
-void CMainFrame::OnToDoCommand(UINT id)
+// The help file lies beside the program; the shell's answer is not shown.
+void CMainFrame::OnHelpTopics()
 {
-    fw::Window* active = fw::Window::FromHandle(GetActiveWindow());
-    if (!active || !fw::IsExactly<ToDo>(active))
-        return;
-    auto* toDo = static_cast<ToDo*>(active);
-    switch (id) {
-    case ID_ENTRY_DELETE: toDo->OnDeleteEntry(); break;
-    case ID_EDIT_UNDO: toDo->OnEditUndo(); break;
-    case ID_EDIT_CUT: toDo->OnEditCut(); break;
-    case ID_EDIT_COPY: toDo->OnEditCopy(); break;
-    case ID_EDIT_PASTE: toDo->OnEditPaste(); break;
-    case ID_EDIT_SELECT_ALL: toDo->OnEditSelectAll(); break;
-    case ID_ENTRY_SCHEDULE:
-        SetActiveWindow(toDo->Handle());
-        toDo->OnSchedule();
-        break;
-    default: break;
-    }
+    ui::OpenHelpFile(nullptr);
+}
+
+void CMainFrame::OnHelpVisitWebsite()
+{
+    fw::GetSeams().ShellOpen(nullptr, std::string(), kHomePageAddress, std::string(), std::string(), SW_SHOWNORMAL);
 }
 
 bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
@@ -748,15 +728,14 @@ bool CMainFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
         {ID_PREFERENCES_ADVANCED, &CMainFrame::OnPreferencesAdvanced},
         {ID_PREFERENCES_DAILYWEBSITE, &CMainFrame::OnPreferencesDailyWebsite},
         {ID_FILE_FIND, &CMainFrame::OnFileFind},
-        {ID_NAV_NEXT, &CMainFrame::OnNext},
-        {ID_NAV_PREVIOUS, &CMainFrame::OnPrevious},
         {ID_VIEW_YEAR, &CMainFrame::OpenYearView},
         {ID_VIEW_WEEK, &CMainFrame::OnViewWeek},
-        {ID_ENTRY_DELETE, ID_ENTRY_DELETE, &CMainFrame::OnToDoCommand},
-        {ID_EDIT_UNDO, ID_EDIT_UNDO, &CMainFrame::OnToDoCommand},
-        {ID_EDIT_CUT, ID_EDIT_PASTE, &CMainFrame::OnToDoCommand},
-        {ID_EDIT_SELECT_ALL, ID_EDIT_SELECT_ALL, &CMainFrame::OnToDoCommand},
-        {ID_ENTRY_SCHEDULE, ID_ENTRY_SCHEDULE, &CMainFrame::OnToDoCommand},
+        {ID_HELP_TOPICS, &CMainFrame::OnHelpTopics},
+        {ID_HELP_VISITWEBSITE, &CMainFrame::OnHelpVisitWebsite},
     };
+    if (m_activeWindowCommands.Forwards(id)) {
+        ForwardToActiveWindow(id, update);
+        return true;
+    }
     return fw::DispatchCommand(this, kCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
 }

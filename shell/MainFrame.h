@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "fw/win/ActiveWindowRoutes.h"
 #include "shell/MainToolBar.h"
 #include "store/All_Appointments.h"
 #include "ui/MenuLookFrame.h"
@@ -156,9 +157,11 @@ private:
     // replacing the one armed; otherwise leaves things as they are.
     void ArmDailyWebsiteTimer(int32_t delaySeconds);
     void DisarmDailyWebsiteTimer();
-    void OnNext();
-    void OnPrevious();
-    void OnToDoCommand(UINT id);
+    // A command of the keys that goes to the active window (update null:
+    // run it); Next and Previous move the month when no window serves them.
+    void ForwardToActiveWindow(UINT id, fw::CommandUpdate* update);
+    void OnHelpTopics();
+    void OnHelpVisitWebsite();
     void SaveAtExit();
     void HideToTray();
     // Clamps a saved position to the screen; keepOnScreen pulls a window
@@ -171,6 +174,9 @@ private:
     void ArmFixedTimer(UINT_PTR base, UINT period);
     void ForgetTimer(UINT_PTR id);
 
+    // The keys' editing and navigation commands, each served by the window
+    // classes that register it.
+    fw::ActiveWindowRoutes m_activeWindowCommands;
     HWND m_hiddenOwner = nullptr;
     NOTIFYICONDATAA m_trayIcon = {};
     MainToolBar m_toolBar;

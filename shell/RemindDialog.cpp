@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "fw/win/Seams.h"
 #include "res/resource.h"
 #include "ui/DialogLook.h"
+#include "ui/HelpFile.h"
 #include "shell/LorvoCalView.h"
-#include "store/DataFolders.h"
 #include "store/SettingsRecord.h"
 
 namespace {
@@ -16,12 +15,6 @@ constexpr int kMaxSummarySeconds = 300;
 // The hidden "Website Blocker" box has no field in the settings: it always
 // shows clear and its state is never stored.
 constexpr int kWebsiteBlockerOption = 0;
-
-// The help file lies beside the program, whatever the working folder.
-std::string HelpFilePath()
-{
-    return store::GetExeFolder() + "\\LorvoCal.chm";
-}
 
 }  // namespace
 
@@ -98,7 +91,7 @@ void RemindDialog::ApplySettings()
 void RemindDialog::OnHelpButton()
 {
     // The result is not looked at; the dialog stays open.
-    fw::GetSeams().ShellOpen(nullptr, std::string(), HelpFilePath(), std::string(), std::string(), SW_SHOW);
+    ui::OpenHelpFile(nullptr);
 }
 
 bool RemindDialog::OnCommand(UINT id, UINT code, HWND control)

@@ -10,6 +10,8 @@
 #include "planner/Repeat.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
+#include "store/StoreHost.h"
+#include "tests/unit/store/FakeStoreHost.h"
 
 namespace planner_test {
 namespace {
@@ -263,9 +265,18 @@ TEST_F(RepeatDialog, NoCheckedRuleCountsAsNoRepeat)
     EXPECT_EQ(dialog.Rule(), 0);
 }
 
-TEST_F(RepeatDialog, HelpOpensTheHelpFileAndTheDialogStays)
+TEST_F(RepeatDialog, HelpOpensTheHelpFileBesideTheProgramAndTheDialogStays)
 {
     gui::ScriptedSeams seams;
+    // The program lies elsewhere than the working folder.
+    struct ProgramElsewhere : store::FakeStoreHost {
+        ProgramElsewhere()
+        {
+            modulePath = "D:\\Tools\\Lorvo\\LorvoCal.exe";
+            store::SetStoreHost(this);
+        }
+        ~ProgramElsewhere() override { store::SetStoreHost(nullptr); }
+    } host;
     Repeat dialog;
     dialog.SetAppointment(22, 12, 2026, 10, 30, 0, "Help");
     dialog.SetRule(0, "");
@@ -278,7 +289,7 @@ TEST_F(RepeatDialog, HelpOpensTheHelpFileAndTheDialogStays)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     const std::vector<gui::SeamCall> opened = seams.CallsOf("ShellOpen");
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].text, "LorvoCal.chm");
+    EXPECT_EQ(opened[0].text, "D:\\Tools\\Lorvo\\LorvoCal.chm");
     EXPECT_EQ(opened[0].detail, "|");  // the default verb, no parameters
     EXPECT_EQ(opened[0].flags, static_cast<DWORD>(SW_SHOW));
 }

@@ -14,17 +14,7 @@ namespace todotest {
 namespace {
 
 using gui::ClipboardText;
-
-void PutClipboardText(HWND owner, const std::string& text)
-{
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_TEXT, memory);
-    CloseClipboard();
-}
+using gui::PutClipboardText;
 
 // Enabled state of a menu item after its pop-up was prepared, as when the
 // user opens it.
@@ -175,7 +165,7 @@ TEST_F(ToDoWindow, DeleteCutsTheRowAndAnEmptyRowLeavesTheClipboardAlone)
     Command(IDM_TODO_DELETE);
     EXPECT_EQ(toDo->m_lists[0][0].text, "");
     EXPECT_EQ(ClipboardText(), "Old news");
-    PutClipboardText(toDo->Handle(), "kept");
+    ASSERT_TRUE(PutClipboardText(toDo->Handle(), "kept"));
     Command(IDM_TODO_DELETE);
     EXPECT_EQ(ClipboardText(), "kept");
     Command(IDM_TODO_PASTE);
