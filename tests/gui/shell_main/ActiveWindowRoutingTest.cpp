@@ -497,28 +497,4 @@ TEST_F(RoutingTest, HomePageOpensInTheBrowser)
     EXPECT_EQ(opened[0].flags, static_cast<DWORD>(SW_SHOWNORMAL));
 }
 
-// Each pop-up as the main window prepares it when it opens. Backup comes
-// with its own dialog.
-TEST_F(RoutingTest, EveryItemOfTheMainMenuIsOffered)
-{
-    std::vector<HMENU> popups;
-    HMENU bar = GetMenu(m_frame->Handle());
-    for (int i = 0; i < GetMenuItemCount(bar); ++i)
-        popups.push_back(GetSubMenu(bar, i));
-    popups.push_back(GetSubMenu(popups[0], 0));  // File > Preferences
-    int items = 0;
-    for (HMENU popup : popups) {
-        SendMessageA(m_frame->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
-        for (int i = 0; i < GetMenuItemCount(popup); ++i) {
-            const UINT id = GetMenuItemID(popup, i);
-            if (id == 0 || id == static_cast<UINT>(-1) || id == ID_FILE_BACKUP)
-                continue;
-            ++items;
-            EXPECT_EQ(GetMenuState(popup, id, MF_BYCOMMAND) & MF_GRAYED, 0u) << id;
-        }
-    }
-    EXPECT_EQ(items, 18);
-    SendMessageA(m_frame->Handle(), WM_CANCELMODE, 0, 0);
-}
-
 }  // namespace

@@ -263,10 +263,9 @@ void WalkWithEditor(HWND window, const std::vector<Item>& table, const std::func
     ReachEach(full, name.c_str());
 }
 
-// What the menus serve here and now; the main menu's Backup, Help Topics
-// and home page are not built yet and stay greyed.
+// What the menus serve here and now; the main menu's Backup is not built
+// yet and stays greyed.
 constexpr bool kBackupBuilt = false;
-constexpr bool kHelpBuilt = false;
 constexpr UINT kBackupDialog = 153;
 
 TEST_F(MenuWalk, MainMenu)
@@ -308,9 +307,9 @@ TEST_F(MenuWalk, MainMenu)
              Command(main, ID_VIEW_TODOLIST);
              EXPECT_NE(TheToDoWindow(), nullptr);
          }},
-        {ID_HELP_TOPICS, kHelpBuilt, OpensFile(main, ID_HELP_TOPICS, "LorvoCal.chm")},
+        {ID_HELP_TOPICS, true, OpensFile(main, ID_HELP_TOPICS, "LorvoCal.chm")},
         {ID_HELP_QUICKHINTS, true, OpensDialog(main, ID_HELP_QUICKHINTS, IDD_MONTH_HINTS)},
-        {ID_HELP_VISITWEBSITE, kHelpBuilt, OpensFile(main, ID_HELP_VISITWEBSITE, "http")},
+        {ID_HELP_VISITWEBSITE, true, OpensFile(main, ID_HELP_VISITWEBSITE, "http")},
         {ID_APP_ABOUT, true, OpensDialog(main, ID_APP_ABOUT, IDD_ABOUTBOX)},
     };
     ExpectMenu(WalkMenuBar(main), table, "main menu");
