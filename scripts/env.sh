@@ -49,7 +49,14 @@ lorvo_start_display() {
   if [ -n "${DISPLAY:-}" ]; then return 0; fi
   local n
   for n in $(seq 91 130); do
-    [ -e "/tmp/.X${n}-lock" ] && continue
+    if [ -e "/tmp/.X${n}-lock" ]; then
+      # A lock whose server is gone (a killed run) would close this number
+      # for good: take it back.
+      local owner
+      owner=$(tr -dc '0-9' <"/tmp/.X${n}-lock" 2>/dev/null)
+      if [ -n "$owner" ] && kill -0 "$owner" 2>/dev/null; then continue; fi
+      rm -f "/tmp/.X${n}-lock" "/tmp/.X11-unix/X$n" 2>/dev/null || continue
+    fi
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     LORVO_XVFB_PID=$!
     for _ in $(seq 50); do
