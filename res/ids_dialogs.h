@@ -1,7 +1,7 @@
 #pragma once
 
-// The main window's settings dialogs: Colors, Advanced Settings with the
-// month-view hints, Daily Website and Find.
+// The main window's dialogs: Colors, Advanced Settings with the month-view
+// hints, Daily Website, Find and Backup.
 
 // The Colors dialog. Its OK and Cancel buttons carry 5 and 16, not IDOK and
 // IDCANCEL: only its own Cancel button puts the colours back.
@@ -69,3 +69,12 @@
 #define IDC_WEBSITE_OPEN_AT 1390
 #define IDC_WEBSITE_ASK_FIRST 1999
 #define IDC_WEBSITE_DEFAULTS 8
+
+// The Backup dialog. Its Backup and Restore buttons are commands of the main
+// frame, which the dialog passes on to its owner; Location is its own and
+// shares its number with Help > Quick Hints, which it never reaches.
+#define IDD_BACKUP 153
+#define IDC_BACKUP_BACKUP 32809
+#define IDC_BACKUP_RESTORE 32810
+#define IDC_BACKUP_LOCATION 32811
+#define IDC_BACKUP_FOLDER 1096

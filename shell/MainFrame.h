@@ -148,11 +148,17 @@ private:
     void OnPreferencesFont();
     void OnPreferencesSounds();
     void OnFileTimer();
-    // The settings dialogs and Find (MainFrameDialogs.cpp, DailyWebsite.cpp).
+    // The settings dialogs, Find and Backup (MainFrameDialogs.cpp,
+    // DailyWebsite.cpp).
     void OnPreferencesColors();
     void OnPreferencesAdvanced();
     void OnPreferencesDailyWebsite();
     void OnFileFind();
+    // File > Backup: the Backup dialog, whose Backup and Restore buttons
+    // come here through the dialog's owner route.
+    void OnFileBackup();
+    void BackupToFolder();
+    void RestoreFromFile();
     // Arms the daily timer for delaySeconds when that is 1..999,998,
     // replacing the one armed; otherwise leaves things as they are.
     void ArmDailyWebsiteTimer(int32_t delaySeconds);

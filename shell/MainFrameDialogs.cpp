@@ -1,4 +1,4 @@
-// The main frame's commands that open the settings dialogs and Find.
+// The main frame's commands that open the settings dialogs, Find and Backup.
 #include <windows.h>
 #include <commdlg.h>
 
@@ -9,6 +9,14 @@
 #include <string>
 
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
+#include "fw/win/ModalOwner.h"
+#include "fw/win/Seams.h"
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerList.h"
+#include "planner/ViewWeek.h"
+#include "planner/ViewYear.h"
+#include "shell/BackupDialog.h"
 #include "shell/FindDialog.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
@@ -55,4 +63,48 @@ void CMainFrame::OnFileFind()
         return;
     }
     m_store.FindText(dialog.m_findText, dialog.m_ignoreCase);
+}
+
+void CMainFrame::OnFileBackup()
+{
+    fw::ModalGuard guard(*this);
+    Backup().DoModal(Handle());
+}
+
+void CMainFrame::BackupToFolder()
+{
+    // A drive root ("E:\") already ends with its backslash.
+    std::string folder = BackupFolderOrDefault();
+    if (folder.back() != '\\')
+        folder += '\\';
+    m_store.WriteBackup(folder);
+}
+
+void CMainFrame::RestoreFromFile()
+{
+    fw::WindowWatch watch(*this);
+    std::string path;
+    if (!fw::GetSeams().PickOpenFile(fw::ModalOwner(nullptr),
+                                     "Bin files (*.bin)|*.bin|Old data files (*.data)|*.data|"
+                                     "Old backup files (backup.*)|backup.*||",
+                                     path, OFN_FILEMUSTEXIST | OFN_EXPLORER, "Select file to read",
+                                     BackupFolderOrDefault()))
+        return;
+    // The program may have ended while the file dialog ran; its store has
+    // been saved then, and merging now would be lost.
+    if (!watch.Alive())
+        return;
+    m_store.RestoreFromFile(path);
+    if (!watch.Alive())
+        return;
+    // Merged texts change entries that are already shown, not only new days.
+    if (TheMonthView)
+        TheMonthView->RequestRepaint();
+    for (int slot = 0; slot < MaxOpenDayPlanners; ++slot)
+        if (AppointBook2* planner = DayPlannerAt(slot))
+            planner->Invalidate(false);
+    if (ViewWeek* week = TheWeekView())
+        week->Invalidate();
+    if (ViewYear* year = TheYearView())
+        year->Invalidate();
 }

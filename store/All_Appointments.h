@@ -100,6 +100,16 @@ public:
     bool DataFileDamaged() const { return m_damagedDataFile; }
     const std::string& DamagedCopyPath() const { return m_damagedCopyPath; }
 
+    // --- restoring a file the user chose (RestoreFile.cpp)
+    // True when ".bin" stands anywhere after the first character of path, in
+    // any letter case (a FAT disk may give "LORVOCAL.BIN"): a file of
+    // records; any other file is old text data.
+    static bool IsRecordFilePath(const std::string& path);
+    // Merges the records or the old text lines of path into the store,
+    // reports how many the file held, and leaves the store sorted. A record
+    // file that cannot be read is not reported and merges nothing.
+    void RestoreFromFile(const std::string& path);
+
     // --- the old text data (OldTextImport.cpp)
     // path null: "LorvoCal.data" in the program's folder. Returns the number
     // of lines handed to the merge.

@@ -61,8 +61,9 @@ bool ScriptedSeams::PickFont(HWND owner, LOGFONTA& font, DWORD flags, COLORREF*)
 }
 
 bool ScriptedSeams::PickOpenFile(HWND owner, const std::string& filter, std::string& path, DWORD flags,
-                                 const std::string& title, const std::string&) {
+                                 const std::string& title, const std::string& initialDir) {
     calls.push_back({"PickOpenFile", filter, title, flags, owner});
+    lastOpenFileFolder = initialDir;
     PathAnswer a{};
     if (!Next(openFiles, "PickOpenFile", a) || !a.ok) return false;
     path = a.path;

@@ -69,6 +69,8 @@ public:
     std::vector<SeamCall> calls;
     // The custom colours the last PickColor was given.
     COLORREF lastCustomColors[16] = {};
+    // The initial folder the last PickOpenFile was given.
+    std::string lastOpenFileFolder;
 
     bool PickColor(HWND owner, COLORREF& color, COLORREF (&custom)[16], DWORD flags) override;
     bool PickFont(HWND owner, LOGFONTA& font, DWORD flags, COLORREF* color) override;

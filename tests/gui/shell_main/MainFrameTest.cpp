@@ -469,7 +469,7 @@ TEST_F(MainFrame, MainMenuGreysWhatNobodyServes)
     auto greyed = [](HMENU menu, UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
     EXPECT_FALSE(greyed(file, ID_APP_EXIT));
     EXPECT_FALSE(greyed(help, ID_APP_ABOUT));
-    EXPECT_TRUE(greyed(file, ID_FILE_BACKUP));
+    EXPECT_FALSE(greyed(file, ID_FILE_BACKUP));
     // Help stands at the right end of the bar.
     MENUITEMINFOA info = {};
     info.cbSize = sizeof info;

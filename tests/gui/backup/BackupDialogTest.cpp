@@ -1,0 +1,487 @@
+// File > Backup of the real main window: the dialog, its Backup and Restore
+// buttons (the main frame's commands, reached through the dialog's owner)
+// and its Location button, with the folder browser and the file dialog
+// answered by the scripted seams.
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "planner/AppointBook2.h"
+#include "planner/DayPlannerList.h"
+#include "planner/ViewWeek.h"
+#include "res/resource.h"
+#include "shell/LorvoCalView.h"
+#include "store/AppointmentRecord.h"
+#include "store/SettingsRecord.h"
+#include "tests/gui/dialogs/DialogsFixture.h"
+#include "tests/gui/harness/Harness.h"
+#include "ui/DialogLook.h"
+
+namespace {
+
+const char kRefused[] = "Please save your backups in some other folder, on another disk or on a floppy disk.";
+const char kTooLong[] = "The path of this folder is too long (more than 255 characters).\n"
+                        "Please choose a folder with a shorter path.";
+const char kRestoreFilter[] =
+    "Bin files (*.bin)|*.bin|Old data files (*.data)|*.data|Old backup files (backup.*)|backup.*||";
+
+std::string Record(int y, int mo, int d, int h, int mi, const std::string& text)
+{
+    store::AppointmentFields f;
+    f.year = y;
+    f.month = mo;
+    f.day = d;
+    f.hour = h;
+    f.minute = mi;
+    f.originalDay = d;
+    f.text = text;
+    f.remindMinutes = -1;
+    f.remindOn = 1;
+    store::AppointmentRecord r;
+    store::EncodeRecord(f, r);
+    return std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
+}
+
+// One line of the old text form, with the four bytes that follow each line.
+std::string OldTextLine(int y, int mo, int d, int h, int mi, const std::string& text)
+{
+    return "0|" + std::to_string(y) + "|" + std::to_string(mo) + "|" + std::to_string(d) + "|" +
+           std::to_string(h) + "|" + std::to_string(mi) + "|" + std::to_string(d) + "|0|0|0|-1|||" + text +
+           "|0|0|0|0|0|1|0\n    ";
+}
+
+std::string Upper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(toupper(c)); });
+    return s;
+}
+
+std::string WorkingFolder()
+{
+    char path[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, path);
+    return path;
+}
+
+// The dialog manager converts place and size apart, so each rounds alone.
+RECT DialogUnits(HWND dialog, int x, int y, int cx, int cy)
+{
+    RECT r = {x, y, cx, cy};
+    MapDialogRect(dialog, &r);
+    return RECT{r.left, r.top, r.left + r.right, r.top + r.bottom};
+}
+
+RECT PlaceInDialog(HWND dialog, int id)
+{
+    RECT r = {};
+    GetWindowRect(GetDlgItem(dialog, id), &r);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// Locks a file as a program that is writing it would.
+class LockedFile {
+public:
+    explicit LockedFile(const std::string& path)
+        : m_file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~LockedFile()
+    {
+        if (m_file != INVALID_HANDLE_VALUE)
+            CloseHandle(m_file);
+    }
+    bool Locked() const { return m_file != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_file;
+};
+
+class BackupCommand : public dialogtest::DialogsTest {
+protected:
+    void SetUp() override
+    {
+        dialogtest::DialogsTest::SetUp();
+        m_backups = m_folder + "\\backups";
+        shelltest::ResetFolder(m_backups);
+    }
+
+    // File > Backup from the menu; the driver works the open dialog, which
+    // is closed with its Close button afterwards.
+    void WithBackupDialog(const std::function<void(HWND)>& driver)
+    {
+        gui::DialogScript dialogs;  // any other dialog (Quick Hints) fails
+        dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+            driver(d.Handle());
+            EXPECT_TRUE(IsWindowVisible(d.Handle())) << "Backup and Restore leave the dialog open";
+            gui::Click(d.Handle(), IDCANCEL);
+        });
+        MenuCommand(ID_FILE_BACKUP);
+        EXPECT_EQ(dialogs.Pending(), 0u);
+    }
+
+    static std::string BackupFolderSetting()
+    {
+        const store::SettingsRecord& s = store::TheSettings();
+        return std::string(s.BackupFolder, strnlen(s.BackupFolder, sizeof s.BackupFolder));
+    }
+    static void SetBackupFolderSetting(const std::string& folder)
+    {
+        store::SetSettingsText(store::TheSettings().BackupFolder, folder.c_str());
+    }
+
+    // Restore with the file dialog answering path.
+    void Restore(HWND dialog, const std::string& path)
+    {
+        m_seams.openFiles.push_back({true, path});
+        gui::Click(dialog, IDC_BACKUP_RESTORE);
+    }
+
+    bool StoreIsSorted()
+    {
+        const auto& entries = m_frame->m_store.Entries();
+        for (size_t i = 1; i < entries.size(); ++i)
+            if (entries[i - 1]->m_time > entries[i]->m_time)
+                return false;
+        return true;
+    }
+
+    std::string m_backups;
+};
+
+TEST_F(BackupCommand, TheDialogAsLaidOut)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SetBackupFolderSetting("E:\\Backups");
+    WithBackupDialog([&](HWND d) {
+        char caption[64] = {};
+        GetWindowTextA(d, caption, sizeof caption);
+        EXPECT_STREQ(caption, "Backup and Intelligent Restore");
+        RECT client = {};
+        GetClientRect(d, &client);
+        EXPECT_TRUE(SameRect(client, DialogUnits(d, 0, 0, 262, 89)));
+        EXPECT_TRUE(GetWindowLongA(d, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+        EXPECT_TRUE(GetWindowLongA(d, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+
+        struct Control {
+            int id;
+            const char* text;
+            int x, y, cx, cy;
+        } controls[] = {
+            {IDC_BACKUP_BACKUP, "Backup", 12, 16, 39, 13},   {IDC_BACKUP_RESTORE, "Restore", 78, 16, 39, 13},
+            {IDCANCEL, "Close", 216, 9, 39, 13},             {IDC_BACKUP_LOCATION, "Location", 12, 52, 39, 13},
+            {IDC_BACKUP_FOLDER, "E:\\Backups", 12, 68, 221, 12},
+        };
+        for (const Control& c : controls) {
+            EXPECT_EQ(gui::ItemText(d, c.id), c.text) << c.id;
+            EXPECT_TRUE(SameRect(PlaceInDialog(d, c.id), DialogUnits(d, c.x, c.y, c.cx, c.cy))) << c.id;
+        }
+        HWND folder = GetDlgItem(d, IDC_BACKUP_FOLDER);
+        EXPECT_FALSE(IsWindowEnabled(folder));
+        EXPECT_TRUE(GetWindowLongA(folder, GWL_STYLE) & ES_AUTOHSCROLL);
+
+        std::vector<std::string> groups;
+        for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            char text[64] = {};
+            GetWindowTextA(child, text, sizeof text);
+            char kind[16] = {};
+            GetClassNameA(child, kind, sizeof kind);
+            if (lstrcmpiA(kind, "Button") == 0 && (GetWindowLongA(child, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX)
+                groups.push_back(text);
+        }
+        EXPECT_EQ(groups, (std::vector<std::string>{"Backup/restore day planner entries", "Backup Location"}));
+
+        // Blue text on white, as every dialog of the program.
+        HDC dc = CreateCompatibleDC(nullptr);
+        HBRUSH brush = reinterpret_cast<HBRUSH>(
+            SendMessageA(d, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(folder)));
+        EXPECT_NE(brush, nullptr);
+        EXPECT_EQ(GetTextColor(dc), kDialogTextColour);
+        EXPECT_EQ(GetBkColor(dc), kDialogBackColour);
+        DeleteDC(dc);
+
+        gui::SaveWindowPng(d, "backup_dialog");
+    });
+
+    // No folder set: the dialog shows "C:".
+    SetBackupFolderSetting("");
+    WithBackupDialog([&](HWND d) { EXPECT_EQ(gui::ItemText(d, IDC_BACKUP_FOLDER), "C:"); });
+}
+
+TEST_F(BackupCommand, BackupWritesTheStoreIntoTheFolderWithOneBackslash)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 2, 9, 30, "Dentist");
+    AddEntry(2024, 5, 1, 12, 0, "Lunch");
+    struct Case {
+        std::string setting;
+        std::string written;
+    } cases[] = {
+        {"", "C:\\LorvoCal.bin"},          // no folder set
+        {"C:\\", "C:\\LorvoCal.bin"},      // a drive root, as the browser gives it
+        {m_backups, m_backups + "\\LorvoCal.bin"},
+        {m_backups + "\\", m_backups + "\\LorvoCal.bin"},
+    };
+    for (const Case& c : cases) {
+        SetBackupFolderSetting(c.setting);
+        DeleteFileA(c.written.c_str());
+        const std::string wrote = "Wrote 2 entries to the backup file \"" + c.written + "\"";
+        gui::MessageScript boxes{{wrote}, {wrote}};
+        WithBackupDialog([&](HWND d) {
+            gui::Click(d, IDC_BACKUP_BACKUP);
+            EXPECT_EQ(shelltest::ReadFileBytes(c.written).size(), 2 * store::kAppointmentRecordSize) << c.written;
+            gui::Click(d, IDC_BACKUP_BACKUP);  // as often as the user likes
+        });
+        EXPECT_EQ(boxes.Pending(), 0u) << c.setting;
+        ASSERT_EQ(boxes.Shown().size(), 2u);
+        EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONINFORMATION));
+        EXPECT_EQ(boxes.Shown()[0].caption, "LorvoCal");
+        DeleteFileA(c.written.c_str());
+    }
+}
+
+TEST_F(BackupCommand, LocationRefusesTheProgramsFolderAndTheWorkingFolderInAnySpelling)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    const std::string working = WorkingFolder();
+    ASSERT_EQ(Upper(working), Upper(m_folder));
+    const std::string longest = "E:\\" + std::string(252, 'a');  // 255 characters: kept whole
+    struct Case {
+        std::string chosen;
+        const char* message;  // null: accepted
+    } cases[] = {
+        {working, kRefused},
+        {Upper(working) + "\\", kRefused},
+        {"C:\\Program Files\\Lorvo Calendar", kRefused},
+        {"c:\\program files\\lorvo calendar\\", kRefused},
+        {"C:\\PROGRAM FILES\\LORVO CALENDAR", kRefused},
+        {longest + "b", kTooLong},
+        {m_backups, nullptr},
+        {"C:\\Program Files\\Lorvo Calendar\\Backups", nullptr},
+        {"E:\\", nullptr},
+        {longest, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string before = BackupFolderSetting();
+        m_seams.calls.clear();
+        m_seams.folders.push_back({true, c.chosen});
+        gui::MessageScript boxes;
+        if (c.message)
+            boxes.Expect(c.message);
+        WithBackupDialog([&](HWND d) {
+            gui::Click(d, IDC_BACKUP_LOCATION);
+            EXPECT_EQ(gui::ItemText(d, IDC_BACKUP_FOLDER), c.message ? before : c.chosen) << c.chosen;
+        });
+        EXPECT_EQ(boxes.Pending(), 0u) << c.chosen;
+        EXPECT_EQ(BackupFolderSetting(), c.message ? before : c.chosen) << c.chosen;
+        if (c.message && !boxes.Shown().empty()) {
+            EXPECT_EQ(boxes.Shown()[0].caption, "LorvoCal");
+        }
+        auto browse = m_seams.CallsOf("PickFolder");
+        ASSERT_EQ(browse.size(), 1u) << "Location is the dialog's own, not Quick Hints";
+        EXPECT_EQ(browse[0].text, "Select backup folder or disk");
+        EXPECT_EQ(browse[0].owner, m_frame->Handle());
+        EXPECT_EQ(WorkingFolder(), working);
+    }
+
+    // Cancel keeps the folder, and says nothing.
+    const std::string before = BackupFolderSetting();
+    m_seams.folders.push_back({false, ""});
+    gui::MessageScript none;
+    WithBackupDialog([&](HWND d) {
+        gui::Click(d, IDC_BACKUP_LOCATION);
+        EXPECT_EQ(gui::ItemText(d, IDC_BACKUP_FOLDER), before);
+    });
+    EXPECT_TRUE(none.Shown().empty());
+    EXPECT_EQ(BackupFolderSetting(), before);
+}
+
+// A folder browser that leaves the working folder elsewhere, as the
+// system's may.
+class WanderingSeams : public gui::ScriptedSeams {
+public:
+    std::string wanderTo;
+    bool PickFolder(HWND owner, const std::string& title, std::string& path) override
+    {
+        SetCurrentDirectoryA(wanderTo.c_str());
+        return gui::ScriptedSeams::PickFolder(owner, title, path);
+    }
+};
+
+TEST_F(BackupCommand, LocationPutsTheWorkingFolderBackAndTheFolderReachesTheSettingsFile)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    const std::string working = WorkingFolder();
+    {
+        WanderingSeams seams;
+        seams.wanderTo = m_backups;
+        seams.folders.push_back({true, m_backups});
+        WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_LOCATION); });
+        // Compared with the working folder from before the browser moved it.
+        seams.folders.push_back({true, working});
+        gui::MessageScript boxes{{kRefused}};
+        WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_LOCATION); });
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_EQ(WorkingFolder(), working);
+    EXPECT_EQ(BackupFolderSetting(), m_backups);
+    CloseFrame();
+    const std::string settings = SettingsFile();
+    ASSERT_EQ(settings.size(), 1648u);
+    EXPECT_STREQ(settings.c_str() + 424, m_backups.c_str());
+}
+
+TEST_F(BackupCommand, RestoreReadsRecordsOrOldTextByTheName)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    for (int i = 0; i < 500; ++i)
+        AddEntry(2023, 1 + i % 12, 1 + i % 28, i % 24, 0, "Entry " + std::to_string(i));
+    ASSERT_EQ(m_frame->m_store.GetSize(), 500u);
+    std::string ten;
+    for (int i = 0; i < 10; ++i)
+        ten += Record(2025 - i % 3, 12 - i, 28 - i, 9, 30, "Restored " + std::to_string(i));
+    shelltest::WriteFileBytes(m_backups + "\\backup.bin.data", ten);
+    shelltest::WriteFileBytes(m_backups + "\\LORVOCAL.BIN", Record(2024, 7, 4, 8, 0, "Upper case"));
+    shelltest::WriteFileBytes(m_backups + "\\x.data",
+                              OldTextLine(2024, 5, 17, 9, 30, "Dentist") + OldTextLine(2024, 5, 18, 10, 0, "Lunch"));
+    SetBackupFolderSetting(m_backups);
+
+    struct Case {
+        std::string file;
+        const char* message;
+        size_t storeSize;
+    } cases[] = {
+        {"backup.bin.data", "Restored 10 entries from backup.", 510},  // ".bin" after the first character
+        {"LORVOCAL.BIN", "Restored 1 entries from backup.", 511},      // from a FAT disk
+        {"x.data", "Restored 2 entries from backup.", 513},            // the old text form
+        {"backup.bin.data", "Restored 10 entries from backup.", 513},  // again: merged, nothing new
+    };
+    for (const Case& c : cases) {
+        m_seams.calls.clear();
+        gui::MessageScript boxes{{c.message}};
+        WithBackupDialog([&](HWND d) { Restore(d, m_backups + "\\" + c.file); });
+        EXPECT_EQ(boxes.Pending(), 0u) << c.file;
+        if (!boxes.Shown().empty()) {
+            EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONINFORMATION));
+        }
+        EXPECT_EQ(m_frame->m_store.GetSize(), c.storeSize) << c.file;
+        EXPECT_TRUE(StoreIsSorted()) << c.file;
+        auto open = m_seams.CallsOf("PickOpenFile");
+        ASSERT_EQ(open.size(), 1u);
+        EXPECT_EQ(open[0].text, kRestoreFilter);
+        EXPECT_EQ(open[0].detail, "Select file to read");
+        EXPECT_TRUE(open[0].flags & OFN_FILEMUSTEXIST);
+        EXPECT_EQ(m_seams.lastOpenFileFolder, m_backups);
+    }
+    EXPECT_NE(m_frame->m_store.FindAt(2024, 7, 4, 8, 0), nullptr);
+    EXPECT_NE(m_frame->m_store.FindAt(2024, 5, 18, 10, 0), nullptr);
+
+    // No folder set: the file dialog starts on "C:"; Cancel restores nothing.
+    SetBackupFolderSetting("");
+    m_seams.openFiles.push_back({false, ""});
+    gui::MessageScript none;
+    WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_RESTORE); });
+    EXPECT_EQ(m_seams.lastOpenFileFolder, "C:");
+    EXPECT_TRUE(none.Shown().empty());
+    EXPECT_EQ(m_frame->m_store.GetSize(), 513u);
+}
+
+TEST_F(BackupCommand, AFileThatCannotBeReadChangesNothing)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 2, 9, 30, "Dentist");
+    const std::string bin = m_backups + "\\locked.bin";
+    const std::string data = m_backups + "\\locked.data";
+    shelltest::WriteFileBytes(bin, Record(2024, 4, 2, 9, 30, "Never read"));
+    shelltest::WriteFileBytes(data, OldTextLine(2024, 4, 2, 9, 30, "Never read"));
+    LockedFile lockedBin(bin), lockedData(data);
+    ASSERT_TRUE(lockedBin.Locked() && lockedData.Locked());
+
+    gui::MessageScript boxes{{"The file " + data + " was not found!"}};
+    WithBackupDialog([&](HWND d) {
+        Restore(d, bin);  // a record file that cannot be read is not reported
+        Restore(d, data);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK));
+    ASSERT_EQ(m_frame->m_store.GetSize(), 1u);
+    EXPECT_EQ(m_frame->m_store.GetAt(0)->m_text, "Dentist");
+}
+
+TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 20, 9, 0, "Dentist");
+    TheMonthView->OpenDayPlanner(2024, 3, 20);
+    AppointBook2* planner = FindDayPlanner(2024, 3, 20);
+    ASSERT_NE(planner, nullptr);
+    MenuCommand(ID_VIEW_WEEK);
+    ASSERT_NE(TheWeekView(), nullptr);
+    gui::PumpPending();
+    // Only merged text on a shown entry, and one new entry elsewhere.
+    shelltest::WriteFileBytes(m_backups + "\\LorvoCal.bin",
+                              Record(2024, 3, 20, 9, 0, "Bring card") + Record(2024, 3, 1, 8, 0, "Earlier"));
+
+    HWND windows[] = {TheMonthView->Handle(), planner->Handle(), TheWeekView()->Handle()};
+    gui::MessageScript boxes{{"Restored 2 entries from backup."}};
+    WithBackupDialog([&](HWND d) {
+        for (HWND w : windows)
+            ValidateRect(w, nullptr);
+        Restore(d, m_backups + "\\LorvoCal.bin");
+        for (HWND w : windows)
+            EXPECT_TRUE(GetUpdateRect(w, nullptr, FALSE)) << "window " << (&w - windows);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_NE(m_frame->m_store.FindAt(2024, 3, 20, 9, 0), nullptr);
+    EXPECT_EQ(std::string(m_frame->m_store.FindAt(2024, 3, 20, 9, 0)->m_text), "Dentist Bring card");
+    EXPECT_EQ(std::string(m_frame->m_store.GetAt(0)->m_text), "Earlier") << "sorted";
+}
+
+TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteForByte)
+{
+    // A store with every kind of field: the golden file, and entries made here.
+    const std::string golden =
+        shelltest::ReadFileBytes(std::string(LORVO_FIXTURES_DIR) + "\\store\\LorvoCal.golden.bin");
+    ASSERT_EQ(golden.size(), 3 * store::kAppointmentRecordSize);
+    shelltest::WriteFileBytes(DataPath("LorvoCal.bin"), golden);
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2035, 12, 31, 23, 30, "Last slot the file keeps");
+    AddEntry(2024, 6, 1, 0, 0, std::string(100, 'x'));
+    const size_t entries = m_frame->m_store.GetSize();
+    ASSERT_EQ(entries, 5u);
+    SetBackupFolderSetting(m_backups);
+    const std::string backup = m_backups + "\\LorvoCal.bin";
+    {
+        gui::MessageScript boxes{{"Wrote 5 entries to the backup file \"" + backup + "\""}};
+        WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_BACKUP); });
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    const std::string written = shelltest::ReadFileBytes(backup);
+    ASSERT_EQ(written.size(), entries * store::kAppointmentRecordSize);
+    CloseFrame();
+
+    // The next start finds no data at all.
+    shelltest::ResetFolder(m_folder);
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_EQ(m_frame->m_store.GetSize(), 0u);
+    {
+        gui::MessageScript boxes{{"Restored 5 entries from backup."}};
+        WithBackupDialog([&](HWND d) { Restore(d, backup); });
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    CloseFrame();
+    const std::string saved = shelltest::ReadFileBytes(DataPath("LorvoCal.bin"));
+    ASSERT_EQ(saved.size(), written.size());
+    for (size_t i = 0; i < saved.size(); ++i)
+        ASSERT_EQ(saved[i], written[i]) << "byte " << i % store::kAppointmentRecordSize << " of record "
+                                        << i / store::kAppointmentRecordSize;
+}
+
+}  // namespace
