@@ -263,10 +263,6 @@ void WalkWithEditor(HWND window, const std::vector<Item>& table, const std::func
     ReachEach(full, name.c_str());
 }
 
-// What the menus serve here and now; the main menu's Backup is not built
-// yet and stays greyed.
-constexpr bool kBackupBuilt = false;
-constexpr UINT kBackupDialog = 153;
 
 TEST_F(MenuWalk, MainMenu)
 {
@@ -288,7 +284,7 @@ TEST_F(MenuWalk, MainMenu)
         {ID_PREFERENCES_DAILYWEBSITE, true, OpensDialog(main, ID_PREFERENCES_DAILYWEBSITE, IDD_DAILY_WEBSITE)},
         {ID_FILE_FIND, true, OpensDialog(main, ID_FILE_FIND, IDD_FIND)},
         {ID_FILE_TIMER, true, OpensDialog(main, ID_FILE_TIMER, IDD_COUNTDOWN_TIMER)},
-        {ID_FILE_BACKUP, kBackupBuilt, OpensDialog(main, ID_FILE_BACKUP, kBackupDialog)},
+        {ID_FILE_BACKUP, true, OpensDialog(main, ID_FILE_BACKUP, IDD_BACKUP)},
         {ID_APP_EXIT, true, nullptr},  // its own test: it ends the program
         {ID_VIEW_THISMONTH, true, moved},
         {ID_VIEW_YEAR, true, [main] {
