@@ -77,7 +77,8 @@ void Backup::OnLocation()
     // names (the help file, the old files) are resolved there.
     const std::string workingFolder = CurrentFolder();
     std::string path;
-    HWND owner = TheMainFrame ? TheMainFrame->Handle() : Handle();
+    CMainFrame* frame = TheMainFrame();
+    HWND owner = frame ? frame->Handle() : Handle();
     // Cancel, or a choice that is no folder of the disk, changes nothing.
     if (fw::GetSeams().PickFolder(owner, "Select backup folder or disk", path) && !path.empty()) {
         if (IsRefusedBackupFolder(path, workingFolder)) {

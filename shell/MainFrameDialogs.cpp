@@ -98,8 +98,8 @@ void CMainFrame::RestoreFromFile()
     if (!watch.Alive())
         return;
     // Merged texts change entries that are already shown, not only new days.
-    if (TheMonthView)
-        TheMonthView->RequestRepaint();
+    if (CLorvoCalView* month = TheMonthView())
+        month->RequestRepaint();
     for (int slot = 0; slot < MaxOpenDayPlanners; ++slot)
         if (AppointBook2* planner = DayPlannerAt(slot))
             planner->Invalidate(false);

@@ -419,7 +419,7 @@ TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
 {
     ASSERT_NE(StartFrame(), nullptr);
     AddEntry(2024, 3, 20, 9, 0, "Dentist");
-    TheMonthView->OpenDayPlanner(2024, 3, 20);
+    TheMonthView()->OpenDayPlanner(2024, 3, 20);
     AppointBook2* planner = FindDayPlanner(2024, 3, 20);
     ASSERT_NE(planner, nullptr);
     MenuCommand(ID_VIEW_WEEK);
@@ -429,7 +429,7 @@ TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
     shelltest::WriteFileBytes(m_backups + "\\LorvoCal.bin",
                               Record(2024, 3, 20, 9, 0, "Bring card") + Record(2024, 3, 1, 8, 0, "Earlier"));
 
-    HWND windows[] = {TheMonthView->Handle(), planner->Handle(), TheWeekView()->Handle()};
+    HWND windows[] = {TheMonthView()->Handle(), planner->Handle(), TheWeekView()->Handle()};
     gui::MessageScript boxes{{"Restored 2 entries from backup."}};
     WithBackupDialog([&](HWND d) {
         for (HWND w : windows)
