@@ -263,7 +263,6 @@ void WalkWithEditor(HWND window, const std::vector<Item>& table, const std::func
     ReachEach(full, name.c_str());
 }
 
-
 TEST_F(MenuWalk, MainMenu)
 {
     ASSERT_NE(StartFrame(), nullptr);
