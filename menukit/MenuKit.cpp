@@ -78,15 +78,9 @@ void RemoveMenuHook()
         kit.shadow.Remove();
 }
 
-bool MenuHookInstalled()
-{
-    return TheKit().hookInstalls > 0;
-}
+bool MenuHookInstalled() { return TheKit().hookInstalls > 0; }
 
-const MenuAppearance& CurrentMenuAppearance()
-{
-    return Appearance();
-}
+const MenuAppearance& CurrentMenuAppearance() { return Appearance(); }
 
 void UseMenuAppearance(const MenuAppearance& appearance)
 {
@@ -97,10 +91,7 @@ void UseMenuAppearance(const MenuAppearance& appearance)
         kit.shadow.Install(appearance.enabled && appearance.shadow);
 }
 
-void SetMenuImageSource(HWND toolBar)
-{
-    TheKit().images.SetSource(toolBar);
-}
+void SetMenuImageSource(HWND toolBar) { TheKit().images.SetSource(toolBar); }
 
 void ConvertMenuBar(HWND)
 {
@@ -159,10 +150,7 @@ bool PaintMenuEntry(HWND, DRAWITEMSTRUCT* item)
     return true;
 }
 
-bool MenuUsesOwnerDraw(HMENU menu)
-{
-    return TheKit().entries.Converted(menu);
-}
+bool MenuUsesOwnerDraw(HMENU menu) { return TheKit().entries.Converted(menu); }
 
 LRESULT FindMenuMnemonic(char key, UINT flags, HMENU menu)
 {

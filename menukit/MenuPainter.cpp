@@ -12,14 +12,10 @@ constexpr int kCheckBoxSize = kMenuImageSize + 4;
 COLORREF Mix(COLORREF a, COLORREF b, int percentOfA)
 {
     auto part = [percentOfA](int x, int y) { return (x * percentOfA + y * (100 - percentOfA)) / 100; };
-    return RGB(part(GetRValue(a), GetRValue(b)), part(GetGValue(a), GetGValue(b)),
-               part(GetBValue(a), GetBValue(b)));
+    return RGB(part(GetRValue(a), GetRValue(b)), part(GetGValue(a), GetGValue(b)), part(GetBValue(a), GetBValue(b)));
 }
 
-void Fill(HDC dc, const RECT& r, COLORREF colour)
-{
-    fw::DC(dc).FillSolidRect(r, colour);
-}
+void Fill(HDC dc, const RECT& r, COLORREF colour) { fw::DC(dc).FillSolidRect(r, colour); }
 
 void Frame(HDC dc, const RECT& r, COLORREF colour)
 {
@@ -124,8 +120,7 @@ SIZE MeasureEntry(HFONT font, const MenuEntry& entry, const MenuAppearance& look
     {
         fw::SelectGuard select(screen, font);
         RECT text = {0, 0, 0, 0};
-        DrawTextA(screen, entry.text.c_str(), static_cast<int>(entry.text.size()), &text,
-                  DT_SINGLELINE | DT_CALCRECT);
+        DrawTextA(screen, entry.text.c_str(), static_cast<int>(entry.text.size()), &text, DT_SINGLELINE | DT_CALCRECT);
         int width = kMenuBarWidth + kMenuTextGap + (text.right - text.left) + kMenuArrowRoom;
         if (!entry.accel.empty()) {
             RECT accel = {0, 0, 0, 0};

@@ -41,7 +41,7 @@ MenuColours CurrentMenuColours();
 // The item's size for WM_MEASUREITEM, in the given font.
 SIZE MeasureEntry(HFONT font, const MenuEntry& entry, const MenuAppearance& look);
 // Paints the item into dc at rect; state is a DRAWITEMSTRUCT's itemState.
-void PaintEntry(HDC dc, const RECT& rect, const MenuEntry& entry, UINT state, HFONT font,
-                const MenuAppearance& look, const MenuImages& images);
+void PaintEntry(HDC dc, const RECT& rect, const MenuEntry& entry, UINT state, HFONT font, const MenuAppearance& look,
+                const MenuImages& images);
 
 }  // namespace menukit

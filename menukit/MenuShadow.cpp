@@ -97,8 +97,8 @@ HWND MakeShadow(HWND menuWindow, const RECT& r, bool vertical)
     if (!picture)
         return nullptr;
     HWND shadow = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, kShadowClassName, "",
-                                  WS_POPUP | WS_DISABLED, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                                  nullptr, nullptr, fw::App::Instance(), nullptr);
+                                  WS_POPUP | WS_DISABLED, r.left, r.top, r.right - r.left, r.bottom - r.top, nullptr,
+                                  nullptr, fw::App::Instance(), nullptr);
     if (!shadow) {
         DeleteObject(picture);
         return nullptr;

@@ -20,10 +20,14 @@ int WindowsGenerationOf(DWORD platformId, DWORD major, DWORD minor)
     if (major == 6) {
         // Server versions share the numbers of their desktop systems.
         switch (minor) {
-        case 0: return 8;
-        case 1: return 9;
-        case 2: return 10;
-        default: return 11;
+        case 0:
+            return 8;
+        case 1:
+            return 9;
+        case 2:
+            return 10;
+        default:
+            return 11;
         }
     }
     return 12;
@@ -37,9 +41,9 @@ int QueryWindowsGeneration()
     OSVERSIONINFOEXW info = {};
     info.dwOSVersionInfoSize = sizeof info;
     HMODULE ntdll = GetModuleHandleA("ntdll.dll");
-    auto rtlGetVersion = ntdll ? reinterpret_cast<RtlGetVersionFn>(
-                                     reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")))
-                               : nullptr;
+    auto rtlGetVersion
+        = ntdll ? reinterpret_cast<RtlGetVersionFn>(reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlGetVersion")))
+                : nullptr;
     if (!rtlGetVersion || rtlGetVersion(&info) != 0)
         return 0;
     return WindowsGenerationOf(info.dwPlatformId, info.dwMajorVersion, info.dwMinorVersion);

@@ -9,14 +9,14 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
-#include "fw/win/ModalGuard.h"
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "planner/DayPlannerLinks.h"
-#include "planner/PlannerHost.h"
 #include "planner/DayPlannerList.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "store/ColourSet.h"
 #include "store/SettingsRecord.h"
@@ -40,10 +40,7 @@ LOGFONTA BuiltInPlannerFont()
 
 }  // namespace
 
-AppointBook2::AppointBook2()
-{
-    store::CheckColorContrast();
-}
+AppointBook2::AppointBook2() { store::CheckColorContrast(); }
 
 AppointBook2::~AppointBook2()
 {
@@ -108,8 +105,7 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
     planner::PlannerPoint at = planner::PlaceNewPlanner(saved, otherAtCascade, screenWidth, screenHeight);
     SetWindowPos(Handle(), HWND_TOP, at.x, at.y, PlannerWidth(), PlannerHeight(), SWP_SHOWWINDOW);
 
-    HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16,
-                             LR_SHARED);
+    HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)
         Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     m_placing = false;
@@ -131,10 +127,7 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
     return true;
 }
 
-int AppointBook2::PlannerWidth() const
-{
-    return m_timeColumnWidth + m_entryColumnWidth + 19;
-}
+int AppointBook2::PlannerWidth() const { return m_timeColumnWidth + m_entryColumnWidth + 19; }
 
 int AppointBook2::PlannerHeight() const
 {
@@ -212,12 +205,23 @@ void AppointBook2::OnVScroll(UINT code, UINT pos, HWND)
 {
     planner::ScrollCode c = planner::ScrollCode::Other;
     switch (code) {
-    case SB_LINEUP: c = planner::ScrollCode::LineUp; break;
-    case SB_LINEDOWN: c = planner::ScrollCode::LineDown; break;
-    case SB_PAGEUP: c = planner::ScrollCode::PageUp; break;
-    case SB_PAGEDOWN: c = planner::ScrollCode::PageDown; break;
-    case SB_THUMBPOSITION: c = planner::ScrollCode::ThumbPosition; break;
-    default: break;
+    case SB_LINEUP:
+        c = planner::ScrollCode::LineUp;
+        break;
+    case SB_LINEDOWN:
+        c = planner::ScrollCode::LineDown;
+        break;
+    case SB_PAGEUP:
+        c = planner::ScrollCode::PageUp;
+        break;
+    case SB_PAGEDOWN:
+        c = planner::ScrollCode::PageDown;
+        break;
+    case SB_THUMBPOSITION:
+        c = planner::ScrollCode::ThumbPosition;
+        break;
+    default:
+        break;
     }
     Scroll(c, static_cast<int>(pos));
 }
@@ -241,10 +245,7 @@ void AppointBook2::Scroll(planner::ScrollCode code, int thumb)
     Invalidate(false);
 }
 
-void AppointBook2::OnMove(int, int)
-{
-    SavePosition();
-}
+void AppointBook2::OnMove(int, int) { SavePosition(); }
 
 void AppointBook2::SavePosition()
 {

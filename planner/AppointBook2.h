@@ -81,7 +81,7 @@ public:
     void OnFindNotes();
     void OnViewAllNotes();
     void OnCopyToClipboard();
-    void OnSchedule() {}
+    void OnSchedule() { }
     // The main frame's keys that reach the planner while it is active.
     static void RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes);
     void OpenNotesForDay();
@@ -135,10 +135,10 @@ private:
     void AfterScreenDrawing();
     void SavePosition();
     void SetTitleFromDate();
-    void DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels,
-                     int row, int hour, COLORREF rowColour, bool fast);
-    void DrawEntry(HDC dc, store::An_Appointment* entry, const planner::SlotRect& slot, bool onHour,
-                   COLORREF rowColour, bool fast);
+    void DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels, int row, int hour,
+                     COLORREF rowColour, bool fast);
+    void DrawEntry(HDC dc, store::An_Appointment* entry, const planner::SlotRect& slot, bool onHour, COLORREF rowColour,
+                   bool fast);
     void StepDay(int direction);
     // The check that Reminder and Repeats share: an editor with text; false
     // when the user was told there is none.

@@ -2,10 +2,10 @@
 
 #include "fw/win/DataExchange.h"
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 #include "store/DateText.h"
+#include "ui/DialogLook.h"
 
-CEarlyDialog::CEarlyDialog() : fw::Dialog(IDD_EARLY) {}
+CEarlyDialog::CEarlyDialog() : fw::Dialog(IDD_EARLY) { }
 
 CEarlyDialog::~CEarlyDialog() = default;
 
@@ -14,8 +14,7 @@ bool CEarlyDialog::OnInitDialog()
     fw::Dialog::OnInitDialog();
     SetSmallIcon(IDI_PLANNER);
     EnableReminderControls();
-    if (m_hour != -1)
-    {
+    if (m_hour != -1) {
         std::string time;
         store::FormatTime(m_hour, m_minute, time, m_military);
         SetText(time + ": " + m_text);
@@ -62,7 +61,4 @@ bool CEarlyDialog::OnCommand(UINT id, UINT code, HWND control)
     return fw::Dialog::OnCommand(id, code, control);
 }
 
-HBRUSH CEarlyDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH CEarlyDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

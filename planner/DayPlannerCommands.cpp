@@ -8,18 +8,18 @@
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "fw/win/ActiveWindowRoutes.h"
-#include "fw/win/ModalGuard.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "fw/win/Seams.h"
 #include "planner/AppointBook2.h"
 #include "planner/ClipboardText.h"
 #include "planner/DayPlannerHints.h"
 #include "planner/DayPlannerLinks.h"
-#include "planner/PlannerHost.h"
 #include "planner/DayPlannerList.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "store/DataFolders.h"
 #include "store/SettingsRecord.h"
@@ -81,10 +81,7 @@ void AppointBook2::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
 
 // --- menu updates
 
-void AppointBook2::UpdateUndo(fw::CommandUpdate& u)
-{
-    u.Enable(m_editor && m_editor->Send(EM_CANUNDO) != 0);
-}
+void AppointBook2::UpdateUndo(fw::CommandUpdate& u) { u.Enable(m_editor && m_editor->Send(EM_CANUNDO) != 0); }
 
 void AppointBook2::UpdateCutCopy(fw::CommandUpdate& u)
 {
@@ -94,10 +91,7 @@ void AppointBook2::UpdateCutCopy(fw::CommandUpdate& u)
     u.Enable(m_editor && start < end);
 }
 
-void AppointBook2::UpdatePaste(fw::CommandUpdate& u)
-{
-    u.Enable(m_editor != nullptr);
-}
+void AppointBook2::UpdatePaste(fw::CommandUpdate& u) { u.Enable(m_editor != nullptr); }
 
 void AppointBook2::UpdateSelectAll(fw::CommandUpdate& u)
 {
@@ -126,22 +120,13 @@ void AppointBook2::ActivateAndFocus()
     FocusEditor();
 }
 
-std::string AppointBook2::EditorText() const
-{
-    return m_editor ? m_editor->GetText() : std::string();
-}
+std::string AppointBook2::EditorText() const { return m_editor ? m_editor->GetText() : std::string(); }
 
 // --- the Day Planner menu
 
-void AppointBook2::OnCloseWindow()
-{
-    Post(WM_CLOSE);
-}
+void AppointBook2::OnCloseWindow() { Post(WM_CLOSE); }
 
-void AppointBook2::OnHelpTopics()
-{
-    ui::OpenHelpFile(nullptr);
-}
+void AppointBook2::OnHelpTopics() { ui::OpenHelpFile(nullptr); }
 
 void AppointBook2::OnQuickHints()
 {
@@ -204,7 +189,8 @@ void AppointBook2::OnSelectFont()
 void AppointBook2::OnSelectBackground()
 {
     store::SettingsRecord& settings = store::TheSettings();
-    HBITMAP current = reinterpret_cast<HBITMAP>(static_cast<intptr_t>(static_cast<int32_t>(settings.PlannerBackgroundBitmap)));
+    HBITMAP current
+        = reinterpret_cast<HBITMAP>(static_cast<intptr_t>(static_cast<int32_t>(settings.PlannerBackgroundBitmap)));
     {
         fw::ModalGuard guard(*this);
         HBITMAP chosen = plannerlinks::SelectPlannerBackground(current);
@@ -235,10 +221,7 @@ RECT AppointBook2::NotesBand() const
     return band;
 }
 
-void AppointBook2::OpenNotesForDay()
-{
-    plannerlinks::ShowNotesForDate(*this, NotesBand(), m_font.Get());
-}
+void AppointBook2::OpenNotesForDay() { plannerlinks::ShowNotesForDate(*this, NotesBand(), m_font.Get()); }
 
 void AppointBook2::OnNotes()
 {
@@ -318,9 +301,9 @@ void AppointBook2::OnColor()
         return;
     }
     const store::SettingsRecord& s = store::TheSettings();
-    COLORREF custom[16] = {s.ColorText, s.ColorBackground, s.ColorCurrentDay, s.ColorHasAppointment,
-                           s.ColorDayPlanner1, s.ColorDayPlanner2, s.ColorTopHighlight, s.ColorBottomHighlight,
-                           plannerstore::EntryColour(*entry)};
+    COLORREF custom[16] = {s.ColorText,           s.ColorBackground,      s.ColorCurrentDay,
+                           s.ColorHasAppointment, s.ColorDayPlanner1,     s.ColorDayPlanner2,
+                           s.ColorTopHighlight,   s.ColorBottomHighlight, plannerstore::EntryColour(*entry)};
     for (int i = 9; i < 16; ++i)
         custom[i] = 0xFFFFFF;
     COLORREF colour = 0;
@@ -370,9 +353,9 @@ void AppointBook2::OnReminder()
     if (PlannerModalFlag() == 1 || !RequireEditorText())
         return;
     const store::An_Appointment* shownEntry = EditorEntry();
-    const store::ReminderSettings before =
-        shownEntry ? shownEntry->Reminder()
-                   : store::ReminderSettings::ForNewEntry(store::SettingDefaultRemindMinutes());
+    const store::ReminderSettings before
+        = shownEntry ? shownEntry->Reminder()
+                     : store::ReminderSettings::ForNewEntry(store::SettingDefaultRemindMinutes());
     store::ReminderSettings chosen = before.Shown();
     bool ok;
     {
@@ -466,10 +449,7 @@ void AppointBook2::OnEditCut()
         m_editor->Send(WM_CUT);
 }
 
-void AppointBook2::OnMenuEditCut()
-{
-    OnEditCut();
-}
+void AppointBook2::OnMenuEditCut() { OnEditCut(); }
 
 void AppointBook2::OnEditCopy()
 {
@@ -491,15 +471,9 @@ void AppointBook2::OnEditSelectAll()
 
 // --- Previous and Next
 
-void AppointBook2::OnNext()
-{
-    StepDay(1);
-}
+void AppointBook2::OnNext() { StepDay(1); }
 
-void AppointBook2::OnPrevious()
-{
-    StepDay(-1);
-}
+void AppointBook2::OnPrevious() { StepDay(-1); }
 
 void AppointBook2::StepDay(int direction)
 {

@@ -102,13 +102,10 @@ void AppointBook2::PrintPage(fw::DC& printer, UINT)
     DrawDay(printer, nullptr, printer.IsPrinting());
 }
 
-std::string AppointBook2::PrintHeader() const
-{
-    return m_title + "                     by Lorvo Calendar";
-}
+std::string AppointBook2::PrintHeader() const { return m_title + "                     by Lorvo Calendar"; }
 
-void AppointBook2::DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels,
-                               int row, int hour, COLORREF rowColour, bool fast)
+void AppointBook2::DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels, int row,
+                               int hour, COLORREF rowColour, bool fast)
 {
     const planner::SlotRect& h = slots.hour[row];
     const planner::SlotRect& l = slots.halfHour[row];

@@ -6,10 +6,10 @@
 #include "fw/win/ModalGuard.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerLinks.h"
-#include "planner/PlannerHost.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 
 namespace {
@@ -165,8 +165,8 @@ void AppointBook2::CommitEntry()
                 created->m_originalDay = previous->m_originalDay;
                 created->m_weekday = previous->m_weekday;
                 created->m_ordinal = previous->m_ordinal;
-                created->m_repeatUntil = static_cast<int32_t>(
-                    std::min<int64_t>(int64_t(previous->m_repeatUntil) + 1800, INT32_MAX));
+                created->m_repeatUntil
+                    = static_cast<int32_t>(std::min<int64_t>(int64_t(previous->m_repeatUntil) + 1800, INT32_MAX));
                 created->m_repeatKind = previous->m_repeatKind;
                 created->ScheduleReminder();
                 if (created->m_repeatKind != 0) {

@@ -3,7 +3,7 @@
 #include "res/resource.h"
 #include "ui/DialogLook.h"
 
-EditHelp::EditHelp() : fw::Dialog(IDD_DAY_PLANNER_HINTS) {}
+EditHelp::EditHelp() : fw::Dialog(IDD_DAY_PLANNER_HINTS) { }
 
 EditHelp::~EditHelp() = default;
 
@@ -14,7 +14,4 @@ bool EditHelp::OnInitDialog()
     return result;
 }
 
-HBRUSH EditHelp::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH EditHelp::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

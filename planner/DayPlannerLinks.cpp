@@ -12,20 +12,11 @@ namespace plannerlinks {
 
 // --- notes window
 
-void CloseNotesWindow()
-{
-    ::CloseNotesWindow();
-}
+void CloseNotesWindow() { ::CloseNotesWindow(); }
 
-bool NotesWindowOpen()
-{
-    return TheNotesWindow() != nullptr;
-}
+bool NotesWindowOpen() { return TheNotesWindow() != nullptr; }
 
-bool NotesEditorOpen()
-{
-    return TheNotesWindow() && TheNotesWindow()->IsEditing();
-}
+bool NotesEditorOpen() { return TheNotesWindow() && TheNotesWindow()->IsEditing(); }
 
 void EndNotesEditing()
 {
@@ -50,8 +41,7 @@ void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font)
 
 // --- dialogs
 
-bool RunReminderDialog(int hour, int minute, bool military, const std::string& text,
-                       store::ReminderSettings& reminder)
+bool RunReminderDialog(int hour, int minute, bool military, const std::string& text, store::ReminderSettings& reminder)
 {
     CEarlyDialog dialog;
     dialog.m_hour = hour;
@@ -71,8 +61,7 @@ bool RunRepeatDialog(AppointBook2& planner, RepeatChoice& choice)
     // Everything the dialog shows is renewed before each showing, so a
     // dialog object per use behaves as one kept by the planner.
     Repeat dialog;
-    dialog.SetAppointment(choice.day, choice.month, choice.year, choice.hour, choice.minute, choice.until,
-                          choice.text);
+    dialog.SetAppointment(choice.day, choice.month, choice.year, choice.hour, choice.minute, choice.until, choice.text);
     dialog.SetRule(choice.rule, choice.ordinal);
     if (dialog.DoModal() != IDOK)
         return false;
@@ -96,9 +85,6 @@ HFONT PickFont(HWND owner, HFONT current, LOGFONTA& chosen)
     return CreateFontIndirectA(&chosen);
 }
 
-HBITMAP SelectPlannerBackground(HBITMAP current)
-{
-    return SelectBackgroundImage(true, current);
-}
+HBITMAP SelectPlannerBackground(HBITMAP current) { return SelectBackgroundImage(true, current); }
 
 }  // namespace plannerlinks

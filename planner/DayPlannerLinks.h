@@ -32,8 +32,7 @@ void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font);
 // --- dialogs
 // The Configure Reminder dialog of the slot at hour:minute holding text,
 // showing reminder; true on OK, with reminder as the dialog ended.
-bool RunReminderDialog(int hour, int minute, bool military, const std::string& text,
-                       store::ReminderSettings& reminder);
+bool RunReminderDialog(int hour, int minute, bool military, const std::string& text, store::ReminderSettings& reminder);
 
 struct RepeatChoice {
     // in

@@ -20,15 +20,9 @@ void CompactDayPlannerList()
 }
 }  // namespace
 
-int PlannerModalFlag()
-{
-    return g_plannerModalFlag;
-}
+int PlannerModalFlag() { return g_plannerModalFlag; }
 
-void SetPlannerModalFlag(int flag)
-{
-    g_plannerModalFlag = flag;
-}
+void SetPlannerModalFlag(int flag) { g_plannerModalFlag = flag; }
 
 bool RegisterDayPlanner(AppointBook2* planner)
 {
@@ -101,15 +95,9 @@ void ClearDayPlannerList()
     g_shuttingDown = false;  // a new month view: a new run
 }
 
-void BeginDayPlannerShutdown()
-{
-    g_shuttingDown = true;
-}
+void BeginDayPlannerShutdown() { g_shuttingDown = true; }
 
-bool DayPlannersShuttingDown()
-{
-    return g_shuttingDown;
-}
+bool DayPlannersShuttingDown() { return g_shuttingDown; }
 
 bool OpenDayPlannerFor(int year, int month, int day, HWND monthView, HFONT monthViewFont)
 {

@@ -18,13 +18,9 @@ HourLabels PlannerHourLabels(int hour, bool military)
     return {fw::Format("%d:00%s", twelve, half), fw::Format("%d:30", twelve)};
 }
 
-int CascadedX(PlannerPoint saved)
-{
-    return saved.x + 5;
-}
+int CascadedX(PlannerPoint saved) { return saved.x + 5; }
 
-PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, int screenWidth,
-                             int screenHeight)
+PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, int screenWidth, int screenHeight)
 {
     PlannerPoint p = saved;
     if (p.x == 0 && p.y == 0) {
@@ -48,18 +44,28 @@ int ScrollTopHour(ScrollCode code, int topHour, int thumb)
 {
     int h = topHour;
     switch (code) {
-    case ScrollCode::LineUp: h = topHour - 1; break;
-    case ScrollCode::LineDown: h = topHour + 1; break;
-    case ScrollCode::PageUp: h = topHour > 12 ? 8 : 0; break;
-    case ScrollCode::PageDown: h = topHour < 8 ? 8 : kMaxTopHour; break;
-    case ScrollCode::ThumbPosition: h = thumb - 1; break;
-    case ScrollCode::Other: break;
+    case ScrollCode::LineUp:
+        h = topHour - 1;
+        break;
+    case ScrollCode::LineDown:
+        h = topHour + 1;
+        break;
+    case ScrollCode::PageUp:
+        h = topHour > 12 ? 8 : 0;
+        break;
+    case ScrollCode::PageDown:
+        h = topHour < 8 ? 8 : kMaxTopHour;
+        break;
+    case ScrollCode::ThumbPosition:
+        h = thumb - 1;
+        break;
+    case ScrollCode::Other:
+        break;
     }
     return std::clamp(h, 0, kMaxTopHour);
 }
 
-void LayoutSlotGeometry(SlotGeometry& g, int timeColumnWidth, int entryColumnWidth, int lineHeight,
-                        bool printing)
+void LayoutSlotGeometry(SlotGeometry& g, int timeColumnWidth, int entryColumnWidth, int lineHeight, bool printing)
 {
     int y = printing ? 2 * lineHeight : 0;
     int left = timeColumnWidth;
@@ -72,10 +78,7 @@ void LayoutSlotGeometry(SlotGeometry& g, int timeColumnWidth, int entryColumnWid
     }
 }
 
-static bool SlotHit(const SlotRect& r, int x, int y)
-{
-    return x >= 2 && x <= r.right && y >= r.top && y <= r.bottom;
-}
+static bool SlotHit(const SlotRect& r, int x, int y) { return x >= 2 && x <= r.right && y >= r.top && y <= r.bottom; }
 
 PlannerSlot HitTestSlot(const SlotGeometry& g, int topHour, int x, int y)
 {
@@ -89,15 +92,9 @@ PlannerSlot HitTestSlot(const SlotGeometry& g, int topHour, int x, int y)
     return {};
 }
 
-bool IsBlankEntryText(const std::string& text)
-{
-    return text.find_first_not_of(' ') == std::string::npos;
-}
+bool IsBlankEntryText(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-bool IsQuoteText(const std::string& text)
-{
-    return text == "\"" || text == "'";
-}
+bool IsQuoteText(const std::string& text) { return text == "\"" || text == "'"; }
 
 std::string ContinuedText(const std::string& previousText)
 {

@@ -27,8 +27,7 @@ struct PlannerPoint {
     int x;
     int y;
 };
-PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, int screenWidth,
-                             int screenHeight);
+PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, int screenWidth, int screenHeight);
 // The x the other planner would have to stand at for the cascade to back off.
 int CascadedX(PlannerPoint saved);
 
@@ -55,8 +54,8 @@ struct SlotGeometry {
 };
 // Lays the rows out from the measured line height and column widths; a
 // printer page leaves two lines on top for its header.
-void LayoutSlotGeometry(SlotGeometry& geometry, int timeColumnWidth, int entryColumnWidth,
-                        int lineHeight, bool printing);
+void LayoutSlotGeometry(SlotGeometry& geometry, int timeColumnWidth, int entryColumnWidth, int lineHeight,
+                        bool printing);
 // The ":00" slots are tested before the ":30" slots, and the time column left
 // of a slot counts as part of it. Only rows that show an hour are tested, so
 // no hour past 23 can come out.

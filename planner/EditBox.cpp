@@ -9,7 +9,7 @@
 #include "planner/ToDo.h"
 #include "store/SettingsRecord.h"
 
-EditBox::EditBox(AppointBook2* planner, ToDo* toDo) : m_planner(planner), m_toDo(planner ? nullptr : toDo) {}
+EditBox::EditBox(AppointBook2* planner, ToDo* toDo) : m_planner(planner), m_toDo(planner ? nullptr : toDo) { }
 
 EditBox::~EditBox()
 {
@@ -41,19 +41,16 @@ void EditBox::Close()
 
 bool EditBox::CreateEditor(HWND parent, int controlId, DWORD style)
 {
-    HWND hwnd = CreateWindowExA(0, "EDIT", "", style, 0, 0, 0, 0, parent,
-                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
-                                GetModuleHandleA(nullptr), nullptr);
+    HWND hwnd
+        = CreateWindowExA(0, "EDIT", "", style, 0, 0, 0, 0, parent,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)), GetModuleHandleA(nullptr), nullptr);
     if (!hwnd)
         return false;
     SubclassWindow(hwnd);
     return true;
 }
 
-store::An_Appointment* EditBox::Entry() const
-{
-    return m_planner ? m_planner->EditorEntry() : nullptr;
-}
+store::An_Appointment* EditBox::Entry() const { return m_planner ? m_planner->EditorEntry() : nullptr; }
 
 LRESULT EditBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {

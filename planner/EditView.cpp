@@ -44,8 +44,7 @@ void SetNotesFont()
 
 void SetSmallIcon(HWND window)
 {
-    HANDLE icon = ::LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16,
-                               LR_SHARED);
+    HANDLE icon = ::LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)
         ::SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
@@ -61,10 +60,7 @@ std::string WindowText(HWND window)
 
 }  // namespace
 
-EditView* TheNotesWindow()
-{
-    return g_notesWindow;
-}
+EditView* TheNotesWindow() { return g_notesWindow; }
 
 EditView::EditView() = default;
 
@@ -127,9 +123,9 @@ void EditView::BeginEdit()
     if (m_planner)
         m_planner->CommitSlotEditor();
     EndEdit();
-    m_editor = ::CreateWindowExA(0, "EDIT", "", kEditorStyle, 2, 3, NotesWidth - 7 - 2, NotesHeight - 2 - 3,
-                                 Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_NOTES_EDITOR)),
-                                 fw::App::Instance(), nullptr);
+    m_editor = ::CreateWindowExA(0, "EDIT", "", kEditorStyle, 2, 3, NotesWidth - 7 - 2, NotesHeight - 2 - 3, Handle(),
+                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_NOTES_EDITOR)), fw::App::Instance(),
+                                 nullptr);
     if (!m_editor)
         return;
     ::SendMessageA(m_editor, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);
@@ -147,8 +143,7 @@ void EditView::OnPaint()
     dc.FillSolidRect(0, 0, NotesWidth + 3, NotesHeight + 3, settings.ColorBackground);
     dc.SetBkColor(settings.ColorBackground);
     fw::SelectGuard notesFont(dc.Handle(), NotesFont ? static_cast<HGDIOBJ>(NotesFont->Get()) : nullptr);
-    dc.Draw3dRect(1, 1, NotesWidth - 7, NotesHeight - 2, settings.ColorTopHighlight,
-                  settings.ColorBottomHighlight);
+    dc.Draw3dRect(1, 1, NotesWidth - 7, NotesHeight - 2, settings.ColorTopHighlight, settings.ColorBottomHighlight);
     fw::SelectGuard openerFont(dc.Handle(), m_font.Get());
     dc.SetTextColor(settings.ColorText);
     RECT box = {7, 5, NotesWidth - 12, NotesHeight - 12};
@@ -199,8 +194,8 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
     g_notesWindow = view;
     view->SetAutoDelete(true);
     HWND parent = planner::ThePlannerHost().MonthViewWindow();
-    if (!view->CreateEx(0, nullptr, "", WS_CAPTION, rect.left, rect.top, rect.right - rect.left,
-                        rect.bottom - rect.top, parent)) {
+    if (!view->CreateEx(0, nullptr, "", WS_CAPTION, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                        parent)) {
         g_notesWindow = nullptr;  // a refused creation has deleted the object
         return nullptr;
     }

@@ -60,10 +60,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<FILE, FileCloser>;
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 void Trim(std::string& text)
 {
@@ -122,7 +119,6 @@ bool SaveNotesFile(const std::string& path, std::string& text)
         return true;
     if (::DeleteFileA(path.c_str()))
         return true;
-    fw::ShowMessage("Your emptied notes could not be removed from\n" + path,
-                    MB_OK | MB_ICONEXCLAMATION);
+    fw::ShowMessage("Your emptied notes could not be removed from\n" + path, MB_OK | MB_ICONEXCLAMATION);
     return false;
 }

@@ -9,23 +9,23 @@ class StandAloneHost : public PlannerHost {
 public:
     HWND MonthViewWindow() override { return nullptr; }
     HFONT MonthViewFont() override { return nullptr; }
-    void RepaintMonthView() override {}
-    void RefreshDaySummary() override {}
-    void InvalidateWeekView() override {}
-    void InvalidateYearView() override {}
-    void OpenDayPlanner(int, int, int) override {}
-    void OpenWeekView(int, int, int) override {}
-    void ShowDaySummaryAt(int, int, int, const RECT&, int) override {}
-    void HideDaySummary() override {}
-    void ResetDaySummaryDate() override {}
-    void ConfirmEraseYear(int) override {}
+    void RepaintMonthView() override { }
+    void RefreshDaySummary() override { }
+    void InvalidateWeekView() override { }
+    void InvalidateYearView() override { }
+    void OpenDayPlanner(int, int, int) override { }
+    void OpenWeekView(int, int, int) override { }
+    void ShowDaySummaryAt(int, int, int, const RECT&, int) override { }
+    void HideDaySummary() override { }
+    void ResetDaySummaryDate() override { }
+    void ConfirmEraseYear(int) override { }
     int FrameExtraHeight() override { return 0; }
     // Only the month view prints.
-    void PrintDayPlanner(PrintRequester&) override {}
-    void PrintToDoList(PrintRequester&) override {}
-    void PrintWeekView(PrintRequester&) override {}
-    void PrintYearView(PrintRequester&) override {}
-    void ForgetPrintRequester(PrintRequester&) override {}
+    void PrintDayPlanner(PrintRequester&) override { }
+    void PrintToDoList(PrintRequester&) override { }
+    void PrintWeekView(PrintRequester&) override { }
+    void PrintYearView(PrintRequester&) override { }
+    void ForgetPrintRequester(PrintRequester&) override { }
 };
 
 StandAloneHost g_standAlone;
@@ -33,14 +33,8 @@ PlannerHost* g_host = &g_standAlone;
 
 }  // namespace
 
-void SetPlannerHost(PlannerHost* host)
-{
-    g_host = host ? host : &g_standAlone;
-}
+void SetPlannerHost(PlannerHost* host) { g_host = host ? host : &g_standAlone; }
 
-PlannerHost& ThePlannerHost()
-{
-    return *g_host;
-}
+PlannerHost& ThePlannerHost() { return *g_host; }
 
 }  // namespace planner

@@ -10,8 +10,7 @@ FitPageToPaper::FitPageToPaper(HDC printer, int width, int height) : m_printer(p
 {
     const int paperWidth = GetDeviceCaps(printer, HORZRES);
     const int paperHeight = GetDeviceCaps(printer, VERTRES);
-    if (paperWidth > 0 && paperHeight > 0 && width > 0 && height > 0 &&
-        (width > paperWidth || height > paperHeight)) {
+    if (paperWidth > 0 && paperHeight > 0 && width > 0 && height > 0 && (width > paperWidth || height > paperHeight)) {
         SetMapMode(printer, MM_ISOTROPIC);
         SetWindowExtEx(printer, width, height, nullptr);
         SetViewportExtEx(printer, paperWidth, paperHeight, nullptr);

@@ -6,10 +6,10 @@
 #include "fw/core/LocalTime.h"
 #include "fw/win/DataExchange.h"
 #include "res/resource.h"
-#include "ui/DialogLook.h"
-#include "ui/HelpFile.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
+#include "ui/DialogLook.h"
+#include "ui/HelpFile.h"
 
 namespace {
 
@@ -35,19 +35,26 @@ void WeekOrdinal(std::string& text, int day)
 std::string DayOrdinal(int day)
 {
     switch (day) {
-    case 1: case 21: case 31: return fw::Format("%dst", day);
-    case 2: case 22: return fw::Format("%dnd", day);
-    case 3: case 23: return fw::Format("%drd", day);
-    default: return fw::Format("%dth", day);
+    case 1:
+    case 21:
+    case 31:
+        return fw::Format("%dst", day);
+    case 2:
+    case 22:
+        return fw::Format("%dnd", day);
+    case 3:
+    case 23:
+        return fw::Format("%drd", day);
+    default:
+        return fw::Format("%dth", day);
     }
 }
 
-Repeat::Repeat() : fw::Dialog(IDD_REPEAT) {}
+Repeat::Repeat() : fw::Dialog(IDD_REPEAT) { }
 
 Repeat::~Repeat() = default;
 
-void Repeat::SetAppointment(int day, int month, int year, int hour, int minute, int64_t until,
-                            const std::string& text)
+void Repeat::SetAppointment(int day, int month, int year, int hour, int minute, int64_t until, const std::string& text)
 {
     m_year = year;
     m_month = month;
@@ -128,7 +135,8 @@ void Repeat::DoDataExchange(fw::DataExchange& dx)
 void Repeat::ExchangeUntil(bool save)
 {
     HWND picker = Item(IDC_REPEAT_UNTIL);
-    const int64_t held = m_until < 0 ? 0 : (m_until > fw::LocalTime::kMaxSeconds ? fw::LocalTime::kMaxSeconds : m_until);
+    const int64_t held
+        = m_until < 0 ? 0 : (m_until > fw::LocalTime::kMaxSeconds ? fw::LocalTime::kMaxSeconds : m_until);
     const fw::LocalTime current(held);
     if (!save) {
         SYSTEMTIME range[2] = {kUntilMin, kUntilMax};
@@ -138,7 +146,9 @@ void Repeat::ExchangeUntil(bool save)
         shown.wMonth = static_cast<WORD>(current.Month());
         shown.wDay = static_cast<WORD>(current.Day());
         const long key = DateKey(current.Year(), current.Month(), current.Day());
-        const SYSTEMTIME* end = key < DateKey(1970, 1, 1) ? &kUntilMin : key > DateKey(2036, 12, 31) ? &kUntilMax : nullptr;
+        const SYSTEMTIME* end = key < DateKey(1970, 1, 1)     ? &kUntilMin
+                                : key > DateKey(2036, 12, 31) ? &kUntilMax
+                                                              : nullptr;
         if (end) {
             shown.wYear = end->wYear;
             shown.wMonth = end->wMonth;
@@ -199,23 +209,35 @@ void Repeat::OnYearlyRule() { DefaultUntilDate(10); }
 
 void Repeat::OnUntilDateChange() { m_untilChosen = 1; }
 
-void Repeat::OnHelpButton()
-{
-    ui::OpenHelpFile(Handle());
-}
+void Repeat::OnHelpButton() { ui::OpenHelpFile(Handle()); }
 
 bool Repeat::OnCommand(UINT id, UINT code, HWND control)
 {
     if (code == BN_CLICKED) {
         switch (id) {
-        case IDC_REPEAT_HELP: OnHelpButton(); return true;
-        case IDC_REPEAT_DAILY: OnDailyRule(); return true;
-        case IDC_REPEAT_WEEKLY: OnWeeklyRule(); return true;
-        case IDC_REPEAT_OTHER_WEEK: OnEveryOtherWeekRule(); return true;
-        case IDC_REPEAT_MONTH_DAY: OnMonthlyDateRule(); return true;
-        case IDC_REPEAT_MONTH_WEEKDAY: OnMonthlyWeekdayRule(); return true;
-        case IDC_REPEAT_YEARLY: OnYearlyRule(); return true;
-        default: break;
+        case IDC_REPEAT_HELP:
+            OnHelpButton();
+            return true;
+        case IDC_REPEAT_DAILY:
+            OnDailyRule();
+            return true;
+        case IDC_REPEAT_WEEKLY:
+            OnWeeklyRule();
+            return true;
+        case IDC_REPEAT_OTHER_WEEK:
+            OnEveryOtherWeekRule();
+            return true;
+        case IDC_REPEAT_MONTH_DAY:
+            OnMonthlyDateRule();
+            return true;
+        case IDC_REPEAT_MONTH_WEEKDAY:
+            OnMonthlyWeekdayRule();
+            return true;
+        case IDC_REPEAT_YEARLY:
+            OnYearlyRule();
+            return true;
+        default:
+            break;
         }
     }
     return fw::Dialog::OnCommand(id, code, control);
@@ -231,7 +253,4 @@ bool Repeat::OnNotify(NMHDR* header, LRESULT& result)
     return fw::Dialog::OnNotify(header, result);
 }
 
-HBRUSH Repeat::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH Repeat::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

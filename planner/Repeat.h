@@ -16,15 +16,14 @@ public:
 
     // until is the entry's repeat-until time in seconds since 1970 (0 = none).
     // A non-zero until counts as already chosen: the rule buttons keep it.
-    void SetAppointment(int day, int month, int year, int hour, int minute, int64_t until,
-                        const std::string& text);
+    void SetAppointment(int day, int month, int year, int hour, int minute, int64_t until, const std::string& text);
     // rule is the entry's repeat kind; the ordinal text is recomputed from the
     // day, so it only matters for a day below 1.
     void SetRule(int rule, const std::string& ordinalText);
 
     // Results after OK.
     int Rule() const { return m_rule; }
-    int64_t Until() const { return m_until; }                      // seconds since 1970
+    int64_t Until() const { return m_until; }                         // seconds since 1970
     const std::string& WeekOrdinal() const { return m_weekOrdinal; }  // "1st".."5th"
     // "every " and the weekday name once the dialog has run.
     const std::string& WeekdayText() const { return m_weekdayText; }

@@ -12,10 +12,7 @@
 
 namespace {
 
-AppointBook2* PlannerOfDate(const fw::LocalTime& t)
-{
-    return FindDayPlanner(t.Year(), t.Month(), t.Day());
-}
+AppointBook2* PlannerOfDate(const fw::LocalTime& t) { return FindDayPlanner(t.Year(), t.Month(), t.Day()); }
 
 }  // namespace
 
@@ -47,8 +44,8 @@ void ToDo::OnSchedule()
     }
 
     fw::LocalTime slot;
-    if (!store::SlotTimeOf(dialog.m_date, dialog.m_time.Hour(), dialog.m_time.Minute(), slot) ||
-        !store::FindFreeHalfHour(slot, entries)) {
+    if (!store::SlotTimeOf(dialog.m_date, dialog.m_time.Hour(), dialog.m_time.Minute(), slot)
+        || !store::FindFreeHalfHour(slot, entries)) {
         fw::ShowMessage(store::kScheduleRangeMessage, MB_OK);
         return;
     }
@@ -69,8 +66,7 @@ void ToDo::OnSchedule()
     }
 
     auto* entry = new store::An_Appointment;
-    entry->SetDateTimeText(slot.Year(), slot.Month(), slot.Day(), slot.Hour(), slot.Minute(),
-                           m_lists[list][row].text);
+    entry->SetDateTimeText(slot.Year(), slot.Month(), slot.Day(), slot.Hour(), slot.Minute(), m_lists[list][row].text);
     entry->ScheduleReminder();
     entries.Sort();
 

@@ -52,14 +52,11 @@ void ExchangeTime(fw::DataExchange& dx, HWND picker, fw::LocalTime& time)
 
 }  // namespace
 
-ScheduleDialog::ScheduleDialog() : fw::Dialog(IDD_SCHEDULE) {}
+ScheduleDialog::ScheduleDialog() : fw::Dialog(IDD_SCHEDULE) { }
 
 ScheduleDialog::~ScheduleDialog() = default;
 
-void ScheduleDialog::SetCaption(const std::string& text)
-{
-    m_caption = "Scheduling " + text;
-}
+void ScheduleDialog::SetCaption(const std::string& text) { m_caption = "Scheduling " + text; }
 
 bool ScheduleDialog::OnInitDialog()
 {
@@ -94,7 +91,4 @@ void ScheduleDialog::OnOK()
     fw::Dialog::OnOK();
 }
 
-HBRUSH ScheduleDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH ScheduleDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -15,18 +15,15 @@ FW_IMPLEMENT_RUNTIME_CLASS(ToDo)
 
 namespace {
 
-constexpr DWORD kToDoStyle = WS_CAPTION | WS_SYSMENU;                       // 0x00C80000
-constexpr DWORD kEditorStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL;     // 0x40010080
-constexpr DWORD kClipboardEditStyle = WS_CHILD | ES_MULTILINE;             // 0x40000004
+constexpr DWORD kToDoStyle = WS_CAPTION | WS_SYSMENU;                   // 0x00C80000
+constexpr DWORD kEditorStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL;  // 0x40010080
+constexpr DWORD kClipboardEditStyle = WS_CHILD | ES_MULTILINE;          // 0x40000004
 
 ToDo* g_toDoWindow = nullptr;
 
 }  // namespace
 
-ToDo* TheToDoWindow()
-{
-    return g_toDoWindow;
-}
+ToDo* TheToDoWindow() { return g_toDoWindow; }
 
 void OpenToDoList(HWND monthView, HFONT monthViewFont)
 {
@@ -40,10 +37,7 @@ void OpenToDoList(HWND monthView, HFONT monthViewFont)
     toDo->Create(monthViewFont, dc);
 }
 
-ToDoModalScope::ToDoModalScope(ToDo& toDo) : m_toDo(toDo), m_alive(toDo.m_alive)
-{
-    ++m_toDo.m_busy;
-}
+ToDoModalScope::ToDoModalScope(ToDo& toDo) : m_toDo(toDo), m_alive(toDo.m_alive) { ++m_toDo.m_busy; }
 
 ToDoModalScope::~ToDoModalScope()
 {
@@ -90,8 +84,7 @@ bool ToDo::Create(HFONT monthViewFont, HDC dc)
     AttachMenuLook();
 
     const planner::ToDoPoint at = planner::PlaceToDoWindow(
-        planner::ToDoPoint{settings.ToDoPos.left, settings.ToDoPos.top}, GetDeviceCaps(dc, VERTRES),
-        WindowHeight());
+        planner::ToDoPoint{settings.ToDoPos.left, settings.ToDoPos.top}, GetDeviceCaps(dc, VERTRES), WindowHeight());
     SetWindowPos(Handle(), HWND_TOP, at.x, at.y, m_rowWidth + 11, WindowHeight(), SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_TODO), IMAGE_ICON, 16, 16, LR_SHARED);
@@ -137,10 +130,7 @@ void ToDo::LayoutRows(HDC dc, store::ToDoRows& rows, bool printing)
     planner::LayoutToDoRows(rows, width, height, printing);
 }
 
-void ToDo::SetWindowTitle()
-{
-    SetText(planner::ToDoListTitle(m_currentList));
-}
+void ToDo::SetWindowTitle() { SetText(planner::ToDoListTitle(m_currentList)); }
 
 // --- drawing
 
@@ -175,15 +165,9 @@ void ToDo::DrawList(HDC hdc, HFONT font, bool printing)
         DrawRow(dc, rows[k], k % 2 == 0 ? settings.ColorDayPlanner1 : settings.ColorDayPlanner2, fast);
 }
 
-std::string ToDo::PrintDocumentName() const
-{
-    return planner::ToDoListTitle(m_currentList);
-}
+std::string ToDo::PrintDocumentName() const { return planner::ToDoListTitle(m_currentList); }
 
-void ToDo::PrintPage(fw::DC& printer, UINT)
-{
-    DrawList(printer, nullptr, true);
-}
+void ToDo::PrintPage(fw::DC& printer, UINT) { DrawList(printer, nullptr, true); }
 
 void ToDo::DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast)
 {
@@ -225,10 +209,7 @@ void ToDo::OpenEntryEditor(int row)
     editor->Send(EM_LIMITTEXT, store::kToDoTextMaxChars);
 }
 
-std::string ToDo::EditorText() const
-{
-    return m_editor ? m_editor->GetText() : std::string();
-}
+std::string ToDo::EditorText() const { return m_editor ? m_editor->GetText() : std::string(); }
 
 void ToDo::StoreEditorText()
 {

@@ -70,10 +70,7 @@ void ToDo::OnOther() { ShowList(2); }
 
 // --- commands
 
-void ToDo::OnCloseWindow()
-{
-    Post(WM_CLOSE);
-}
+void ToDo::OnCloseWindow() { Post(WM_CLOSE); }
 
 void ToDo::OnDeleteEntry()
 {
@@ -147,10 +144,7 @@ void ToDo::OnEditSelectAll()
         m_editor->Send(EM_SETSEL, 0, -1);
 }
 
-void ToDo::UpdateUndo(fw::CommandUpdate& u)
-{
-    u.Enable(m_editor && m_editor->Send(EM_CANUNDO) != 0);
-}
+void ToDo::UpdateUndo(fw::CommandUpdate& u) { u.Enable(m_editor && m_editor->Send(EM_CANUNDO) != 0); }
 
 void ToDo::UpdateCutCopy(fw::CommandUpdate& u)
 {
@@ -160,12 +154,6 @@ void ToDo::UpdateCutCopy(fw::CommandUpdate& u)
     u.Enable(m_editor && start != end);
 }
 
-void ToDo::UpdatePaste(fw::CommandUpdate& u)
-{
-    u.Enable(m_editor != nullptr);
-}
+void ToDo::UpdatePaste(fw::CommandUpdate& u) { u.Enable(m_editor != nullptr); }
 
-void ToDo::UpdateSelectAll(fw::CommandUpdate& u)
-{
-    u.Enable(m_editor && !EditorText().empty());
-}
+void ToDo::UpdateSelectAll(fw::CommandUpdate& u) { u.Enable(m_editor && !EditorText().empty()); }

@@ -3,7 +3,7 @@
 #include "res/resource.h"
 #include "ui/DialogLook.h"
 
-ToDoHelp::ToDoHelp() : fw::Dialog(IDD_TODO_HINTS) {}
+ToDoHelp::ToDoHelp() : fw::Dialog(IDD_TODO_HINTS) { }
 
 ToDoHelp::~ToDoHelp() = default;
 
@@ -14,7 +14,4 @@ bool ToDoHelp::OnInitDialog()
     return true;
 }
 
-HBRUSH ToDoHelp::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH ToDoHelp::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

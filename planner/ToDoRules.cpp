@@ -30,15 +30,9 @@ int HitTestToDoRow(const store::ToDoRows& rows, int x, int y)
     return -1;
 }
 
-int NextToDoRow(int row)
-{
-    return row < store::kToDoRowCount - 1 ? row + 1 : row;
-}
+int NextToDoRow(int row) { return row < store::kToDoRowCount - 1 ? row + 1 : row; }
 
-int PreviousToDoRow(int row)
-{
-    return row > 0 ? row - 1 : row;
-}
+int PreviousToDoRow(int row) { return row > 0 ? row - 1 : row; }
 
 std::string ToDoClipboardText(int list, const store::ToDoRows& rows)
 {

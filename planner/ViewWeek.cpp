@@ -27,15 +27,9 @@ bool European() { return store::TheSettings().EuropeanCalendar != 0; }
 
 }  // namespace
 
-ViewWeek* TheWeekView()
-{
-    return g_weekView;
-}
+ViewWeek* TheWeekView() { return g_weekView; }
 
-ViewWeek::ViewWeek()
-{
-    g_weekView = this;
-}
+ViewWeek::ViewWeek() { g_weekView = this; }
 
 ViewWeek::~ViewWeek()
 {
@@ -71,9 +65,9 @@ bool ViewWeek::Create(HDC dc, int year, int month, int day)
     GreyUnservedCommands(true);
     SetScrollBar(false);
 
-    const planner::WindowBox box =
-        planner::PlaceWeekView(settings.WeekViewPos.left, settings.WeekViewPos.top, m_metrics,
-                               GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+    const planner::WindowBox box
+        = planner::PlaceWeekView(settings.WeekViewPos.left, settings.WeekViewPos.top, m_metrics,
+                                 GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
     SetWindowPos(Handle(), HWND_TOP, box.x, box.y, box.width, box.height, SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_WEEK), IMAGE_ICON, 16, 16, LR_SHARED);
@@ -130,15 +124,9 @@ void ViewWeek::MoveWeeks(int direction)
     Invalidate();
 }
 
-void ViewWeek::OnNext()
-{
-    MoveWeeks(1);
-}
+void ViewWeek::OnNext() { MoveWeeks(1); }
 
-void ViewWeek::OnPrevious()
-{
-    MoveWeeks(-1);
-}
+void ViewWeek::OnPrevious() { MoveWeeks(-1); }
 
 void ViewWeek::ShowDays(int days)
 {
@@ -166,10 +154,7 @@ planner::WeekLayout ViewWeek::CurrentLayout()
                                s.MilitaryTime != 0);
 }
 
-std::string ViewWeek::ClipboardText()
-{
-    return planner::WeekClipboardText(CurrentLayout());
-}
+std::string ViewWeek::ClipboardText() { return planner::WeekClipboardText(CurrentLayout()); }
 
 int ViewWeek::BeginPrint()
 {
@@ -207,10 +192,7 @@ void ViewWeek::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
     routes.Register<ViewWeek>(ID_NAV_PREVIOUS, &ViewWeek::OnPrevious);
 }
 
-void ViewWeek::OnCopyToClipboard()
-{
-    planner::CopyTextThroughEdit(Handle(), IDC_WV_CLIPBOARD_EDIT, ClipboardText());
-}
+void ViewWeek::OnCopyToClipboard() { planner::CopyTextThroughEdit(Handle(), IDC_WV_CLIPBOARD_EDIT, ClipboardText()); }
 
 void ViewWeek::OnPrint()
 {
@@ -218,10 +200,7 @@ void ViewWeek::OnPrint()
     planner::ThePlannerHost().PrintWeekView(*this);
 }
 
-void ViewWeek::OnCloseWindow()
-{
-    Post(WM_CLOSE);
-}
+void ViewWeek::OnCloseWindow() { Post(WM_CLOSE); }
 
 void ViewWeek::OnQuickHints()
 {
@@ -247,14 +226,25 @@ void ViewWeek::OnLButtonDown(UINT flags, POINT pt)
 void ViewWeek::OnKeyDown(UINT vk, UINT repeat, UINT flags)
 {
     switch (vk) {
-    case VK_ESCAPE: Post(WM_CLOSE); break;
+    case VK_ESCAPE:
+        Post(WM_CLOSE);
+        break;
     case VK_PRIOR:
-    case VK_UP: ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageUp, m_scrollPos)); break;
+    case VK_UP:
+        ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageUp, m_scrollPos));
+        break;
     case VK_NEXT:
-    case VK_DOWN: ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageDown, m_scrollPos)); break;
-    case VK_LEFT: OnPrevious(); break;
-    case VK_RIGHT: OnNext(); break;
-    default: break;
+    case VK_DOWN:
+        ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageDown, m_scrollPos));
+        break;
+    case VK_LEFT:
+        OnPrevious();
+        break;
+    case VK_RIGHT:
+        OnNext();
+        break;
+    default:
+        break;
     }
     ui::MenuLookFrame::OnKeyDown(vk, repeat, flags);
 }
@@ -263,12 +253,23 @@ void ViewWeek::OnVScroll(UINT code, UINT pos, HWND scrollBar)
 {
     planner::WeekScroll how;
     switch (code) {
-    case SB_LINEUP: how = planner::WeekScroll::LineUp; break;
-    case SB_LINEDOWN: how = planner::WeekScroll::LineDown; break;
-    case SB_PAGEUP: how = planner::WeekScroll::PageUp; break;
-    case SB_PAGEDOWN: how = planner::WeekScroll::PageDown; break;
-    case SB_THUMBPOSITION: how = planner::WeekScroll::Thumb; break;
-    default: return;
+    case SB_LINEUP:
+        how = planner::WeekScroll::LineUp;
+        break;
+    case SB_LINEDOWN:
+        how = planner::WeekScroll::LineDown;
+        break;
+    case SB_PAGEUP:
+        how = planner::WeekScroll::PageUp;
+        break;
+    case SB_PAGEDOWN:
+        how = planner::WeekScroll::PageDown;
+        break;
+    case SB_THUMBPOSITION:
+        how = planner::WeekScroll::Thumb;
+        break;
+    default:
+        return;
     }
     ScrollTo(planner::ScrollWeek(how, m_scrollPos, static_cast<int>(pos)));
     ui::MenuLookFrame::OnVScroll(code, pos, scrollBar);
@@ -284,7 +285,7 @@ void ViewWeek::OnMove(int x, int y)
 
 // --- the hints
 
-WeekHelpDialog::WeekHelpDialog() : fw::Dialog(IDD_WEEK_VIEW_HINTS) {}
+WeekHelpDialog::WeekHelpDialog() : fw::Dialog(IDD_WEEK_VIEW_HINTS) { }
 
 bool WeekHelpDialog::OnInitDialog()
 {
@@ -293,7 +294,4 @@ bool WeekHelpDialog::OnInitDialog()
     return result;
 }
 
-HBRUSH WeekHelpDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH WeekHelpDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -13,10 +13,7 @@ namespace {
 
 constexpr int kRuleWidth = 3200;
 
-COLORREF Colour(store::ColourRef c)
-{
-    return static_cast<COLORREF>(c);
-}
+COLORREF Colour(store::ColourRef c) { return static_cast<COLORREF>(c); }
 
 }  // namespace
 

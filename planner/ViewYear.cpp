@@ -25,15 +25,9 @@ ViewYear* g_yearView = nullptr;
 
 }  // namespace
 
-ViewYear* TheYearView()
-{
-    return g_yearView;
-}
+ViewYear* TheYearView() { return g_yearView; }
 
-ViewYear::ViewYear()
-{
-    g_yearView = this;
-}
+ViewYear::ViewYear() { g_yearView = this; }
 
 ViewYear::~ViewYear()
 {
@@ -53,8 +47,8 @@ bool ViewYear::Create(HDC dc, int year)
     // The object stays the caller's until the window stands: also when the
     // main window closes it during the message below.
     SetAutoDelete(false);
-    if (!CreateEx(0, nullptr, fw::Format("%d", m_year).c_str(), WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT,
-                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, planner::ThePlannerHost().MonthViewWindow(), nullptr))
+    if (!CreateEx(0, nullptr, fw::Format("%d", m_year).c_str(), WS_CAPTION | WS_SYSMENU, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, planner::ThePlannerHost().MonthViewWindow(), nullptr))
         return false;
     AttachMenuLook();
     // Menu items no command of the window serves are shown greyed.
@@ -96,15 +90,9 @@ void ViewYear::Step(int direction)
     UpdateWindow(Handle());
 }
 
-void ViewYear::OnNext()
-{
-    Step(1);
-}
+void ViewYear::OnNext() { Step(1); }
 
-void ViewYear::OnPrevious()
-{
-    Step(-1);
-}
+void ViewYear::OnPrevious() { Step(-1); }
 
 // --- commands
 
@@ -150,10 +138,7 @@ void ViewYear::OnPrint()
     planner::ThePlannerHost().PrintYearView(*this);
 }
 
-void ViewYear::OnCloseWindow()
-{
-    Post(WM_CLOSE);
-}
+void ViewYear::OnCloseWindow() { Post(WM_CLOSE); }
 
 void ViewYear::OnQuickHints()
 {
@@ -248,10 +233,15 @@ void ViewYear::OnKeyDown(UINT vk, UINT repeat, UINT flags)
         break;
     // Page Up goes forward in time, as in the month view.
     case VK_PRIOR:
-    case VK_RIGHT: OnNext(); break;
+    case VK_RIGHT:
+        OnNext();
+        break;
     case VK_NEXT:
-    case VK_LEFT: OnPrevious(); break;
-    default: break;
+    case VK_LEFT:
+        OnPrevious();
+        break;
+    default:
+        break;
     }
     ui::MenuLookFrame::OnKeyDown(vk, repeat, flags);
 }
@@ -286,7 +276,7 @@ void planner::EraseYearEntries(int year)
 
 // --- the hints
 
-YearHelpDialog::YearHelpDialog() : fw::Dialog(IDD_YEAR_VIEW_HINTS) {}
+YearHelpDialog::YearHelpDialog() : fw::Dialog(IDD_YEAR_VIEW_HINTS) { }
 
 bool YearHelpDialog::OnInitDialog()
 {
@@ -295,7 +285,4 @@ bool YearHelpDialog::OnInitDialog()
     return result;
 }
 
-HBRUSH YearHelpDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH YearHelpDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -13,10 +13,7 @@
 
 namespace {
 
-COLORREF Colour(store::ColourRef c)
-{
-    return static_cast<COLORREF>(c);
-}
+COLORREF Colour(store::ColourRef c) { return static_cast<COLORREF>(c); }
 
 void DrawCentredText(fw::DC& dc, int x, int y, int width, int height, const std::string& text)
 {
@@ -36,10 +33,7 @@ void ViewYear::OnPaint()
     DrawYear(dc, false);
 }
 
-std::string ViewYear::PrintDocumentName() const
-{
-    return fw::Format("%d", m_year);
-}
+std::string ViewYear::PrintDocumentName() const { return fw::Format("%d", m_year); }
 
 // The twelve months and the year above them fill the page, scaled down
 // where the printer's font makes them wider or taller than the paper.

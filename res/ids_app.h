@@ -6,7 +6,7 @@
 #define IDS_APP_TITLE FW_IDS_APP_TITLE
 
 // Icons shared by the windows (drawn by res/draw_icons.py).
-#define IDI_LORVOCAL 115   // the program; also the id of the main menu and accelerators
+#define IDI_LORVOCAL 115  // the program; also the id of the main menu and accelerators
 #define IDI_TODO 155
 #define IDI_PLANNER 163
 #define IDI_WEEK 164

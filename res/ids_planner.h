@@ -31,8 +31,6 @@
 #define IDM_DP_HELP_TOPICS 32824
 #define IDM_DP_QUICK_HINTS 32791
 
-
-
 // Controls of the day planner window.
 #define IDC_DP_SLOT_EDITOR 16150
 #define IDC_DP_CLIPBOARD_EDIT 1234

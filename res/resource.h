@@ -9,5 +9,5 @@
 #include "res/ids_planner.h"
 #include "res/ids_planner_dialogs.h"
 #include "res/ids_reminders.h"
-#include "res/ids_weekyear.h"
 #include "res/ids_todo.h"
+#include "res/ids_weekyear.h"

@@ -6,9 +6,7 @@
 
 const char kUpdatePageAddress[] = "https://www.lorvocal.example/update";
 
-CAboutDlg::CAboutDlg() : fw::Dialog(IDD_ABOUTBOX)
-{
-}
+CAboutDlg::CAboutDlg() : fw::Dialog(IDD_ABOUTBOX) { }
 
 bool CAboutDlg::OnInitDialog()
 {
@@ -26,10 +24,7 @@ bool CAboutDlg::OnCommand(UINT id, UINT code, HWND control)
     return fw::Dialog::OnCommand(id, code, control);
 }
 
-HBRUSH CAboutDlg::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH CAboutDlg::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }
 
 void CAboutDlg::OnCheckForUpdate()
 {

@@ -47,19 +47,14 @@ bool IsRefusedBackupFolder(const std::string& folder, const std::string& working
     return key == FolderKey(kInstallFolder) || (!workingFolder.empty() && key == FolderKey(workingFolder));
 }
 
-Backup::Backup() : fw::Dialog(IDD_BACKUP), m_folder(BackupFolderOrDefault())
-{
-}
+Backup::Backup() : fw::Dialog(IDD_BACKUP), m_folder(BackupFolderOrDefault()) { }
 
 void Backup::DoDataExchange(fw::DataExchange& dx)
 {
     dx.Text(IDC_BACKUP_FOLDER, m_folder, static_cast<int>(kMaxFolder));
 }
 
-HBRUSH Backup::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH Backup::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }
 
 bool Backup::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {

@@ -3,9 +3,7 @@
 #include "res/resource.h"
 #include "ui/DialogLook.h"
 
-BeginDialog::BeginDialog() : fw::Dialog(IDD_MONTH_HINTS)
-{
-}
+BeginDialog::BeginDialog() : fw::Dialog(IDD_MONTH_HINTS) { }
 
 bool BeginDialog::OnInitDialog()
 {
@@ -14,7 +12,4 @@ bool BeginDialog::OnInitDialog()
     return true;
 }
 
-HBRUSH BeginDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH BeginDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -5,7 +5,7 @@
 #include "shell/CountdownTimerRec.h"
 #include "ui/DialogLook.h"
 
-CTimerDialog::CTimerDialog() : fw::Dialog(IDD_COUNTDOWN_TIMER) {}
+CTimerDialog::CTimerDialog() : fw::Dialog(IDD_COUNTDOWN_TIMER) { }
 
 void CTimerDialog::DoDataExchange(fw::DataExchange& dx)
 {

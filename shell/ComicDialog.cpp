@@ -4,8 +4,8 @@
 
 #include "res/resource.h"
 #include "shell/DailyWebsite.h"
-#include "ui/DialogLook.h"
 #include "store/SettingsRecord.h"
+#include "ui/DialogLook.h"
 
 ComicDialog::ComicDialog() : fw::Dialog(IDD_DAILY_WEBSITE), m_address(store::kDefaultDailyWebsiteAddress)
 {
@@ -84,7 +84,4 @@ bool ComicDialog::OnCommand(UINT id, UINT code, HWND control)
     return fw::Dialog::OnCommand(id, code, control);
 }
 
-HBRUSH ComicDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH ComicDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

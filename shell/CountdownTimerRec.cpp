@@ -24,8 +24,8 @@ bool StartCountdown(const CountdownTimerRec& record, uint32_t delayMs)
 {
     UINT_PTR id = ArmOneShotTimer(delayMs, [record] {
         --g_running;
-        ShowReminderPopup(0, 0, record.snoozeHours, record.snoozeMinutes, record.snoozeSeconds,
-                          record.expiryText, false);
+        ShowReminderPopup(0, 0, record.snoozeHours, record.snoozeMinutes, record.snoozeSeconds, record.expiryText,
+                          false);
     });
     if (id == 0)
         return false;

@@ -40,8 +40,8 @@ int32_t SecondsUntilTimeOfDay(const fw::LocalTime& timeOfDay)
 {
     const int64_t now = fw::CurrentTimeSeconds();
     const fw::LocalTime today(now);
-    const fw::LocalTime target(today.Year(), today.Month(), today.Day(), timeOfDay.Hour(),
-                               timeOfDay.Minute(), timeOfDay.Second());
+    const fw::LocalTime target(today.Year(), today.Month(), today.Day(), timeOfDay.Hour(), timeOfDay.Minute(),
+                               timeOfDay.Second());
     int64_t difference = target.Seconds() - now;
     if (difference <= 0)
         difference += kDay;
@@ -92,8 +92,7 @@ void CMainFrame::DisarmDailyWebsiteTimer()
 void CMainFrame::CheckDailyWebsite(bool offerNow)
 {
     const store::SettingsRecord& s = store::TheSettings();
-    const std::string address(s.DailyWebsiteAddress,
-                              strnlen(s.DailyWebsiteAddress, sizeof s.DailyWebsiteAddress));
+    const std::string address(s.DailyWebsiteAddress, strnlen(s.DailyWebsiteAddress, sizeof s.DailyWebsiteAddress));
     if (address.size() < 2)
         return;
     bool offer = offerNow && s.DailyWebsiteEnabled != 0;
@@ -103,9 +102,10 @@ void CMainFrame::CheckDailyWebsite(bool offerNow)
     ArmDailyWebsiteTimer(DailyWebsiteDelay(s.DailyWebsiteTime));
     if (!offer)
         return;
-    if (s.DailyWebsiteAsk != 0 &&
-        fw::ShowMessage("Would you like LorvoCal to open a web browser for: " + address + "?",
-                        MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (s.DailyWebsiteAsk != 0
+        && fw::ShowMessage("Would you like LorvoCal to open a web browser for: " + address + "?",
+                           MB_YESNO | MB_ICONQUESTION)
+               != IDYES)
         return;
     fw::GetSeams().ShellOpen(nullptr, std::string(), address, std::string(), std::string(), SW_SHOW);
 }

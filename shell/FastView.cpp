@@ -21,16 +21,14 @@ const char kSummaryClass[] = "LorvoCalDaySummary";
 
 }  // namespace
 
-FastView* TheDaySummary()
-{
-    return g_daySummary;
-}
+FastView* TheDaySummary() { return g_daySummary; }
 
 FastView::FastView() = default;
 
 FastView::~FastView()
 {
-    if (g_daySummary == this) g_daySummary = nullptr;
+    if (g_daySummary == this)
+        g_daySummary = nullptr;
 }
 
 void FastView::FillLines(const store::An_Appointment* first, int year, int month, int day)
@@ -39,8 +37,10 @@ void FastView::FillLines(const store::An_Appointment* first, int year, int month
     const int weekday = fw::civil::Weekday(year, month, day);
     const char* weekdayName = store::WeekdayName(weekday);
     const char* monthName = store::ShortMonthName(month);
-    if (weekdayName == nullptr) weekdayName = "";
-    if (monthName == nullptr) monthName = "";
+    if (weekdayName == nullptr)
+        weekdayName = "";
+    if (monthName == nullptr)
+        monthName = "";
     m_lines.clear();
     m_colors.clear();
     if (s.EuropeanCalendar != 0)
@@ -52,7 +52,8 @@ void FastView::FillLines(const store::An_Appointment* first, int year, int month
         m_colors.push_back(s.ColorHasAppointment);
     }
     m_colors.push_back(s.ColorText);
-    if (first == nullptr) return;
+    if (first == nullptr)
+        return;
     for (const monthlinks::EntryLine& e : monthlinks::EntryLinesFrom(*first)) {
         std::string time;
         store::FormatTime(e.hour, e.minute, time, s.MilitaryTime);
@@ -89,11 +90,15 @@ bool FastView::ComputePosition(HDC dc, const RECT& r)
     const int H = ::GetDeviceCaps(dc, VERTRES);
     const int h = DaySummaryLineHeight * static_cast<int>(m_lines.size());
     DaySummaryLeft = r.left - DaySummaryWidth - 3;
-    if (DaySummaryLeft < 0 && r.right < W - W / 5) DaySummaryLeft = r.right;
+    if (DaySummaryLeft < 0 && r.right < W - W / 5)
+        DaySummaryLeft = r.right;
     DaySummaryTop = r.top;
-    if (r.top + h > H) DaySummaryTop = H - h - 5;
-    if (h < r.bottom - r.top) DaySummaryTop = (r.bottom - r.top) / 2 + r.top - h / 2;
-    if (DaySummaryTop < 0) DaySummaryTop = 0;
+    if (r.top + h > H)
+        DaySummaryTop = H - h - 5;
+    if (h < r.bottom - r.top)
+        DaySummaryTop = (r.bottom - r.top) / 2 + r.top - h / 2;
+    if (DaySummaryTop < 0)
+        DaySummaryTop = 0;
     if (r.left > W + 1) {
         // The main window parked off the screen: the lower right corner.
         DaySummaryLeft = W - DaySummaryWidth - 8;
@@ -113,18 +118,17 @@ void FastView::OnPaint()
     dc.SetTextColor(s.ColorHasAppointment);
     fw::SelectGuard font(dc, DaySummaryFont != nullptr ? DaySummaryFont->Get() : nullptr);
     for (int i = 0; i < lines; ++i) {
-        if (i == 1) dc.SetTextColor(s.ColorText);
-        if (i >= 1 && i < static_cast<int>(m_colors.size())) dc.SetTextColor(m_colors[i]);
+        if (i == 1)
+            dc.SetTextColor(s.ColorText);
+        if (i >= 1 && i < static_cast<int>(m_colors.size()))
+            dc.SetTextColor(m_colors[i]);
         dc.TextOut(2, i * DaySummaryLineHeight, m_lines[i]);
     }
     dc.Draw3dRect(1, 1, DaySummaryWidth + 1, lines * DaySummaryLineHeight - 2, s.ColorTopHighlight,
                   s.ColorBottomHighlight);
 }
 
-void FastView::OnLButtonDown(UINT, POINT)
-{
-    HideDaySummary();
-}
+void FastView::OnLButtonDown(UINT, POINT) { HideDaySummary(); }
 
 void FastView::OnActivate(UINT state, HWND other, bool minimized)
 {
@@ -133,7 +137,8 @@ void FastView::OnActivate(UINT state, HWND other, bool minimized)
     // is already bringing itself forward: the steps below change the
     // activation themselves, and two such windows would hand it back and
     // forth.
-    if (state == WA_INACTIVE || ActivationShuffleGuard::Active()) return;
+    if (state == WA_INACTIVE || ActivationShuffleGuard::Active())
+        return;
     ActivationShuffleGuard guard;
     ::SetActiveWindow(Handle());
     ::BringWindowToTop(Handle());
@@ -153,7 +158,8 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
         int y = 0, m = 0, d = 0;
         monthlinks::EntryDate(*first, y, m, d);
         const char* name = store::ShortMonthName(m);
-        if (name == nullptr) name = "";
+        if (name == nullptr)
+            name = "";
         title = store::TheSettings().EuropeanCalendar != 0 ? fw::Format("LorvoCal - %d %s, %d", d, name, y)
                                                            : fw::Format("LorvoCal - %s %d, %d", name, d, y);
     }
@@ -164,8 +170,8 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
     // window manager, whose unmapping would hold up every hide. Owned by the
     // main window, like the reminder pop-ups, it stays off the task bar.
     fw::RegisterWindowClass(kSummaryClass, 0, nullptr, nullptr, ::LoadCursor(nullptr, IDC_ARROW));
-    if (!view->CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kSummaryClass,
-                        title.c_str(), WS_POPUP, -1, -1, 1, 1, PopupOwner()))
+    if (!view->CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, kSummaryClass, title.c_str(), WS_POPUP, -1,
+                        -1, 1, 1, PopupOwner()))
         return;
     FastView* summary = view.release();
     summary->SetAutoDelete(true);
@@ -178,10 +184,11 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
         summary->MeasureLines(dc, true);
     const int lines = static_cast<int>(summary->m_lines.size());
     ::SetWindowPos(summary->Handle(), HWND_TOPMOST, summary->DaySummaryLeft, summary->DaySummaryTop,
-                   summary->DaySummaryWidth + 3,
-                   (summary->m_lastExtent.cy + 2) * lines, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+                   summary->DaySummaryWidth + 3, (summary->m_lastExtent.cy + 2) * lines,
+                   SWP_SHOWWINDOW | SWP_NOACTIVATE);
     summary->m_icon = fw::Icon::Load(115, 16);
-    if (summary->m_icon) summary->Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(summary->m_icon.Get()));
+    if (summary->m_icon)
+        summary->Send(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(summary->m_icon.Get()));
 }
 
 void HideDaySummary()
@@ -204,9 +211,12 @@ void HideDaySummary()
 
 int DaySummaryDisplayTime()
 {
-    if (g_daySummary == nullptr) return 7000;
+    if (g_daySummary == nullptr)
+        return 7000;
     int s = 2 * static_cast<int>(g_daySummary->m_lines.size());
-    if (s > 40) s = 40;
-    if (s < 6) s = 10;
+    if (s > 40)
+        s = 40;
+    if (s < 6)
+        s = 10;
     return s * 1000;
 }

@@ -59,8 +59,8 @@ FastView* TheDaySummary();
 
 // Builds and shows the summary of a date; first is the date's first entry
 // (or null). Callers hide any previous summary first.
-void ShowDaySummary(const store::An_Appointment* first, int year, int month, int day,
-                    const RECT& anchor, int plannerBackground);
+void ShowDaySummary(const store::An_Appointment* first, int year, int month, int day, const RECT& anchor,
+                    int plannerBackground);
 // Removes the summary and its font, and forgets the date last shown, so
 // that the next hover on that date shows it again; harmless when none is
 // shown.

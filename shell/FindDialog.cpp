@@ -3,9 +3,7 @@
 #include "res/resource.h"
 #include "ui/DialogLook.h"
 
-FindDialog::FindDialog() : fw::Dialog(IDD_FIND)
-{
-}
+FindDialog::FindDialog() : fw::Dialog(IDD_FIND) { }
 
 bool FindDialog::OnInitDialog()
 {
@@ -20,7 +18,4 @@ void FindDialog::DoDataExchange(fw::DataExchange& dx)
     dx.Check(IDC_FIND_IGNORE_CASE, m_ignoreCase);
 }
 
-HBRUSH FindDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH FindDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

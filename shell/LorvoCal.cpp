@@ -15,8 +15,8 @@
 #include "shell/BeginDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
-#include "ui/SoundPlayers.h"
 #include "store/DataFolders.h"
+#include "ui/SoundPlayers.h"
 
 const char kSingleInstanceMutexName[] = "LorvoCal mutex";
 

@@ -31,20 +31,15 @@ LOGFONTA DefaultMonthFont()
 
 }  // namespace
 
-CLorvoCalView* TheMonthView()
-{
-    return g_monthView;
-}
+CLorvoCalView* TheMonthView() { return g_monthView; }
 
-fw::Font* MonthViewFontObject()
-{
-    return g_monthView != nullptr ? g_monthView->MonthFontObject() : nullptr;
-}
+fw::Font* MonthViewFontObject() { return g_monthView != nullptr ? g_monthView->MonthFontObject() : nullptr; }
 
 LOGFONTA MonthFontFromSettings()
 {
     const store::SettingsFont& saved = store::TheSettings().MonthViewFont;
-    if (saved.lfHeight == 0) return DefaultMonthFont();
+    if (saved.lfHeight == 0)
+        return DefaultMonthFont();
     LOGFONTA lf{};
     static_assert(sizeof(lf) == sizeof(saved), "the settings keep a whole LOGFONTA");
     std::memcpy(&lf, &saved, sizeof(lf));
@@ -52,15 +47,13 @@ LOGFONTA MonthFontFromSettings()
     return lf;
 }
 
-void SaveMonthFontInSettings(const LOGFONTA& lf)
-{
-    std::memcpy(&store::TheSettings().MonthViewFont, &lf, sizeof(lf));
-}
+void SaveMonthFontInSettings(const LOGFONTA& lf) { std::memcpy(&store::TheSettings().MonthViewFont, &lf, sizeof(lf)); }
 
 LOGFONTA FontDescription(HFONT font)
 {
     LOGFONTA lf{};
-    if (font != nullptr) ::GetObjectA(font, sizeof(lf), &lf);
+    if (font != nullptr)
+        ::GetObjectA(font, sizeof(lf), &lf);
     return lf;
 }
 
@@ -88,7 +81,8 @@ CLorvoCalView::~CLorvoCalView()
     m_titleFont.reset();
     m_monthFont.reset();
     RemovePlannerHost();
-    if (g_monthView == this) g_monthView = nullptr;
+    if (g_monthView == this)
+        g_monthView = nullptr;
 }
 
 void CLorvoCalView::SetMonthFont(std::unique_ptr<fw::Font> font)
@@ -109,34 +103,24 @@ void CLorvoCalView::CreateDerivedFonts()
     LOGFONTA italic = lf;
     italic.lfItalic = 1;
     auto weekday = std::make_unique<fw::Font>(italic);
-    if (weekday->Get() != nullptr) m_weekdayFont = std::move(weekday);
+    if (weekday->Get() != nullptr)
+        m_weekdayFont = std::move(weekday);
 
     m_titleFont.reset();
     LOGFONTA heavy = lf;
     heavy.lfWeight = static_cast<LONG>(static_cast<float>(lf.lfWeight) * 1.7f);
     auto title = std::make_unique<fw::Font>(heavy);
-    if (title->Get() != nullptr) m_titleFont = std::move(title);
+    if (title->Get() != nullptr)
+        m_titleFont = std::move(title);
 }
 
-HFONT CLorvoCalView::MonthFontHandle() const
-{
-    return m_monthFont ? m_monthFont->Get() : nullptr;
-}
+HFONT CLorvoCalView::MonthFontHandle() const { return m_monthFont ? m_monthFont->Get() : nullptr; }
 
-HFONT CLorvoCalView::WeekdayFont() const
-{
-    return m_weekdayFont ? m_weekdayFont->Get() : MonthFontHandle();
-}
+HFONT CLorvoCalView::WeekdayFont() const { return m_weekdayFont ? m_weekdayFont->Get() : MonthFontHandle(); }
 
-HFONT CLorvoCalView::TitleFont() const
-{
-    return m_titleFont ? m_titleFont->Get() : MonthFontHandle();
-}
+HFONT CLorvoCalView::TitleFont() const { return m_titleFont ? m_titleFont->Get() : MonthFontHandle(); }
 
-int CLorvoCalView::OnCreate(CREATESTRUCTA* cs)
-{
-    return fw::View::OnCreate(cs) == -1 ? -1 : 0;
-}
+int CLorvoCalView::OnCreate(CREATESTRUCTA* cs) { return fw::View::OnCreate(cs) == -1 ? -1 : 0; }
 
 void CLorvoCalView::OnDestroy()
 {
@@ -152,11 +136,13 @@ void CLorvoCalView::OnTimer(UINT_PTR)
 
 void CLorvoCalView::RefreshIfShowing(int year, int month)
 {
-    if (MonthViewYear == year && m_month == month) RequestRepaint();
+    if (MonthViewYear == year && m_month == month)
+        RequestRepaint();
 }
 
 void CLorvoCalView::RequestRepaint()
 {
     // A posted WM_PAINT alone would paint nothing here: invalidate.
-    if (Handle() != nullptr) ::InvalidateRect(Handle(), nullptr, FALSE);
+    if (Handle() != nullptr)
+        ::InvalidateRect(Handle(), nullptr, FALSE);
 }

@@ -20,7 +20,7 @@
 namespace planner {
 class PlannerHost;
 class PrintRequester;
-}
+}  // namespace planner
 namespace store {
 class An_Appointment;
 }
@@ -143,9 +143,9 @@ public:
 
     // Hover and click state.
     CellFrame HotCellFrame{0, 0, 0, 0};
-    int LastHoverDay = -1;       // -1 at start, 32 when over no day
-    int SummaryShownMonth = 0;   // 0 at start, -1 after a reset
-    int SummaryShownDay = 0;     // today at start, 0 after leaving, -1 after a reset
+    int LastHoverDay = -1;      // -1 at start, 32 when over no day
+    int SummaryShownMonth = 0;  // 0 at start, -1 after a reset
+    int SummaryShownDay = 0;    // today at start, 0 after leaving, -1 after a reset
 
 protected:
     int OnCreate(CREATESTRUCTA* cs) override;
@@ -166,8 +166,7 @@ private:
     void EndPrintRequest();
     void SetMonthFont(std::unique_ptr<fw::Font> font);
     void PaintMonth(fw::DC& dc);
-    void DrawCell(fw::DC& dc, const char* text, int x, int y, int w, int h, bool framed, bool today,
-                  bool marked);
+    void DrawCell(fw::DC& dc, const char* text, int x, int y, int w, int h, bool framed, bool today, bool marked);
     void DrawHotFrame(bool exchanged);
     void RescaleFontForWidth(int width);
     void HideSummaryCommand();

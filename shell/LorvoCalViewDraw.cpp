@@ -40,7 +40,8 @@ bool LocalNow(fw::LocalTime& now)
 
 void CLorvoCalView::ComputeCellSize(HDC dc, HFONT font)
 {
-    if (font != nullptr) ::SelectObject(dc, font);
+    if (font != nullptr)
+        ::SelectObject(dc, font);
     SIZE extent{0, 0};
     ::GetTextExtentPoint32A(dc, "Wd", 2, &extent);
     m_cellWidth = extent.cx + 5;
@@ -50,27 +51,34 @@ void CLorvoCalView::ComputeCellSize(HDC dc, HFONT font)
 void CLorvoCalView::GetMonthViewSize(HDC dc, int* width, int* height)
 {
     ComputeCellSize(dc, MonthFontHandle());
-    if (width != nullptr) *width = 7 * m_cellWidth;
-    if (height != nullptr) *height = 8 * m_cellHeight;
+    if (width != nullptr)
+        *width = 7 * m_cellWidth;
+    if (height != nullptr)
+        *height = 8 * m_cellHeight;
 }
 
 void CLorvoCalView::OnPaint()
 {
     // Every paint draws the whole month, also a posted WM_PAINT that
     // carries no update region.
-    { fw::PaintDC validate(Handle()); }
+    {
+        fw::PaintDC validate(Handle());
+    }
     DrawMonth();
 }
 
 void CLorvoCalView::DrawMonth()
 {
-    if (Handle() == nullptr) return;
+    if (Handle() == nullptr)
+        return;
     const RECT client = ClientRect();
     const int cx = std::min<int>(client.right, kFillSize);
     const int cy = std::min<int>(client.bottom, kFillSize);
-    if (cx <= 0 || cy <= 0) return;
+    if (cx <= 0 || cy <= 0)
+        return;
     fw::ClientDC window(Handle());
-    if (window.Handle() == nullptr) return;
+    if (window.Handle() == nullptr)
+        return;
     // Drawn off the screen first, so that a redraw never flickers.
     fw::MemoryDC memory(window);
     fw::Bitmap picture = fw::Bitmap::Compatible(window, cx, cy);
@@ -121,7 +129,8 @@ void CLorvoCalView::PaintMonth(fw::DC& dc)
     static const char* const kMondayFirst[7] = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
     const bool mondayFirst = s.EuropeanCalendar != 0;
     const char* const* names = mondayFirst ? kMondayFirst : kSundayFirst;
-    for (int c = 0; c < 7; ++c) DrawCell(dc, names[c], c * w, m_headerHeight, w, h, false, false, false);
+    for (int c = 0; c < 7; ++c)
+        DrawCell(dc, names[c], c * w, m_headerHeight, w, h, false, false, false);
     // From the "Tu" cell to the "Fr" cell.
     TitleHitRect = mondayFirst ? RECT{w, 0, 4 * w, m_headerHeight} : RECT{2 * w, 0, 5 * w, m_headerHeight};
 
@@ -153,7 +162,8 @@ void CLorvoCalView::DrawMonthDays(fw::DC& dc, int w, int h, int x0, int y0, int 
     if (mondayFirst) {
         x = (c - 2) * w + x0;
         c -= 1;
-        if (x < 0) x = 6 * w;  // a Sunday ends the first row; c = 0 ends it
+        if (x < 0)
+            x = 6 * w;  // a Sunday ends the first row; c = 0 ends it
     }
     int y = y0;
     DayCellRects[29] = DayCellRects[30] = DayCellRects[31] = RECT{0, 0, 0, 0};
@@ -187,8 +197,8 @@ void CLorvoCalView::DrawMonthDays(fw::DC& dc, int w, int h, int x0, int y0, int 
     }
 }
 
-void CLorvoCalView::DrawCell(fw::DC& dc, const char* text, int x, int y, int w, int h, bool framed,
-                             bool today, bool marked)
+void CLorvoCalView::DrawCell(fw::DC& dc, const char* text, int x, int y, int w, int h, bool framed, bool today,
+                             bool marked)
 {
     const store::SettingsRecord& s = store::TheSettings();
     const SIZE extent = dc.GetTextExtent(text);
@@ -206,8 +216,10 @@ void CLorvoCalView::DrawCell(fw::DC& dc, const char* text, int x, int y, int w, 
     dc.TextOut(x + dx, y + dy, text);
     dc.SetTextColor(oldText);
     // An unmarked today is inverted after its number, so both turn over.
-    if (today && !marked) dc.InvertRect(inner);
-    if (framed) dc.Draw3dRect(x, y, w - 1, h - 1, s.ColorTopHighlight, s.ColorBottomHighlight);
+    if (today && !marked)
+        dc.InvertRect(inner);
+    if (framed)
+        dc.Draw3dRect(x, y, w - 1, h - 1, s.ColorTopHighlight, s.ColorBottomHighlight);
     dc.SetBkColor(oldBack);
 }
 
@@ -226,11 +238,14 @@ void CLorvoCalView::OnSize(UINT, int width, int)
 // re-layout, made while the main window is hidden, never count.
 void CLorvoCalView::RescaleFontForWidth(int width)
 {
-    if (width < 100 || m_cellWidth < 10) return;
+    if (width < 100 || m_cellWidth < 10)
+        return;
     HWND mainWindow = ::GetAncestor(Handle(), GA_ROOT);
-    if (mainWindow == nullptr || !::IsWindowVisible(mainWindow)) return;
+    if (mainWindow == nullptr || !::IsWindowVisible(mainWindow))
+        return;
     const int layoutWidth = 7 * m_cellWidth + 2;
-    if (width == layoutWidth) return;
+    if (width == layoutWidth)
+        return;
 
     const float factor = static_cast<float>(width) / static_cast<float>(layoutWidth);
     const LOGFONTA old = FontDescription(MonthFontHandle());
@@ -238,7 +253,8 @@ void CLorvoCalView::RescaleFontForWidth(int width)
     lf.lfHeight = static_cast<LONG>(static_cast<float>(lf.lfHeight) * factor);
     lf.lfWidth = static_cast<LONG>(static_cast<float>(lf.lfWidth) * factor);
     // A height of 0 would mean the face's default size, not a smaller one.
-    if (lf.lfHeight == 0 || (lf.lfHeight == old.lfHeight && lf.lfWidth == old.lfWidth)) return;
+    if (lf.lfHeight == 0 || (lf.lfHeight == old.lfHeight && lf.lfWidth == old.lfWidth))
+        return;
     SetMonthFont(std::make_unique<fw::Font>(lf));
     SaveMonthFontInSettings(lf);
 

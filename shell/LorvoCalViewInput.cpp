@@ -12,9 +12,9 @@
 #include "fw/win/Seams.h"
 #include "planner/ToDo.h"
 #include "planner/ViewYear.h"
+#include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
-#include "res/resource.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 
@@ -27,10 +27,7 @@ bool HoldsWithEdges(const RECT& r, POINT p)
     return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
 
-bool HoldsStrictly(const RECT& r, POINT p)
-{
-    return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom;
-}
+bool HoldsStrictly(const RECT& r, POINT p) { return r.left < p.x && p.x < r.right && r.top < p.y && p.y < r.bottom; }
 
 // The first day of the shown month whose cell holds the point; 0 when none.
 int DayAt(const RECT (&dayCells)[32], POINT p, int year, int month, bool strict)
@@ -38,21 +35,20 @@ int DayAt(const RECT (&dayCells)[32], POINT p, int year, int month, bool strict)
     const int days = store::DaysInMonth(year, month);
     for (int d = 1; d <= days && d <= 31; ++d) {
         const RECT& r = dayCells[d];
-        if (strict ? HoldsStrictly(r, p) : HoldsWithEdges(r, p)) return d;
+        if (strict ? HoldsStrictly(r, p) : HoldsWithEdges(r, p))
+            return d;
     }
     return 0;
 }
 
-CellFrame FrameOf(const RECT& r, int w, int h)
-{
-    return CellFrame{r.left, r.top, w - 1, h - 1};
-}
+CellFrame FrameOf(const RECT& r, int w, int h) { return CellFrame{r.left, r.top, w - 1, h - 1}; }
 
 bool InVisibleClientArea(HWND hwnd, POINT p)
 {
     RECT client{};
     ::GetClientRect(hwnd, &client);
-    if (!::PtInRect(&client, p)) return false;
+    if (!::PtInRect(&client, p))
+        return false;
     POINT screen = p;
     ::ClientToScreen(hwnd, &screen);
     return ::WindowFromPoint(screen) == hwnd;
@@ -74,7 +70,8 @@ void CLorvoCalView::NextMonth()
     } else {
         ++m_month;
     }
-    if (MonthViewYear > 2036) MonthViewYear = 2036;
+    if (MonthViewYear > 2036)
+        MonthViewYear = 2036;
     DrawMonth();
 }
 
@@ -86,7 +83,8 @@ void CLorvoCalView::PreviousMonth()
     } else {
         --m_month;
     }
-    if (MonthViewYear < 1970) MonthViewYear = 1970;
+    if (MonthViewYear < 1970)
+        MonthViewYear = 1970;
     DrawMonth();
 }
 
@@ -102,13 +100,15 @@ void CLorvoCalView::ShowThisMonth()
 
 void CLorvoCalView::NextYear()
 {
-    if (MonthViewYear < 2036) ++MonthViewYear;
+    if (MonthViewYear < 2036)
+        ++MonthViewYear;
     DrawMonth();
 }
 
 void CLorvoCalView::PreviousYear()
 {
-    if (MonthViewYear > 1970) --MonthViewYear;
+    if (MonthViewYear > 1970)
+        --MonthViewYear;
     DrawMonth();
 }
 
@@ -123,7 +123,8 @@ void CLorvoCalView::OnKeyDown(UINT vk, UINT repeat, UINT flags)
     case VK_ESCAPE:
         monthlinks::PlayClickSound();
         HideDaySummary();
-        if (HWND main = ::GetAncestor(Handle(), GA_ROOT)) ::ShowWindow(main, SW_HIDE);
+        if (HWND main = ::GetAncestor(Handle(), GA_ROOT))
+            ::ShowWindow(main, SW_HIDE);
         break;
     case VK_PRIOR:  // Page Up goes forward in time
     case VK_RIGHT:
@@ -152,14 +153,15 @@ void CLorvoCalView::OnKeyDown(UINT vk, UINT repeat, UINT flags)
 
 void CLorvoCalView::DrawHotFrame(bool exchanged)
 {
-    if (HotCellFrame.Empty() || Handle() == nullptr) return;
+    if (HotCellFrame.Empty() || Handle() == nullptr)
+        return;
     const store::SettingsRecord& s = store::TheSettings();
     fw::ClientDC dc(Handle());
-    if (dc.Handle() == nullptr) return;
+    if (dc.Handle() == nullptr)
+        return;
     const COLORREF topLeft = exchanged ? s.ColorBottomHighlight : s.ColorTopHighlight;
     const COLORREF bottomRight = exchanged ? s.ColorTopHighlight : s.ColorBottomHighlight;
-    dc.Draw3dRect(HotCellFrame.x, HotCellFrame.y, HotCellFrame.width, HotCellFrame.height, topLeft,
-                  bottomRight);
+    dc.Draw3dRect(HotCellFrame.x, HotCellFrame.y, HotCellFrame.width, HotCellFrame.height, topLeft, bottomRight);
 }
 
 void CLorvoCalView::OnLButtonDown(UINT flags, POINT pt)
@@ -228,7 +230,8 @@ void CLorvoCalView::OnMouseMove(UINT, POINT pt)
     }
     int day = DayAt(DayCellRects, pt, MonthViewYear, m_month, true);
     const bool found = day != 0;
-    if (!found) day = 32;
+    if (!found)
+        day = 32;
     if (day != LastHoverDay || !found) {
         if (!HotCellFrame.Empty()) {
             DrawHotFrame(false);
@@ -271,7 +274,8 @@ void CLorvoCalView::OnRButtonDown(UINT flags, POINT pt)
     }
     if (!titleHit && !buttonHit) {
         const int day = DayAt(DayCellRects, pt, MonthViewYear, m_month, false);
-        if (day != 0) monthlinks::OpenWeekView(MonthViewYear, m_month, day);
+        if (day != 0)
+            monthlinks::OpenWeekView(MonthViewYear, m_month, day);
         ::ReleaseCapture();
         HideDaySummary();
     }
@@ -284,7 +288,8 @@ void CLorvoCalView::ShowDaySummaryAt(int year, int month, int day, const RECT& a
 {
     // The year is not compared: the summary of the same day and month
     // stays up until the pointer leaves the cell.
-    if (day == SummaryShownDay && month == SummaryShownMonth) return;
+    if (day == SummaryShownDay && month == SummaryShownMonth)
+        return;
     HideDaySummary();
     const store::An_Appointment* first = monthlinks::FirstEntryOnDate(year, month, day);
     if (first != nullptr || monthlinks::NotesFileExists(year, month, day))
@@ -305,7 +310,8 @@ void CLorvoCalView::OnSummary()
     HideDaySummary();
     ResetDaySummaryDate();
     fw::LocalTime now;
-    if (!LocalNow(now)) return;
+    if (!LocalNow(now))
+        return;
     RECT mainRect{};
     ::GetWindowRect(::GetAncestor(Handle(), GA_ROOT), &mainRect);
     ShowDaySummaryAt(now.Year(), now.Month(), now.Day(), mainRect, 0);
@@ -313,7 +319,8 @@ void CLorvoCalView::OnSummary()
 
 void CLorvoCalView::RefreshDaySummary()
 {
-    if (m_summaryMode == 0) return;
+    if (m_summaryMode == 0)
+        return;
     monthlinks::SortStore();
     OnSummary();
 }
@@ -323,20 +330,21 @@ void CLorvoCalView::RefreshDaySummary()
 void CLorvoCalView::OpenTodaysDayPlanner()
 {
     fw::LocalTime now;
-    if (!LocalNow(now)) return;
+    if (!LocalNow(now))
+        return;
     OpenDayPlanner(now.Year(), now.Month(), now.Day());
 }
 
 void CLorvoCalView::OnSelectBackground()
 {
     store::SettingsRecord& s = store::TheSettings();
-    HBITMAP current = reinterpret_cast<HBITMAP>(
-        static_cast<intptr_t>(static_cast<int32_t>(s.MonthBackgroundBitmap)));
+    HBITMAP current = reinterpret_cast<HBITMAP>(static_cast<intptr_t>(static_cast<int32_t>(s.MonthBackgroundBitmap)));
     fw::ModalGuard guard(*this);
     HBITMAP chosen = monthlinks::SelectMonthBackground(current);
     // Recorded even when the window went: the old bitmap may be deleted.
     s.MonthBackgroundBitmap = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(chosen));
-    if (guard.WindowAlive()) RequestRepaint();
+    if (guard.WindowAlive())
+        RequestRepaint();
 }
 
 bool CLorvoCalView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
@@ -351,10 +359,7 @@ bool CLorvoCalView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
     return fw::DispatchCommand(this, kCommands, id, update) || fw::View::OnCmdMsg(id, update);
 }
 
-void CLorvoCalView::HideSummaryCommand()
-{
-    HideDaySummary();
-}
+void CLorvoCalView::HideSummaryCommand() { HideDaySummary(); }
 
 // --- erasing a year
 
@@ -364,12 +369,14 @@ bool ConfirmEraseYear(int year)
     if (fw::ShowMessage(fw::Format("Erase all day planner entries for the year %d?\nPress Cancel "
                                    "if your are not sure.",
                                    year),
-                        kQuestion) != IDOK)
+                        kQuestion)
+        != IDOK)
         return false;
     if (fw::ShowMessage(fw::Format("Are you really, really sure you want to erase all day planner "
                                    "entries for the year %d?",
                                    year),
-                        kQuestion) != IDOK)
+                        kQuestion)
+        != IDOK)
         return false;
     planner::EraseYearEntries(year);
     return true;
@@ -381,7 +388,8 @@ std::unique_ptr<fw::Font> CLorvoCalView::PickFont(const fw::Font* font, LOGFONTA
 {
     out = font != nullptr ? FontDescription(font->Get()) : LOGFONTA{};
     HWND owner = TheMonthView() != nullptr ? TheMonthView()->Handle() : nullptr;
-    if (!fw::GetSeams().PickFont(owner, out)) return nullptr;
+    if (!fw::GetSeams().PickFont(owner, out))
+        return nullptr;
     return std::make_unique<fw::Font>(out);
 }
 
@@ -392,9 +400,11 @@ void CLorvoCalView::ChangeMonthFont()
     {
         fw::ModalGuard guard(*this, {Handle()});
         chosen = PickFont(m_monthFont.get(), lf);
-        if (!guard.WindowAlive()) return;
+        if (!guard.WindowAlive())
+            return;
     }
-    if (!chosen) return;
+    if (!chosen)
+        return;
     SetMonthFont(std::move(chosen));
     SaveMonthFontInSettings(lf);
     m_sizeEventsToSkip = 2;

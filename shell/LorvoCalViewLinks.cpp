@@ -6,13 +6,13 @@
 #include "planner/NotesFiles.h"
 #include "planner/ViewWeek.h"
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
-#include "ui/SoundPlayers.h"
 #include "store/All_Appointments.h"
 #include "store/ColourSet.h"
 #include "store/StoreHost.h"
+#include "ui/DialogLook.h"
+#include "ui/SoundPlayers.h"
 
 namespace monthlinks {
 
@@ -20,22 +20,21 @@ namespace monthlinks {
 
 namespace {
 
-store::All_Appointments* Store()
-{
-    return store::TheStore();
-}
+store::All_Appointments* Store() { return store::TheStore(); }
 
 }  // namespace
 
 void LoadStoreAtStartup()
 {
     if (store::All_Appointments* all = Store())
-        if (!all->LoadAtStartup()) all->ImportOldTextFile(nullptr, 0);
+        if (!all->LoadAtStartup())
+            all->ImportOldTextFile(nullptr, 0);
 }
 
 void SortStore()
 {
-    if (store::All_Appointments* all = Store()) all->Sort();
+    if (store::All_Appointments* all = Store())
+        all->Sort();
 }
 
 void MarkHighlightedDays(int year, int month, bool (&marked)[32])
@@ -62,15 +61,18 @@ std::vector<EntryLine> EntryLinesFrom(const store::An_Appointment& first)
 {
     std::vector<EntryLine> lines;
     store::All_Appointments* all = Store();
-    if (all == nullptr) return lines;
+    if (all == nullptr)
+        return lines;
     const std::size_t from = all->IndexOf(&first);
-    if (from == store::All_Appointments::npos) return lines;
+    if (from == store::All_Appointments::npos)
+        return lines;
     const std::vector<store::An_Appointment*>& entries = all->Entries();
     auto at = entries.begin() + static_cast<std::ptrdiff_t>(from);
     const store::ColourRef background = store::TheSettings().ColorBackground;
     for (; at != entries.end(); ++at) {
         store::An_Appointment& e = **at;
-        if (e.m_year != first.m_year || e.m_month != first.m_month || e.m_day != first.m_day) break;
+        if (e.m_year != first.m_year || e.m_month != first.m_month || e.m_day != first.m_day)
+            break;
         store::AdjustTextContrast(background, e.m_color);
         lines.push_back(EntryLine{e.m_hour, e.m_minute, e.m_text, e.m_color});
     }
@@ -79,15 +81,9 @@ std::vector<EntryLine> EntryLinesFrom(const store::An_Appointment& first)
 
 // --- the other windows
 
-bool NotesFileExists(int year, int month, int day)
-{
-    return ::NotesFileExists(year, month, day);
-}
+bool NotesFileExists(int year, int month, int day) { return ::NotesFileExists(year, month, day); }
 
-void PlayClickSound()
-{
-    ::PlayClickSound();
-}
+void PlayClickSound() { ::PlayClickSound(); }
 
 void OpenYearView()
 {
@@ -97,17 +93,16 @@ void OpenYearView()
 
 void OpenWeekView(int year, int month, int day)
 {
-    if (TheMainFrame() != nullptr) TheMainFrame()->OpenWeekView(TheWeekView(), year, month, day);
+    if (TheMainFrame() != nullptr)
+        TheMainFrame()->OpenWeekView(TheWeekView(), year, month, day);
 }
 
 void LayoutMainWindow()
 {
-    if (TheMainFrame() != nullptr) TheMainFrame()->LayoutMainWindow();
+    if (TheMainFrame() != nullptr)
+        TheMainFrame()->LayoutMainWindow();
 }
 
-HBITMAP SelectMonthBackground(HBITMAP current)
-{
-    return SelectBackgroundImage(false, current);
-}
+HBITMAP SelectMonthBackground(HBITMAP current) { return SelectBackgroundImage(false, current); }
 
 }  // namespace monthlinks

@@ -13,7 +13,7 @@ namespace {
 
 class MonthViewPlannerHost : public planner::PlannerHost {
 public:
-    explicit MonthViewPlannerHost(CLorvoCalView& view) : m_view(view) {}
+    explicit MonthViewPlannerHost(CLorvoCalView& view) : m_view(view) { }
 
     HWND MonthViewWindow() override { return m_view.Handle(); }
     HFONT MonthViewFont() override { return m_view.MonthFontHandle(); }

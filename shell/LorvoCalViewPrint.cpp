@@ -8,7 +8,10 @@
 #include "planner/PrintRequester.h"
 #include "shell/LorvoCalView.h"
 
-void CLorvoCalView::PrintDayPlanner(planner::PrintRequester& planner) { RunPrintRequest(PrintPlannerRequester, planner); }
+void CLorvoCalView::PrintDayPlanner(planner::PrintRequester& planner)
+{
+    RunPrintRequest(PrintPlannerRequester, planner);
+}
 void CLorvoCalView::PrintToDoList(planner::PrintRequester& toDo) { RunPrintRequest(PrintToDoRequester, toDo); }
 void CLorvoCalView::PrintWeekView(planner::PrintRequester& week) { RunPrintRequest(PrintWeekRequester, week); }
 void CLorvoCalView::PrintYearView(planner::PrintRequester& year) { RunPrintRequest(PrintYearRequester, year); }
@@ -39,7 +42,8 @@ void CLorvoCalView::RunPrintRequest(planner::PrintRequester*& slot, planner::Pri
 
 planner::PrintRequester* CLorvoCalView::FirstPrintRequester() const
 {
-    for (planner::PrintRequester* r : {PrintPlannerRequester, PrintWeekRequester, PrintYearRequester, PrintToDoRequester})
+    for (planner::PrintRequester* r :
+         {PrintPlannerRequester, PrintWeekRequester, PrintYearRequester, PrintToDoRequester})
         if (r != nullptr)
             return r;
     return nullptr;
@@ -59,7 +63,8 @@ void CLorvoCalView::EndPrintRequest()
 
 void CLorvoCalView::ForgetPrintRequester(const planner::PrintRequester& window)
 {
-    for (planner::PrintRequester** slot : {&PrintPlannerRequester, &PrintWeekRequester, &PrintYearRequester, &PrintToDoRequester})
+    for (planner::PrintRequester** slot :
+         {&PrintPlannerRequester, &PrintWeekRequester, &PrintYearRequester, &PrintToDoRequester})
         if (*slot == &window)
             *slot = nullptr;
 }

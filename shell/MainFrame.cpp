@@ -19,13 +19,13 @@
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/SoundDialog.h"
-#include "ui/HelpFile.h"
-#include "ui/SoundPlayers.h"
 #include "shell/TrayIcon.h"
 #include "store/DataFolders.h"
 #include "store/SettingsFile.h"
-#include "store/StoreHost.h"
 #include "store/SettingsRecord.h"
+#include "store/StoreHost.h"
+#include "ui/HelpFile.h"
+#include "ui/SoundPlayers.h"
 
 const char kMainFrameClassName[] = "LorvoCalMainFrame";
 const char kMainWindowTitle[] = "LorvoCal";
@@ -34,10 +34,7 @@ namespace {
 CMainFrame* g_mainFrame = nullptr;
 }  // namespace
 
-CMainFrame* TheMainFrame()
-{
-    return g_mainFrame;
-}
+CMainFrame* TheMainFrame() { return g_mainFrame; }
 
 FW_IMPLEMENT_RUNTIME_CLASS(CMainFrame)
 
@@ -49,8 +46,8 @@ const char kHomePageAddress[] = "https://www.lorvocal.example/";
 // The commands of the keys that the main frame passes on to the active
 // window: every key of the program reaches the main frame's accelerators.
 constexpr UINT ActiveWindowCommands[] = {
-    ID_ENTRY_COLOR, ID_ENTRY_DELETE, ID_ENTRY_REMINDER, ID_ENTRY_REPEATS, ID_EDIT_UNDO,  ID_EDIT_CUT,
-    ID_EDIT_COPY,   ID_EDIT_PASTE,   ID_EDIT_SELECT_ALL, ID_ENTRY_SCHEDULE, ID_NAV_NEXT, ID_NAV_PREVIOUS,
+    ID_ENTRY_COLOR, ID_ENTRY_DELETE, ID_ENTRY_REMINDER,  ID_ENTRY_REPEATS,  ID_EDIT_UNDO, ID_EDIT_CUT,
+    ID_EDIT_COPY,   ID_EDIT_PASTE,   ID_EDIT_SELECT_ALL, ID_ENTRY_SCHEDULE, ID_NAV_NEXT,  ID_NAV_PREVIOUS,
 };
 // The main window's style: border, system menu, sizing frame and minimise
 // box; no caption decoration by a document name and no maximise box.
@@ -60,8 +57,8 @@ constexpr DWORD kHiddenOwnerStyle = 0x80;
 
 HICON LoadProgramIcon(int size)
 {
-    return static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_LORVOCAL),
-                                         IMAGE_ICON, size, size, LR_SHARED));
+    return static_cast<HICON>(
+        LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_LORVOCAL), IMAGE_ICON, size, size, LR_SHARED));
 }
 
 int TodaysDay()
@@ -73,10 +70,7 @@ int TodaysDay()
     }
 }
 
-store::SettingsRecord& Settings()
-{
-    return store::TheSettings();
-}
+store::SettingsRecord& Settings() { return store::TheSettings(); }
 
 // SetWindowPos that also ends the top-most state when asked to. Under Wine
 // an owned window that lies just above its owner stays top-most through
@@ -141,8 +135,8 @@ bool CMainFrame::LoadFrame()
     fw::RegisterWindowClass(kMainFrameClassName, CS_DBLCLKS, nullptr, LoadProgramIcon(32), nullptr,
                             LoadProgramIcon(16));
     HMENU menu = LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME));
-    if (!CreateEx(0, kMainFrameClassName, kMainWindowTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu)) {
+    if (!CreateEx(0, kMainFrameClassName, kMainWindowTitle, WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu)) {
         // The refused frame has deleted itself; only the menu is left.
         if (menu)
             DestroyMenu(menu);
@@ -161,9 +155,9 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
         wc.hInstance = fw::App::Instance();
         wc.lpszClassName = kHiddenOwnerClassName;
         RegisterClassA(&wc);  // fails harmlessly when already registered
-        m_hiddenOwner = CreateWindowExA(0, kHiddenOwnerClassName, kMainWindowTitle, kHiddenOwnerStyle,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                        nullptr, nullptr, fw::App::Instance(), nullptr);
+        m_hiddenOwner = CreateWindowExA(0, kHiddenOwnerClassName, kMainWindowTitle, kHiddenOwnerStyle, CW_USEDEFAULT,
+                                        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                        fw::App::Instance(), nullptr);
         if (m_hiddenOwner)
             ShowWindow(m_hiddenOwner, SW_HIDE);
     }
@@ -175,10 +169,7 @@ bool CMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
     return fw::FrameWindow::PreCreateWindow(cs);
 }
 
-CLorvoCalView* CMainFrame::MonthView() const
-{
-    return m_view.get();
-}
+CLorvoCalView* CMainFrame::MonthView() const { return m_view.get(); }
 
 int CMainFrame::OnCreate(CREATESTRUCTA* cs)
 {
@@ -209,8 +200,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     }
 
     // One call only: the summary is closed once.
-    UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds,
-                                        static_cast<UINT>(DaySummaryDisplayTime()));
+    UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds, static_cast<UINT>(DaySummaryDisplayTime()));
     if (FixedTimer* t = FindTimer(SummaryTimer); t && SetTimer(SummaryTimer, summaryMs)) {
         t->armedId = SummaryTimer;
         t->period = summaryMs;
@@ -389,8 +379,8 @@ void CMainFrame::UpdateTrayIcon(bool modify)
     m_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     m_trayIcon.uCallbackMessage = kTrayCallbackMessage;
     int resource = traytip::IconResourceForDay(TodaysDay());
-    m_trayIcon.hIcon = static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(resource),
-                                                      IMAGE_ICON, 16, 16, LR_SHARED));
+    m_trayIcon.hIcon = static_cast<HICON>(
+        LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(resource), IMAGE_ICON, 16, 16, LR_SHARED));
     lstrcpynA(m_trayIcon.szTip, "Lorvo Calendar", sizeof m_trayIcon.szTip);
     Shell_NotifyIconA(modify ? NIM_MODIFY : NIM_ADD, &m_trayIcon);
 }
@@ -424,10 +414,7 @@ void CMainFrame::RebuildTrayTip()
     Shell_NotifyIconA(NIM_MODIFY, &m_trayIcon);
 }
 
-bool CMainFrame::IsParked() const
-{
-    return m_mainWindowParked;
-}
+bool CMainFrame::IsParked() const { return m_mainWindowParked; }
 
 void CMainFrame::ShowTrayMenu()
 {
@@ -546,8 +533,7 @@ void CMainFrame::OnPaint()
     SetWindowTextA(Handle(), kMainWindowTitle);
 }
 
-void CMainFrame::PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r,
-                                   bool keepOnScreen) const
+void CMainFrame::PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r, bool keepOnScreen) const
 {
     x = Settings().MainWindowPos.left;
     y = Settings().MainWindowPos.top;
@@ -579,8 +565,7 @@ void CMainFrame::LayoutMainWindow()
     int screenW = GetDeviceCaps(dc, HORZRES);
     int screenH = GetDeviceCaps(dc, VERTRES);
     int x, y;
-    PlaceFromSettings(x, y, screenW, screenH, r,
-                      !m_firstLayout && menukit::QueryWindowsGeneration() < 9);
+    PlaceFromSettings(x, y, screenW, screenH, r, !m_firstLayout && menukit::QueryWindowsGeneration() < 9);
 
     m_mainWindowParked = false;
     if (m_firstLayout && Settings().StartMinimized) {
@@ -593,8 +578,7 @@ void CMainFrame::LayoutMainWindow()
     // stay so: an owned window that was made top-most on the way is not
     // always made not top-most again (Wine keeps it above its owner).
     HWND order = !m_firstLayout && Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    SetWindowPos(Handle(), order == HWND_TOPMOST ? HWND_TOPMOST : HWND_TOP, x, y, w, h,
-                 SWP_FRAMECHANGED);
+    SetWindowPos(Handle(), order == HWND_TOPMOST ? HWND_TOPMOST : HWND_TOP, x, y, w, h, SWP_FRAMECHANGED);
     RECT c = ClientRect();
     int dx = w - c.right + 2;
     m_frameExtraHeight = h - c.bottom + 6;
@@ -634,10 +618,7 @@ void CMainFrame::ShowMainWindow()
     LayoutMainWindow();
 }
 
-void CMainFrame::ActivateMainFrame()
-{
-    SetActiveWindow(Handle());
-}
+void CMainFrame::ActivateMainFrame() { SetActiveWindow(Handle()); }
 
 store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int day, int hour, int minute)
 {
@@ -646,10 +627,7 @@ store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int da
 
 // --- commands
 
-void CMainFrame::OnHideMainWindow()
-{
-    ShowWindow(Handle(), SW_HIDE);
-}
+void CMainFrame::OnHideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
 
 void CMainFrame::OnExit()
 {
@@ -704,10 +682,7 @@ void CMainFrame::ForwardToActiveWindow(UINT id, fw::CommandUpdate* update)
 }
 
 // The help file lies beside the program; the shell's answer is not shown.
-void CMainFrame::OnHelpTopics()
-{
-    ui::OpenHelpFile(nullptr);
-}
+void CMainFrame::OnHelpTopics() { ui::OpenHelpFile(nullptr); }
 
 void CMainFrame::OnHelpVisitWebsite()
 {

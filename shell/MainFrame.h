@@ -172,8 +172,7 @@ private:
     void HideToTray();
     // Clamps a saved position to the screen; keepOnScreen pulls a window
     // within 10 pixels of the right or bottom edge flush with it.
-    void PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r,
-                           bool keepOnScreen) const;
+    void PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r, bool keepOnScreen) const;
     bool MonthViewSize(int& w, int& h);
 
     FixedTimer* FindTimer(UINT_PTR base);
@@ -198,7 +197,7 @@ private:
     bool m_tipBuilt = false;
     int64_t m_lastTrayTipTime = 0;
     FixedTimer m_timers[7] = {
-        {ArmRemindersTimer, 10, 0, 0}, {ClockTimer, 10, 0, 0},    {SummaryTimer, 1, 0, 0},
+        {ArmRemindersTimer, 10, 0, 0}, {ClockTimer, 10, 0, 0},       {SummaryTimer, 1, 0, 0},
         {PeriodicSaveTimer, 10, 0, 0}, {DailyWebsiteTimer, 1, 0, 0}, {RelayoutTimer, 1, 0, 0},
         {SyncPollTimer, 1, 0, 0},
     };

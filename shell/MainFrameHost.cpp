@@ -8,10 +8,7 @@
 
 namespace {
 
-HWND MainFrameWindow()
-{
-    return TheMainFrame() ? TheMainFrame()->Handle() : nullptr;
-}
+HWND MainFrameWindow() { return TheMainFrame() ? TheMainFrame()->Handle() : nullptr; }
 
 }  // namespace
 
@@ -61,8 +58,8 @@ void MainFrameHost::ActivateMainFrame()
         TheMainFrame()->ActivateMainFrame();
 }
 
-void MainFrameHost::ShowReminderPopup(int year, int month, int day, int hour, int minute,
-                                      const std::string& text, bool dayBefore)
+void MainFrameHost::ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text,
+                                      bool dayBefore)
 {
     ::ShowReminderPopup(year, month, day, hour, minute, text, dayBefore);
 }

@@ -16,8 +16,8 @@ public:
     void RepaintDayPlanner(int year, int month, int day) override;
     void OpenDayPlanner(int year, int month, int day) override;
     void ActivateMainFrame() override;
-    void ShowReminderPopup(int year, int month, int day, int hour, int minute,
-                           const std::string& text, bool dayBefore) override;
+    void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text,
+                           bool dayBefore) override;
 };
 
 // Makes the one MainFrameHost the store's host.

@@ -50,7 +50,4 @@ void CMainFrame::OpenWeekViewToday(ViewWeek* week)
         OpenWeekView(week, now.Year(), now.Month(), now.Day());
 }
 
-void CMainFrame::OnViewWeek()
-{
-    OpenWeekViewToday(TheWeekView());
-}
+void CMainFrame::OnViewWeek() { OpenWeekViewToday(TheWeekView()); }

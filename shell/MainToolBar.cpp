@@ -7,8 +7,8 @@
 #include "res/resource.h"
 
 const UINT kMainToolBarIds[kMainToolBarButtons] = {
-    32795, 57601, 32838, 32816, 32828, 57601, 57601, 32840, 57606, 32774, 32833, 32775, 32797,
-    57664, 32800, 32821, 32839, 30799, 32860, 57665, 32822,
+    32795, 57601, 32838, 32816, 32828, 57601, 57601, 32840, 57606, 32774, 32833,
+    32775, 32797, 57664, 32800, 32821, 32839, 30799, 32860, 57665, 32822,
     0,  // a slot whose image no menu item shows
     32801, 32844, 32811,
 };
@@ -20,10 +20,7 @@ constexpr COLORREF kImageMask = RGB(255, 0, 255);
 
 }  // namespace
 
-MainToolBar::~MainToolBar()
-{
-    Destroy();
-}
+MainToolBar::~MainToolBar() { Destroy(); }
 
 void MainToolBar::Destroy()
 {
@@ -44,9 +41,9 @@ bool MainToolBar::Create(HWND parent)
 {
     Destroy();
     // Never shown, so no WS_VISIBLE.
-    m_hwnd = CreateWindowExA(0, TOOLBARCLASSNAMEA, "", WS_CHILD | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NORESIZE | CCS_NOPARENTALIGN,
-                             0, 0,
-                             0, 0, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMainToolBarWindowId)),
+    m_hwnd = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
+                             WS_CHILD | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_TOP | CCS_NORESIZE | CCS_NOPARENTALIGN, 0,
+                             0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kMainToolBarWindowId)),
                              fw::App::Instance(), nullptr);
     if (!m_hwnd)
         return false;

@@ -3,32 +3,28 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 #include "shell/LorvoCalView.h"
 #include "store/ColourSet.h"
+#include "ui/DialogLook.h"
 
 using store::SettingsRecord;
 
-store::ColourRef SettingsRecord::* const MyColorDialog::kColourOrder[8] = {
-    &SettingsRecord::ColorText,         &SettingsRecord::ColorBackground,
-    &SettingsRecord::ColorCurrentDay,   &SettingsRecord::ColorHasAppointment,
-    &SettingsRecord::ColorDayPlanner1,  &SettingsRecord::ColorDayPlanner2,
-    &SettingsRecord::ColorTopHighlight, &SettingsRecord::ColorBottomHighlight,
+store::ColourRef SettingsRecord::*const MyColorDialog::kColourOrder[8] = {
+    &SettingsRecord::ColorText,           &SettingsRecord::ColorBackground,      &SettingsRecord::ColorCurrentDay,
+    &SettingsRecord::ColorHasAppointment, &SettingsRecord::ColorDayPlanner1,     &SettingsRecord::ColorDayPlanner2,
+    &SettingsRecord::ColorTopHighlight,   &SettingsRecord::ColorBottomHighlight,
 };
 
-const MyColorDialog::Preset MyColorDialog::kLorvoyPreset = {
-    {0xFF0000, 0xFFE8FF, 0xFF6FFF, 0x0000FF, 0x9BFFFF, 0xFFE8FF, 0x5151A2, 0xFFFFFF}};
-const MyColorDialog::Preset MyColorDialog::kDarkPreset = {
-    {0x0000FF, 0x000000, 0xFF6FFF, 0x00FF80, 0x000000, 0x4B4B4B, 0x4D4D99, 0x000000}};
-const MyColorDialog::Preset MyColorDialog::kYellowsPreset = {
-    {0xFB7D00, 0x9BFFFF, 0xFF6FFF, 0x0000FF, 0x9BFFFF, 0x9BCDFF, 0x000000, 0xFFFFFF}};
+const MyColorDialog::Preset MyColorDialog::kLorvoyPreset
+    = {{0xFF0000, 0xFFE8FF, 0xFF6FFF, 0x0000FF, 0x9BFFFF, 0xFFE8FF, 0x5151A2, 0xFFFFFF}};
+const MyColorDialog::Preset MyColorDialog::kDarkPreset
+    = {{0x0000FF, 0x000000, 0xFF6FFF, 0x00FF80, 0x000000, 0x4B4B4B, 0x4D4D99, 0x000000}};
+const MyColorDialog::Preset MyColorDialog::kYellowsPreset
+    = {{0xFB7D00, 0x9BFFFF, 0xFF6FFF, 0x0000FF, 0x9BFFFF, 0x9BCDFF, 0x000000, 0xFFFFFF}};
 
 namespace {
 
-store::SettingsRecord& Settings()
-{
-    return store::TheSettings();
-}
+store::SettingsRecord& Settings() { return store::TheSettings(); }
 
 void RepaintMonthView()
 {
@@ -55,10 +51,7 @@ bool MyColorDialog::OnInitDialog()
     return true;
 }
 
-HBRUSH MyColorDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH MyColorDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }
 
 void MyColorDialog::PickSettingColour(store::ColourRef SettingsRecord::*field, int customEntry)
 {

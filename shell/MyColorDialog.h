@@ -29,7 +29,7 @@ public:
     // The order of the opening colours, of the presets and of the first
     // eight custom colours: text, background, current day, has appointment,
     // day planner 1 and 2, top and bottom highlight.
-    static store::ColourRef store::SettingsRecord::* const kColourOrder[8];
+    static store::ColourRef store::SettingsRecord::*const kColourOrder[8];
 
 protected:
     bool OnInitDialog() override;

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "res/resource.h"
-#include "ui/DialogLook.h"
-#include "ui/HelpFile.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
+#include "ui/DialogLook.h"
+#include "ui/HelpFile.h"
 
 namespace {
 
@@ -103,7 +103,4 @@ bool RemindDialog::OnCommand(UINT id, UINT code, HWND control)
     return fw::Dialog::OnCommand(id, code, control);
 }
 
-HBRUSH RemindDialog::OnCtlColor(HDC dc, HWND control, UINT)
-{
-    return DialogCtlColor(dc, control);
-}
+HBRUSH RemindDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

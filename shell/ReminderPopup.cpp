@@ -12,11 +12,11 @@
 #include "shell/CountdownTimers.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
-#include "ui/SoundPlayers.h"
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
+#include "ui/SoundPlayers.h"
 
 namespace {
 
@@ -60,9 +60,8 @@ std::vector<std::string> BuildReminderLines(const ReminderContent& c, bool europ
     return lines;
 }
 
-ReminderPlacement PlaceReminderBeside(int anchorLeft, int anchorTop, int anchorRight,
-                                      int anchorBottom, int screenWidth, int screenHeight,
-                                      int popupWidth, int totalHeight)
+ReminderPlacement PlaceReminderBeside(int anchorLeft, int anchorTop, int anchorRight, int anchorBottom, int screenWidth,
+                                      int screenHeight, int popupWidth, int totalHeight)
 {
     ReminderPlacement p;
     p.left = anchorLeft - popupWidth - 3;
@@ -167,8 +166,7 @@ void OfferLink(HWND popup, const std::string& text)
 
 }  // namespace
 
-void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text,
-                       bool dayBefore)
+void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text, bool dayBefore)
 {
     ReminderContent content;
     content.year = year;
@@ -190,10 +188,7 @@ void ShowSnoozedReminder(const ReminderContent& content, const ReminderLook& loo
     popup->Display();
 }
 
-ReminderPopup::ReminderPopup(const ReminderContent& content) : m_content(content)
-{
-    SetAutoDelete(true);
-}
+ReminderPopup::ReminderPopup(const ReminderContent& content) : m_content(content) { SetAutoDelete(true); }
 
 void ReminderPopup::Display()
 {
@@ -203,8 +198,8 @@ void ReminderPopup::Display()
     // A top-most tool pop-up: unlike a child of the desktop it gets the
     // keyboard, so Esc closes it. Owned by the main window, as the tool
     // style alone does not keep it off Wine's task bar.
-    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, m_content.text.c_str(),
-                  WS_POPUP | WS_SYSMENU, 0, 0, 0, 0, PopupOwner()))
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, nullptr, m_content.text.c_str(), WS_POPUP | WS_SYSMENU, 0, 0, 0, 0,
+                  PopupOwner()))
         return;  // the framework has deleted the object
     HWND hwnd = Handle();
     {
@@ -217,9 +212,8 @@ void ReminderPopup::Display()
         int y = 70 + std::rand() % 400;
         int x = 70 + std::rand() % 600;
         int totalHeight = static_cast<int>(m_lines.size()) * m_lineHeight;
-        ReminderPlacement place =
-            PlaceReminderBeside(x, y, x, y, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES),
-                                m_width, totalHeight);
+        ReminderPlacement place = PlaceReminderBeside(x, y, x, y, dc.GetDeviceCaps(HORZRES), dc.GetDeviceCaps(VERTRES),
+                                                      m_width, totalHeight);
         m_left = place.left;
         m_top = place.top;
     }
@@ -280,8 +274,7 @@ void ReminderPopup::OnPaint()
             dc.TextOut(5, i * m_lineHeight, m_lines[i]);
         }
     }
-    dc.Draw3dRect(1, 1, m_width + 1, lines * m_lineHeight - 2, s.ColorTopHighlight,
-                  s.ColorBottomHighlight);
+    dc.Draw3dRect(1, 1, m_width + 1, lines * m_lineHeight - 2, s.ColorTopHighlight, s.ColorBottomHighlight);
     if (HICON icon = CloseIcon())
         dc.DrawIcon(m_width - 32, 0, icon);
     if (HICON icon = SnoozeIcon())
@@ -348,8 +341,8 @@ void ReminderPopup::OnMouseMove(UINT flags, POINT pt)
     if (flags != MK_LBUTTON || (pt.x == m_dragOrigin.x && pt.y == m_dragOrigin.y))
         return;
     RECT r = WindowRect();
-    ::SetWindowPos(Handle(), nullptr, r.left + pt.x - m_dragOrigin.x, r.top + pt.y - m_dragOrigin.y, 0,
-                   0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(Handle(), nullptr, r.left + pt.x - m_dragOrigin.x, r.top + pt.y - m_dragOrigin.y, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ReminderPopup::OnLButtonUp(UINT, POINT)

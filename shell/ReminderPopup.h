@@ -29,14 +29,12 @@ struct ReminderContent {
 // Opens a new pop-up (with the reminder sound, and the offer to open an
 // address the text begins with). The store's reminder timer and the
 // countdown call it; any number may be open at once.
-void ShowReminderPopup(int year, int month, int day, int hour, int minute,
-                       const std::string& text, bool dayBefore);
+void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text, bool dayBefore);
 
 // --- the pop-up's rules, apart from its window
 
 // The two display lines.
-std::vector<std::string> BuildReminderLines(const ReminderContent& content, bool european,
-                                            bool military);
+std::vector<std::string> BuildReminderLines(const ReminderContent& content, bool european, bool military);
 
 struct ReminderPlacement {
     int left = 0;
@@ -45,9 +43,8 @@ struct ReminderPlacement {
 // Places a pop-up of popupWidth x totalHeight pixels beside the anchor
 // rectangle on a screen of screenWidth x screenHeight pixels: to its left,
 // or at it when that would leave the screen.
-ReminderPlacement PlaceReminderBeside(int anchorLeft, int anchorTop, int anchorRight,
-                                      int anchorBottom, int screenWidth, int screenHeight,
-                                      int popupWidth, int totalHeight);
+ReminderPlacement PlaceReminderBeside(int anchorLeft, int anchorTop, int anchorRight, int anchorBottom, int screenWidth,
+                                      int screenHeight, int popupWidth, int totalHeight);
 
 enum class ReminderHit { Close, Snooze, Drag };
 // Which part of a pop-up of the given width and line height a click at the

@@ -3,9 +3,9 @@
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
+#include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
 #include "ui/SoundPlayers.h"
-#include "store/SettingsRecord.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ SoundDialog::SoundDialog()
       m_startSound(store::SoundFile(store::TheSettings(), store::kSoundStart)),
       m_reminderSound(store::SoundFile(store::TheSettings(), store::kSoundReminder)),
       m_clickSound(store::SoundFile(store::TheSettings(), store::kSoundClick))
-{
-}
+{ }
 
 void SoundDialog::UpdateSoundLabels()
 {
@@ -44,8 +43,8 @@ bool SoundDialog::OnInitDialog()
 void SoundDialog::ChooseSoundFile(const char* title, std::string& member)
 {
     std::string path;
-    if (!fw::GetSeams().PickOpenFile(Handle(), "Wave files (*.wav)|*.wav||", path,
-                                     OFN_FILEMUSTEXIST | OFN_EXPLORER, title))
+    if (!fw::GetSeams().PickOpenFile(Handle(), "Wave files (*.wav)|*.wav||", path, OFN_FILEMUSTEXIST | OFN_EXPLORER,
+                                     title))
         return;
     // A shortened path would name another file.
     if (path.size() > kMaxSoundName) {

@@ -47,13 +47,12 @@ std::string BuildTip(const NextEntry* next, int64_t now, bool military)
     if (today.year != 0 && entryNumber == todayNumber)
         return fw::Format("%d:%02d%s: %s ", hour, next->minute, suffix, text.c_str());
     if (today.year != 0 && entryNumber == todayNumber + 1)
-        return fw::Format("%s at %d:%02d%s: %s ", " Tomorrow", hour, next->minute, suffix,
-                          text.c_str());
+        return fw::Format("%s at %d:%02d%s: %s ", " Tomorrow", hour, next->minute, suffix, text.c_str());
     const char* weekday = store::WeekdayName(fw::civil::Weekday(next->year, next->month, next->day));
     if (next->occurrence < now + 7 * 86400)
         return fw::Format("%s %d:%02d%s: %s ", weekday, hour, next->minute, suffix, text.c_str());
-    return fw::Format("%s, %s %d %d:%02d%s: %s ", weekday, store::MonthName(next->month), next->day, hour,
-                      next->minute, suffix, text.c_str());
+    return fw::Format("%s, %s %d %d:%02d%s: %s ", weekday, store::MonthName(next->month), next->day, hour, next->minute,
+                      suffix, text.c_str());
 }
 
 std::string CutTip(const std::string& tip)

@@ -36,8 +36,7 @@ class Win32SafeFileWriter : public store::SafeFileWriter {
 public:
     Win32SafeFileWriter(std::string path, std::string temp, HANDLE file, bool flush)
         : m_path(std::move(path)), m_temp(std::move(temp)), m_file(file), m_flush(flush)
-    {
-    }
+    { }
     ~Win32SafeFileWriter() override
     {
         if (m_file != INVALID_HANDLE_VALUE)
@@ -63,8 +62,9 @@ public:
             m_ok = FlushFileBuffers(m_file) != 0 && m_ok;
         m_ok = CloseHandle(m_file) != 0 && m_ok;
         m_file = INVALID_HANDLE_VALUE;
-        m_committed = m_ok && MoveFileExA(m_temp.c_str(), m_path.c_str(),
-                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        m_committed
+            = m_ok
+              && MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
         return m_committed;
     }
 
@@ -89,10 +89,7 @@ bool QueryValue(store::StoreRegKey key, const std::string& name, DWORD& type, DW
 
 }  // namespace
 
-Win32StoreHost::Win32StoreHost(HWND timerWindow) : m_timerWindow(nullptr)
-{
-    SetTimerWindow(timerWindow);
-}
+Win32StoreHost::Win32StoreHost(HWND timerWindow) : m_timerWindow(nullptr) { SetTimerWindow(timerWindow); }
 
 Win32StoreHost::~Win32StoreHost()
 {
@@ -335,8 +332,8 @@ bool Win32StoreHost::RegGetString(store::StoreRegKey key, const std::string& nam
     // a longer value shows itself even when it was stored unterminated.
     std::vector<char> buffer(maxChars + 2, '\0');
     DWORD got = static_cast<DWORD>(buffer.size());
-    const LONG status = RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type,
-                                         reinterpret_cast<BYTE*>(buffer.data()), &got);
+    const LONG status
+        = RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buffer.data()), &got);
     if (status != ERROR_SUCCESS || type != REG_SZ || got > buffer.size())
         return false;
     size_t length = 0;
@@ -355,24 +352,23 @@ bool Win32StoreHost::RegGetDword(store::StoreRegKey key, const std::string& name
         return false;
     DWORD data = 0;
     DWORD got = sizeof data;
-    if (RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data), &got) !=
-            ERROR_SUCCESS ||
-        type != REG_DWORD || got != sizeof data)
+    if (RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(&data), &got)
+            != ERROR_SUCCESS
+        || type != REG_DWORD || got != sizeof data)
         return false;
     value = data;
     return true;
 }
 
-bool Win32StoreHost::RegGetBinary(store::StoreRegKey key, const std::string& name, void* buffer,
-                                  std::size_t length)
+bool Win32StoreHost::RegGetBinary(store::StoreRegKey key, const std::string& name, void* buffer, std::size_t length)
 {
     DWORD type = 0, size = 0;
     if (!QueryValue(key, name, type, size) || type != REG_BINARY || size != length)
         return false;
     std::vector<BYTE> data(length + 1);
     DWORD got = static_cast<DWORD>(data.size());
-    if (RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, data.data(), &got) != ERROR_SUCCESS ||
-        type != REG_BINARY || got != length)
+    if (RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &type, data.data(), &got) != ERROR_SUCCESS
+        || type != REG_BINARY || got != length)
         return false;
     if (length)
         memcpy(buffer, data.data(), length);

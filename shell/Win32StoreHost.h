@@ -51,23 +51,21 @@ public:
     bool RegGetString(store::StoreRegKey key, const std::string& name, std::size_t maxChars,
                       std::string& text) override;
     bool RegGetDword(store::StoreRegKey key, const std::string& name, std::uint32_t& value) override;
-    bool RegGetBinary(store::StoreRegKey key, const std::string& name, void* buffer,
-                      std::size_t length) override;
+    bool RegGetBinary(store::StoreRegKey key, const std::string& name, void* buffer, std::size_t length) override;
 
     bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
     void DisarmTimer(unsigned id) override;
 
     int ShowMessage(const std::string& text, unsigned flags) override;
-    bool ShellOpen(const std::string& verb, const std::string& file,
-                   const std::string& parameters) override;
+    bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) override;
 
-    void RefreshMonthViewIfShowing(int, int) override {}
-    void RepaintMonthView() override {}
+    void RefreshMonthViewIfShowing(int, int) override { }
+    void RepaintMonthView() override { }
     bool IsDayPlannerOpen(int, int, int) override { return false; }
-    void RepaintDayPlanner(int, int, int) override {}
-    void OpenDayPlanner(int, int, int) override {}
-    void ActivateMainFrame() override {}
-    void ShowReminderPopup(int, int, int, int, int, const std::string&, bool) override {}
+    void RepaintDayPlanner(int, int, int) override { }
+    void OpenDayPlanner(int, int, int) override { }
+    void ActivateMainFrame() override { }
+    void ShowReminderPopup(int, int, int, int, int, const std::string&, bool) override { }
 
 protected:
     // A timer armed here has fired: hands it to the store's reminder

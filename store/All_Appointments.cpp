@@ -18,9 +18,9 @@ All_Appointments::~All_Appointments()
 
 uint64_t All_Appointments::DateKey(int year, int month, int day)
 {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(year)) << 32) ^
-           (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 8) ^ static_cast<uint32_t>(day) ^
-           (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 40);
+    return (static_cast<uint64_t>(static_cast<uint32_t>(year)) << 32)
+           ^ (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 8) ^ static_cast<uint32_t>(day)
+           ^ (static_cast<uint64_t>(static_cast<uint32_t>(month)) << 40);
 }
 
 An_Appointment** All_Appointments::DateHead(uint64_t key, bool create)
@@ -367,8 +367,8 @@ std::string Trimmed(const std::string& s)
 
 void All_Appointments::AskDeleteRepeats(An_Appointment* entry)
 {
-    std::string question = "You have deleted a datebook entry which repeats.\n Delete the other \"" + entry->m_text +
-                           "\" repeating entries in this time slot as well?";
+    std::string question = "You have deleted a datebook entry which repeats.\n Delete the other \"" + entry->m_text
+                           + "\" repeating entries in this time slot as well?";
     if (TheStoreHost().ShowMessage(question, storemb::kYesNo | storemb::kIconQuestion) != storemb::kIdYes)
         return;
     // The entry may be destroyed by a timer while the question is open; it

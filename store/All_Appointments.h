@@ -40,8 +40,7 @@ public:
     std::size_t IndexOf(const An_Appointment* entry);
 
     // --- lookups; each returns an entry of the store or null
-    An_Appointment* FindAt(int year, int month, int day, int hour, int minute,
-                           const An_Appointment* exclude = nullptr);
+    An_Appointment* FindAt(int year, int month, int day, int hour, int minute, const An_Appointment* exclude = nullptr);
     An_Appointment* FindOnDate(int year, int month, int day, int last);
     An_Appointment* FindFirstAfter(int32_t time);
     An_Appointment* FindPrevious(const An_Appointment* entry);
@@ -169,8 +168,8 @@ private:
     // then set). The texts of the fields are not used: they come as views
     // of the bytes read. now is the clock, read once for a batch of them:
     // on some systems a reading costs more than the rest of a record's load.
-    bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged,
-                       bool* skipped, int64_t now);
+    bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged, bool* skipped,
+                       int64_t now);
     bool AddFromFields(const AppointmentFields& fields, bool* textMerged);
     enum class LoadResult { Missing, Unreadable, Busy, Loaded };
     // The records of a loaded file: in all (a partial one at the end

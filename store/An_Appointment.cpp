@@ -32,11 +32,11 @@ bool OccurrenceTimeOf(int year, int month, int day, int hour, int minute, int32_
     // fails rather than wraps. Only the moment is wanted, not the fields
     // of the local time, which a loader would compute a hundred thousand
     // times for nothing.
-    if (year < 1970 || year > 2038 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 ||
-        hour > 23 || minute < 0 || minute > 59)
+    if (year < 1970 || year > 2038 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23
+        || minute < 0 || minute > 59)
         return false;
-    const int64_t wall = fw::civil::DaysFromCivil(year, month, 1) * 86400 + static_cast<int64_t>(day - 1) * 86400 +
-                         hour * 3600 + minute * 60;
+    const int64_t wall = fw::civil::DaysFromCivil(year, month, 1) * 86400 + static_cast<int64_t>(day - 1) * 86400
+                         + hour * 3600 + minute * 60;
     const int64_t utc = fw::CurrentTimeZone().LocalToUtc(wall);
     if (utc < 0 || utc > fw::LocalTime::kMaxSeconds)
         return false;
@@ -159,7 +159,7 @@ void An_Appointment::operator delete(void* entry, std::size_t size) noexcept
     TheEntrySlots().Give(entry);
 }
 
-An_Appointment::An_Appointment() : An_Appointment(TheStoreOrDie()) {}
+An_Appointment::An_Appointment() : An_Appointment(TheStoreOrDie()) { }
 
 An_Appointment::An_Appointment(All_Appointments& store, int year, int month, int day, int hour, int minute)
     : m_remindMinutes(SettingDefaultRemindMinutes()), m_color(SettingColorText())

@@ -81,8 +81,8 @@ public:
     ReadOnly<int32_t> m_hour;
     ReadOnly<int32_t> m_minute;
 
-    int32_t m_originalDay = 0;     // day of the month of a monthly series
-    int32_t m_remindMinutes = 0;   // reminder lead; -1 = no reminder
+    int32_t m_originalDay = 0;    // day of the month of a monthly series
+    int32_t m_remindMinutes = 0;  // reminder lead; -1 = no reminder
     int32_t m_remindOn = 1;
     int32_t m_remindDayBefore = 0;
     int32_t m_externalMark = 0;

@@ -133,9 +133,10 @@ void All_Appointments::ReportUnreadableOnce()
     m_unreadableReported = true;
     const std::string why = m_unreadableBusy ? ": another program is still writing it" : "";
     const std::string what = m_unreadableBusy ? "close that program" : "check the file";
-    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadablePath + why +
-                                   ". It is left as it is, and the appointments of this session are not saved "
-                                   "over it. Please " + what + " and start LorvoCal again.",
+    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadablePath + why
+                                   + ". It is left as it is, and the appointments of this session are not saved "
+                                     "over it. Please "
+                                   + what + " and start LorvoCal again.",
                                storemb::kOk | storemb::kIconExclamation);
 }
 
@@ -202,10 +203,7 @@ bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)
     return r != LoadResult::Missing;
 }
 
-int All_Appointments::MergeRecords(const std::string& bytes)
-{
-    return MergeRecords(bytes.data(), bytes.size());
-}
+int All_Appointments::MergeRecords(const std::string& bytes) { return MergeRecords(bytes.data(), bytes.size()); }
 
 int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skipped)
 {
@@ -227,8 +225,8 @@ int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skip
 
 bool All_Appointments::StorableSlot(int year, int month, int day, int hour, int minute)
 {
-    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= 31 &&
-           hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
+    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0
+           && hour <= 23 && minute >= 0 && minute <= 59;
 }
 
 bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped)
@@ -249,8 +247,8 @@ bool All_Appointments::AddFromFields(const AppointmentFields& f, const Appointme
                                      bool* skipped, int64_t now)
 {
     int32_t time;
-    if (!StorableSlot(f.year, f.month, f.day, f.hour, f.minute) ||
-        !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time)) {
+    if (!StorableSlot(f.year, f.month, f.day, f.hour, f.minute)
+        || !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time)) {
         if (skipped)
             *skipped = true;
         return false;
@@ -273,8 +271,8 @@ bool All_Appointments::AddFromFields(const AppointmentFields& f, const Appointme
     e->m_weekday.AssignIn(m_loadedTexts, texts.weekday);
     e->m_originalDay = f.originalDay;
     e->m_remindDayBefore = f.remindDayBefore;
-    e->m_color = static_cast<ColourRef>(f.red & 0xFF) | static_cast<ColourRef>(f.green & 0xFF) << 8 |
-                 static_cast<ColourRef>(f.blue & 0xFF) << 16;
+    e->m_color = static_cast<ColourRef>(f.red & 0xFF) | static_cast<ColourRef>(f.green & 0xFF) << 8
+                 | static_cast<ColourRef>(f.blue & 0xFF) << 16;
     e->m_repeatUntil = f.repeatUntil;
     e->m_remindMinutes = f.remindMinutes;
     e->m_remindOn = f.remindOn;

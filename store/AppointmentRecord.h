@@ -12,10 +12,10 @@ constexpr std::size_t kAppointmentRecordSize = 204;
 
 // Byte offsets of the fields.
 namespace recordat {
-constexpr std::size_t kYear = 0, kMonth = 4, kDay = 8, kHour = 12, kMinute = 16, kOriginalDay = 20,
-                      kRepeatKind = 24, kTimerId = 28, kTime = 32, kRemindMinutes = 36, kOrdinal = 40,
-                      kWeekday = 45, kText = 56, kDayBefore = 160, kRed = 164, kGreen = 168, kBlue = 172,
-                      kRepeatUntil = 176, kRemindOn = 180, kExternalMark = 184, kNoHighlight = 188;
+constexpr std::size_t kYear = 0, kMonth = 4, kDay = 8, kHour = 12, kMinute = 16, kOriginalDay = 20, kRepeatKind = 24,
+                      kTimerId = 28, kTime = 32, kRemindMinutes = 36, kOrdinal = 40, kWeekday = 45, kText = 56,
+                      kDayBefore = 160, kRed = 164, kGreen = 168, kBlue = 172, kRepeatUntil = 176, kRemindOn = 180,
+                      kExternalMark = 184, kNoHighlight = 188;
 constexpr std::size_t kOrdinalSize = 5, kWeekdaySize = 11, kTextSize = 101;
 }  // namespace recordat
 

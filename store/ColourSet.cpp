@@ -24,9 +24,8 @@ void AdjustTextContrast(ColourRef background, ColourRef& text)
     // rule's results, so it stays bit for bit.
     if (text > 16777000u)
         text >>= 1;
-    const unsigned d = Distance(RedOf(text), RedOf(background)) +
-                       Distance(GreenOf(text), GreenOf(background)) +
-                       Distance(BlueOf(text), BlueOf(background));
+    const unsigned d = Distance(RedOf(text), RedOf(background)) + Distance(GreenOf(text), GreenOf(background))
+                       + Distance(BlueOf(text), BlueOf(background));
     if (d < 33)
         text = background <= 100000u ? MakeColour(255, 255, 155) : 0x000000u;
 }

@@ -46,8 +46,8 @@ bool All_Appointments::KeepDamagedFile(const std::string& path, const LoadTally&
     std::unique_ptr<SafeFileWriter> copy = host.BeginSafeWrite(kept, true);
     if (!copy)
         return false;
-    const FileRead read =
-        host.ReadFileInPieces(path, kCopyPieceBytes, [&](const char* data, std::size_t size) { copy->Write(data, size); });
+    const FileRead read = host.ReadFileInPieces(path, kCopyPieceBytes,
+                                                [&](const char* data, std::size_t size) { copy->Write(data, size); });
     if (read != FileRead::Ok || !copy->Commit())
         return false;
     m_damagedDataFile = true;

@@ -8,8 +8,8 @@ namespace {
 const char* const kWeekdays[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 const char* const kMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                  "July",    "August",   "September", "October", "November", "December"};
-const char* const kShortMonths[12] = {"Jan",  "Feb", "March", "April", "May", "June",
-                                      "July", "Aug", "Sept",  "Oct",   "Nov", "Dec"};
+const char* const kShortMonths[12]
+    = {"Jan", "Feb", "March", "April", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
 }  // namespace
 
 const char* WeekdayName(int n) { return n >= 1 && n <= 7 ? kWeekdays[n - 1] : nullptr; }
@@ -19,7 +19,13 @@ const char* ShortMonthName(int n) { return n >= 1 && n <= 12 ? kShortMonths[n - 
 int DaysInMonth(int year, int month)
 {
     switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
         return 31;
     case 2:
         return year % 4 == 0 ? 29 : 28;

@@ -18,8 +18,8 @@ constexpr std::size_t kTextBlockBytes = 64 * 1024;
 char* TextBlocks::Allocate(std::size_t bytes)
 {
     if (bytes > m_left) {
-        const std::size_t regular =
-            m_blocks.empty() ? kFirstTextBlockBytes : std::min(2 * m_lastBlockBytes, kTextBlockBytes);
+        const std::size_t regular
+            = m_blocks.empty() ? kFirstTextBlockBytes : std::min(2 * m_lastBlockBytes, kTextBlockBytes);
         // A text longer than a quarter block gets one of its own; the room
         // left in the current block stays for the next short texts.
         if (bytes > regular / 4) {
@@ -105,10 +105,7 @@ void EntryText::Rebuild(std::size_t keep, std::string_view tail)
     m_chars = fresh;
 }
 
-EntryText::EntryText(EntryText&& other) noexcept
-{
-    *this = std::move(other);
-}
+EntryText::EntryText(EntryText&& other) noexcept { *this = std::move(other); }
 
 EntryText& EntryText::operator=(const EntryText& other)
 {
@@ -137,10 +134,7 @@ EntryText& EntryText::operator=(std::string_view text)
     return *this;
 }
 
-std::string EntryText::substr(std::size_t at, std::size_t count) const
-{
-    return std::string(view().substr(at, count));
-}
+std::string EntryText::substr(std::size_t at, std::size_t count) const { return std::string(view().substr(at, count)); }
 
 EntryText& EntryText::operator+=(std::string_view more)
 {

@@ -78,7 +78,8 @@ int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMe
         return 0;
     }
     int added = 0, merged = 0;
-    const int lines = ForEachOldTextLine(bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged); });
+    const int lines
+        = ForEachOldTextLine(bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged); });
     // The start-up load sorts after it anyway; a restore must leave the
     // store in order for the windows that rely on it.
     Sort();

@@ -23,7 +23,6 @@ using OldTextFields = AppointmentFields;
 // A line holding a zero byte ends there.
 void SplitOldTextLine(const std::string& line, OldTextFields& fields);
 
-
 // Hands each line of a file image to take(line), in file order: a line runs
 // to its line feed; the 4 bytes after it are dropped; a last line without a
 // line feed, or followed by fewer than 4 bytes, ends the file. Returns the

@@ -8,7 +8,7 @@ namespace store {
 
 const char kLegacyRegistryRoot[] = "SOFTWARE\\Quellmar\\LorvoCal";
 
-File::File() : m_host(TheStoreHost()) {}
+File::File() : m_host(TheStoreHost()) { }
 
 File::~File() { Close(); }
 
@@ -33,10 +33,7 @@ bool File::OpenPath(const std::string& path)
     return m_key != 0;
 }
 
-bool File::OpenKey(const std::string& subKey)
-{
-    return OpenPath(std::string(kLegacyRegistryRoot) + "\\" + subKey);
-}
+bool File::OpenKey(const std::string& subKey) { return OpenPath(std::string(kLegacyRegistryRoot) + "\\" + subKey); }
 
 bool File::OpenToDoKey(int row, int list)
 {
@@ -111,8 +108,8 @@ bool ReadFontValue(File& file, const char* name, SettingsFont& font)
 bool File::ReadFont(SettingsFont& font) { return ReadFontValue(*this, "font", font); }
 bool File::ReadFont2(SettingsFont& font) { return ReadFontValue(*this, "font2", font); }
 
-bool ReadDailyWebsiteRegistry(File& file, int64_t now, std::string& address, uint32_t& enabled,
-                              uint32_t& weekdays, int32_t& time, uint32_t& ask)
+bool ReadDailyWebsiteRegistry(File& file, int64_t now, std::string& address, uint32_t& enabled, uint32_t& weekdays,
+                              int32_t& time, uint32_t& ask)
 {
     file.OpenKey("comic");
     uint32_t enable = 0;
@@ -124,8 +121,8 @@ bool ReadDailyWebsiteRegistry(File& file, int64_t now, std::string& address, uin
     address = file.ReadString("url", url) ? url : std::string();
     const int64_t nowClamped = now < 0 ? 0 : (now > INT32_MAX ? INT32_MAX : now);
     uint32_t when = 0;
-    if (file.ReadDword("when", when) && when >= 9999 && static_cast<int64_t>(when) <= now + 99999 &&
-        when <= static_cast<uint32_t>(INT32_MAX))
+    if (file.ReadDword("when", when) && when >= 9999 && static_cast<int64_t>(when) <= now + 99999
+        && when <= static_cast<uint32_t>(INT32_MAX))
         time = static_cast<int32_t>(when);
     else
         time = static_cast<int32_t>(nowClamped);

@@ -22,7 +22,7 @@ constexpr std::size_t kRegistryTextMaxChars = 255;
 class File {
 public:
     File();  // on TheStoreHost()
-    explicit File(StoreHost& host) : m_host(host) {}
+    explicit File(StoreHost& host) : m_host(host) { }
     ~File();
     File(const File&) = delete;
     File& operator=(const File&) = delete;
@@ -56,8 +56,8 @@ private:
 };
 
 // The "comic" values. False, with nothing read, when "enable" is missing.
-bool ReadDailyWebsiteRegistry(File& file, int64_t now, std::string& address, uint32_t& enabled,
-                              uint32_t& weekdays, int32_t& time, uint32_t& ask);
+bool ReadDailyWebsiteRegistry(File& file, int64_t now, std::string& address, uint32_t& enabled, uint32_t& weekdays,
+                              int32_t& time, uint32_t& ask);
 
 // Copies the older installation's values over a record that holds the
 // defaults. Background images named there are loaded through the host.

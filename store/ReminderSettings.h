@@ -17,15 +17,14 @@ struct ReminderSettings {
 
     // As the dialog shows it: a stored lead of -1 is a switched-off reminder
     // of 0 minutes.
-    ReminderSettings Shown() const {
-        return minutes == -1 ? ReminderSettings{0, 0, dayBefore, noHighlight} : *this;
-    }
+    ReminderSettings Shown() const { return minutes == -1 ? ReminderSettings{0, 0, dayBefore, noHighlight} : *this; }
     // As an entry stores what the dialog shows: a reminder switched off keeps
     // no lead.
     ReminderSettings Stored() const { return {on ? minutes : -1, on, dayBefore, noHighlight}; }
 };
 
-inline bool operator==(const ReminderSettings& a, const ReminderSettings& b) {
+inline bool operator==(const ReminderSettings& a, const ReminderSettings& b)
+{
     return a.minutes == b.minutes && a.on == b.on && a.dayBefore == b.dayBefore && a.noHighlight == b.noHighlight;
 }
 inline bool operator!=(const ReminderSettings& a, const ReminderSettings& b) { return !(a == b); }

@@ -16,10 +16,7 @@ void An_Appointment::SetReminder(const ReminderSettings& reminder)
     m_noHighlight = reminder.noHighlight;
 }
 
-void An_Appointment::ScheduleReminder()
-{
-    ArmReminder(RecomputeTime());
-}
+void An_Appointment::ScheduleReminder() { ArmReminder(RecomputeTime()); }
 
 void An_Appointment::ArmReminder(bool timeKnown, bool dayBeforeToo)
 {
@@ -87,7 +84,8 @@ void ReminderTimerProc(unsigned id)
     }
 
     const int64_t now = host.NowSeconds();
-    const int64_t ordinaryTime = static_cast<int64_t>(entry->m_time) - static_cast<int64_t>(entry->m_remindMinutes) * 60;
+    const int64_t ordinaryTime
+        = static_cast<int64_t>(entry->m_time) - static_cast<int64_t>(entry->m_remindMinutes) * 60;
     const int64_t dueAt = entry->m_remindDayBefore ? static_cast<int64_t>(entry->m_time) - kDay : ordinaryTime;
     if (now + 60 < dueAt) {
         // Fired early (the clock moved, or the system stretched the period):

@@ -23,15 +23,11 @@ struct Date {
 Date AddDays(const Date& d, int64_t days)
 {
     Date r{};
-    fw::civil::CivilFromDays(fw::civil::DaysFromCivil(d.year, d.month, 1) + (d.day - 1) + days, r.year, r.month,
-                             r.day);
+    fw::civil::CivilFromDays(fw::civil::DaysFromCivil(d.year, d.month, 1) + (d.day - 1) + days, r.year, r.month, r.day);
     return r;
 }
 
-Date FirstOfNextMonth(int year, int month)
-{
-    return month >= 12 ? Date{year + 1, 1, 1} : Date{year, month + 1, 1};
-}
+Date FirstOfNextMonth(int year, int month) { return month >= 12 ? Date{year + 1, 1, 1} : Date{year, month + 1, 1}; }
 
 int OrdinalNumber(const std::string& ordinal)
 {
@@ -124,10 +120,7 @@ int32_t An_Appointment::NextOccurrence() const
     return ComputeNext(t) == Next::Found ? t : 0;
 }
 
-bool An_Appointment::AdvanceToNextOccurrence()
-{
-    return ApplyNext(NextOccurrence());
-}
+bool An_Appointment::AdvanceToNextOccurrence() { return ApplyNext(NextOccurrence()); }
 
 bool An_Appointment::ApplyNext(int32_t t)
 {

@@ -84,8 +84,8 @@ SettingsLoadResult SettingsFile::Load(SettingsRecord& r, StoreHost& host, const 
                                      ? " It is left as it is, and settings changed in this session are not saved "
                                        "over it. Please check the file and start LorvoCal again."
                                      : "";
-        host.ShowMessage("LorvoCal could not read its settings file " + readPath + why +
-                             ". The default settings are used." + kept,
+        host.ShowMessage("LorvoCal could not read its settings file " + readPath + why
+                             + ". The default settings are used." + kept,
                          storemb::kOk | storemb::kIconExclamation);
     }
     if (r.MonthBackgroundPath[0])

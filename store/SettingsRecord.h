@@ -108,7 +108,7 @@ struct SettingsRecord {
     uint32_t PlannerBackgroundBitmap;
 };
 
-#define LORVO_SETTINGS_AT(field, offset) \
+#define LORVO_SETTINGS_AT(field, offset)                                                                               \
     static_assert(offsetof(SettingsRecord, field) == (offset), #field " must be at " #offset)
 LORVO_SETTINGS_AT(DailyWebsiteEnabled, 0);
 LORVO_SETTINGS_AT(DailyWebsiteAsk, 1);

@@ -6,7 +6,7 @@
 namespace store {
 
 namespace {
-const char* const kWeekdayCopies[7] = {"LorvoCal.Sun.bin", "LorvoCal.Mon.bin", "LorvoCal.Tue.bin", "LorvoCal.Wed.bin",
+const char* const kWeekdayCopies[7] = {"LorvoCal.Sun.bin",  "LorvoCal.Mon.bin", "LorvoCal.Tue.bin", "LorvoCal.Wed.bin",
                                        "LorvoCal.Thur.bin", "LorvoCal.Fri.bin", "LorvoCal.Sat.bin"};
 
 // The entries' times are 32-bit counts from 1970: a clock outside them

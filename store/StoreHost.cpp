@@ -1,7 +1,7 @@
 #include "store/StoreHost.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 namespace store {
 

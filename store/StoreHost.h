@@ -114,13 +114,11 @@ public:
     virtual void RegCloseUserKey(StoreRegKey key) = 0;
     // True only when the value exists as REG_SZ of at most maxChars
     // characters; the text is read bounded and cut at its first zero.
-    virtual bool RegGetString(StoreRegKey key, const std::string& name, std::size_t maxChars,
-                              std::string& text) = 0;
+    virtual bool RegGetString(StoreRegKey key, const std::string& name, std::size_t maxChars, std::string& text) = 0;
     // True only when the value exists as REG_DWORD.
     virtual bool RegGetDword(StoreRegKey key, const std::string& name, std::uint32_t& value) = 0;
     // True only when the value exists as REG_BINARY of exactly length bytes.
-    virtual bool RegGetBinary(StoreRegKey key, const std::string& name, void* buffer,
-                              std::size_t length) = 0;
+    virtual bool RegGetBinary(StoreRegKey key, const std::string& name, void* buffer, std::size_t length) = 0;
 
     // --- timers on the main frame's window. When one fires the host calls
     // store::ReminderTimerProc(id) (store/TimerIds.h) for ids armed here.
@@ -133,8 +131,7 @@ public:
     virtual int ShowMessage(const std::string& text, unsigned flags) = 0;
     // ShellExecute with the given verb (empty = default), file and
     // parameters, shown normally, no working folder.
-    virtual bool ShellOpen(const std::string& verb, const std::string& file,
-                           const std::string& parameters) = 0;
+    virtual bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) = 0;
 
     // --- the windows
     // Repaints the month view when it shows that year and month.
@@ -149,8 +146,9 @@ public:
     // Opens (or brings forward) the day planner of that date.
     virtual void OpenDayPlanner(int year, int month, int day) = 0;
     virtual void ActivateMainFrame() = 0;
-    virtual void ShowReminderPopup(int year, int month, int day, int hour, int minute,
-                                   const std::string& text, bool dayBefore) = 0;
+    virtual void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text,
+                                   bool dayBefore)
+        = 0;
 };
 
 // The one host of the program (not owned). The program sets it before the

@@ -64,8 +64,8 @@ bool ParseSyncImportLine(const std::string& rawLine, SyncImportFields& f)
     f.hour = fw::ParseLeadingIntSaturating(fields[3]);
     f.minute = fw::ParseLeadingIntSaturating(fields[4]);
     f.text = text;
-    return f.year >= 1970 && f.year <= 2037 && f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 31 &&
-           f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
+    return f.year >= 1970 && f.year <= 2037 && f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 31 && f.hour >= 0
+           && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
 }
 
 void All_Appointments::ExportUpcomingForSync()
@@ -80,8 +80,8 @@ void All_Appointments::ExportUpcomingForSync()
     for (An_Appointment* entry : Entries()) {
         const int64_t t = entry->m_time;
         if (t >= now - kExportBackSeconds && t <= now + kExportAheadSeconds)
-            out += FormatSyncExportLine(entry->m_year, entry->m_month, entry->m_day, entry->m_hour,
-                                        entry->m_minute, entry->m_text);
+            out += FormatSyncExportLine(entry->m_year, entry->m_month, entry->m_day, entry->m_hour, entry->m_minute,
+                                        entry->m_text);
     }
     host.WriteFileSafely(path, out);
 }

@@ -25,9 +25,9 @@ std::string ResultLine(const An_Appointment& e)
     std::string time;
     FormatTime(e.m_hour, e.m_minute, time, SettingMilitaryTime() ? 1 : 0);
     const char* month = ShortMonthName(e.m_month);
-    return fw::Format("%s %d, %d at %s  %s", month ? month : "", static_cast<int>(e.m_day),
-                      static_cast<int>(e.m_year), time.c_str(), e.m_text.c_str()) +
-           "\r\n";
+    return fw::Format("%s %d, %d at %s  %s", month ? month : "", static_cast<int>(e.m_day), static_cast<int>(e.m_year),
+                      time.c_str(), e.m_text.c_str())
+           + "\r\n";
 }
 
 }  // namespace
@@ -63,9 +63,9 @@ void All_Appointments::FindText(const std::string& text, int ignoreCase)
     } else if (matches < kMatchLimit) {
         WriteSearchResults(results);
     } else {
-        host.ShowMessage("Found lots of entries with the text \"" + text +
-                             ". Try searching with a more unique text string. Here are some of the entries:\n\n" +
-                             results,
+        host.ShowMessage("Found lots of entries with the text \"" + text
+                             + ". Try searching with a more unique text string. Here are some of the entries:\n\n"
+                             + results,
                          info);
     }
 }

@@ -4,8 +4,8 @@ namespace store {
 
 bool TimerIdAllocator::IsFixedId(unsigned id)
 {
-    return (id >= 3000 && id <= 3009) || (id >= 3444 && id <= 3453) ||
-           (id >= 3488 && id <= 3498) || id == 6969 || id == 7979;
+    return (id >= 3000 && id <= 3009) || (id >= 3444 && id <= 3453) || (id >= 3488 && id <= 3498) || id == 6969
+           || id == 7979;
 }
 
 unsigned TimerIdAllocator::Allocate()
@@ -22,10 +22,7 @@ unsigned TimerIdAllocator::Allocate()
     }
 }
 
-void TimerIdAllocator::Release(unsigned id)
-{
-    m_inUse.erase(id);
-}
+void TimerIdAllocator::Release(unsigned id) { m_inUse.erase(id); }
 
 void TimerIdAllocator::Reset()
 {

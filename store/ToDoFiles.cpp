@@ -17,8 +17,8 @@ constexpr std::size_t kTextFieldBytes = 100;
 int32_t GetInt32(const char* p)
 {
     const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
-                                static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8
+                                | static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24);
 }
 
 void PutInt32(char* p, int32_t value)
@@ -155,10 +155,10 @@ std::string ToDoLists::UnreadableMessage() const
     if (count == 0)
         return std::string();
     if (count == 1)
-        return "The to-do list file could not be read:" + files +
-               "\n\nIts list starts empty, and the file is kept as it is unless you fill the list.";
-    return "The to-do list files could not be read:" + files +
-           "\n\nTheir lists start empty, and each file is kept as it is unless you fill its list.";
+        return "The to-do list file could not be read:" + files
+               + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list.";
+    return "The to-do list files could not be read:" + files
+           + "\n\nTheir lists start empty, and each file is kept as it is unless you fill its list.";
 }
 
 }  // namespace store

@@ -7,10 +7,7 @@ namespace store {
 
 const char kScheduleRangeMessage[] = "Please select a date after 1970 and before 2036.";
 
-CalendarDate CalendarDateOf(const fw::LocalTime& time)
-{
-    return CalendarDate{time.Year(), time.Month(), time.Day()};
-}
+CalendarDate CalendarDateOf(const fw::LocalTime& time) { return CalendarDate{time.Year(), time.Month(), time.Day()}; }
 
 CalendarDate NextCalendarDay(const CalendarDate& date)
 {

@@ -37,9 +37,8 @@ HBITMAP SelectBackgroundImage(bool forPlanner, HBITMAP current)
     HWND owner = GetActiveWindow();
 
     if (current) {
-        int answer = fw::ShowMessage(
-            "Select a new image - press Yes.\nRemove the current image - press No.",
-            MB_YESNOCANCEL | MB_ICONQUESTION);
+        int answer = fw::ShowMessage("Select a new image - press Yes.\nRemove the current image - press No.",
+                                     MB_YESNOCANCEL | MB_ICONQUESTION);
         if (answer == IDCANCEL)
             return current;
         if (answer == IDNO) {
@@ -50,8 +49,7 @@ HBITMAP SelectBackgroundImage(bool forPlanner, HBITMAP current)
     }
 
     std::string chosen;
-    if (!fw::GetSeams().PickOpenFile(owner, "Bitmap files (*.bmp)|*.bmp||", chosen,
-                                     OFN_FILEMUSTEXIST,
+    if (!fw::GetSeams().PickOpenFile(owner, "Bitmap files (*.bmp)|*.bmp||", chosen, OFN_FILEMUSTEXIST,
                                      "Select a bitmap file to use as a background image"))
         return current;
     if (chosen.size() > kMaxBackgroundPath) {
@@ -62,8 +60,7 @@ HBITMAP SelectBackgroundImage(bool forPlanner, HBITMAP current)
         return current;
     }
     store::SetSettingsText(path, chosen.c_str());
-    HBITMAP bitmap = static_cast<HBITMAP>(
-        LoadImageA(nullptr, chosen.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+    HBITMAP bitmap = static_cast<HBITMAP>(LoadImageA(nullptr, chosen.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
     if (current)
         DeleteObject(current);
     return bitmap;

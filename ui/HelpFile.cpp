@@ -5,10 +5,7 @@
 
 namespace ui {
 
-std::string HelpFilePath()
-{
-    return store::GetExeFolder() + "\\LorvoCal.chm";
-}
+std::string HelpFilePath() { return store::GetExeFolder() + "\\LorvoCal.chm"; }
 
 void OpenHelpFile(HWND owner)
 {

@@ -14,13 +14,13 @@ namespace fw {
 // 2038-01-19 03:14:07 UTC, or fields that name no real date or time.
 class DateTimeError : public std::runtime_error {
 public:
-    explicit DateTimeError(const std::string& what) : std::runtime_error(what) {}
+    explicit DateTimeError(const std::string& what) : std::runtime_error(what) { }
 };
 
 struct LocalFields {
     int year = 1970;
-    int month = 1;   // 1..12
-    int day = 1;     // 1..31
+    int month = 1;  // 1..12
+    int day = 1;    // 1..31
     int hour = 0;
     int minute = 0;
     int second = 0;
@@ -52,7 +52,7 @@ public:
 // A constant offset, no daylight saving.
 class FixedOffsetZone : public TimeZoneRule {
 public:
-    explicit FixedOffsetZone(int offsetSeconds) : m_offset(offsetSeconds) {}
+    explicit FixedOffsetZone(int offsetSeconds) : m_offset(offsetSeconds) { }
     int OffsetAtUtc(int64_t) const override { return m_offset; }
 
 private:
@@ -63,7 +63,7 @@ private:
 // Sunday of March 01:00 UTC to the last Sunday of October 01:00 UTC.
 class EuropeanZone : public TimeZoneRule {
 public:
-    explicit EuropeanZone(int standardOffsetSeconds) : m_standard(standardOffsetSeconds) {}
+    explicit EuropeanZone(int standardOffsetSeconds) : m_standard(standardOffsetSeconds) { }
     int OffsetAtUtc(int64_t utc) const override;
 
 private:
@@ -81,9 +81,10 @@ void SetClockForTest(int64_t (*clock)());
 class TimeSpan {
 public:
     TimeSpan() = default;
-    explicit TimeSpan(int64_t seconds) : m_seconds(seconds) {}
+    explicit TimeSpan(int64_t seconds) : m_seconds(seconds) { }
     TimeSpan(int64_t days, int hours, int minutes, int seconds)
-        : m_seconds(((days * 24 + hours) * 60 + minutes) * 60 + seconds) {}
+        : m_seconds(((days * 24 + hours) * 60 + minutes) * 60 + seconds)
+    { }
 
     int64_t TotalSeconds() const { return m_seconds; }
     int64_t TotalMinutes() const { return m_seconds / 60; }
@@ -114,8 +115,7 @@ public:
 
     static LocalTime Now();
     // Like the constructor, but reports failure instead of throwing.
-    static bool TryFromLocal(int year, int month, int day, int hour, int minute, int second,
-                             LocalTime& out);
+    static bool TryFromLocal(int year, int month, int day, int hour, int minute, int second, LocalTime& out);
 
     int64_t Seconds() const { return m_seconds; }
     int32_t Seconds32() const { return static_cast<int32_t>(m_seconds); }

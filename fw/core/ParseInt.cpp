@@ -9,8 +9,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // Accumulates digits from text[pos...] into a saturated magnitude.
 // Returns the number of digits read.
-size_t ReadDigits(std::string_view text, size_t pos, uint64_t limit, uint64_t& magnitude,
-                  bool& overflow) {
+size_t ReadDigits(std::string_view text, size_t pos, uint64_t limit, uint64_t& magnitude, bool& overflow)
+{
     size_t start = pos;
     magnitude = 0;
     overflow = false;
@@ -39,10 +39,12 @@ struct SignedDigits {
     bool overflow = false;
 };
 
-SignedDigits ReadSigned(std::string_view text, uint64_t maxPositive) {
+SignedDigits ReadSigned(std::string_view text, uint64_t maxPositive)
+{
     SignedDigits r;
     size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         r.negative = text[pos] == '-';
         ++pos;
@@ -54,12 +56,16 @@ SignedDigits ReadSigned(std::string_view text, uint64_t maxPositive) {
 }
 
 template <typename T>
-ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue) {
+ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue)
+{
     const SignedDigits r = ReadSigned(text, static_cast<uint64_t>(maxValue));
-    if (r.digits == 0) return ParseStatus::NotANumber;
+    if (r.digits == 0)
+        return ParseStatus::NotANumber;
     size_t pos = r.end;
-    while (pos < text.size() && IsBlank(text[pos])) ++pos;
-    if (pos != text.size()) return ParseStatus::NotANumber;
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    if (pos != text.size())
+        return ParseStatus::NotANumber;
     if (r.overflow) {
         value = r.negative ? minValue : maxValue;
         return ParseStatus::Overflow;
@@ -73,17 +79,18 @@ ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue) 
 
 }  // namespace
 
-ParseStatus ParseInt(std::string_view text, int& value) {
-    return ParseWhole<int>(text, value, INT_MIN, INT_MAX);
-}
+ParseStatus ParseInt(std::string_view text, int& value) { return ParseWhole<int>(text, value, INT_MIN, INT_MAX); }
 
-ParseStatus ParseInt64(std::string_view text, int64_t& value) {
+ParseStatus ParseInt64(std::string_view text, int64_t& value)
+{
     return ParseWhole<int64_t>(text, value, INT64_MIN, INT64_MAX);
 }
 
-int ParseLeadingIntSaturating(std::string_view text) {
+int ParseLeadingIntSaturating(std::string_view text)
+{
     const SignedDigits r = ReadSigned(text, static_cast<uint64_t>(INT_MAX));
-    if (r.digits == 0 || r.magnitude == 0) return 0;
+    if (r.digits == 0 || r.magnitude == 0)
+        return 0;
     return static_cast<int>(r.negative ? -static_cast<int64_t>(r.magnitude) : static_cast<int64_t>(r.magnitude));
 }
 

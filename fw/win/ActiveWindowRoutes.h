@@ -19,14 +19,17 @@ class ActiveWindowRoutes {
 public:
     // The ids this table forwards; any other id is not its concern.
     template <std::size_t N>
-    explicit ActiveWindowRoutes(const UINT (&forwarded)[N]) : m_forwarded(forwarded, forwarded + N) {}
+    explicit ActiveWindowRoutes(const UINT (&forwarded)[N]) : m_forwarded(forwarded, forwarded + N)
+    { }
 
     // When the active window is exactly a T, id runs serve on it: a member
     // function of T (&T::OnNext) or anything callable with a T&. An id the
     // table does not forward is not registered.
     template <class T, class Serve>
-    void Register(UINT id, Serve serve) {
-        if (!Forwards(id)) return;
+    void Register(UINT id, Serve serve)
+    {
+        if (!Forwards(id))
+            return;
         m_routes.push_back(Route{&T::ClassInfo(), &IsExactly<T, Window>, id,
                                  [serve](Window& w) { std::invoke(serve, static_cast<T&>(w)); }});
     }

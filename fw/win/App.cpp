@@ -11,22 +11,27 @@ App* g_app = nullptr;
 HINSTANCE g_instance = nullptr;
 
 // The program file's name without its folder and extension.
-std::string ModuleBaseName() {
+std::string ModuleBaseName()
+{
     char path[MAX_PATH] = {};
     const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string name(path, n < MAX_PATH ? n : 0);
     const size_t slash = name.find_last_of("\\/");
-    if (slash != std::string::npos) name.erase(0, slash + 1);
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
     const size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name.erase(dot);
+    if (dot != std::string::npos)
+        name.erase(dot);
     return name;
 }
 }  // namespace
 
 App::App() : m_previous(g_app) { g_app = this; }
 
-App::~App() {
-    if (g_app == this) g_app = m_previous;
+App::~App()
+{
+    if (g_app == this)
+        g_app = m_previous;
 }
 
 App* App::Current() { return g_app; }
@@ -35,7 +40,8 @@ HINSTANCE App::Instance() { return g_instance ? g_instance : GetModuleHandleA(nu
 
 void App::SetInstance(HINSTANCE instance) { g_instance = instance; }
 
-const std::string& App::Title() {
+const std::string& App::Title()
+{
     static const std::string title = [] {
         char buffer[256] = {};
         const int n = LoadStringA(Instance(), FW_IDS_APP_TITLE, buffer, sizeof buffer);
@@ -44,26 +50,29 @@ const std::string& App::Title() {
     return title;
 }
 
-int App::RunApplication() {
-    if (!InitInstance()) return ExitInstance(0);
+int App::RunApplication()
+{
+    if (!InitInstance())
+        return ExitInstance(0);
     return ExitInstance(Run());
 }
 
 namespace {
 
-bool IsEditControl(HWND hwnd) {
+bool IsEditControl(HWND hwnd)
+{
     char name[16] = {};
     return GetClassNameA(hwnd, name, sizeof name) > 0 && lstrcmpiA(name, "Edit") == 0;
 }
 
 // The command that table gives a plain Ctrl+key, or 0.
-UINT CtrlKeyCommand(HACCEL table, WPARAM key) {
+UINT CtrlKeyCommand(HACCEL table, WPARAM key)
+{
     ACCEL entries[64];
     const int n = CopyAcceleratorTableA(table, entries, 64);
     for (int i = 0; i < n; ++i) {
         const ACCEL& a = entries[i];
-        if ((a.fVirt & (FVIRTKEY | FCONTROL)) == (FVIRTKEY | FCONTROL) && !(a.fVirt & (FSHIFT | FALT)) &&
-            a.key == key)
+        if ((a.fVirt & (FVIRTKEY | FCONTROL)) == (FVIRTKEY | FCONTROL) && !(a.fVirt & (FSHIFT | FALT)) && a.key == key)
             return a.cmd;
     }
     return 0;
@@ -74,48 +83,68 @@ UINT CtrlKeyCommand(HACCEL table, WPARAM key) {
 // The editing keys an edit control serves on its own (select all, copy,
 // paste, cut, undo) stay with the control unless a window on the
 // accelerator target's route really takes their command.
-bool App::EditKeepsKey(const MSG& msg) const {
-    if (msg.message != WM_KEYDOWN || !IsEditControl(msg.hwnd)) return false;
-    if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0) return false;
+bool App::EditKeepsKey(const MSG& msg) const
+{
+    if (msg.message != WM_KEYDOWN || !IsEditControl(msg.hwnd))
+        return false;
+    if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_MENU) < 0)
+        return false;
     switch (msg.wParam) {
-    case 'A': case 'C': case 'V': case 'X': case 'Z': break;
-    default: return false;
+    case 'A':
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Z':
+        break;
+    default:
+        return false;
     }
     const UINT command = CtrlKeyCommand(m_accelerators, msg.wParam);
-    if (command == 0) return false;
+    if (command == 0)
+        return false;
     Window* target = Window::FromHandle(m_acceleratorTarget);
     CommandUpdate update;
     update.id = command;
     return target == nullptr || !target->RouteCommand(command, &update) || !update.enabled;
 }
 
-bool App::PreTranslateMessage(MSG& msg) {
-    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || msg.hwnd == nullptr) return false;
-    if (m_accelerators == nullptr || !IsWindow(m_acceleratorTarget)) return false;
-    if (EditKeepsKey(msg)) return false;
+bool App::PreTranslateMessage(MSG& msg)
+{
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || msg.hwnd == nullptr)
+        return false;
+    if (m_accelerators == nullptr || !IsWindow(m_acceleratorTarget))
+        return false;
+    if (EditKeepsKey(msg))
+        return false;
     return TranslateAcceleratorA(m_acceleratorTarget, m_accelerators, &msg) != 0;
 }
 
-int App::Run() {
+int App::Run()
+{
     MSG msg;
     for (;;) {
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
-        if (got == 0) return static_cast<int>(msg.wParam);
-        if (got == -1) return -1;
-        if (PreTranslateMessage(msg)) continue;
+        if (got == 0)
+            return static_cast<int>(msg.wParam);
+        if (got == -1)
+            return -1;
+        if (PreTranslateMessage(msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
 }
 
-bool App::PumpPending() {
+bool App::PumpPending()
+{
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return false;
         }
-        if (PreTranslateMessage(msg)) continue;
+        if (PreTranslateMessage(msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }

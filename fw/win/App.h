@@ -48,7 +48,8 @@ public:
     // instead of becoming an accelerator's command.
     bool EditKeepsKey(const MSG& msg) const;
 
-    void SetAccelerators(HACCEL table, HWND target) {
+    void SetAccelerators(HACCEL table, HWND target)
+    {
         m_accelerators = table;
         m_acceleratorTarget = target;
     }

@@ -19,7 +19,8 @@ struct CommandUpdate {
     bool checkSet = false;  // the item's check mark is left alone unless set
 
     void Enable(bool on) { enabled = on; }
-    void SetCheck(bool on) {
+    void SetCheck(bool on)
+    {
         checked = on;
         checkSet = true;
     }
@@ -32,10 +33,12 @@ struct Command {
     using Updater = void (T::*)(CommandUpdate&);
 
     constexpr Command(UINT id_, Handler h, Updater u = nullptr)
-        : first(id_), last(id_), handler(h), rangeHandler(nullptr), update(u) {}
+        : first(id_), last(id_), handler(h), rangeHandler(nullptr), update(u)
+    { }
     // A range of ids served by one handler that is told which id came.
     constexpr Command(UINT first_, UINT last_, RangeHandler h, Updater u = nullptr)
-        : first(first_), last(last_), handler(nullptr), rangeHandler(h), update(u) {}
+        : first(first_), last(last_), handler(nullptr), rangeHandler(h), update(u)
+    { }
 
     UINT first;
     UINT last;
@@ -51,7 +54,8 @@ public:
     // Executes id when update is null, otherwise fills *update. Returns
     // whether this target's table holds the id. Overrides look in their own
     // table first and then call their base class.
-    virtual bool OnCmdMsg(UINT id, CommandUpdate* update) {
+    virtual bool OnCmdMsg(UINT id, CommandUpdate* update)
+    {
         (void)id;
         (void)update;
         return false;
@@ -63,12 +67,15 @@ public:
 // The table must be complete where this is called: define OnCmdMsg in the
 // .cpp after the table, or use the pointer-and-count form.
 template <class T>
-bool DispatchCommand(T* self, const Command<T>* table, std::size_t count, UINT id, CommandUpdate* update) {
+bool DispatchCommand(T* self, const Command<T>* table, std::size_t count, UINT id, CommandUpdate* update)
+{
     for (std::size_t i = 0; i < count; ++i) {
         const Command<T>& c = table[i];
-        if (id < c.first || id > c.last) continue;
+        if (id < c.first || id > c.last)
+            continue;
         if (update != nullptr) {
-            if (c.update != nullptr) (self->*c.update)(*update);
+            if (c.update != nullptr)
+                (self->*c.update)(*update);
         } else if (c.handler != nullptr) {
             (self->*c.handler)();
         } else if (c.rangeHandler != nullptr) {
@@ -80,7 +87,8 @@ bool DispatchCommand(T* self, const Command<T>* table, std::size_t count, UINT i
 }
 
 template <class T, std::size_t N>
-bool DispatchCommand(T* self, const Command<T> (&table)[N], UINT id, CommandUpdate* update) {
+bool DispatchCommand(T* self, const Command<T> (&table)[N], UINT id, CommandUpdate* update)
+{
     return DispatchCommand(self, table, N, id, update);
 }
 

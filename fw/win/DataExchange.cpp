@@ -14,7 +14,8 @@ const char kEnterNoMoreThan[] = "Enter no more than %1 characters.";
 
 namespace {
 
-std::string ControlText(HWND control) {
+std::string ControlText(HWND control)
+{
     const int length = GetWindowTextLengthA(control);
     std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
     const int got = GetWindowTextA(control, &text[0], length + 1);
@@ -22,7 +23,8 @@ std::string ControlText(HWND control) {
     return text;
 }
 
-bool IsClass(HWND control, const char* name) {
+bool IsClass(HWND control, const char* name)
+{
     char cls[32] = {};
     GetClassNameA(control, cls, sizeof cls);
     return lstrcmpiA(cls, name) == 0;
@@ -30,12 +32,15 @@ bool IsClass(HWND control, const char* name) {
 
 }  // namespace
 
-void DataExchange::Fail(int id, const std::string& message) {
-    if (m_failed) return;
+void DataExchange::Fail(int id, const std::string& message)
+{
+    if (m_failed)
+        return;
     m_failed = true;
     ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
     HWND control = Control(id);
-    if (control == nullptr) return;
+    if (control == nullptr)
+        return;
     SetFocus(control);
     if (IsClass(control, "Edit"))
         SendMessageA(control, EM_SETSEL, 0, -1);
@@ -43,8 +48,10 @@ void DataExchange::Fail(int id, const std::string& message) {
         SendMessageA(control, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
 }
 
-void DataExchange::Text(int id, std::string& value, int maxChars) {
-    if (m_failed) return;
+void DataExchange::Text(int id, std::string& value, int maxChars)
+{
+    if (m_failed)
+        return;
     HWND control = Control(id);
     if (!m_save) {
         if (maxChars > 0) {
@@ -66,8 +73,10 @@ void DataExchange::Int(int id, int& value) { ExchangeInt(id, value, false, 0, 0)
 
 void DataExchange::IntRange(int id, int& value, int lo, int hi) { ExchangeInt(id, value, true, lo, hi); }
 
-void DataExchange::ExchangeInt(int id, int& value, bool ranged, int lo, int hi) {
-    if (m_failed) return;
+void DataExchange::ExchangeInt(int id, int& value, bool ranged, int lo, int hi)
+{
+    if (m_failed)
+        return;
     if (!m_save) {
         SetWindowTextA(Control(id), Format("%d", value).c_str());
         return;
@@ -86,8 +95,10 @@ void DataExchange::ExchangeInt(int id, int& value, bool ranged, int lo, int hi) 
     value = parsed;
 }
 
-void DataExchange::Check(int id, int& value) {
-    if (m_failed) return;
+void DataExchange::Check(int id, int& value)
+{
+    if (m_failed)
+        return;
     HWND control = Control(id);
     if (!m_save) {
         SendMessageA(control, BM_SETCHECK, value != 0 ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -96,33 +107,41 @@ void DataExchange::Check(int id, int& value) {
     value = SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
-void DataExchange::Check(int id, bool& value) {
+void DataExchange::Check(int id, bool& value)
+{
     int v = value ? 1 : 0;
     Check(id, v);
     value = v != 0;
 }
 
-void DataExchange::Radio(int firstId, int& value) {
-    if (m_failed) return;
+void DataExchange::Radio(int firstId, int& value)
+{
+    if (m_failed)
+        return;
     HWND control = Control(firstId);
-    if (m_save) value = -1;
+    if (m_save)
+        value = -1;
     int index = 0;
     while (control != nullptr) {
         if (SendMessageA(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) {
             if (m_save) {
-                if (SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED && value < 0) value = index;
+                if (SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED && value < 0)
+                    value = index;
             } else {
                 SendMessageA(control, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
             }
             ++index;
         }
         control = GetWindow(control, GW_HWNDNEXT);
-        if (control != nullptr && (GetWindowLongPtrA(control, GWL_STYLE) & WS_GROUP)) break;
+        if (control != nullptr && (GetWindowLongPtrA(control, GWL_STYLE) & WS_GROUP))
+            break;
     }
 }
 
-void DataExchange::DateTime(int id, LocalTime& value) {
-    if (m_failed) return;
+void DataExchange::DateTime(int id, LocalTime& value)
+{
+    if (m_failed)
+        return;
     HWND control = Control(id);
     if (!m_save) {
         // One day inside the type's range at both ends, whatever the zone.
@@ -149,7 +168,8 @@ void DataExchange::DateTime(int id, LocalTime& value) {
         return;
     }
     SYSTEMTIME st{};
-    if (SendMessageA(control, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) != GDT_VALID) return;
+    if (SendMessageA(control, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) != GDT_VALID)
+        return;
     // Outside the type's range this raises the date type's own error.
     value = LocalTime(st.wYear, st.wMonth, st.wDay, st.wHour, st.wMinute, st.wSecond);
 }

@@ -18,7 +18,7 @@ class Dialog;
 
 class DataExchange {
 public:
-    DataExchange(HWND dialog, bool save) : m_dialog(dialog), m_save(save) {}
+    DataExchange(HWND dialog, bool save) : m_dialog(dialog), m_save(save) { }
 
     bool Saving() const { return m_save; }
     bool Failed() const { return m_failed; }
@@ -57,8 +57,8 @@ private:
 };
 
 // The framework's messages.
-extern const char kEnterInteger[];          // "Enter an integer."
-extern const char kEnterIntegerBetween[];   // "Enter an integer between %1 and %2."
-extern const char kEnterNoMoreThan[];       // "Enter no more than %1 characters."
+extern const char kEnterInteger[];         // "Enter an integer."
+extern const char kEnterIntegerBetween[];  // "Enter an integer between %1 and %2."
+extern const char kEnterNoMoreThan[];      // "Enter no more than %1 characters."
 
 }  // namespace fw

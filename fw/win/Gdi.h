@@ -14,13 +14,15 @@ template <class H>
 class GdiObject {
 public:
     GdiObject() = default;
-    explicit GdiObject(H handle) : m_handle(handle) {}
+    explicit GdiObject(H handle) : m_handle(handle) { }
     ~GdiObject() { Reset(); }
     GdiObject(const GdiObject&) = delete;
     GdiObject& operator=(const GdiObject&) = delete;
-    GdiObject(GdiObject&& other) noexcept : m_handle(other.Release()) {}
-    GdiObject& operator=(GdiObject&& other) noexcept {
-        if (this != &other) Reset(other.Release());
+    GdiObject(GdiObject&& other) noexcept : m_handle(other.Release()) { }
+    GdiObject& operator=(GdiObject&& other) noexcept
+    {
+        if (this != &other)
+            Reset(other.Release());
         return *this;
     }
 
@@ -28,8 +30,10 @@ public:
     operator H() const { return m_handle; }
     explicit operator bool() const { return m_handle != nullptr; }
     H Release() { return std::exchange(m_handle, nullptr); }
-    void Reset(H handle = nullptr) {
-        if (m_handle != nullptr) DeleteObject(m_handle);
+    void Reset(H handle = nullptr)
+    {
+        if (m_handle != nullptr)
+            DeleteObject(m_handle);
         m_handle = handle;
     }
 
@@ -40,8 +44,9 @@ private:
 class Font : public GdiObject<HFONT> {
 public:
     Font() = default;
-    explicit Font(const LOGFONTA& lf) : GdiObject(CreateFontIndirectA(&lf)) {}
-    bool Create(const LOGFONTA& lf) {
+    explicit Font(const LOGFONTA& lf) : GdiObject(CreateFontIndirectA(&lf)) { }
+    bool Create(const LOGFONTA& lf)
+    {
         Reset(CreateFontIndirectA(&lf));
         return Get() != nullptr;
     }
@@ -52,8 +57,9 @@ public:
 class Brush : public GdiObject<HBRUSH> {
 public:
     Brush() = default;
-    explicit Brush(COLORREF color) : GdiObject(CreateSolidBrush(color)) {}
-    bool CreateSolid(COLORREF color) {
+    explicit Brush(COLORREF color) : GdiObject(CreateSolidBrush(color)) { }
+    bool CreateSolid(COLORREF color)
+    {
         Reset(CreateSolidBrush(color));
         return Get() != nullptr;
     }
@@ -62,13 +68,13 @@ public:
 class Pen : public GdiObject<HPEN> {
 public:
     Pen() = default;
-    Pen(int style, int width, COLORREF color) : GdiObject(CreatePen(style, width, color)) {}
+    Pen(int style, int width, COLORREF color) : GdiObject(CreatePen(style, width, color)) { }
 };
 
 class Bitmap : public GdiObject<HBITMAP> {
 public:
     Bitmap() = default;
-    explicit Bitmap(HBITMAP handle) : GdiObject(handle) {}
+    explicit Bitmap(HBITMAP handle) : GdiObject(handle) { }
     // From the program's resources.
     static Bitmap Load(UINT id);
     // A .bmp file (LR_LOADFROMFILE).
@@ -80,13 +86,15 @@ public:
 class Icon {
 public:
     Icon() = default;
-    explicit Icon(HICON icon) : m_icon(icon) {}
+    explicit Icon(HICON icon) : m_icon(icon) { }
     ~Icon() { Reset(); }
     Icon(const Icon&) = delete;
     Icon& operator=(const Icon&) = delete;
-    Icon(Icon&& other) noexcept : m_icon(std::exchange(other.m_icon, nullptr)) {}
-    Icon& operator=(Icon&& other) noexcept {
-        if (this != &other) Reset(std::exchange(other.m_icon, nullptr));
+    Icon(Icon&& other) noexcept : m_icon(std::exchange(other.m_icon, nullptr)) { }
+    Icon& operator=(Icon&& other) noexcept
+    {
+        if (this != &other)
+            Reset(std::exchange(other.m_icon, nullptr));
         return *this;
     }
     // An icon resource at size x size pixels (16 for small icons).
@@ -96,8 +104,10 @@ public:
     operator HICON() const { return m_icon; }
     explicit operator bool() const { return m_icon != nullptr; }
     HICON Release() { return std::exchange(m_icon, nullptr); }
-    void Reset(HICON icon = nullptr) {
-        if (m_icon != nullptr) DestroyIcon(m_icon);
+    void Reset(HICON icon = nullptr)
+    {
+        if (m_icon != nullptr)
+            DestroyIcon(m_icon);
         m_icon = icon;
     }
 
@@ -108,9 +118,11 @@ private:
 // Selects an object into a DC for the guard's lifetime.
 class SelectGuard {
 public:
-    SelectGuard(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(object ? SelectObject(dc, object) : nullptr) {}
-    ~SelectGuard() {
-        if (m_previous != nullptr) SelectObject(m_dc, m_previous);
+    SelectGuard(HDC dc, HGDIOBJ object) : m_dc(dc), m_previous(object ? SelectObject(dc, object) : nullptr) { }
+    ~SelectGuard()
+    {
+        if (m_previous != nullptr)
+            SelectObject(m_dc, m_previous);
     }
     SelectGuard(const SelectGuard&) = delete;
     SelectGuard& operator=(const SelectGuard&) = delete;
@@ -126,7 +138,7 @@ private:
 // job's own flag (set by the job), not the device's technology.
 class DC {
 public:
-    explicit DC(HDC dc = nullptr, bool printing = false) : m_dc(dc), m_printing(printing) {}
+    explicit DC(HDC dc = nullptr, bool printing = false) : m_dc(dc), m_printing(printing) { }
 
     HDC Handle() const { return m_dc; }
     operator HDC() const { return m_dc; }
@@ -142,7 +154,10 @@ public:
     void FillRect(const RECT& rect, HBRUSH brush) { ::FillRect(m_dc, &rect, brush); }
     void FrameRect(const RECT& rect, HBRUSH brush) { ::FrameRect(m_dc, &rect, brush); }
     void InvertRect(const RECT& rect) { ::InvertRect(m_dc, &rect); }
-    bool Rectangle(int left, int top, int right, int bottom) { return ::Rectangle(m_dc, left, top, right, bottom) != FALSE; }
+    bool Rectangle(int left, int top, int right, int bottom)
+    {
+        return ::Rectangle(m_dc, left, top, right, bottom) != FALSE;
+    }
 
     bool TextOut(int x, int y, const std::string& text);
     int DrawText(const std::string& text, RECT& rect, UINT format);
@@ -158,12 +173,14 @@ public:
     int SetBkMode(int mode) { return ::SetBkMode(m_dc, mode); }
 
     bool DrawIcon(int x, int y, HICON icon) { return ::DrawIcon(m_dc, x, y, icon) != FALSE; }
-    bool DrawIcon(int x, int y, HICON icon, int size) {
+    bool DrawIcon(int x, int y, HICON icon, int size)
+    {
         return DrawIconEx(m_dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL) != FALSE;
     }
     // DrawState with DST_BITMAP (flags may add DSS_DISABLED and the like).
     bool DrawBitmap(int x, int y, int cx, int cy, HBITMAP bitmap, UINT flags = DSS_NORMAL);
-    bool BitBlt(int x, int y, int cx, int cy, HDC source, int sx, int sy, DWORD rop = SRCCOPY) {
+    bool BitBlt(int x, int y, int cx, int cy, HDC source, int sx, int sy, DWORD rop = SRCCOPY)
+    {
         return ::BitBlt(m_dc, x, y, cx, cy, source, sx, sy, rop) != FALSE;
     }
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_dc, index); }
@@ -191,8 +208,10 @@ private:
 class ClientDC : public DC {
 public:
     explicit ClientDC(HWND hwnd) : m_hwnd(hwnd) { m_dc = GetDC(hwnd); }
-    ~ClientDC() {
-        if (m_dc != nullptr) ReleaseDC(m_hwnd, m_dc);
+    ~ClientDC()
+    {
+        if (m_dc != nullptr)
+            ReleaseDC(m_hwnd, m_dc);
     }
     ClientDC(const ClientDC&) = delete;
     ClientDC& operator=(const ClientDC&) = delete;
@@ -205,8 +224,10 @@ private:
 class MemoryDC : public DC {
 public:
     explicit MemoryDC(HDC compatible = nullptr) { m_dc = CreateCompatibleDC(compatible); }
-    ~MemoryDC() {
-        if (m_dc != nullptr) DeleteDC(m_dc);
+    ~MemoryDC()
+    {
+        if (m_dc != nullptr)
+            DeleteDC(m_dc);
     }
     MemoryDC(const MemoryDC&) = delete;
     MemoryDC& operator=(const MemoryDC&) = delete;

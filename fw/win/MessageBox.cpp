@@ -6,7 +6,8 @@
 namespace fw {
 
 namespace {
-MessageBoxHandler& Handler() {
+MessageBoxHandler& Handler()
+{
     static MessageBoxHandler handler;
     return handler;
 }
@@ -14,7 +15,8 @@ MessageBoxHandler& Handler() {
 
 void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
 
-int ShowMessage(const std::string& text, UINT flags) {
+int ShowMessage(const std::string& text, UINT flags)
+{
     const std::string& caption = App::Title();
     if (Handler()) {
         // A copy: the handler may replace itself while it answers.

@@ -24,10 +24,7 @@ WindowWatch::~WindowWatch()
         m_next->m_prev = m_prev;
 }
 
-bool WindowWatch::Alive() const
-{
-    return m_window && m_window->Handle() && IsWindow(m_window->Handle());
-}
+bool WindowWatch::Alive() const { return m_window && m_window->Handle() && IsWindow(m_window->Handle()); }
 
 ModalGuard::ModalGuard(Window& window, std::initializer_list<HWND> disable) : m_watch(window)
 {

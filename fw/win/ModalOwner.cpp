@@ -2,12 +2,16 @@
 
 namespace fw {
 
-HWND ModalOwner(HWND hint) {
+HWND ModalOwner(HWND hint)
+{
     HWND owner = hint ? hint : GetActiveWindow();
-    if (owner == nullptr) return nullptr;
-    if (HWND root = GetAncestor(owner, GA_ROOT)) owner = root;
+    if (owner == nullptr)
+        return nullptr;
+    if (HWND root = GetAncestor(owner, GA_ROOT))
+        owner = root;
     HWND popup = GetLastActivePopup(owner);
-    if (popup != nullptr && IsWindowVisible(popup)) owner = popup;
+    if (popup != nullptr && IsWindowVisible(popup))
+        owner = popup;
     return owner;
 }
 

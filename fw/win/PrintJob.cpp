@@ -21,10 +21,11 @@ bool g_quitSeen = false;
 // Lets the status window and the rest of the program run while a job
 // prints: from the printer's abort procedure and between pages. False once
 // the user cancelled (or the program was asked to quit).
-bool PumpWhilePrinting() {
+bool PumpWhilePrinting()
+{
     MSG msg;
-    while (!g_quitSeen && (g_status == nullptr || !g_status->Cancelled()) &&
-           PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!g_quitSeen && (g_status == nullptr || !g_status->Cancelled())
+           && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             // For the program's own loop, once the job has ended.
             g_quitSeen = true;
@@ -41,15 +42,19 @@ bool PumpWhilePrinting() {
 
 BOOL CALLBACK AbortProc(HDC, int) { return PumpWhilePrinting() ? TRUE : FALSE; }
 
-HWND JobOwner(HWND owner) {
-    if (owner != nullptr) return owner;
+HWND JobOwner(HWND owner)
+{
+    if (owner != nullptr)
+        return owner;
     App* app = App::Current();
     return app != nullptr ? app->MainWindow() : nullptr;
 }
 
-std::string PrinterName(HGLOBAL devNames) {
+std::string PrinterName(HGLOBAL devNames)
+{
     std::string name;
-    if (devNames == nullptr) return name;
+    if (devNames == nullptr)
+        return name;
     if (auto* names = static_cast<DEVNAMES*>(GlobalLock(devNames))) {
         name = reinterpret_cast<const char*>(names) + names->wDeviceOffset;
         GlobalUnlock(devNames);
@@ -62,28 +67,35 @@ std::string PrinterName(HGLOBAL devNames) {
 // it takes the activation back), the status window, the printer's DC.
 class JobScope {
 public:
-    JobScope(HWND owner, HDC printer) : m_owner(owner), m_printer(printer) {}
-    ~JobScope() {
+    JobScope(HWND owner, HDC printer) : m_owner(owner), m_printer(printer) { }
+    ~JobScope()
+    {
         Finish();
-        if (m_printer != nullptr) DeleteDC(m_printer);
+        if (m_printer != nullptr)
+            DeleteDC(m_printer);
     }
     JobScope(const JobScope&) = delete;
     JobScope& operator=(const JobScope&) = delete;
 
-    void Begin(const PrintInfo& info) {
+    void Begin(const PrintInfo& info)
+    {
         if (m_owner != nullptr && IsWindow(m_owner)) {
             m_ownerWasEnabled = IsWindowEnabled(m_owner) != FALSE;
             EnableWindow(m_owner, FALSE);
             m_ownerDisabled = true;
         }
-        if (m_status.Create(m_owner, info.documentName, info.printerName)) g_status = &m_status;
+        if (m_status.Create(m_owner, info.documentName, info.printerName))
+            g_status = &m_status;
         g_quitSeen = false;
     }
-    void Finish() {
-        if (m_ownerDisabled && m_ownerWasEnabled && IsWindow(m_owner)) EnableWindow(m_owner, TRUE);
+    void Finish()
+    {
+        if (m_ownerDisabled && m_ownerWasEnabled && IsWindow(m_owner))
+            EnableWindow(m_owner, TRUE);
         m_ownerDisabled = false;
         g_status = nullptr;
-        if (m_status.Handle() != nullptr) m_status.DestroyWindow();
+        if (m_status.Handle() != nullptr)
+            m_status.DestroyWindow();
     }
     PrintJobStatus& Status() { return m_status; }
 
@@ -97,34 +109,41 @@ private:
 
 // The pages of the chosen range, each between StartPage and EndPage; false
 // when a page failed or the user cancelled.
-bool PrintPages(Printable& view, DC& dc, PrintInfo& info, PrintJobStatus& status) {
+bool PrintPages(Printable& view, DC& dc, PrintInfo& info, PrintJobStatus& status)
+{
     Seams& seams = GetSeams();
     for (UINT page = info.fromPage; page <= info.toPage; ++page) {
-        if (!PumpWhilePrinting()) return false;
+        if (!PumpWhilePrinting())
+            return false;
         info.currentPage = page;
-        if (status.Handle() != nullptr) status.ShowPage(page);
-        if (seams.StartPrintPage(dc) <= 0) return false;
+        if (status.Handle() != nullptr)
+            status.ShowPage(page);
+        if (seams.StartPrintPage(dc) <= 0)
+            return false;
         view.OnPrint(dc, info);
-        if (seams.EndPrintPage(dc) <= 0) return false;
+        if (seams.EndPrintPage(dc) <= 0)
+            return false;
     }
     return PumpWhilePrinting();
 }
 
 }  // namespace
 
-void Printable::OnBeginPrinting(DC&, PrintInfo&) {}
-void Printable::OnEndPrinting(DC&, PrintInfo&) {}
+void Printable::OnBeginPrinting(DC&, PrintInfo&) { }
+void Printable::OnEndPrinting(DC&, PrintInfo&) { }
 
 HWND CurrentPrintStatusWindow() { return g_status != nullptr ? g_status->Handle() : nullptr; }
 
-bool DoPreparePrinting(PrintInfo& info, HWND owner) {
+bool DoPreparePrinting(PrintInfo& info, HWND owner)
+{
     info.maxPage = std::max(info.maxPage, info.minPage);
     PRINTDLGA pd{};
     pd.lStructSize = sizeof pd;
     pd.hwndOwner = ModalOwner(JobOwner(owner));
     // The program reports a missing printer itself, with its own message.
     pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;
-    if (info.minPage == info.maxPage) pd.Flags |= PD_NOPAGENUMS;
+    if (info.minPage == info.maxPage)
+        pd.Flags |= PD_NOPAGENUMS;
     pd.nMinPage = static_cast<WORD>(std::min<UINT>(info.minPage, 0xFFFF));
     pd.nMaxPage = static_cast<WORD>(std::min<UINT>(info.maxPage, 0xFFFF));
     pd.nFromPage = pd.nMinPage;
@@ -134,10 +153,13 @@ bool DoPreparePrinting(PrintInfo& info, HWND owner) {
     DWORD error = 0;
     const bool chosen = GetSeams().PickPrinter(pd, error);
     info.printerName = PrinterName(pd.hDevNames);
-    if (pd.hDevMode != nullptr) GlobalFree(pd.hDevMode);
-    if (pd.hDevNames != nullptr) GlobalFree(pd.hDevNames);
+    if (pd.hDevMode != nullptr)
+        GlobalFree(pd.hDevMode);
+    if (pd.hDevNames != nullptr)
+        GlobalFree(pd.hDevNames);
     if (!chosen || pd.hDC == nullptr) {
-        if (pd.hDC != nullptr) DeleteDC(pd.hDC);
+        if (pd.hDC != nullptr)
+            DeleteDC(pd.hDC);
         if (chosen || error != 0) {
             info.failed = true;
             ShowMessage(kPrintFailedMessage, MB_OK | MB_ICONEXCLAMATION);
@@ -155,11 +177,13 @@ bool DoPreparePrinting(PrintInfo& info, HWND owner) {
     return true;
 }
 
-PrintOutcome RunPrintJob(Printable& view, const std::string& documentName, HWND owner) {
+PrintOutcome RunPrintJob(Printable& view, const std::string& documentName, HWND owner)
+{
     PrintInfo info;
     info.documentName = documentName;
     if (!view.OnPreparePrinting(info) || info.printer == nullptr) {
-        if (info.printer != nullptr) DeleteDC(info.printer);
+        if (info.printer != nullptr)
+            DeleteDC(info.printer);
         return info.failed ? PrintOutcome::Failed : PrintOutcome::Cancelled;
     }
 

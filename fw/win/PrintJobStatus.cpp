@@ -13,7 +13,8 @@ constexpr int kWidth = 300;
 constexpr int kLine = 20;
 
 HWND AddControl(HWND parent, const char* cls, const std::string& text, DWORD style, int x, int y, int cx, int cy,
-                int id) {
+                int id)
+{
     HWND control = CreateWindowExA(0, cls, text.c_str(), WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), App::Instance(), nullptr);
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
@@ -22,7 +23,8 @@ HWND AddControl(HWND parent, const char* cls, const std::string& text, DWORD sty
 
 }  // namespace
 
-bool PrintJobStatus::Create(HWND owner, const std::string& documentName, const std::string& printerName) {
+bool PrintJobStatus::Create(HWND owner, const std::string& documentName, const std::string& printerName)
+{
     m_document = documentName;
     m_printer = printerName;
     RECT around{};
@@ -37,13 +39,15 @@ bool PrintJobStatus::Create(HWND owner, const std::string& documentName, const s
     const int y = (around.top + around.bottom - cy) / 2;
     // A dialog's face colour behind the texts.
     RegisterWindowClass(kStatusClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!CreateEx(WS_EX_DLGMODALFRAME, kStatusClass, App::Title().c_str(), style, x, y, cx, cy, owner)) return false;
+    if (!CreateEx(WS_EX_DLGMODALFRAME, kStatusClass, App::Title().c_str(), style, x, y, cx, cy, owner))
+        return false;
     ShowWindow(Handle(), SW_SHOWNORMAL);
     UpdateWindow(Handle());
     return true;
 }
 
-int PrintJobStatus::OnCreate(CREATESTRUCTA*) {
+int PrintJobStatus::OnCreate(CREATESTRUCTA*)
+{
     const DWORD centred = SS_CENTER | SS_NOPREFIX;
     AddControl(Handle(), "STATIC", "Printing", centred, 10, 10, kWidth - 20, kLine, -1);
     AddControl(Handle(), "STATIC", m_document, centred, 10, 10 + kLine, kWidth - 20, kLine, -1);
@@ -56,12 +60,14 @@ int PrintJobStatus::OnCreate(CREATESTRUCTA*) {
     return 0;
 }
 
-void PrintJobStatus::ShowPage(UINT page) {
+void PrintJobStatus::ShowPage(UINT page)
+{
     SetDlgItemTextA(Handle(), kPageLine, Format("Page %u", page).c_str());
     UpdateWindow(Handle());
 }
 
-bool PrintJobStatus::OnCommand(UINT id, UINT code, HWND control) {
+bool PrintJobStatus::OnCommand(UINT id, UINT code, HWND control)
+{
     if (id == IDCANCEL) {
         Cancel();
         return true;
@@ -72,7 +78,8 @@ bool PrintJobStatus::OnCommand(UINT id, UINT code, HWND control) {
 // The close box cancels the job; the window goes when the job ends.
 void PrintJobStatus::OnClose() { Cancel(); }
 
-void PrintJobStatus::Cancel() {
+void PrintJobStatus::Cancel()
+{
     m_cancelled = true;
     EnableWindow(Item(IDCANCEL), FALSE);
 }

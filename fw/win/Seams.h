@@ -43,8 +43,8 @@ public:
     virtual int AbortPrintDoc(HDC printer);
     // ShellExecute; returns its result (> 32 is success).
     virtual INT_PTR ShellOpen(HWND owner, const std::string& verb, const std::string& file,
-                              const std::string& parameters = std::string(), const std::string& directory = std::string(),
-                              int show = SW_SHOWNORMAL);
+                              const std::string& parameters = std::string(),
+                              const std::string& directory = std::string(), int show = SW_SHOWNORMAL);
     // sndPlaySound; an empty name stops the sound that plays.
     virtual bool PlayWave(const std::string& file, UINT flags);
     virtual bool Beep(UINT type);

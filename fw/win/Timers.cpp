@@ -12,12 +12,14 @@ namespace {
 
 using Key = std::pair<HWND, UINT_PTR>;
 
-std::map<Key, TimerCallback>& Callbacks() {
+std::map<Key, TimerCallback>& Callbacks()
+{
     static std::map<Key, TimerCallback> callbacks;
     return callbacks;
 }
 
-void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
+{
     auto it = Callbacks().find(Key(hwnd, id));
     if (it == Callbacks().end()) {
         // The window went away under a timer the map no longer knows.
@@ -41,14 +43,18 @@ void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD) {
 
 UINT_PTR SetWindowTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc) { return ::SetTimer(hwnd, id, ms, proc); }
 
-bool KillWindowTimer(HWND hwnd, UINT_PTR id) {
+bool KillWindowTimer(HWND hwnd, UINT_PTR id)
+{
     Callbacks().erase(Key(hwnd, id));
     return ::KillTimer(hwnd, id) != FALSE;
 }
 
-bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback) {
-    if (hwnd == nullptr || !callback) return false;
-    if (::SetTimer(hwnd, id, ms, &CallbackTimerProc) == 0) return false;
+bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback)
+{
+    if (hwnd == nullptr || !callback)
+        return false;
+    if (::SetTimer(hwnd, id, ms, &CallbackTimerProc) == 0)
+        return false;
     Callbacks()[Key(hwnd, id)] = std::move(callback);
     return true;
 }
@@ -57,10 +63,12 @@ bool KillCallbackTimer(HWND hwnd, UINT_PTR id) { return KillWindowTimer(hwnd, id
 
 bool HasCallbackTimer(HWND hwnd, UINT_PTR id) { return Callbacks().count(Key(hwnd, id)) != 0; }
 
-void ForgetCallbackTimers(HWND hwnd) {
+void ForgetCallbackTimers(HWND hwnd)
+{
     auto& callbacks = Callbacks();
     auto it = callbacks.lower_bound(Key(hwnd, 0));
-    while (it != callbacks.end() && it->first.first == hwnd) it = callbacks.erase(it);
+    while (it != callbacks.end() && it->first.first == hwnd)
+        it = callbacks.erase(it);
 }
 
 }  // namespace fw

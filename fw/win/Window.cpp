@@ -19,7 +19,8 @@ const char kDefaultClass[] = "FwWindow";
 // WM_NCCREATE (WM_GETMINMAXINFO) already reach it.
 thread_local Window* t_creating = nullptr;
 
-void DebugReport(const char* what) {
+void DebugReport(const char* what)
+{
     std::string line = "exception in a window procedure: ";
     line += what;
     line += "\n";
@@ -31,7 +32,8 @@ ExceptionReporter g_reporter = &DebugReport;
 // What a message answers when its handler threw: creation fails, a paint
 // request is validated so it does not come back at once, everything else
 // counts as handled.
-LRESULT ResultAfterException(HWND hwnd, UINT msg) {
+LRESULT ResultAfterException(HWND hwnd, UINT msg)
+{
     switch (msg) {
     case WM_NCCREATE:
         return FALSE;
@@ -55,7 +57,7 @@ struct Window::Frame {
     UINT msg;
     WPARAM wParam;
     LPARAM lParam;
-    LRESULT result = 0;          // of Default()
+    LRESULT result = 0;             // of Default()
     bool useDefaultResult = false;  // a handler without a result of its own ran
     bool objectGone = false;
 };
@@ -63,7 +65,8 @@ struct Window::Frame {
 void SetExceptionReporter(ExceptionReporter reporter) { g_reporter = reporter ? reporter : &DebugReport; }
 void ReportException(const char* what) { g_reporter(what); }
 
-const RuntimeClass& Window::ClassInfo() {
+const RuntimeClass& Window::ClassInfo()
+{
     static const RuntimeClass info{"Window"};
     return info;
 }
@@ -74,25 +77,31 @@ namespace {
 // Objects whose last modal guard ended after their window went. The code
 // that ran the loop may still be on the stack, so they are deleted from the
 // message loop.
-std::vector<Window*>& WindowsToDelete() {
+std::vector<Window*>& WindowsToDelete()
+{
     static std::vector<Window*> windows;
     return windows;
 }
 
-void CALLBACK DeleteWindowsProc(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK DeleteWindowsProc(HWND, UINT, UINT_PTR id, DWORD)
+{
     ::KillTimer(nullptr, id);
     std::vector<Window*> windows;
     windows.swap(WindowsToDelete());
-    for (Window* w : windows) delete w;
+    for (Window* w : windows)
+        delete w;
 }
 
 }  // namespace
 
 Window::Window() = default;
 
-Window::~Window() {
-    for (Frame* f = m_frame; f != nullptr; f = f->prev) f->objectGone = true;
-    for (WindowWatch* w = m_watches; w != nullptr; w = w->m_next) w->m_window = nullptr;
+Window::~Window()
+{
+    for (Frame* f = m_frame; f != nullptr; f = f->prev)
+        f->objectGone = true;
+    for (WindowWatch* w = m_watches; w != nullptr; w = w->m_next)
+        w->m_window = nullptr;
     m_watches = nullptr;
     if (m_deleteQueued) {
         auto& queued = WindowsToDelete();
@@ -102,22 +111,28 @@ Window::~Window() {
         HWND hwnd = m_hwnd;
         // Unbind first: no message may reach a half-destroyed object.
         Detach();
-        if (IsWindow(hwnd)) ::DestroyWindow(hwnd);
+        if (IsWindow(hwnd))
+            ::DestroyWindow(hwnd);
     }
 }
 
-Window* Window::FromHandle(HWND hwnd) {
-    if (hwnd == nullptr) return nullptr;
+Window* Window::FromHandle(HWND hwnd)
+{
+    if (hwnd == nullptr)
+        return nullptr;
     return static_cast<Window*>(GetPropA(hwnd, kBindingProp));
 }
 
-void Window::Attach(HWND hwnd) {
+void Window::Attach(HWND hwnd)
+{
     m_hwnd = hwnd;
     SetPropA(hwnd, kBindingProp, this);
 }
 
-void Window::Detach() {
-    if (m_hwnd == nullptr) return;
+void Window::Detach()
+{
+    if (m_hwnd == nullptr)
+        return;
     if (m_originalProc != nullptr) {
         SetWindowLongPtrA(m_hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_originalProc));
         m_originalProc = nullptr;
@@ -128,8 +143,9 @@ void Window::Detach() {
 
 bool Window::PreCreateWindow(CREATESTRUCTA&) { return true; }
 
-bool Window::CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
-                      int y, int cx, int cy, HWND parent, HMENU menu) {
+bool Window::CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x, int y, int cx,
+                      int cy, HWND parent, HMENU menu)
+{
     CREATESTRUCTA cs{};
     cs.dwExStyle = exStyle;
     cs.lpszClass = className ? className : DefaultWindowClass();
@@ -143,34 +159,42 @@ bool Window::CreateEx(DWORD exStyle, const char* className, const char* title, D
     cs.hMenu = menu;
     cs.hInstance = App::Instance();
     cs.lpCreateParams = this;
-    if (!PreCreateWindow(cs)) return false;
+    if (!PreCreateWindow(cs))
+        return false;
     Window* outer = t_creating;
     t_creating = this;
     m_creating = true;
-    HWND hwnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style),
-                                cs.x, cs.y, cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, this);
+    HWND hwnd = CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, static_cast<DWORD>(cs.style), cs.x, cs.y,
+                                cs.cx, cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, this);
     t_creating = outer;
     m_creating = false;
     if (hwnd == nullptr) {
         // A refused creation ends the object the caller handed over, like a
         // destruction does.
-        if (m_autoDelete) delete this;
+        if (m_autoDelete)
+            delete this;
         return false;
     }
     return true;
 }
 
-bool Window::SubclassWindow(HWND hwnd) {
-    if (hwnd == nullptr || m_hwnd != nullptr || FromHandle(hwnd) != nullptr) return false;
+bool Window::SubclassWindow(HWND hwnd)
+{
+    if (hwnd == nullptr || m_hwnd != nullptr || FromHandle(hwnd) != nullptr)
+        return false;
     Attach(hwnd);
     m_originalProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::WindowProc)));
     return true;
 }
 
-bool Window::SubclassDlgItem(UINT id, HWND dialog) { return SubclassWindow(::GetDlgItem(dialog, static_cast<int>(id))); }
+bool Window::SubclassDlgItem(UINT id, HWND dialog)
+{
+    return SubclassWindow(::GetDlgItem(dialog, static_cast<int>(id)));
+}
 
-HWND Window::UnsubclassWindow() {
+HWND Window::UnsubclassWindow()
+{
     HWND hwnd = m_hwnd;
     Detach();
     return hwnd;
@@ -178,17 +202,20 @@ HWND Window::UnsubclassWindow() {
 
 bool Window::DestroyWindow() { return m_hwnd != nullptr && ::DestroyWindow(m_hwnd) != FALSE; }
 
-LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
     Window* self = FromHandle(hwnd);
     if (self == nullptr && t_creating != nullptr && t_creating->m_hwnd == nullptr) {
         self = t_creating;
         self->Attach(hwnd);
     }
-    if (self == nullptr) return DefWindowProcA(hwnd, msg, wParam, lParam);
+    if (self == nullptr)
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
     return Dispatch(self, hwnd, msg, wParam, lParam);
 }
 
-LRESULT Window::Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+LRESULT Window::Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
     Frame frame{self->m_frame, hwnd, msg, wParam, lParam};
     self->m_frame = &frame;
     LRESULT result = 0;
@@ -201,8 +228,10 @@ LRESULT Window::Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         result = ResultAfterException(hwnd, msg);
         ReportException("unknown exception");
     }
-    if (frame.useDefaultResult) result = frame.result;
-    if (frame.objectGone) return result;  // deleted by its own handler
+    if (frame.useDefaultResult)
+        result = frame.result;
+    if (frame.objectGone)
+        return result;  // deleted by its own handler
     self->m_frame = frame.prev;
     if (msg == WM_NCDESTROY && self->m_hwnd == hwnd) {
         if (self->m_originalProc != nullptr) {
@@ -212,17 +241,21 @@ LRESULT Window::Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARA
         RemovePropA(hwnd, kBindingProp);
         ForgetCallbackTimers(hwnd);
         self->m_hwnd = nullptr;
-        if (self->m_autoDelete && !self->m_creating) self->m_deletePending = true;
+        if (self->m_autoDelete && !self->m_creating)
+            self->m_deletePending = true;
     }
     // An object destroyed from deep inside its own handlers is deleted when
     // the outermost of them returns; one with a modal loop still running on
     // its behalf, after that loop's guard.
-    if (self->m_deletePending && self->m_frame == nullptr && self->m_modalDepth == 0) delete self;
+    if (self->m_deletePending && self->m_frame == nullptr && self->m_modalDepth == 0)
+        delete self;
     return result;
 }
 
-void Window::EndModal() {
-    if (--m_modalDepth > 0 || !m_deletePending || m_frame != nullptr) return;
+void Window::EndModal()
+{
+    if (--m_modalDepth > 0 || !m_deletePending || m_frame != nullptr)
+        return;
     // Out of Dispatch's reach: a later message cannot come, the window is gone.
     m_deletePending = false;
     m_deleteQueued = true;
@@ -230,26 +263,32 @@ void Window::EndModal() {
     ::SetTimer(nullptr, 0, 0, &DeleteWindowsProc);
 }
 
-LRESULT Window::Default() {
+LRESULT Window::Default()
+{
     Frame* f = m_frame;
-    if (f == nullptr) return 0;
+    if (f == nullptr)
+        return 0;
     f->result = DefaultProc(f->msg, f->wParam, f->lParam);
     return f->result;
 }
 
-LRESULT Window::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (m_originalProc != nullptr) return CallWindowProcA(m_originalProc, m_hwnd, msg, wParam, lParam);
+LRESULT Window::DefaultProc(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (m_originalProc != nullptr)
+        return CallWindowProcA(m_originalProc, m_hwnd, msg, wParam, lParam);
     return DefWindowProcA(m_hwnd, msg, wParam, lParam);
 }
 
 namespace {
-POINT PointOf(LPARAM lp) {
+POINT PointOf(LPARAM lp)
+{
     POINT pt{static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
     return pt;
 }
 }  // namespace
 
-LRESULT Window::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT Window::HandleMessage(UINT msg, WPARAM wp, LPARAM lp)
+{
     // Handlers without a result of their own answer what Default() gave
     // (0 when they did not call it).
     auto voidHandler = [this] { m_frame->useDefaultResult = true; };
@@ -376,10 +415,12 @@ LRESULT Window::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         OnInitMenuPopup(reinterpret_cast<HMENU>(wp), LOWORD(lp), HIWORD(lp) != 0);
         return 0;
     case WM_MEASUREITEM:
-        if (OnMeasureItem(static_cast<UINT>(wp), reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) return TRUE;
+        if (OnMeasureItem(static_cast<UINT>(wp), reinterpret_cast<MEASUREITEMSTRUCT*>(lp)))
+            return TRUE;
         return Default();
     case WM_DRAWITEM:
-        if (OnDrawItem(static_cast<UINT>(wp), reinterpret_cast<DRAWITEMSTRUCT*>(lp))) return TRUE;
+        if (OnDrawItem(static_cast<UINT>(wp), reinterpret_cast<DRAWITEMSTRUCT*>(lp)))
+            return TRUE;
         return Default();
     case WM_MENUCHAR:
         return OnMenuChar(LOWORD(wp), HIWORD(wp), reinterpret_cast<HMENU>(lp));
@@ -392,11 +433,13 @@ LRESULT Window::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         OnContextMenu(reinterpret_cast<HWND>(wp), PointOf(lp));
         return 0;
     case WM_COMMAND:
-        if (OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp))) return 0;
+        if (OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp)))
+            return 0;
         return Default();
     case WM_NOTIFY: {
         LRESULT r = 0;
-        if (OnNotify(reinterpret_cast<NMHDR*>(lp), r)) return r;
+        if (OnNotify(reinterpret_cast<NMHDR*>(lp), r))
+            return r;
         return Default();
     }
     case WM_CLOSE:
@@ -437,8 +480,8 @@ void Window::OnDestroy() { Default(); }
 void Window::OnNcDestroy() { Default(); }
 void Window::OnPaint() { Default(); }
 bool Window::OnEraseBkgnd(HDC) { return Default() != 0; }
-void Window::OnSize(UINT, int, int) {}
-void Window::OnMove(int, int) {}
+void Window::OnSize(UINT, int, int) { }
+void Window::OnMove(int, int) { }
 void Window::OnTimer(UINT_PTR) { Default(); }
 void Window::OnLButtonDown(UINT, POINT) { Default(); }
 void Window::OnLButtonUp(UINT, POINT) { Default(); }
@@ -460,8 +503,10 @@ void Window::OnSetFocus(HWND) { Default(); }
 void Window::OnKillFocus(HWND) { Default(); }
 void Window::OnSysCommand(UINT, LPARAM) { Default(); }
 HBRUSH Window::OnCtlColor(HDC, HWND, UINT) { return reinterpret_cast<HBRUSH>(Default()); }
-void Window::OnInitMenuPopup(HMENU menu, UINT, bool systemMenu) {
-    if (!systemMenu) UpdateMenuCommands(*this, menu);
+void Window::OnInitMenuPopup(HMENU menu, UINT, bool systemMenu)
+{
+    if (!systemMenu)
+        UpdateMenuCommands(*this, menu);
     Default();
 }
 bool Window::OnMeasureItem(UINT, MEASUREITEMSTRUCT*) { return false; }
@@ -469,10 +514,12 @@ bool Window::OnDrawItem(UINT, DRAWITEMSTRUCT*) { return false; }
 LRESULT Window::OnMenuChar(UINT, UINT, HMENU) { return Default(); }
 void Window::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
 void Window::OnContextMenu(HWND, POINT) { Default(); }
-bool Window::OnCommand(UINT id, UINT code, HWND control) {
+bool Window::OnCommand(UINT id, UINT code, HWND control)
+{
     // Menus and accelerators come without a control; a button's click is a
     // command too. Other notifications are the control's own business.
-    if (control == nullptr || code == BN_CLICKED) return RouteCommand(id, nullptr);
+    if (control == nullptr || code == BN_CLICKED)
+        return RouteCommand(id, nullptr);
     return false;
 }
 bool Window::OnNotify(NMHDR*, LRESULT&) { return false; }
@@ -485,27 +532,33 @@ bool Window::OnSetCursor(HWND, UINT, UINT) { return Default() != 0; }
 void Window::OnCaptureChanged(HWND) { Default(); }
 void Window::OnWindowPosChanged(WINDOWPOS*) { Default(); }
 
-bool Window::RouteCommand(UINT id, CommandUpdate* update) {
-    if (OnCmdMsg(id, update)) return true;
+bool Window::RouteCommand(UINT id, CommandUpdate* update)
+{
+    if (OnCmdMsg(id, update))
+        return true;
     App* app = App::Current();
     return app != nullptr && app->OnCmdMsg(id, update);
 }
 
-void UpdateMenuCommands(Window& target, HMENU menu) {
+void UpdateMenuCommands(Window& target, HMENU menu)
+{
     const int count = GetMenuItemCount(menu);
     for (int i = 0; i < count; ++i) {
         const UINT id = GetMenuItemID(menu, i);
-        if (id == 0 || id == static_cast<UINT>(-1)) continue;  // separator or sub-menu
+        if (id == 0 || id == static_cast<UINT>(-1))
+            continue;  // separator or sub-menu
         CommandUpdate u;
         u.id = id;
-        if (!target.RouteCommand(id, &u)) continue;
+        if (!target.RouteCommand(id, &u))
+            continue;
         EnableMenuItem(menu, static_cast<UINT>(i), MF_BYPOSITION | (u.enabled ? MF_ENABLED : MF_GRAYED));
         if (u.checkSet)
             CheckMenuItem(menu, static_cast<UINT>(i), MF_BYPOSITION | (u.checked ? MF_CHECKED : MF_UNCHECKED));
     }
 }
 
-std::string Window::GetText() const {
+std::string Window::GetText() const
+{
     const int length = GetWindowTextLengthA(m_hwnd);
     std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
     const int got = GetWindowTextA(m_hwnd, &text[0], length + 1);
@@ -515,13 +568,15 @@ std::string Window::GetText() const {
 
 void Window::SetText(const std::string& text) { SetWindowTextA(m_hwnd, text.c_str()); }
 
-RECT Window::ClientRect() const {
+RECT Window::ClientRect() const
+{
     RECT r{};
     GetClientRect(m_hwnd, &r);
     return r;
 }
 
-RECT Window::WindowRect() const {
+RECT Window::WindowRect() const
+{
     RECT r{};
     GetWindowRect(m_hwnd, &r);
     return r;
@@ -530,11 +585,12 @@ RECT Window::WindowRect() const {
 UINT_PTR Window::SetTimer(UINT_PTR id, UINT ms, TIMERPROC proc) { return ::SetTimer(m_hwnd, id, ms, proc); }
 bool Window::KillTimer(UINT_PTR id) { return ::KillTimer(m_hwnd, id) != FALSE; }
 
-bool RegisterWindowClass(const char* name, UINT style, HBRUSH background, HICON icon, HCURSOR cursor,
-                         HICON smallIcon) {
+bool RegisterWindowClass(const char* name, UINT style, HBRUSH background, HICON icon, HCURSOR cursor, HICON smallIcon)
+{
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(App::Instance(), name, &existing)) return true;
+    if (GetClassInfoExA(App::Instance(), name, &existing))
+        return true;
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
     wc.style = style;
@@ -548,9 +604,10 @@ bool RegisterWindowClass(const char* name, UINT style, HBRUSH background, HICON 
     return RegisterClassExA(&wc) != 0;
 }
 
-const char* DefaultWindowClass() {
-    static const bool registered =
-        RegisterWindowClass(kDefaultClass, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+const char* DefaultWindowClass()
+{
+    static const bool registered
+        = RegisterWindowClass(kDefaultClass, CS_DBLCLKS, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     (void)registered;
     return kDefaultClass;
 }

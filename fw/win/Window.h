@@ -35,8 +35,8 @@ public:
     // A null className uses the framework's own class (double clicks, arrow
     // cursor, window-colour background). PreCreateWindow may change any
     // field first.
-    bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
-                  int y, int cx, int cy, HWND parent, HMENU menu = nullptr);
+    bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x, int y, int cx, int cy,
+                  HWND parent, HMENU menu = nullptr);
     virtual bool PreCreateWindow(CREATESTRUCTA& cs);
 
     // Binds this object to an existing window (a system control) and sends
@@ -166,8 +166,8 @@ private:
 
 // Registers a window class whose procedure binds framework objects. Safe to
 // call again for the same name.
-bool RegisterWindowClass(const char* name, UINT style = CS_DBLCLKS, HBRUSH background = nullptr,
-                         HICON icon = nullptr, HCURSOR cursor = nullptr, HICON smallIcon = nullptr);
+bool RegisterWindowClass(const char* name, UINT style = CS_DBLCLKS, HBRUSH background = nullptr, HICON icon = nullptr,
+                         HCURSOR cursor = nullptr, HICON smallIcon = nullptr);
 const char* DefaultWindowClass();
 
 // A message registered by name ("TaskbarCreated"), looked up once.

@@ -64,8 +64,7 @@ int64_t LocalMidnight(DayNumber day) { return fw::CurrentTimeZone().LocalToUtc(d
 
 }  // namespace
 
-WeekLayout LayOutWeek(store::All_Appointments& store, DayNumber firstDay, int daysShown, bool european,
-                      bool military)
+WeekLayout LayOutWeek(store::All_Appointments& store, DayNumber firstDay, int daysShown, bool european, bool military)
 {
     daysShown = std::max(1, std::min(daysShown, kWeekViewMaxDays));
     WeekLayout layout;
@@ -185,11 +184,21 @@ std::string PrintHeading(DayNumber firstDay)
 int ScrollWeek(WeekScroll how, int position, int thumb)
 {
     switch (how) {
-    case WeekScroll::LineUp: position -= 1; break;
-    case WeekScroll::LineDown: position += 1; break;
-    case WeekScroll::PageUp: position -= kWeekVisibleLines; break;
-    case WeekScroll::PageDown: position += kWeekVisibleLines; break;
-    case WeekScroll::Thumb: position = thumb; break;
+    case WeekScroll::LineUp:
+        position -= 1;
+        break;
+    case WeekScroll::LineDown:
+        position += 1;
+        break;
+    case WeekScroll::PageUp:
+        position -= kWeekVisibleLines;
+        break;
+    case WeekScroll::PageDown:
+        position += kWeekVisibleLines;
+        break;
+    case WeekScroll::Thumb:
+        position = thumb;
+        break;
     }
     return std::max(1, std::min(position, kWeekLastTopLine));
 }

@@ -67,8 +67,7 @@ struct WeekLayout {
 // The shown days with the entries whose occurrence time falls on each local
 // date, in the store's order of time. It sorts the store and looks only at
 // the stretch of the time order that the shown days cover.
-WeekLayout LayOutWeek(store::All_Appointments& store, DayNumber firstDay, int daysShown, bool european,
-                      bool military);
+WeekLayout LayOutWeek(store::All_Appointments& store, DayNumber firstDay, int daysShown, bool european, bool military);
 
 // The caption and each day with its lines, as the Copy command puts them on
 // the clipboard.
@@ -81,9 +80,9 @@ constexpr int kPrintHeadingLines = 3;
 
 // A run of one day's lines on a page.
 struct PrintSlice {
-    int day = 0;        // index of the shown day
-    int firstLine = 0;  // its first entry line on this page
-    int lineCount = 0;  // entry lines on this page
+    int day = 0;          // index of the shown day
+    int firstLine = 0;    // its first entry line on this page
+    int lineCount = 0;    // entry lines on this page
     bool heading = true;  // the day's heading line stands before them
 };
 using PrintPage = std::vector<PrintSlice>;

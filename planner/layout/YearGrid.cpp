@@ -104,7 +104,7 @@ bool YearViewFitsScreen(int screenHeight, const YearGrid& grid)
     return screenHeight >= 3 * (grid.MonthBoxWidth() + 4);
 }
 
-const char kYearViewTooLargeMessage[] =
-    "Select File - Setup and choose a smaller font (this will allow the Year view to fit on your screen).";
+const char kYearViewTooLargeMessage[]
+    = "Select File - Setup and choose a smaller font (this will allow the Year view to fit on your screen).";
 
 }  // namespace planner

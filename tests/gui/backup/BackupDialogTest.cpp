@@ -23,8 +23,8 @@ namespace {
 const char kRefused[] = "Please save your backups in some other folder, on another disk or on a floppy disk.";
 const char kTooLong[] = "The path of this folder is too long (more than 255 characters).\n"
                         "Please choose a folder with a shorter path.";
-const char kRestoreFilter[] =
-    "Bin files (*.bin)|*.bin|Old data files (*.data)|*.data|Old backup files (backup.*)|backup.*||";
+const char kRestoreFilter[]
+    = "Bin files (*.bin)|*.bin|Old data files (*.data)|*.data|Old backup files (backup.*)|backup.*||";
 
 std::string Record(int y, int mo, int d, int h, int mi, const std::string& text)
 {
@@ -46,9 +46,8 @@ std::string Record(int y, int mo, int d, int h, int mi, const std::string& text)
 // One line of the old text form, with the four bytes that follow each line.
 std::string OldTextLine(int y, int mo, int d, int h, int mi, const std::string& text)
 {
-    return "0|" + std::to_string(y) + "|" + std::to_string(mo) + "|" + std::to_string(d) + "|" +
-           std::to_string(h) + "|" + std::to_string(mi) + "|" + std::to_string(d) + "|0|0|0|-1|||" + text +
-           "|0|0|0|0|0|1|0\n    ";
+    return "0|" + std::to_string(y) + "|" + std::to_string(mo) + "|" + std::to_string(d) + "|" + std::to_string(h) + "|"
+           + std::to_string(mi) + "|" + std::to_string(d) + "|0|0|0|-1|||" + text + "|0|0|0|0|0|1|0\n    ";
 }
 
 std::string Upper(std::string s)
@@ -90,8 +89,7 @@ class LockedFile {
 public:
     explicit LockedFile(const std::string& path)
         : m_file(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr))
-    {
-    }
+    { }
     ~LockedFile()
     {
         if (m_file != INVALID_HANDLE_VALUE)
@@ -174,8 +172,10 @@ TEST_F(BackupCommand, TheDialogAsLaidOut)
             const char* text;
             int x, y, cx, cy;
         } controls[] = {
-            {IDC_BACKUP_BACKUP, "Backup", 12, 16, 39, 13},   {IDC_BACKUP_RESTORE, "Restore", 78, 16, 39, 13},
-            {IDCANCEL, "Close", 216, 9, 39, 13},             {IDC_BACKUP_LOCATION, "Location", 12, 52, 39, 13},
+            {IDC_BACKUP_BACKUP, "Backup", 12, 16, 39, 13},
+            {IDC_BACKUP_RESTORE, "Restore", 78, 16, 39, 13},
+            {IDCANCEL, "Close", 216, 9, 39, 13},
+            {IDC_BACKUP_LOCATION, "Location", 12, 52, 39, 13},
             {IDC_BACKUP_FOLDER, "E:\\Backups", 12, 68, 221, 12},
         };
         for (const Control& c : controls) {
@@ -223,8 +223,8 @@ TEST_F(BackupCommand, BackupWritesTheStoreIntoTheFolderWithOneBackslash)
         std::string setting;
         std::string written;
     } cases[] = {
-        {"", "C:\\LorvoCal.bin"},          // no folder set
-        {"C:\\", "C:\\LorvoCal.bin"},      // a drive root, as the browser gives it
+        {"", "C:\\LorvoCal.bin"},      // no folder set
+        {"C:\\", "C:\\LorvoCal.bin"},  // a drive root, as the browser gives it
         {m_backups, m_backups + "\\LorvoCal.bin"},
         {m_backups + "\\", m_backups + "\\LorvoCal.bin"},
     };
@@ -447,8 +447,8 @@ TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
 TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteForByte)
 {
     // A store with every kind of field: the golden file, and entries made here.
-    const std::string golden =
-        shelltest::ReadFileBytes(std::string(LORVO_FIXTURES_DIR) + "\\store\\LorvoCal.golden.bin");
+    const std::string golden
+        = shelltest::ReadFileBytes(std::string(LORVO_FIXTURES_DIR) + "\\store\\LorvoCal.golden.bin");
     ASSERT_EQ(golden.size(), 3 * store::kAppointmentRecordSize);
     shelltest::WriteFileBytes(DataPath("LorvoCal.bin"), golden);
     ASSERT_NE(StartFrame(), nullptr);

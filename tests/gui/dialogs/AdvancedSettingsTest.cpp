@@ -17,10 +17,7 @@ bool SameRecord(const store::SettingsRecord& a, const store::SettingsRecord& b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-bool IsTopMost(HWND hwnd)
-{
-    return (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
-}
+bool IsTopMost(HWND hwnd) { return (GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 class AdvancedSettings : public dialogtest::DialogsTest {
 protected:
@@ -179,11 +176,14 @@ TEST_F(AdvancedSettings, FollowUpsRunOnlyOnTheirOwnChange)
         {"minutes", [](fw::Dialog& d) { gui::SetItemText(d.Handle(), IDC_ADVANCED_MINUTES, "30"); }, true, false},
         {"always on top", [](fw::Dialog& d) { gui::Click(d.Handle(), IDC_ADVANCED_ALWAYS_ON_TOP); }, false, true},
         {"military time", [](fw::Dialog& d) { gui::Click(d.Handle(), IDC_ADVANCED_MILITARY_TIME); }, false, true},
-        {"always on top again", [](fw::Dialog& d) { gui::Click(d.Handle(), IDC_ADVANCED_ALWAYS_ON_TOP); }, false, false},
-        {"both", [](fw::Dialog& d) {
+        {"always on top again", [](fw::Dialog& d) { gui::Click(d.Handle(), IDC_ADVANCED_ALWAYS_ON_TOP); }, false,
+         false},
+        {"both",
+         [](fw::Dialog& d) {
              gui::SetItemText(d.Handle(), IDC_ADVANCED_MINUTES, "5");
              gui::Click(d.Handle(), IDC_ADVANCED_ALWAYS_ON_TOP);
-         }, true, true},
+         },
+         true, true},
     };
     for (const Case& c : cases) {
         const int armed = m_countingHost.timersArmed;

@@ -118,7 +118,12 @@ TEST_F(ColorsDialog, EscAndTheCloseBoxKeepThePresetEnterRestores)
         {"Esc", [](fw::Dialog&) { gui::PostKey(VK_ESCAPE); }, false},
         {"close box", [](fw::Dialog& d) { d.Post(WM_SYSCOMMAND, SC_CLOSE); }, false},
         // Cancel is the default button.
-        {"Enter", [](fw::Dialog& d) { (void)d; gui::PostKey(VK_RETURN); }, true},
+        {"Enter",
+         [](fw::Dialog& d) {
+             (void)d;
+             gui::PostKey(VK_RETURN);
+         },
+         true},
     };
     for (const Case& c : cases) {
         SetColours(kOpening);
@@ -229,9 +234,8 @@ TEST_F(ColorsDialog, EachButtonRewritesItsOwnCustomColour)
         EXPECT_EQ(call.flags, 0u) << "no colour preselected, the short form";
         EXPECT_EQ(call.owner, dialog);
     }
-    const COLORREF expected[16] = {0x000040, 0xE0FFFF, o.c[2],   0xD0D0FF, 0xFFD0D0, 0x00A000,
-                                   0x505050, 0xFAFAFA, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF,
-                                   0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    const COLORREF expected[16] = {0x000040, 0xE0FFFF, o.c[2],   0xD0D0FF, 0xFFD0D0, 0x00A000, 0x505050, 0xFAFAFA,
+                                   0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(m_seams.lastCustomColors[i], expected[i]) << "entry " << i;
     // Cancel put every setting back.

@@ -28,8 +28,8 @@ int g_dailyTicks = 0;
 LRESULT CALLBACK CountDailyTicks(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto* m = reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && m->hwnd == g_watched && m->message == WM_TIMER &&
-        m->wParam == DailyWebsiteTimer)
+    if (code == HC_ACTION && wParam == PM_REMOVE && m->hwnd == g_watched && m->message == WM_TIMER
+        && m->wParam == DailyWebsiteTimer)
         ++g_dailyTicks;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -75,8 +75,8 @@ TEST_F(DailyWebsite, RoundUpToHalfHourTable)
         int h, m, s;
         int hour, minute, day;
     } cases[] = {
-        {10, 0, 0, 10, 0, 15},   {10, 0, 1, 10, 30, 15},  {10, 29, 0, 10, 30, 15}, {10, 30, 0, 10, 30, 15},
-        {10, 31, 0, 11, 0, 15},  {10, 59, 30, 11, 0, 15}, {23, 45, 0, 0, 0, 16},   {23, 59, 59, 0, 0, 16},
+        {10, 0, 0, 10, 0, 15},  {10, 0, 1, 10, 30, 15},  {10, 29, 0, 10, 30, 15}, {10, 30, 0, 10, 30, 15},
+        {10, 31, 0, 11, 0, 15}, {10, 59, 30, 11, 0, 15}, {23, 45, 0, 0, 0, 16},   {23, 59, 59, 0, 0, 16},
     };
     // In a zone half an hour off the full hours of UTC the local clock
     // decides.
@@ -132,8 +132,8 @@ TEST_F(DailyWebsite, WhatATickOffers)
     struct Case {
         const char* what;
         std::function<void(store::SettingsRecord&)> set;
-        int day;            // of March 2024: the 15th is a Friday, the 16th a Saturday
-        int answer;         // to the question, 0: no question
+        int day;     // of March 2024: the 15th is a Friday, the 16th a Saturday
+        int answer;  // to the question, 0: no question
         bool opened;
         bool armed;
     } cases[] = {
@@ -141,16 +141,15 @@ TEST_F(DailyWebsite, WhatATickOffers)
         {"asks, No", [](store::SettingsRecord&) {}, 15, IDNO, false, true},
         {"ask first clear", [](store::SettingsRecord& s) { s.DailyWebsiteAsk = 0; }, 15, 0, true, true},
         {"disabled", [](store::SettingsRecord& s) { s.DailyWebsiteEnabled = 0; }, 15, 0, false, true},
-        {"weekdays only, Friday", [](store::SettingsRecord& s) { s.DailyWebsiteWeekdaysOnly = 1; }, 15, IDYES,
-         true, true},
-        {"weekdays only, Saturday", [](store::SettingsRecord& s) { s.DailyWebsiteWeekdaysOnly = 1; }, 16, 0,
-         false, true},
-        {"weekdays only, Sunday", [](store::SettingsRecord& s) { s.DailyWebsiteWeekdaysOnly = 1; }, 17, 0,
-         false, true},
+        {"weekdays only, Friday", [](store::SettingsRecord& s) { s.DailyWebsiteWeekdaysOnly = 1; }, 15, IDYES, true,
+         true},
+        {"weekdays only, Saturday", [](store::SettingsRecord& s) { s.DailyWebsiteWeekdaysOnly = 1; }, 16, 0, false,
+         true},
+        {"weekdays only, Sunday", [](store::SettingsRecord& s) { s.DailyWebsiteWeekdaysOnly = 1; }, 17, 0, false, true},
         {"Saturday without the rule", [](store::SettingsRecord&) {}, 16, IDYES, true, true},
         {"empty address", [](store::SettingsRecord& s) { s.DailyWebsiteAddress[0] = 0; }, 15, 0, false, false},
-        {"one character", [](store::SettingsRecord& s) { store::SetSettingsText(s.DailyWebsiteAddress, "x"); },
-         15, 0, false, false},
+        {"one character", [](store::SettingsRecord& s) { store::SetSettingsText(s.DailyWebsiteAddress, "x"); }, 15, 0,
+         false, false},
     };
     for (const Case& c : cases) {
         store::SettingsRecord s = OfferingSettings();

@@ -66,8 +66,8 @@ TEST_F(FindCommand, TheCaseBoxDecidesAndIsCheckedAgainAtEachOpening)
         EXPECT_EQ(boxes.Pending(), 0u);
     }
     {
-        gui::MessageScript boxes{{"Found one entry with the text \"dentist\":\n" +
-                                   std::string(store::ShortMonthName(3)) + " 20, 2024 at 10:00am  Dentist\r\n"}};
+        gui::MessageScript boxes{{"Found one entry with the text \"dentist\":\n" + std::string(store::ShortMonthName(3))
+                                  + " 20, 2024 at 10:00am  Dentist\r\n"}};
         FindText("dentist", true);
         EXPECT_EQ(boxes.Pending(), 0u);
         EXPECT_NE(FindDayPlanner(2024, 3, 20), nullptr) << "the one match opens its day planner";

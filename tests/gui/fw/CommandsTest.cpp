@@ -38,7 +38,8 @@ public:
 private:
     void OnViewOnly() { g_log.push_back("view only"); }
     void OnBoth() { g_log.push_back("view both"); }
-    void UpdateViewOnly(fw::CommandUpdate& u) {
+    void UpdateViewOnly(fw::CommandUpdate& u)
+    {
         u.Enable(viewEnabled);
         u.SetCheck(true);
     }
@@ -49,7 +50,8 @@ const fw::Command<TestView> TestView::kCommands[] = {
     {kViewOnly, &TestView::OnViewOnly, &TestView::UpdateViewOnly},
     {kBoth, &TestView::OnBoth},
 };
-bool TestView::OnCmdMsg(UINT id, fw::CommandUpdate* update) {
+bool TestView::OnCmdMsg(UINT id, fw::CommandUpdate* update)
+{
     return fw::DispatchCommand(this, kCommands, id, update) || fw::View::OnCmdMsg(id, update);
 }
 
@@ -73,7 +75,8 @@ const fw::Command<TestFrame> TestFrame::kCommands[] = {
     {kRangeFirst, kRangeLast, &TestFrame::OnRange},
     {kAccel, &TestFrame::OnAccel},
 };
-bool TestFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update) {
+bool TestFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update)
+{
     return fw::DispatchCommand(this, kCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
 }
 
@@ -81,9 +84,12 @@ bool TestFrame::OnCmdMsg(UINT id, fw::CommandUpdate* update) {
 // the current one while it lives.
 class TableApp : public fw::App {
 public:
-    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override {
-        if (id != kAppOnly && id != kBoth) return false;
-        if (update == nullptr) g_log.push_back(id == kAppOnly ? "app only" : "app both");
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override
+    {
+        if (id != kAppOnly && id != kBoth)
+            return false;
+        if (update == nullptr)
+            g_log.push_back(id == kAppOnly ? "app only" : "app both");
         return true;
     }
 };
@@ -93,7 +99,8 @@ struct FrameFixture {
     TestFrame* frame = new TestFrame;
     TestView* view = new TestView;
     HWND hwnd = nullptr;
-    FrameFixture() {
+    FrameFixture()
+    {
         g_log.clear();
         EXPECT_TRUE(frame->CreateEx(0, nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr));
         hwnd = frame->Handle();
@@ -101,13 +108,16 @@ struct FrameFixture {
         EXPECT_TRUE(view->CreateEx(0, nullptr, "view", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, hwnd));
         frame->SetView(view);
     }
-    ~FrameFixture() {
-        if (IsWindow(hwnd)) ::DestroyWindow(hwnd);
+    ~FrameFixture()
+    {
+        if (IsWindow(hwnd))
+            ::DestroyWindow(hwnd);
     }
     void Command(UINT id) { SendMessageA(hwnd, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 };
 
-TEST(Commands, RouteViewThenFrameThenApplication) {
+TEST(Commands, RouteViewThenFrameThenApplication)
+{
     FrameFixture f;
     f.Command(kViewOnly);
     f.Command(kBoth);
@@ -126,7 +136,8 @@ TEST(Commands, RouteViewThenFrameThenApplication) {
     EXPECT_EQ(client.bottom, viewRect.bottom);
 }
 
-TEST(Commands, TheApplicationIsLastInTheRoute) {
+TEST(Commands, TheApplicationIsLastInTheRoute)
+{
     FrameFixture f;
     {
         TableApp app;
@@ -141,7 +152,8 @@ TEST(Commands, TheApplicationIsLastInTheRoute) {
     EXPECT_EQ(expected, g_log);
 }
 
-TEST(Commands, InitMenuPopupEnablesAndChecksFromTheTables) {
+TEST(Commands, InitMenuPopupEnablesAndChecksFromTheTables)
+{
     FrameFixture f;
     HMENU menu = CreatePopupMenu();
     AppendMenuA(menu, MF_STRING, kViewOnly, "view");
@@ -172,10 +184,11 @@ protected:
 
 class KeysDialog : public fw::Dialog {
 public:
-    KeysDialog() : fw::Dialog(IDD_FWTEST_KEYS) {}
+    KeysDialog() : fw::Dialog(IDD_FWTEST_KEYS) { }
 };
 
-TEST(Commands, AcceleratorsSeeTheKeysOfEveryWindowOfTheThreadOutsideModalDialogs) {
+TEST(Commands, AcceleratorsSeeTheKeysOfEveryWindowOfTheThreadOutsideModalDialogs)
+{
     FrameFixture f;
     ACCEL accel{FVIRTKEY, VK_F7, kAccel};
     HACCEL table = CreateAcceleratorTableA(&accel, 1);
@@ -207,7 +220,8 @@ TEST(Commands, AcceleratorsSeeTheKeysOfEveryWindowOfTheThreadOutsideModalDialogs
 
 // Ctrl+C typed into an edit control: the control copies unless a window on
 // the accelerator's route takes the command; then the command goes there.
-TEST(Commands, EditingKeysStayWithAnEditControlNobodyElseServes) {
+TEST(Commands, EditingKeysStayWithAnEditControlNobodyElseServes)
+{
     FrameFixture f;
     ACCEL accel[] = {{FVIRTKEY | FCONTROL, 'C', kUnknown}, {FVIRTKEY | FCONTROL, 'V', kAccel}};
     HACCEL table = CreateAcceleratorTableA(accel, 2);
@@ -243,14 +257,16 @@ TEST(Commands, EditingKeysStayWithAnEditControlNobodyElseServes) {
 // A dialog opened from inside a frame (given the view) belongs to the frame,
 // and the commands its buttons send that it does not know take the whole
 // route of the frame: view, frame, application.
-TEST(Commands, ADialogsUnknownCommandsTakeItsFramesRoute) {
+TEST(Commands, ADialogsUnknownCommandsTakeItsFramesRoute)
+{
     FrameFixture f;
     TableApp app;
     HWND ownerSeen = nullptr;
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_FWTEST_KEYS, [&](fw::Dialog& d) {
         ownerSeen = GetWindow(d, GW_OWNER);
-        for (UINT id : {kViewOnly, kFrameOnly, kBoth, kAppOnly, kUnknown}) gui::SendCommand(d, static_cast<int>(id));
+        for (UINT id : {kViewOnly, kFrameOnly, kBoth, kAppOnly, kUnknown})
+            gui::SendCommand(d, static_cast<int>(id));
         EXPECT_TRUE(IsWindowVisible(d)) << "the commands left the dialog open";
         d.EndDialog(IDCANCEL);
     });
@@ -272,9 +288,10 @@ class SpecialPlanner : public Planner {
 };
 FW_IMPLEMENT_RUNTIME_CLASS(SpecialPlanner)
 // Derived without a declaration of its own.
-class UndeclaredPlanner : public Planner {};
+class UndeclaredPlanner : public Planner { };
 
-TEST(Commands, RoutingByExactClassOnly) {
+TEST(Commands, RoutingByExactClassOnly)
+{
     Planner planner;
     SpecialPlanner special;
     UndeclaredPlanner undeclared;

@@ -16,7 +16,7 @@ namespace {
 
 class ExchangeDialog : public fw::Dialog {
 public:
-    ExchangeDialog() : fw::Dialog(IDD_FWTEST_EXCHANGE) {}
+    ExchangeDialog() : fw::Dialog(IDD_FWTEST_EXCHANGE) { }
 
     std::string text = "abc";
     int number = 7;
@@ -28,7 +28,8 @@ public:
     int textChanges = 0;  // EN_CHANGE of the text field seen by the dialog
 
 protected:
-    void DoDataExchange(fw::DataExchange& dx) override {
+    void DoDataExchange(fw::DataExchange& dx) override
+    {
         dx.Text(IDC_FWT_TEXT, text, 5);
         dx.Int(IDC_FWT_INT, number);
         dx.IntRange(IDC_FWT_RANGE, minutes, 1, 60);
@@ -37,7 +38,8 @@ protected:
         dx.DateTime(IDC_FWT_DATE, date);
         dx.Text(IDC_FWT_LAST, last);
     }
-    bool OnCommand(UINT id, UINT code, HWND control) override {
+    bool OnCommand(UINT id, UINT code, HWND control) override
+    {
         if (id == IDC_FWT_TEXT && code == EN_CHANGE) {
             ++textChanges;
             return true;
@@ -54,7 +56,8 @@ struct Case {
 };
 
 // Runs body inside the dialog, then cancels it.
-void WithDialog(ExchangeDialog& dlg, const std::function<void(ExchangeDialog&)>& body) {
+void WithDialog(ExchangeDialog& dlg, const std::function<void(ExchangeDialog&)>& body)
+{
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_FWTEST_EXCHANGE, [&](fw::Dialog& d) {
         body(static_cast<ExchangeDialog&>(d));
@@ -64,13 +67,15 @@ void WithDialog(ExchangeDialog& dlg, const std::function<void(ExchangeDialog&)>&
 }
 
 // One refused or accepted value of a text-entry field.
-void CheckCase(ExchangeDialog& d, int id, const Case& c, const std::function<int()>& read) {
+void CheckCase(ExchangeDialog& d, int id, const Case& c, const std::function<int()>& read)
+{
     SCOPED_TRACE(std::string("input \"") + c.input + "\"");
     gui::SetItemText(d, id, c.input);
     gui::SetItemText(d, IDC_FWT_LAST, "changed");
     d.last = "last";
     gui::MessageScript boxes;
-    if (!c.accepted) boxes.Expect(c.message);
+    if (!c.accepted)
+        boxes.Expect(c.message);
     const bool ok = d.UpdateData(true);
     EXPECT_EQ(c.accepted, ok);
     if (c.accepted) {
@@ -92,7 +97,8 @@ void CheckCase(ExchangeDialog& d, int id, const Case& c, const std::function<int
     EXPECT_EQ("last", d.last);
 }
 
-TEST(DataExchange, FillPutsEveryValueIntoItsControl) {
+TEST(DataExchange, FillPutsEveryValueIntoItsControl)
+{
     ExchangeDialog dlg;
     dlg.check = 5;  // any non-zero shows checked
     dlg.radio = 2;
@@ -115,7 +121,8 @@ TEST(DataExchange, FillPutsEveryValueIntoItsControl) {
     EXPECT_FALSE(shot.empty());
 }
 
-TEST(DataExchange, TextWithLimit) {
+TEST(DataExchange, TextWithLimit)
+{
     const std::vector<Case> cases = {
         {"", true, 0, nullptr},
         {"abcde", true, 0, nullptr},
@@ -136,7 +143,8 @@ TEST(DataExchange, TextWithLimit) {
     });
 }
 
-TEST(DataExchange, Integer) {
+TEST(DataExchange, Integer)
+{
     const std::vector<Case> cases = {
         {"42", true, 42, nullptr},
         {"-7", true, -7, nullptr},
@@ -164,7 +172,8 @@ TEST(DataExchange, Integer) {
     });
 }
 
-TEST(DataExchange, IntegerRange) {
+TEST(DataExchange, IntegerRange)
+{
     const char* between = "Enter an integer between 1 and 60.";
     const std::vector<Case> cases = {
         {"1", true, 1, nullptr},
@@ -179,11 +188,13 @@ TEST(DataExchange, IntegerRange) {
     };
     ExchangeDialog dlg;
     WithDialog(dlg, [&](ExchangeDialog& d) {
-        for (const Case& c : cases) CheckCase(d, IDC_FWT_RANGE, c, [&] { return d.minutes; });
+        for (const Case& c : cases)
+            CheckCase(d, IDC_FWT_RANGE, c, [&] { return d.minutes; });
     });
 }
 
-TEST(DataExchange, CheckBoxShowsAnyNonZeroAndReadsZeroOrOne) {
+TEST(DataExchange, CheckBoxShowsAnyNonZeroAndReadsZeroOrOne)
+{
     struct CheckCase {
         int value;
         bool shown;
@@ -201,14 +212,16 @@ TEST(DataExchange, CheckBoxShowsAnyNonZeroAndReadsZeroOrOne) {
     });
 }
 
-TEST(DataExchange, RadioGroupIndex) {
+TEST(DataExchange, RadioGroupIndex)
+{
     ExchangeDialog dlg;
     WithDialog(dlg, [&](ExchangeDialog& d) {
         const int ids[] = {IDC_FWT_RADIO1, IDC_FWT_RADIO2, IDC_FWT_RADIO3};
         for (int value : {0, 1, 2, -1, 3}) {
             d.radio = value;
             ASSERT_TRUE(d.UpdateData(false));
-            for (int i = 0; i < 3; ++i) EXPECT_EQ(i == value, gui::IsChecked(d, ids[i])) << value;
+            for (int i = 0; i < 3; ++i)
+                EXPECT_EQ(i == value, gui::IsChecked(d, ids[i])) << value;
             d.radio = 99;
             ASSERT_TRUE(d.UpdateData(true));
             EXPECT_EQ(value >= 0 && value < 3 ? value : -1, d.radio) << "none checked reads -1";
@@ -221,7 +234,8 @@ TEST(DataExchange, RadioGroupIndex) {
     });
 }
 
-TEST(DataExchange, DateTimePickerAndTheTimeType) {
+TEST(DataExchange, DateTimePickerAndTheTimeType)
+{
     ExchangeDialog dlg;
     WithDialog(dlg, [&](ExchangeDialog& d) {
         SYSTEMTIME st{};
@@ -249,7 +263,8 @@ TEST(DataExchange, DateTimePickerAndTheTimeType) {
     });
 }
 
-TEST(DataExchange, StopsAtTheFirstRefusedField) {
+TEST(DataExchange, StopsAtTheFirstRefusedField)
+{
     ExchangeDialog dlg;
     WithDialog(dlg, [&](ExchangeDialog& d) {
         // Two bad fields: only the first is reported; the valid text before
@@ -270,7 +285,8 @@ TEST(DataExchange, StopsAtTheFirstRefusedField) {
     });
 }
 
-TEST(DataExchange, OkRefusesAndStaysOpenThenAccepts) {
+TEST(DataExchange, OkRefusesAndStaysOpenThenAccepts)
+{
     ExchangeDialog dlg;
     gui::DialogScript dialogs;
     gui::MessageScript boxes{{"Enter an integer between 1 and 60."}};
@@ -285,7 +301,8 @@ TEST(DataExchange, OkRefusesAndStaysOpenThenAccepts) {
     EXPECT_EQ(45, dlg.minutes);
 }
 
-TEST(DataExchange, NotificationsAreIgnoredWhileItRuns) {
+TEST(DataExchange, NotificationsAreIgnoredWhileItRuns)
+{
     ExchangeDialog dlg;
     WithDialog(dlg, [&](ExchangeDialog& d) {
         // Filling set the text (EN_CHANGE) during OnInitDialog.

@@ -21,14 +21,15 @@ class OwnerWindow : public fw::Window {
 public:
     std::vector<UINT> commands;
     int timerTicks = 0;
-    bool Create() {
-        return CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr);
-    }
+    bool Create() { return CreateEx(0, nullptr, "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 200, nullptr); }
 
     // Takes every command id but the one left to the application.
-    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override {
-        if (id == 0x8003) return false;
-        if (update == nullptr) commands.push_back(id);
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override
+    {
+        if (id == 0x8003)
+            return false;
+        if (update == nullptr)
+            commands.push_back(id);
         return true;
     }
 
@@ -38,20 +39,24 @@ protected:
 
 class KeysDialog : public fw::Dialog {
 public:
-    KeysDialog() : fw::Dialog(IDD_FWTEST_KEYS) {}
+    KeysDialog() : fw::Dialog(IDD_FWTEST_KEYS) { }
     bool focusOwnField = false;
     bool throwOnOk = false;
     int dialogTicks = 0;
     int ownCommands = 0;
     fw::Brush background{RGB(10, 20, 30)};
-    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override {
-        if (id != 0x8010) return fw::Dialog::OnCmdMsg(id, update);
-        if (update == nullptr) ++ownCommands;
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override
+    {
+        if (id != 0x8010)
+            return fw::Dialog::OnCmdMsg(id, update);
+        if (update == nullptr)
+            ++ownCommands;
         return true;
     }
 
 protected:
-    bool OnInitDialog() override {
+    bool OnInitDialog() override
+    {
         fw::Dialog::OnInitDialog();
         SetSmallIcon(IDI_LORVOCAL);
         if (focusOwnField) {
@@ -60,15 +65,20 @@ protected:
         }
         return true;
     }
-    void OnOK() override {
-        if (throwOnOk) throw std::runtime_error("ok failed");
+    void OnOK() override
+    {
+        if (throwOnOk)
+            throw std::runtime_error("ok failed");
         fw::Dialog::OnOK();
     }
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override {
-        if (type == CTLCOLOR_STATIC) return background;
+    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override
+    {
+        if (type == CTLCOLOR_STATIC)
+            return background;
         return fw::Dialog::OnCtlColor(dc, control, type);
     }
-    void OnTimer(UINT_PTR id) override {
+    void OnTimer(UINT_PTR id) override
+    {
         if (++dialogTicks == 3) {
             KillTimer(id);
             EndDialog(IDRETRY);
@@ -76,7 +86,8 @@ protected:
     }
 };
 
-TEST(Dialog, OwnerIsDisabledWhileItRunsAndCommandsFromHighIdsReachIt) {
+TEST(Dialog, OwnerIsDisabledWhileItRunsAndCommandsFromHighIdsReachIt)
+{
     OwnerWindow owner;
     ASSERT_TRUE(owner.Create());
     gui::DialogScript dialogs;
@@ -85,18 +96,20 @@ TEST(Dialog, OwnerIsDisabledWhileItRunsAndCommandsFromHighIdsReachIt) {
     dialogs.Expect(IDD_FWTEST_KEYS, [&](fw::Dialog& d) {
         ownerEnabledInside = IsWindowEnabled(owner) != FALSE;
         ownerSeen = GetWindow(d, GW_OWNER);
-        gui::SendCommand(d, 0x8001, 0);                  // a button's click
-        d.Send(WM_COMMAND, MAKEWPARAM(0x8002, 0), 0);    // a menu command
-        d.Send(WM_COMMAND, MAKEWPARAM(0x8003, 0), 0);    // the owner declines: the application
-        d.Send(WM_COMMAND, MAKEWPARAM(0x7FFF, 0), 0);    // below the owner's range
+        gui::SendCommand(d, 0x8001, 0);                             // a button's click
+        d.Send(WM_COMMAND, MAKEWPARAM(0x8002, 0), 0);               // a menu command
+        d.Send(WM_COMMAND, MAKEWPARAM(0x8003, 0), 0);               // the owner declines: the application
+        d.Send(WM_COMMAND, MAKEWPARAM(0x7FFF, 0), 0);               // below the owner's range
         d.Send(WM_COMMAND, MAKEWPARAM(0x8004, EN_CHANGE), 0x1234);  // a notification, not a command
-        d.Send(WM_COMMAND, MAKEWPARAM(0x8010, 0), 0);    // the dialog's own table first
+        d.Send(WM_COMMAND, MAKEWPARAM(0x8010, 0), 0);               // the dialog's own table first
         d.EndDialog(IDCANCEL);
     });
     struct AppTable : fw::App {
         std::vector<UINT> commands;
-        bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override {
-            if (update == nullptr) commands.push_back(id);
+        bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override
+        {
+            if (update == nullptr)
+                commands.push_back(id);
             return true;
         }
     } app;
@@ -110,7 +123,8 @@ TEST(Dialog, OwnerIsDisabledWhileItRunsAndCommandsFromHighIdsReachIt) {
     EXPECT_EQ(1, dlg.ownCommands);
 }
 
-TEST(Dialog, WithoutAnOwnerTheActiveWindowOwnsIt) {
+TEST(Dialog, WithoutAnOwnerTheActiveWindowOwnsIt)
+{
     OwnerWindow owner;
     ASSERT_TRUE(owner.Create());
     SetActiveWindow(owner);
@@ -135,7 +149,8 @@ struct KeyCase {
     INT_PTR result;
 };
 
-TEST(Dialog, EnterEscAndTheCloseBox) {
+TEST(Dialog, EnterEscAndTheCloseBox)
+{
     const KeyCase cases[] = {
         {"Enter", VK_RETURN, false, IDOK},
         {"Esc", VK_ESCAPE, false, IDCANCEL},
@@ -155,7 +170,8 @@ TEST(Dialog, EnterEscAndTheCloseBox) {
     }
 }
 
-TEST(Dialog, InitDialogResultAndSmallIconAndCtlColor) {
+TEST(Dialog, InitDialogResultAndSmallIconAndCtlColor)
+{
     gui::DialogScript dialogs;
     int focused = 0;
     LRESULT staticBrush = 0;
@@ -171,8 +187,10 @@ TEST(Dialog, InitDialogResultAndSmallIconAndCtlColor) {
             BITMAP bm{};
             GetObjectA(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
             iconSize = {bm.bmWidth, bm.bmHeight};
-            if (info.hbmColor) DeleteObject(info.hbmColor);
-            if (info.hbmMask) DeleteObject(info.hbmMask);
+            if (info.hbmColor)
+                DeleteObject(info.hbmColor);
+            if (info.hbmMask)
+                DeleteObject(info.hbmMask);
         }
         d.EndDialog(IDCANCEL);
     });
@@ -186,12 +204,13 @@ TEST(Dialog, InitDialogResultAndSmallIconAndCtlColor) {
 // an edit control with id 1 (IDOK) whose notifications end nothing.
 class OwnIdsDialog : public fw::Dialog {
 public:
-    OwnIdsDialog() : fw::Dialog(IDD_FWTEST_IDS) {}
+    OwnIdsDialog() : fw::Dialog(IDD_FWTEST_IDS) { }
     int helpClicks = 0;
     int editChanges = 0;
 
 protected:
-    bool OnCommand(UINT id, UINT code, HWND control) override {
+    bool OnCommand(UINT id, UINT code, HWND control) override
+    {
         switch (id) {
         case IDC_FWT_OWN_OK:
             OnOK();
@@ -203,14 +222,16 @@ protected:
             ++helpClicks;
             return true;
         case IDC_FWT_EDIT_ONE:
-            if (code == EN_CHANGE) ++editChanges;
+            if (code == EN_CHANGE)
+                ++editChanges;
             break;
         }
         return fw::Dialog::OnCommand(id, code, control);
     }
 };
 
-TEST(Dialog, IdsThatEqualSystemIdsArePlainControls) {
+TEST(Dialog, IdsThatEqualSystemIdsArePlainControls)
+{
     gui::DialogScript dialogs;
     OwnIdsDialog dlg;
     std::string shot;
@@ -233,7 +254,8 @@ TEST(Dialog, IdsThatEqualSystemIdsArePlainControls) {
 
 std::vector<std::string> g_reported;
 
-TEST(Dialog, ExceptionInADialogHandlerDoesNotEndIt) {
+TEST(Dialog, ExceptionInADialogHandlerDoesNotEndIt)
+{
     g_reported.clear();
     fw::SetExceptionReporter([](const char* what) { g_reported.push_back(what); });
     gui::DialogScript dialogs;
@@ -251,7 +273,8 @@ TEST(Dialog, ExceptionInADialogHandlerDoesNotEndIt) {
     EXPECT_EQ(std::vector<std::string>{"ok failed"}, g_reported);
 }
 
-TEST(Dialog, TimersFireInsideTheModalLoop) {
+TEST(Dialog, TimersFireInsideTheModalLoop)
+{
     OwnerWindow owner;
     ASSERT_TRUE(owner.Create());
     int callbackTicks = 0;
@@ -277,7 +300,8 @@ TEST(Dialog, TimersFireInsideTheModalLoop) {
     EXPECT_GE(callbackTicks, 1);
 }
 
-TEST(Dialog, MissingTemplateReturnsMinusOne) {
+TEST(Dialog, MissingTemplateReturnsMinusOne)
+{
     fw::Dialog dlg(29999);
     EXPECT_EQ(-1, dlg.DoModal());
 }

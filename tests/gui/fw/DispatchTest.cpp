@@ -17,11 +17,15 @@ void Record(const char* what) { g_reported.push_back(what); }
 
 // Catches what the window procedure reports for the length of a test.
 struct ReportedExceptions {
-    ReportedExceptions() {
+    ReportedExceptions()
+    {
         g_reported.clear();
         fw::SetExceptionReporter(&Record);
     }
-    ~ReportedExceptions() { fw::SetExceptionReporter([](const char* what) { ADD_FAILURE() << what; }); }
+    ~ReportedExceptions()
+    {
+        fw::SetExceptionReporter([](const char* what) { ADD_FAILURE() << what; });
+    }
 };
 
 class Probe : public fw::Window {
@@ -33,49 +37,62 @@ public:
     UINT registered = fw::RegisteredMessage("LorvoFwTestMessage");
     RECT clientAtSize{};
 
-    ~Probe() override {
-        if (destroyedFlag) *destroyedFlag = true;
+    ~Probe() override
+    {
+        if (destroyedFlag)
+            *destroyedFlag = true;
     }
 
-    bool Create(HWND parent = nullptr) {
+    bool Create(HWND parent = nullptr)
+    {
         return CreateEx(0, nullptr, "probe", parent ? WS_CHILD | WS_VISIBLE : WS_OVERLAPPEDWINDOW, 10, 10, 200, 150,
                         parent);
     }
 
 protected:
-    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override {
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override
+    {
         if (msg == registered) {
             log.push_back("registered " + std::to_string(wp));
             return 77;
         }
         return fw::Window::HandleMessage(msg, wp, lp);
     }
-    int OnCreate(CREATESTRUCTA* cs) override {
+    int OnCreate(CREATESTRUCTA* cs) override
+    {
         log.push_back(std::string("create ") + cs->lpszName);
         return refuseCreate ? -1 : fw::Window::OnCreate(cs);
     }
-    void OnGetMinMaxInfo(MINMAXINFO* info) override {
-        if (log.empty()) log.push_back("minmax first");
+    void OnGetMinMaxInfo(MINMAXINFO* info) override
+    {
+        if (log.empty())
+            log.push_back("minmax first");
         fw::Window::OnGetMinMaxInfo(info);
     }
-    void OnLButtonDown(UINT, POINT pt) override {
-        if (throwOnClick) throw std::runtime_error("click failed");
+    void OnLButtonDown(UINT, POINT pt) override
+    {
+        if (throwOnClick)
+            throw std::runtime_error("click failed");
         log.push_back("click " + std::to_string(pt.x) + "," + std::to_string(pt.y));
     }
-    void OnSize(UINT, int cx, int cy) override {
+    void OnSize(UINT, int cx, int cy) override
+    {
         // Called after the default processing.
         clientAtSize = ClientRect();
         log.push_back("size " + std::to_string(cx) + "x" + std::to_string(cy));
     }
-    void OnTimer(UINT_PTR id) override {
+    void OnTimer(UINT_PTR id) override
+    {
         log.push_back("timer " + std::to_string(id));
         KillTimer(id);
     }
-    HBRUSH OnCtlColor(HDC, HWND, UINT type) override {
+    HBRUSH OnCtlColor(HDC, HWND, UINT type) override
+    {
         log.push_back("ctlcolor " + std::to_string(type));
         return static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
     }
-    bool OnCommand(UINT id, UINT code, HWND control) override {
+    bool OnCommand(UINT id, UINT code, HWND control) override
+    {
         log.push_back("command " + std::to_string(id) + " " + std::to_string(code));
         return fw::Window::OnCommand(id, code, control);
     }
@@ -83,7 +100,8 @@ protected:
     void OnDestroy() override { log.push_back("destroy"); }
 };
 
-TEST(Dispatch, TypedHandlersReceiveTheirMessages) {
+TEST(Dispatch, TypedHandlersReceiveTheirMessages)
+{
     Probe w;
     ASSERT_TRUE(w.Create());
     ASSERT_FALSE(w.log.empty());
@@ -111,7 +129,8 @@ TEST(Dispatch, TypedHandlersReceiveTheirMessages) {
     EXPECT_EQ("registered 5", w.log[6]);
 }
 
-TEST(Dispatch, ExceptionInAHandlerStaysInsideTheProcedure) {
+TEST(Dispatch, ExceptionInAHandlerStaysInsideTheProcedure)
+{
     ReportedExceptions reported;
     Probe w;
     ASSERT_TRUE(w.Create());
@@ -133,17 +152,21 @@ public:
     bool throwOnCreate = false;
 
 protected:
-    int OnCreate(CREATESTRUCTA*) override {
-        if (throwOnCreate) throw std::logic_error("no create");
+    int OnCreate(CREATESTRUCTA*) override
+    {
+        if (throwOnCreate)
+            throw std::logic_error("no create");
         return 0;
     }
-    void OnPaint() override {
+    void OnPaint() override
+    {
         ++paints;
         throw std::runtime_error("paint failed");
     }
 };
 
-TEST(Dispatch, ThrowingPaintIsValidatedAndThrowingCreateFails) {
+TEST(Dispatch, ThrowingPaintIsValidatedAndThrowingCreateFails)
+{
     ReportedExceptions reported;
     ThrowingPainter painter;
     ASSERT_TRUE(painter.CreateEx(0, nullptr, "painter", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr));
@@ -159,7 +182,8 @@ TEST(Dispatch, ThrowingPaintIsValidatedAndThrowingCreateFails) {
     EXPECT_EQ(2u, g_reported.size());
 }
 
-TEST(Dispatch, CreateReturningMinusOneFailsAndDeletesAnAutoDeleteObject) {
+TEST(Dispatch, CreateReturningMinusOneFailsAndDeletesAnAutoDeleteObject)
+{
     bool destroyed = false;
     Probe* w = new Probe;
     w->refuseCreate = true;
@@ -176,11 +200,13 @@ public:
     ~SelfDeleting() override { *destroyed = true; }
 
 protected:
-    void OnLButtonDown(UINT, POINT) override {
+    void OnLButtonDown(UINT, POINT) override
+    {
         Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("nested"));
         delete this;
     }
-    void OnRButtonDown(UINT, POINT) override {
+    void OnRButtonDown(UINT, POINT) override
+    {
         // Destroyed from inside its own handler: the object lives until the
         // handler is done.
         ::DestroyWindow(Handle());
@@ -193,7 +219,8 @@ public:
     bool stillHere = false;
 };
 
-TEST(Dispatch, ObjectMayDeleteItselfInsideAHandler) {
+TEST(Dispatch, ObjectMayDeleteItselfInsideAHandler)
+{
     bool destroyed = false;
     SelfDeleting* w = new SelfDeleting;
     w->destroyed = &destroyed;
@@ -204,7 +231,8 @@ TEST(Dispatch, ObjectMayDeleteItselfInsideAHandler) {
     EXPECT_FALSE(IsWindow(hwnd)) << "deleting the object destroys its window";
 }
 
-TEST(Dispatch, AutoDeleteAfterNcDestroyWaitsForTheOutermostHandler) {
+TEST(Dispatch, AutoDeleteAfterNcDestroyWaitsForTheOutermostHandler)
+{
     bool destroyed = false;
     SelfDeleting* w = new SelfDeleting;
     w->destroyed = &destroyed;
@@ -231,26 +259,32 @@ class EditBox : public fw::Window {
 public:
     std::string typed;
     bool* destroyed = nullptr;
-    ~EditBox() override {
-        if (destroyed) *destroyed = true;
+    ~EditBox() override
+    {
+        if (destroyed)
+            *destroyed = true;
     }
 
 protected:
-    void OnChar(UINT ch, UINT repeat, UINT flags) override {
-        if (ch == '#') return;  // swallowed
+    void OnChar(UINT ch, UINT repeat, UINT flags) override
+    {
+        if (ch == '#')
+            return;  // swallowed
         typed += static_cast<char>(ch);
         fw::Window::OnChar(ch, repeat, flags);
     }
 };
 
-TEST(Dispatch, SubclassedEditForwardsToItsOwnProcedure) {
+TEST(Dispatch, SubclassedEditForwardsToItsOwnProcedure)
+{
     Probe parent;
     ASSERT_TRUE(parent.Create());
     HWND edit = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 100, 20, parent, nullptr, nullptr, nullptr);
     EditBox box;
     ASSERT_TRUE(box.SubclassWindow(edit));
     EXPECT_EQ(&box, fw::Window::FromHandle(edit));
-    for (char c : std::string("a#b")) SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(c), 1);
+    for (char c : std::string("a#b"))
+        SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(c), 1);
     EXPECT_EQ("ab", box.typed);
     EXPECT_EQ("ab", box.GetText()) << "the control's own procedure inserted the text";
     EXPECT_EQ(edit, box.UnsubclassWindow());

@@ -9,14 +9,16 @@
 
 namespace {
 
-LOGFONTA TestLogFont(int height) {
+LOGFONTA TestLogFont(int height)
+{
     LOGFONTA lf{};
     lf.lfHeight = height;
     lstrcpyA(lf.lfFaceName, "Arial");
     return lf;
 }
 
-TEST(Gdi, SelectGuardRestoresTheObjectItReplacedForEveryKind) {
+TEST(Gdi, SelectGuardRestoresTheObjectItReplacedForEveryKind)
+{
     fw::MemoryDC dc;
     ASSERT_NE(nullptr, dc.Handle());
     HDC screen = GetDC(nullptr);
@@ -53,7 +55,8 @@ TEST(Gdi, SelectGuardRestoresTheObjectItReplacedForEveryKind) {
     }
 }
 
-TEST(Gdi, OwnersDeleteTheirObjectsAndMovesTransferThem) {
+TEST(Gdi, OwnersDeleteTheirObjectsAndMovesTransferThem)
+{
     HFONT handle = nullptr;
     {
         fw::Font font(TestLogFont(-11));
@@ -81,7 +84,8 @@ TEST(Gdi, OwnersDeleteTheirObjectsAndMovesTransferThem) {
 
 COLORREF PixelAt(HDC dc, int x, int y) { return GetPixel(dc, x, y); }
 
-TEST(Gdi, Draw3dRectFramesAndLeavesTheBackgroundColourAsFound) {
+TEST(Gdi, Draw3dRectFramesAndLeavesTheBackgroundColourAsFound)
+{
     HDC screen = GetDC(nullptr);
     fw::MemoryDC memory(screen);
     fw::Bitmap canvas = fw::Bitmap::Compatible(screen, 20, 20);
@@ -94,12 +98,12 @@ TEST(Gdi, Draw3dRectFramesAndLeavesTheBackgroundColourAsFound) {
     const COLORREF light = RGB(250, 0, 0), dark = RGB(0, 0, 250);
     dc.Draw3dRect(2, 3, 10, 8, light, dark);
     EXPECT_EQ(RGB(1, 2, 3), dc.GetBkColor());
-    EXPECT_EQ(light, PixelAt(dc, 2, 3));    // top-left corner
-    EXPECT_EQ(light, PixelAt(dc, 10, 3));   // top edge
-    EXPECT_EQ(light, PixelAt(dc, 2, 9));    // left edge
-    EXPECT_EQ(dark, PixelAt(dc, 11, 3));    // top-right corner
-    EXPECT_EQ(dark, PixelAt(dc, 11, 10));   // bottom-right corner
-    EXPECT_EQ(dark, PixelAt(dc, 2, 10));    // bottom-left corner
+    EXPECT_EQ(light, PixelAt(dc, 2, 3));   // top-left corner
+    EXPECT_EQ(light, PixelAt(dc, 10, 3));  // top edge
+    EXPECT_EQ(light, PixelAt(dc, 2, 9));   // left edge
+    EXPECT_EQ(dark, PixelAt(dc, 11, 3));   // top-right corner
+    EXPECT_EQ(dark, PixelAt(dc, 11, 10));  // bottom-right corner
+    EXPECT_EQ(dark, PixelAt(dc, 2, 10));   // bottom-left corner
     EXPECT_EQ(RGB(255, 255, 255), PixelAt(dc, 5, 6)) << "the inside is untouched";
     EXPECT_EQ(RGB(255, 255, 255), PixelAt(dc, 12, 3)) << "nothing outside the frame";
     EXPECT_FALSE(dc.IsPrinting());

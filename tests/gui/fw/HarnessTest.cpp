@@ -1,6 +1,6 @@
 // The harness itself: scripted message boxes, dialog drivers, seams, PNG.
-#include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
@@ -14,7 +14,8 @@
 
 namespace {
 
-TEST(MessageScript, AnswersTheExpectedBoxesInOrder) {
+TEST(MessageScript, AnswersTheExpectedBoxesInOrder)
+{
     gui::MessageScript boxes{{"Save changes?", IDNO}, {"Done.", IDOK}};
     EXPECT_EQ(IDNO, fw::ShowMessage("Save changes?", MB_YESNO | MB_ICONQUESTION));
     EXPECT_EQ(IDOK, fw::ShowMessage("Done."));
@@ -24,7 +25,8 @@ TEST(MessageScript, AnswersTheExpectedBoxesInOrder) {
     EXPECT_EQ(0u, boxes.Pending());
 }
 
-TEST(MessageScript, AnUnexpectedBoxFailsAndIsAnsweredCautiously) {
+TEST(MessageScript, AnUnexpectedBoxFailsAndIsAnsweredCautiously)
+{
     struct Case {
         UINT flags;
         int answer;
@@ -39,7 +41,8 @@ TEST(MessageScript, AnUnexpectedBoxFailsAndIsAnsweredCautiously) {
     }
 }
 
-TEST(MessageScript, ABoxWithOtherTextAndBoxesNeverShownFail) {
+TEST(MessageScript, ABoxWithOtherTextAndBoxesNeverShownFail)
+{
     auto mismatch = [] {
         gui::MessageScript boxes{{"expected text", IDYES}};
         EXPECT_EQ(IDYES, fw::ShowMessage("other text", MB_YESNO)) << "the script's answer still applies";
@@ -48,7 +51,8 @@ TEST(MessageScript, ABoxWithOtherTextAndBoxesNeverShownFail) {
     EXPECT_NONFATAL_FAILURE({ gui::MessageScript boxes{{"never shown"}}; }, "never shown");
 }
 
-TEST(MessageScript, NestedScriptsGiveBackTheOuterOne) {
+TEST(MessageScript, NestedScriptsGiveBackTheOuterOne)
+{
     gui::MessageScript outer{{"outer"}};
     {
         gui::MessageScript inner{{"inner", IDRETRY}};
@@ -57,19 +61,20 @@ TEST(MessageScript, NestedScriptsGiveBackTheOuterOne) {
     EXPECT_EQ(IDOK, fw::ShowMessage("outer"));
 }
 
-TEST(Harness, ARealMessageBoxOutsideTheSeamsFailsAndIsClosed) {
+TEST(Harness, ARealMessageBoxOutsideTheSeamsFailsAndIsClosed)
+{
     int answer = 0;
-    EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "bypass", "raw", MB_OKCANCEL),
-                            "outside the seams: \"raw\"");
+    EXPECT_NONFATAL_FAILURE(answer = MessageBoxA(nullptr, "bypass", "raw", MB_OKCANCEL), "outside the seams: \"raw\"");
     EXPECT_EQ(IDCANCEL, answer);
 }
 
 class KeysDialog : public fw::Dialog {
 public:
-    KeysDialog() : fw::Dialog(IDD_FWTEST_KEYS) {}
+    KeysDialog() : fw::Dialog(IDD_FWTEST_KEYS) { }
 };
 
-TEST(DialogScript, AnUnexpectedDialogFailsAndIsCancelled) {
+TEST(DialogScript, AnUnexpectedDialogFailsAndIsCancelled)
+{
     INT_PTR result = 0;
     KeysDialog dlg;
     EXPECT_NONFATAL_FAILURE(result = dlg.DoModal(), "unexpected dialog 30003");
@@ -83,13 +88,16 @@ TEST(DialogScript, AnUnexpectedDialogFailsAndIsCancelled) {
         },
         "dialog 30003 opened where 30002 was expected");
     EXPECT_EQ(IDCANCEL, result);
-    EXPECT_NONFATAL_FAILURE({
-        gui::DialogScript dialogs;
-        dialogs.Expect(IDD_FWTEST_IDS, [](fw::Dialog&) {});
-    }, "never opened");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            gui::DialogScript dialogs;
+            dialogs.Expect(IDD_FWTEST_IDS, [](fw::Dialog&) {});
+        },
+        "never opened");
 }
 
-TEST(DialogScript, ADriverCanRunABoxAndANestedDialog) {
+TEST(DialogScript, ADriverCanRunABoxAndANestedDialog)
+{
     gui::DialogScript dialogs;
     gui::MessageScript boxes{{"from the driver", IDYES}};
     int nestedResult = 0;
@@ -105,7 +113,8 @@ TEST(DialogScript, ADriverCanRunABoxAndANestedDialog) {
     EXPECT_EQ(IDIGNORE, nestedResult);
 }
 
-TEST(Seams, ScriptedAnswersAndRecordedCalls) {
+TEST(Seams, ScriptedAnswersAndRecordedCalls)
+{
     gui::ScriptedSeams seams;
     seams.colors.push_back({true, RGB(1, 2, 3)});
     seams.openFiles.push_back({false, ""});
@@ -130,12 +139,14 @@ TEST(Seams, ScriptedAnswersAndRecordedCalls) {
     EXPECT_EQ(UINT(CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT), seams.CallsOf("PickFont").at(0).flags);
 }
 
-TEST(Seams, FileDialogFilterTurnsBarsIntoNuls) {
+TEST(Seams, FileDialogFilterTurnsBarsIntoNuls)
+{
     EXPECT_EQ(std::string("A\0*.a\0B\0*.b\0\0", 14), fw::FileDialogFilter("A|*.a|B|*.b|"));
     EXPECT_EQ(std::string("A\0*.a\0\0", 7), fw::FileDialogFilter("A|*.a"));
 }
 
-TEST(Png, ChecksumsAndFileLayout) {
+TEST(Png, ChecksumsAndFileLayout)
+{
     const std::string check = "123456789";
     EXPECT_EQ(0xCBF43926u, gui::Crc32(reinterpret_cast<const uint8_t*>(check.data()), check.size()));
     const std::string wiki = "Wikipedia";
@@ -151,9 +162,10 @@ TEST(Png, ChecksumsAndFileLayout) {
     EXPECT_EQ(std::string("IEND"), std::string(png.end() - 8, png.end() - 4));
 }
 
-void CALLBACK IgnoreTimer(HWND, UINT, UINT_PTR, DWORD) {}
+void CALLBACK IgnoreTimer(HWND, UINT, UINT_PTR, DWORD) { }
 
-TEST(Pump, UntilAConditionOrTheTimeout) {
+TEST(Pump, UntilAConditionOrTheTimeout)
+{
     int ticks = 0;
     HWND hwnd = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     PostMessageA(hwnd, WM_NULL, 0, 0);

@@ -11,7 +11,7 @@ namespace {
 
 class Tracked : public fw::Window {
 public:
-    explicit Tracked(bool* deleted) : m_deleted(deleted) {}
+    explicit Tracked(bool* deleted) : m_deleted(deleted) { }
     ~Tracked() override { *m_deleted = true; }
     bool Create() { return CreateEx(0, nullptr, "tracked", WS_OVERLAPPEDWINDOW, 10, 10, 120, 80, nullptr); }
 

@@ -22,15 +22,17 @@ public:
 // A view that prints pages pages and notes what the job showed it.
 class PagesView : public fw::Printable {
 public:
-    PagesView(HWND owner, UINT pages) : m_owner(owner), m_pages(pages) {}
+    PagesView(HWND owner, UINT pages) : m_owner(owner), m_pages(pages) { }
 
-    bool OnPreparePrinting(fw::PrintInfo& info) override {
+    bool OnPreparePrinting(fw::PrintInfo& info) override
+    {
         ++prepared;
         info.maxPage = m_pages;
         return fw::DoPreparePrinting(info, m_owner);
     }
     void OnBeginPrinting(fw::DC& dc, fw::PrintInfo&) override { beganPrinting = dc.IsPrinting(); }
-    void OnPrint(fw::DC& dc, fw::PrintInfo& info) override {
+    void OnPrint(fw::DC& dc, fw::PrintInfo& info) override
+    {
         printed.push_back(info.currentPage);
         allFlaggedPrinting = allFlaggedPrinting && dc.IsPrinting();
         ownerEnabledWhilePrinting = ownerEnabledWhilePrinting || IsWindowEnabled(m_owner);
@@ -43,7 +45,8 @@ public:
         }
         // Something really lands on the page's DC.
         drew = drew && TextOutA(dc, 10, 10, "page", 4) != FALSE;
-        if (onPage) onPage(info.currentPage);
+        if (onPage)
+            onPage(info.currentPage);
     }
     void OnEndPrinting(fw::DC&, fw::PrintInfo&) override { ++ended; }
 
@@ -63,14 +66,17 @@ private:
     UINT m_pages;
 };
 
-std::vector<std::string> DocumentCalls(const gui::ScriptedSeams& seams) {
+std::vector<std::string> DocumentCalls(const gui::ScriptedSeams& seams)
+{
     std::vector<std::string> kinds;
     for (const gui::SeamCall& c : seams.calls)
-        if (c.kind != "PickPrinter") kinds.push_back(c.kind);
+        if (c.kind != "PickPrinter")
+            kinds.push_back(c.kind);
     return kinds;
 }
 
-std::vector<std::string> PageCalls(int pages) {
+std::vector<std::string> PageCalls(int pages)
+{
     std::vector<std::string> calls;
     for (int i = 0; i < pages; ++i) {
         calls.push_back("StartPrintPage");
@@ -79,7 +85,8 @@ std::vector<std::string> PageCalls(int pages) {
     return calls;
 }
 
-TEST(PrintJob, EveryPageReachesTheViewWithItsNumberOnAPrintingDCWhileTheOwnerIsDisabled) {
+TEST(PrintJob, EveryPageReachesTheViewWithItsNumberOnAPrintingDCWhileTheOwnerIsDisabled)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({true});
@@ -99,7 +106,8 @@ TEST(PrintJob, EveryPageReachesTheViewWithItsNumberOnAPrintingDCWhileTheOwnerIsD
     EXPECT_EQ(nullptr, fw::CurrentPrintStatusWindow());
 
     std::vector<std::string> expected{"StartPrintDoc"};
-    for (const std::string& c : PageCalls(3)) expected.push_back(c);
+    for (const std::string& c : PageCalls(3))
+        expected.push_back(c);
     expected.push_back("EndPrintDoc");
     EXPECT_EQ(expected, DocumentCalls(seams));
     EXPECT_EQ("Monday, March 2, 2026", seams.CallsOf("StartPrintDoc").at(0).text);
@@ -112,7 +120,8 @@ TEST(PrintJob, EveryPageReachesTheViewWithItsNumberOnAPrintingDCWhileTheOwnerIsD
     EXPECT_EQ(HWND(owner), seams.CallsOf("PickPrinter").at(0).owner);
 }
 
-TEST(PrintJob, APageRangeFromTheDialogPrintsThosePagesWithinTheDocument) {
+TEST(PrintJob, APageRangeFromTheDialogPrintsThosePagesWithinTheDocument)
+{
     struct Case {
         UINT from, to;
         std::vector<UINT> pages;
@@ -133,7 +142,8 @@ TEST(PrintJob, APageRangeFromTheDialogPrintsThosePagesWithinTheDocument) {
     }
 }
 
-TEST(PrintJob, AOnePageDocumentOffersNoPageRange) {
+TEST(PrintJob, AOnePageDocumentOffersNoPageRange)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({true});
@@ -143,7 +153,8 @@ TEST(PrintJob, AOnePageDocumentOffersNoPageRange) {
     EXPECT_EQ((std::vector<UINT>{1}), view.printed);
 }
 
-TEST(PrintJob, ACancelledDialogPrintsNothingAndShowsNothing) {
+TEST(PrintJob, ACancelledDialogPrintsNothingAndShowsNothing)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({false});
@@ -156,7 +167,8 @@ TEST(PrintJob, ACancelledDialogPrintsNothingAndShowsNothing) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
-TEST(PrintJob, WithoutAPrinterTheFailureIsReportedAndNothingElseHappens) {
+TEST(PrintJob, WithoutAPrinterTheFailureIsReportedAndNothingElseHappens)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({false, 0, 0, PDERR_NODEFAULTPRN});
@@ -169,7 +181,8 @@ TEST(PrintJob, WithoutAPrinterTheFailureIsReportedAndNothingElseHappens) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
-TEST(PrintJob, ADocumentThatCannotStartIsReportedAfterTheCleanUp) {
+TEST(PrintJob, ADocumentThatCannotStartIsReportedAfterTheCleanUp)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({true});
@@ -189,7 +202,8 @@ TEST(PrintJob, ADocumentThatCannotStartIsReportedAfterTheCleanUp) {
     EXPECT_TRUE(IsWindowEnabled(owner));
 }
 
-TEST(PrintJob, AFailingPageAbortsTheDocumentAndCleansUpAsAfterACompleteJob) {
+TEST(PrintJob, AFailingPageAbortsTheDocumentAndCleansUpAsAfterACompleteJob)
+{
     for (const char* failing : {"StartPrintPage", "EndPrintPage"}) {
         SCOPED_TRACE(failing);
         Owner owner;
@@ -199,8 +213,8 @@ TEST(PrintJob, AFailingPageAbortsTheDocumentAndCleansUpAsAfterACompleteJob) {
         seams.failAt = 2;
         PagesView view(owner, 4);
         EXPECT_EQ(fw::PrintOutcome::Failed, fw::RunPrintJob(view, "doc", owner));
-        const std::vector<UINT> reached = std::string(failing) == "EndPrintPage" ? std::vector<UINT>{1, 2}
-                                                                                  : std::vector<UINT>{1};
+        const std::vector<UINT> reached
+            = std::string(failing) == "EndPrintPage" ? std::vector<UINT>{1, 2} : std::vector<UINT>{1};
         EXPECT_EQ(reached, view.printed);
         const std::vector<std::string> calls = DocumentCalls(seams);
         EXPECT_EQ("AbortPrintDoc", calls.back());
@@ -210,20 +224,23 @@ TEST(PrintJob, AFailingPageAbortsTheDocumentAndCleansUpAsAfterACompleteJob) {
     }
 }
 
-TEST(PrintJob, CancelInTheStatusWindowStopsAfterThePageBeingPrinted) {
+TEST(PrintJob, CancelInTheStatusWindowStopsAfterThePageBeingPrinted)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({true});
     PagesView view(owner, 3);
     view.onPage = [](UINT page) {
-        if (page != 1) return;
+        if (page != 1)
+            return;
         gui::SaveWindowPng(fw::CurrentPrintStatusWindow(), "print_status_page1");
         gui::Click(fw::CurrentPrintStatusWindow(), IDCANCEL);
     };
     EXPECT_EQ(fw::PrintOutcome::Aborted, fw::RunPrintJob(view, "doc", owner));
     EXPECT_EQ((std::vector<UINT>{1}), view.printed);
     std::vector<std::string> expected{"StartPrintDoc"};
-    for (const std::string& c : PageCalls(1)) expected.push_back(c);
+    for (const std::string& c : PageCalls(1))
+        expected.push_back(c);
     expected.push_back("AbortPrintDoc");
     EXPECT_EQ(expected, DocumentCalls(seams));
     EXPECT_EQ(1, view.ended);
@@ -231,25 +248,29 @@ TEST(PrintJob, CancelInTheStatusWindowStopsAfterThePageBeingPrinted) {
     EXPECT_EQ(nullptr, fw::CurrentPrintStatusWindow());
 }
 
-TEST(PrintJob, TheStatusWindowsCloseBoxCancelsToo) {
+TEST(PrintJob, TheStatusWindowsCloseBoxCancelsToo)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({true});
     PagesView view(owner, 3);
     view.onPage = [](UINT page) {
-        if (page == 2) SendMessageA(fw::CurrentPrintStatusWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        if (page == 2)
+            SendMessageA(fw::CurrentPrintStatusWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
     };
     EXPECT_EQ(fw::PrintOutcome::Aborted, fw::RunPrintJob(view, "doc", owner));
     EXPECT_EQ((std::vector<UINT>{1, 2}), view.printed);
 }
 
-TEST(PrintJob, AViewThatThrowsStillEndsTheJob) {
+TEST(PrintJob, AViewThatThrowsStillEndsTheJob)
+{
     Owner owner;
     gui::ScriptedSeams seams;
     seams.printers.push_back({true});
     PagesView view(owner, 3);
     view.onPage = [](UINT page) {
-        if (page == 2) throw std::runtime_error("drawing failed");
+        if (page == 2)
+            throw std::runtime_error("drawing failed");
     };
     EXPECT_THROW(fw::RunPrintJob(view, "doc", owner), std::runtime_error);
     EXPECT_EQ("AbortPrintDoc", DocumentCalls(seams).back());

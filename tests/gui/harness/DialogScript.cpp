@@ -10,7 +10,8 @@ namespace gui {
 namespace {
 DialogScript* g_current = nullptr;
 
-void Unscripted(fw::Dialog& dialog) {
+void Unscripted(fw::Dialog& dialog)
+{
     ADD_FAILURE() << "unexpected dialog " << dialog.TemplateId();
     dialog.EndDialog(IDCANCEL);
 }
@@ -18,12 +19,14 @@ void Unscripted(fw::Dialog& dialog) {
 
 void DialogScript::InstallDefault() { fw::SetDialogDriverHook(&Unscripted); }
 
-DialogScript::DialogScript() : m_outer(g_current) {
+DialogScript::DialogScript() : m_outer(g_current)
+{
     g_current = this;
     fw::SetDialogDriverHook([this](fw::Dialog& d) { Run(d); });
 }
 
-DialogScript::~DialogScript() {
+DialogScript::~DialogScript()
+{
     for (size_t i = m_next; i < m_expected.size(); ++i)
         ADD_FAILURE() << "expected dialog " << m_expected[i].templateId << " never opened";
     g_current = m_outer;
@@ -35,11 +38,13 @@ DialogScript::~DialogScript() {
     }
 }
 
-void DialogScript::Expect(UINT templateId, DialogDriver driver) {
+void DialogScript::Expect(UINT templateId, DialogDriver driver)
+{
     m_expected.push_back({templateId, std::move(driver)});
 }
 
-void DialogScript::Run(fw::Dialog& dialog) {
+void DialogScript::Run(fw::Dialog& dialog)
+{
     if (m_next >= m_expected.size()) {
         Unscripted(dialog);
         return;
@@ -56,7 +61,8 @@ void DialogScript::Run(fw::Dialog& dialog) {
 
 void SetItemText(HWND parent, int id, const std::string& text) { SetDlgItemTextA(parent, id, text.c_str()); }
 
-std::string ItemText(HWND parent, int id) {
+std::string ItemText(HWND parent, int id)
+{
     HWND item = GetDlgItem(parent, id);
     const int length = GetWindowTextLengthA(item);
     std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
@@ -67,39 +73,46 @@ std::string ItemText(HWND parent, int id) {
 
 void Click(HWND parent, int id) { SendMessageA(GetDlgItem(parent, id), BM_CLICK, 0, 0); }
 
-void SendCommand(HWND parent, int id, UINT code) {
+void SendCommand(HWND parent, int id, UINT code)
+{
     SendMessageA(parent, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(GetDlgItem(parent, id)));
 }
 
-void SetChecked(HWND parent, int id, bool checked) {
+void SetChecked(HWND parent, int id, bool checked)
+{
     SendMessageA(GetDlgItem(parent, id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
 bool IsChecked(HWND parent, int id) { return SendMessageA(GetDlgItem(parent, id), BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
-void SetPickerTime(HWND parent, int id, const SYSTEMTIME& st) {
+void SetPickerTime(HWND parent, int id, const SYSTEMTIME& st)
+{
     SendMessageA(GetDlgItem(parent, id), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
 }
 
-SYSTEMTIME PickerTime(HWND parent, int id) {
+SYSTEMTIME PickerTime(HWND parent, int id)
+{
     SYSTEMTIME st{};
     SendMessageA(GetDlgItem(parent, id), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
     return st;
 }
 
-int FocusedId() {
+int FocusedId()
+{
     HWND focus = GetFocus();
     return focus ? GetDlgCtrlID(focus) : 0;
 }
 
-void PostKey(UINT vk, HWND target) {
+void PostKey(UINT vk, HWND target)
+{
     HWND to = target ? target : GetFocus();
     const UINT scan = MapVirtualKeyA(vk, 0);
     PostMessageA(to, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
     PostMessageA(to, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
 }
 
-std::pair<int, int> EditSelection(HWND parent, int id) {
+std::pair<int, int> EditSelection(HWND parent, int id)
+{
     DWORD start = 0, end = 0;
     SendMessageA(GetDlgItem(parent, id), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     return {static_cast<int>(start), static_cast<int>(end)};

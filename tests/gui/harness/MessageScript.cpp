@@ -9,13 +9,15 @@ namespace gui {
 namespace {
 MessageScript* g_current = nullptr;
 
-int Unscripted(const std::string& text, const std::string&, UINT flags) {
+int Unscripted(const std::string& text, const std::string&, UINT flags)
+{
     ADD_FAILURE() << "unexpected message box: \"" << text << "\"";
     return MessageScript::CautiousAnswer(flags);
 }
 }  // namespace
 
-int MessageScript::CautiousAnswer(UINT flags) {
+int MessageScript::CautiousAnswer(UINT flags)
+{
     switch (flags & MB_TYPEMASK) {
     case MB_OKCANCEL:
     case MB_YESNOCANCEL:
@@ -32,17 +34,21 @@ int MessageScript::CautiousAnswer(UINT flags) {
 
 void MessageScript::InstallDefault() { fw::SetMessageBoxHandler(&Unscripted); }
 
-MessageScript::MessageScript() : m_outer(g_current) {
+MessageScript::MessageScript() : m_outer(g_current)
+{
     g_current = this;
-    fw::SetMessageBoxHandler(
-        [this](const std::string& text, const std::string& caption, UINT flags) { return Answer(text, caption, flags); });
+    fw::SetMessageBoxHandler([this](const std::string& text, const std::string& caption, UINT flags) {
+        return Answer(text, caption, flags);
+    });
 }
 
-MessageScript::MessageScript(std::initializer_list<ExpectedBox> boxes) : MessageScript() {
+MessageScript::MessageScript(std::initializer_list<ExpectedBox> boxes) : MessageScript()
+{
     m_expected.assign(boxes.begin(), boxes.end());
 }
 
-MessageScript::~MessageScript() {
+MessageScript::~MessageScript()
+{
     for (size_t i = m_next; i < m_expected.size(); ++i)
         ADD_FAILURE() << "expected message box never shown: \"" << m_expected[i].text << "\"";
     g_current = m_outer;
@@ -58,9 +64,11 @@ MessageScript::~MessageScript() {
 
 void MessageScript::Expect(const std::string& text, int answer) { m_expected.push_back({text, answer}); }
 
-int MessageScript::Answer(const std::string& text, const std::string& caption, UINT flags) {
+int MessageScript::Answer(const std::string& text, const std::string& caption, UINT flags)
+{
     m_shown.push_back({text, caption, flags});
-    if (m_next >= m_expected.size()) return Unscripted(text, caption, flags);
+    if (m_next >= m_expected.size())
+        return Unscripted(text, caption, flags);
     const ExpectedBox& expected = m_expected[m_next++];
     EXPECT_EQ(expected.text, text) << "message box " << m_next << " of the script";
     return expected.answer;

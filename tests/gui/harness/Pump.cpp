@@ -4,7 +4,8 @@
 
 namespace gui {
 
-void PumpPending() {
+void PumpPending()
+{
     if (fw::App* app = fw::App::Current()) {
         app->PumpPending();
         return;
@@ -16,13 +17,16 @@ void PumpPending() {
     }
 }
 
-bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs)
+{
     const DWORD start = GetTickCount();
     for (;;) {
         PumpPending();
-        if (condition && condition()) return true;
+        if (condition && condition())
+            return true;
         const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= timeoutMs) return false;
+        if (elapsed >= timeoutMs)
+            return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, timeoutMs - elapsed < 20 ? timeoutMs - elapsed : 20, QS_ALLINPUT);
     }
 }

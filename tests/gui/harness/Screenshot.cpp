@@ -13,8 +13,10 @@ namespace gui {
 
 std::string ScreenshotDir() { return LORVO_SCREENSHOT_DIR; }
 
-std::string SaveWindowPng(HWND hwnd, const std::string& name) {
-    if (!IsWindow(hwnd)) return std::string();
+std::string SaveWindowPng(HWND hwnd, const std::string& name)
+{
+    if (!IsWindow(hwnd))
+        return std::string();
     SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpFor(150);
@@ -23,11 +25,13 @@ std::string SaveWindowPng(HWND hwnd, const std::string& name) {
     return SaveScreenPng(rc, name);
 }
 
-std::string SaveScreenPng(const RECT& rc, const std::string& name) {
+std::string SaveScreenPng(const RECT& rc, const std::string& name)
+{
     CreateDirectoryA(ScreenshotDir().c_str(), nullptr);
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
-    if (width <= 0 || height <= 0) return std::string();
+    if (width <= 0 || height <= 0)
+        return std::string();
 
     // The pixels as the screen shows them.
     HDC screen = GetDC(nullptr);

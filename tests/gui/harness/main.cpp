@@ -22,7 +22,8 @@ void FailOnException(const char* what) { ADD_FAILURE() << "exception caught at a
 // A system dialog window ("#32770") that is no framework dialog is a real
 // message box or common dialog that bypassed the seams: it would wait for a
 // person, so it fails the test and is closed.
-LRESULT CALLBACK GuardSystemDialogs(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK GuardSystemDialogs(int code, WPARAM wParam, LPARAM lParam)
+{
     if (code == HCBT_ACTIVATE) {
         HWND hwnd = reinterpret_cast<HWND>(wParam);
         char cls[16] = {};
@@ -40,7 +41,8 @@ LRESULT CALLBACK GuardSystemDialogs(int code, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
     INITCOMMONCONTROLSEX icc{};
     icc.dwSize = sizeof icc;
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
     InitCommonControlsEx(&icc);
 
     std::unique_ptr<fw::App> app;
-    if (fw::App::Current() == nullptr) app = std::make_unique<fw::App>();
+    if (fw::App::Current() == nullptr)
+        app = std::make_unique<fw::App>();
 
     testing::InitGoogleTest(&argc, argv);
     gui::MessageScript::InstallDefault();

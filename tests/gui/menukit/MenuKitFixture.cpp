@@ -30,10 +30,7 @@ HMENU MakeMenuBar()
     return bar;
 }
 
-HMENU FilePopup(HMENU bar)
-{
-    return GetSubMenu(bar, 0);
-}
+HMENU FilePopup(HMENU bar) { return GetSubMenu(bar, 0); }
 
 Canvas::Canvas(int width, int height)
     : m_pixels(menukit::PixelBuffer::Make(nullptr, width, height)), m_dc(nullptr), m_select(m_dc, m_pixels.bitmap)
@@ -48,16 +45,13 @@ COLORREF Canvas::At(int x, int y) const
     return RGB(p[2], p[1], p[0]);
 }
 
-int Luminance(COLORREF c)
-{
-    return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
-}
+int Luminance(COLORREF c) { return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100; }
 
 void MenuKitTest::SetUp()
 {
     menukit::UseMenuAppearance(menukit::MenuAppearance());
-    m_owner = CreateWindowExA(0, "STATIC", "menu owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                              fw::App::Instance(), nullptr);
+    m_owner = CreateWindowExA(0, "STATIC", "menu owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, fw::App::Instance(),
+                              nullptr);
     ASSERT_TRUE(m_owner);
     ASSERT_TRUE(m_toolBar.Create(m_owner));
     m_bar = MakeMenuBar();

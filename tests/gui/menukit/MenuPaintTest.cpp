@@ -7,10 +7,7 @@
 namespace menukittest {
 namespace {
 
-bool IsInk(COLORREF c)
-{
-    return Luminance(c) < 110;
-}
+bool IsInk(COLORREF c) { return Luminance(c) < 110; }
 
 // Columns of the rectangle that hold ink, left to right.
 std::vector<int> InkColumns(const Canvas& canvas, const RECT& r)
@@ -34,10 +31,7 @@ int CountIf(const Canvas& canvas, const RECT& r, bool (*test)(COLORREF))
     return n;
 }
 
-RECT Whole(const Canvas& c)
-{
-    return {0, 0, c.Width(), c.Height()};
-}
+RECT Whole(const Canvas& c) { return {0, 0, c.Width(), c.Height()}; }
 
 }  // namespace
 

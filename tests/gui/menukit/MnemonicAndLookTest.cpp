@@ -15,13 +15,13 @@ TEST_F(MenuKitTest, TheUnderlinedLetterFindsItsItem)
         UINT answer;
     };
     const Case cases[] = {
-        {'y', kYearPos, MNC_EXECUTE},   // either case
+        {'y', kYearPos, MNC_EXECUTE},  // either case
         {'Y', kYearPos, MNC_EXECUTE},
         {'c', kCheckedPos, MNC_EXECUTE},
-        {'m', kMorePos, MNC_EXECUTE},   // opens the sub-menu
+        {'m', kMorePos, MNC_EXECUTE},     // opens the sub-menu
         {'a', kDisabledPos, MNC_SELECT},  // greyed: shown, not run
-        {'p', kPlainPos, MNC_SELECT},   // "&Plain" and "Pa&per" share it
-        {'v', 0, MNC_IGNORE},           // "Salt && Vinegar" has no mnemonic
+        {'p', kPlainPos, MNC_SELECT},     // "&Plain" and "Pa&per" share it
+        {'v', 0, MNC_IGNORE},             // "Salt && Vinegar" has no mnemonic
         {'s', 0, MNC_IGNORE},
         {'q', 0, MNC_IGNORE},
     };
@@ -126,8 +126,8 @@ TEST(MenuAppearance, ReadFromTheProfileWithDefaults)
         {nullptr, true, true, true, true, 3},
         {"", true, true, true, true, 3},
         {"[MenuXP]\r\nEnabled=0\r\n", false, true, true, true, 3},
-        {"[MenuXP]\r\nGradient=0\r\nShadow=0\r\n[MenuEx]\r\nImages=0\r\nItemPadding=5\r\n", true, false, false,
-         false, 5},
+        {"[MenuXP]\r\nGradient=0\r\nShadow=0\r\n[MenuEx]\r\nImages=0\r\nItemPadding=5\r\n", true, false, false, false,
+         5},
         {"[MenuEx]\r\nItemPadding=99\r\n", true, true, true, true, menukit::kMaxItemPadding},
         {"[MenuEx]\r\nItemPadding=-4\r\n", true, true, true, true, 0},
         {"[MenuEx]\r\nItemPadding=junk\r\n[Other]\r\nEnabled=0\r\n", true, true, true, true, 0},

@@ -37,8 +37,8 @@ TEST_F(DaySummaryTest, ListsEveryEntryOfTheDayEqualTimesIncluded)
     ASSERT_EQ(4u, lines.size());
     EXPECT_EQ(" Monday June 3, 2024   ", lines[0]);
     // Both nine o'clock entries, in the store's order, then the afternoon.
-    EXPECT_TRUE((lines[1] == " 9:00am  Dentist  " && lines[2] == " 9:00am  Post office  ") ||
-                (lines[2] == " 9:00am  Dentist  " && lines[1] == " 9:00am  Post office  "))
+    EXPECT_TRUE((lines[1] == " 9:00am  Dentist  " && lines[2] == " 9:00am  Post office  ")
+                || (lines[2] == " 9:00am  Dentist  " && lines[1] == " 9:00am  Post office  "))
         << lines[1] << "|" << lines[2];
     EXPECT_EQ(" 2:30pm  Tea  ", lines[3]);
     EXPECT_EQ("LorvoCal - June 3, 2024", TheDaySummary()->GetText());
@@ -146,10 +146,11 @@ struct DisplayCase {
 TEST_F(DaySummaryTest, DisplayTimeFollowsTheNumberOfLines)
 {
     EXPECT_EQ(7000, DaySummaryDisplayTime());  // none shown
-    for (const DisplayCase c : {DisplayCase{1, 10000}, DisplayCase{2, 6000}, DisplayCase{3, 8000},
-                                DisplayCase{25, 40000}}) {
+    for (const DisplayCase c :
+         {DisplayCase{1, 10000}, DisplayCase{2, 6000}, DisplayCase{3, 8000}, DisplayCase{25, 40000}}) {
         ClearStore();
-        for (int i = 0; i < c.entries; ++i) AddEntry(2024, 6, 20, i % 24, i < 24 ? 0 : 30, "Item");
+        for (int i = 0; i < c.entries; ++i)
+            AddEntry(2024, 6, 20, i % 24, i < 24 ? 0 : 30, "Item");
         Store().Sort();
         TheMonthView()->ResetDaySummaryDate();
         view->ShowDaySummaryAt(2024, 6, 20, RECT{600, 300, 700, 400}, 0);
@@ -190,7 +191,8 @@ TEST_F(DaySummaryTest, PlacementBesideTheAnchor)
 
 TEST_F(DaySummaryTest, TooManyLinesShrinkTheFont)
 {
-    for (int i = 0; i < 48; ++i) AddEntry(2024, 6, 21, i / 2, i % 2 * 30, "A long line of text for the day");
+    for (int i = 0; i < 48; ++i)
+        AddEntry(2024, 6, 21, i / 2, i % 2 * 30, "A long line of text for the day");
     Store().Sort();
     view->ShowDaySummaryAt(2024, 6, 21, RECT{600, 300, 700, 400}, 0);
     ASSERT_NE(nullptr, TheDaySummary());

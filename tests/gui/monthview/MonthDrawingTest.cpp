@@ -23,10 +23,7 @@ bool CellHasColour(HWND view, const RECT& cell, COLORREF colour)
     return found;
 }
 
-COLORREF Inverted(COLORREF c)
-{
-    return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c));
-}
+COLORREF Inverted(COLORREF c) { return RGB(255 - GetRValue(c), 255 - GetGValue(c), 255 - GetBValue(c)); }
 
 TEST_F(MonthViewTest, MarksHighlightedDaysAndInvertsToday)
 {
@@ -61,8 +58,7 @@ TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
     ::GetWindowRect(frame->Handle(), &r);
     // The user drags the right edge out by half the width.
     const int wider = (r.right - r.left) * 3 / 2;
-    ::SetWindowPos(frame->Handle(), nullptr, 0, 0, wider, r.bottom - r.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::SetWindowPos(frame->Handle(), nullptr, 0, 0, wider, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(gui::PumpUntil([&] { return frame->relayouts > relayouts; }, 2000));
     gui::PumpFor(100);  // no second cycle is to follow: time for one to start
     const LONG after = FontDescription(MonthViewFontObject()->Get()).lfHeight;
@@ -130,9 +126,10 @@ TEST_F(MonthViewTest, PaintStaysFastOnALargeStore)
     Show(2024, 6);
     constexpr int kRuns = 50;
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < kRuns; ++i) view->DrawMonth();
-    const double ms =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kRuns;
+    for (int i = 0; i < kRuns; ++i)
+        view->DrawMonth();
+    const double ms
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kRuns;
     std::printf("month-view paint on 100,000 entries: %.2f ms\n", ms);
     EXPECT_LT(ms, 5.0);
 }

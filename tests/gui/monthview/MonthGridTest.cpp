@@ -33,7 +33,7 @@ struct GridCase {
     int days;
 };
 
-class MonthGridTest : public MonthViewTest, public ::testing::WithParamInterface<GridCase> {};
+class MonthGridTest : public MonthViewTest, public ::testing::WithParamInterface<GridCase> { };
 
 TEST_P(MonthGridTest, DayCellsFollowTheFirstWeekday)
 {
@@ -42,7 +42,8 @@ TEST_P(MonthGridTest, DayCellsFollowTheFirstWeekday)
     Show(c.year, c.month);
     ExpectRect(Expected(c.first, W(), H()), TheMonthView()->DayCellRects[1], "the 1st");
     ExpectRect(Expected(c.last, W(), H()), TheMonthView()->DayCellRects[c.days], "the last day");
-    for (int d = c.days + 1; d <= 31; ++d) ExpectRect(RECT{0, 0, 0, 0}, TheMonthView()->DayCellRects[d], "past the month");
+    for (int d = c.days + 1; d <= 31; ++d)
+        ExpectRect(RECT{0, 0, 0, 0}, TheMonthView()->DayCellRects[d], "past the month");
     // Consecutive days sit side by side or start the next row.
     for (int d = 2; d <= c.days; ++d) {
         const RECT& before = TheMonthView()->DayCellRects[d - 1];
@@ -54,22 +55,21 @@ TEST_P(MonthGridTest, DayCellsFollowTheFirstWeekday)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, MonthGridTest,
-    ::testing::Values(
-        // June 2024 begins on a Saturday and has 30 days: six rows.
-        GridCase{"SundayFirstSaturdayStart", false, 2024, 6, {6, 0}, {0, 5}, 30},
-        // With weeks from Monday the same 1st stands in column 6.
-        GridCase{"MondayFirstSaturdayStart", true, 2024, 6, {5, 0}, {6, 4}, 30},
-        // September 2024 begins on a Sunday: the last column with Monday first.
-        GridCase{"MondayFirstSundayStart", true, 2024, 9, {6, 0}, {0, 5}, 30},
-        GridCase{"SundayFirstSundayStart", false, 2024, 9, {0, 0}, {1, 4}, 30},
-        // A 31-day month starting on a Saturday fills six rows.
-        GridCase{"SixRows", false, 2023, 7, {6, 0}, {1, 5}, 31},
-        GridCase{"LeapFebruary", false, 2024, 2, {4, 0}, {4, 4}, 29},
-        GridCase{"PlainFebruary", true, 2023, 2, {2, 0}, {1, 4}, 28},
-        GridCase{"January1970", false, 1970, 1, {4, 0}, {6, 4}, 31}),
-    [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Months, MonthGridTest,
+                         ::testing::Values(
+                             // June 2024 begins on a Saturday and has 30 days: six rows.
+                             GridCase{"SundayFirstSaturdayStart", false, 2024, 6, {6, 0}, {0, 5}, 30},
+                             // With weeks from Monday the same 1st stands in column 6.
+                             GridCase{"MondayFirstSaturdayStart", true, 2024, 6, {5, 0}, {6, 4}, 30},
+                             // September 2024 begins on a Sunday: the last column with Monday first.
+                             GridCase{"MondayFirstSundayStart", true, 2024, 9, {6, 0}, {0, 5}, 30},
+                             GridCase{"SundayFirstSundayStart", false, 2024, 9, {0, 0}, {1, 4}, 30},
+                             // A 31-day month starting on a Saturday fills six rows.
+                             GridCase{"SixRows", false, 2023, 7, {6, 0}, {1, 5}, 31},
+                             GridCase{"LeapFebruary", false, 2024, 2, {4, 0}, {4, 4}, 29},
+                             GridCase{"PlainFebruary", true, 2023, 2, {2, 0}, {1, 4}, 28},
+                             GridCase{"January1970", false, 1970, 1, {4, 0}, {6, 4}, 31}),
+                         [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MonthViewTest, January1970StartsOnThursdayEastOfUtc)
 {

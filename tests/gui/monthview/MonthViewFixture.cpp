@@ -23,7 +23,8 @@ void HostFrame::LayoutForView()
     int w = 0, h = 0;
     {
         fw::ClientDC dc(Handle());
-        if (CLorvoCalView* view = TheMonthView()) view->GetMonthViewSize(dc, &w, &h);
+        if (CLorvoCalView* view = TheMonthView())
+            view->GetMonthViewSize(dc, &w, &h);
     }
     RECT r{0, 0, w + 2, h + 2};
     ::AdjustWindowRectEx(&r, static_cast<DWORD>(::GetWindowLongPtrA(Handle(), GWL_STYLE)), FALSE,
@@ -34,7 +35,8 @@ void HostFrame::LayoutForView()
 
 void HostFrame::OnTimer(UINT_PTR id)
 {
-    if (id != kRelayoutTimer) return;
+    if (id != kRelayoutTimer)
+        return;
     KillTimer(id);
     ++relayouts;
     LayoutForView();
@@ -44,14 +46,12 @@ void HostFrame::OnTimer(UINT_PTR id)
 
 void HostFrame::OnShowWindow(bool show, UINT status)
 {
-    if (!show) ++hides;
+    if (!show)
+        ++hides;
     fw::FrameWindow::OnShowWindow(show, status);
 }
 
-void MonthViewTest::SetNow(int64_t seconds)
-{
-    g_now = seconds;
-}
+void MonthViewTest::SetNow(int64_t seconds) { g_now = seconds; }
 
 // One frame serves every test (under Wine without a window manager every
 // hide of a framed window waits two seconds for the unmap); each test has a
@@ -67,7 +67,8 @@ store::All_Appointments& MonthViewTest::Store()
 
 void MonthViewTest::ClearStore()
 {
-    for (int year = 1970; year <= 2037; ++year) Store().DeleteYear(year);
+    for (int year = 1970; year <= 2037; ++year)
+        Store().DeleteYear(year);
 }
 
 store::An_Appointment& MonthViewTest::AddEntry(int year, int month, int day, int hour, int minute,
@@ -93,8 +94,8 @@ void MonthViewTest::SetUp()
 
     if (frame == nullptr) {
         frame = new HostFrame;
-        ASSERT_TRUE(frame->CreateEx(0, nullptr, "LorvoCal", WS_BORDER | WS_SYSMENU | WS_THICKFRAME, 40,
-                                    40, 300, 300, nullptr));
+        ASSERT_TRUE(
+            frame->CreateEx(0, nullptr, "LorvoCal", WS_BORDER | WS_SYSMENU | WS_THICKFRAME, 40, 40, 300, 300, nullptr));
     }
     view = new CLorvoCalView;
     ASSERT_TRUE(view->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame->Handle()));
@@ -104,7 +105,8 @@ void MonthViewTest::SetUp()
     ClearStore();
     view->m_sizeEventsToSkip = 0;
     frame->LayoutForView();
-    if (!::IsWindowVisible(frame->Handle())) ::ShowWindow(frame->Handle(), SW_SHOWNOACTIVATE);
+    if (!::IsWindowVisible(frame->Handle()))
+        ::ShowWindow(frame->Handle(), SW_SHOWNOACTIVATE);
     gui::PumpPending();
     Show(2024, 6);
 }
@@ -146,14 +148,8 @@ void MonthViewTest::RightClick(POINT p)
     ::SendMessageA(ViewWindow(), WM_RBUTTONUP, 0, at);
 }
 
-void MonthViewTest::Hover(POINT p)
-{
-    ::SendMessageA(ViewWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y));
-}
+void MonthViewTest::Hover(POINT p) { ::SendMessageA(ViewWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y)); }
 
-void MonthViewTest::Key(UINT vk)
-{
-    ::SendMessageA(ViewWindow(), WM_KEYDOWN, vk, 1);
-}
+void MonthViewTest::Key(UINT vk) { ::SendMessageA(ViewWindow(), WM_KEYDOWN, vk, 1); }
 
 }  // namespace monthtest

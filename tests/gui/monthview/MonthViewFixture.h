@@ -54,8 +54,8 @@ protected:
 
     static void SetNow(int64_t seconds);
     // A new entry in the store (not highlighted when quiet).
-    static store::An_Appointment& AddEntry(int year, int month, int day, int hour, int minute,
-                                           const std::string& text, bool noHighlight = false);
+    static store::An_Appointment& AddEntry(int year, int month, int day, int hour, int minute, const std::string& text,
+                                           bool noHighlight = false);
     static void ClearStore();
     static store::All_Appointments& Store();
 

@@ -25,11 +25,9 @@ TEST_F(DayPlannerCommands, CopyToClipboardInEachForm)
         bool military, european;
         const char* text;
     } cases[] = {
-        {false, false,
-         "Day Planner for March 5, 2024\r\n9:00am\tDentist\r\n9:30am\tCall Bob\r\n2:00pm\tTrain\r\n"},
+        {false, false, "Day Planner for March 5, 2024\r\n9:00am\tDentist\r\n9:30am\tCall Bob\r\n2:00pm\tTrain\r\n"},
         {true, false, "Day Planner for March 5, 2024\r\n9:00\tDentist\r\n9:30\tCall Bob\r\n14:00\tTrain\r\n"},
-        {false, true,
-         "Day Planner for 5 March, 2024\r\n9:00am\tDentist\r\n9:30am\tCall Bob\r\n2:00pm\tTrain\r\n"},
+        {false, true, "Day Planner for 5 March, 2024\r\n9:00am\tDentist\r\n9:30am\tCall Bob\r\n2:00pm\tTrain\r\n"},
     };
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);

@@ -25,12 +25,17 @@ TEST_F(SlotEditor, ScrollAndPageKeysAgainstTheTopHour)
         WPARAM code;
         int topHour;
     } steps[] = {
-        {WM_KEYDOWN, VK_NEXT, 13},         {WM_KEYDOWN, VK_NEXT, 13},
-        {WM_KEYDOWN, VK_PRIOR, 8},         {WM_KEYDOWN, VK_PRIOR, 0},
-        {WM_KEYDOWN, VK_PRIOR, 0},         {WM_KEYDOWN, VK_NEXT, 8},
-        {WM_VSCROLL, SB_LINEDOWN, 9},      {WM_VSCROLL, SB_LINEUP, 8},
+        {WM_KEYDOWN, VK_NEXT, 13},
+        {WM_KEYDOWN, VK_NEXT, 13},
+        {WM_KEYDOWN, VK_PRIOR, 8},
+        {WM_KEYDOWN, VK_PRIOR, 0},
+        {WM_KEYDOWN, VK_PRIOR, 0},
+        {WM_KEYDOWN, VK_NEXT, 8},
+        {WM_VSCROLL, SB_LINEDOWN, 9},
+        {WM_VSCROLL, SB_LINEUP, 8},
         {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 14), 13},
-        {WM_VSCROLL, SB_LINEDOWN, 13},     {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0},
+        {WM_VSCROLL, SB_LINEDOWN, 13},
+        {WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0},
         {WM_VSCROLL, SB_LINEUP, 0},
     };
     int i = 0;
@@ -56,7 +61,7 @@ TEST_F(SlotEditor, CommitTable)
         const char* what;
         const char* existing;  // null: the slot is empty
         const char* typed;
-        const char* stored;    // null: no entry afterwards
+        const char* stored;  // null: no entry afterwards
     } cases[] = {
         {"text into an empty slot", nullptr, "Lunch with Ann", "Lunch with Ann"},
         {"blanks into an empty slot", nullptr, "   ", nullptr},

@@ -6,10 +6,7 @@ using plannertest::PlannerTest;
 
 namespace {
 
-bool IsDate(AppointBook2* p, int y, int m, int d)
-{
-    return p && p->m_year == y && p->m_month == m && p->m_day == d;
-}
+bool IsDate(AppointBook2* p, int y, int m, int d) { return p && p->m_year == y && p->m_month == m && p->m_day == d; }
 
 }  // namespace
 
@@ -85,7 +82,7 @@ TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
     // A planner in the list whose window never existed; the list is the
     // only thing that holds it, so dropping it must delete it.
     struct StalePlanner : AppointBook2 {
-        explicit StalePlanner(bool& deleted) : m_deleted(deleted) {}
+        explicit StalePlanner(bool& deleted) : m_deleted(deleted) { }
         ~StalePlanner() override { m_deleted = true; }
         bool& m_deleted;
     };

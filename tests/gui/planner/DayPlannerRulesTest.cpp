@@ -28,7 +28,7 @@ TEST(PlannerHourLabels, TwelveAndTwentyFourHourForms)
         const char* onHour;
         const char* halfHour;
     } cases[] = {
-        {0, false, "12:00am", "12:30"}, {1, false, "1:00am", "1:30"},   {11, false, "11:00am", "11:30"},
+        {0, false, "12:00am", "12:30"},  {1, false, "1:00am", "1:30"},  {11, false, "11:00am", "11:30"},
         {12, false, "12:00pm", "12:30"}, {13, false, "1:00pm", "1:30"}, {23, false, "11:00pm", "11:30"},
         {0, true, "00:00", "00:30"},     {8, true, "08:00", "08:30"},   {12, true, "12:00", "12:30"},
         {23, true, "23:00", "23:30"},    {8, false, "8:00am", "8:30"},
@@ -47,14 +47,14 @@ TEST(PlaceNewPlanner, DefaultsCascadeAndClamps)
         bool otherAtCascade;
         int x, y;
     } cases[] = {
-        {{0, 0}, false, 100, 50},      // nothing saved
-        {{0, 0}, true, 100, 50},       // nothing saved, another planner open
-        {{200, 150}, false, 205, 155}, // the saved place plus the cascade
-        {{200, 150}, true, 200, 150},  // the first planner stands there: back off
-        {{1200, 150}, false, 100, 155}, // beyond the screen's width - 100
-        {{200, 950}, false, 205, 50},  // beyond the screen's height - 100
-        {{-30, -30}, false, 100, 50},  // above and left of the screen
-        {{-5, 40}, false, 100, 45},    // x lands on 0
+        {{0, 0}, false, 100, 50},        // nothing saved
+        {{0, 0}, true, 100, 50},         // nothing saved, another planner open
+        {{200, 150}, false, 205, 155},   // the saved place plus the cascade
+        {{200, 150}, true, 200, 150},    // the first planner stands there: back off
+        {{1200, 150}, false, 100, 155},  // beyond the screen's width - 100
+        {{200, 950}, false, 205, 50},    // beyond the screen's height - 100
+        {{-30, -30}, false, 100, 50},    // above and left of the screen
+        {{-5, 40}, false, 100, 45},      // x lands on 0
     };
     for (const Case& c : cases) {
         PlannerPoint p = PlaceNewPlanner(c.saved, c.otherAtCascade, 1280, 1024);
@@ -72,12 +72,12 @@ TEST(ScrollTopHour, LinesPagesAndThumb)
         int thumb;
         int to;
     } cases[] = {
-        {ScrollCode::LineUp, 8, 0, 7},     {ScrollCode::LineUp, 0, 0, 0},
-        {ScrollCode::LineDown, 8, 0, 9},   {ScrollCode::LineDown, 13, 0, 13},
-        {ScrollCode::PageDown, 0, 0, 8},   {ScrollCode::PageDown, 8, 0, 13},
-        {ScrollCode::PageDown, 7, 0, 8},   {ScrollCode::PageDown, 13, 0, 13},
-        {ScrollCode::PageUp, 13, 0, 8},    {ScrollCode::PageUp, 8, 0, 0},
-        {ScrollCode::PageUp, 12, 0, 0},    {ScrollCode::ThumbPosition, 8, 1, 0},
+        {ScrollCode::LineUp, 8, 0, 7},          {ScrollCode::LineUp, 0, 0, 0},
+        {ScrollCode::LineDown, 8, 0, 9},        {ScrollCode::LineDown, 13, 0, 13},
+        {ScrollCode::PageDown, 0, 0, 8},        {ScrollCode::PageDown, 8, 0, 13},
+        {ScrollCode::PageDown, 7, 0, 8},        {ScrollCode::PageDown, 13, 0, 13},
+        {ScrollCode::PageUp, 13, 0, 8},         {ScrollCode::PageUp, 8, 0, 0},
+        {ScrollCode::PageUp, 12, 0, 0},         {ScrollCode::ThumbPosition, 8, 1, 0},
         {ScrollCode::ThumbPosition, 8, 14, 13}, {ScrollCode::ThumbPosition, 8, 40, 13},
         {ScrollCode::Other, 5, 9, 5},
     };
@@ -99,15 +99,14 @@ TEST(HitTestSlot, TimeColumnBoundariesAndVisibleRowsOnly)
         int row;
         bool onHour;
     } cases[] = {
-        {8, 100, 10, 0, true},   // inside the first ":00" slot
-        {8, 100, 30, 0, false},  // its ":30" slot
-        {8, 3, 30, 0, false},    // the time column counts as part of the slot
-        {8, 100, 20, 0, true},   // the shared edge belongs to the ":00" slot, tested first
-        {8, 100, 439, 10, false},
-        {8, 1, 10, -1, true},    // left of x = 2
-        {8, 581, 10, -1, true},  // right of the slot
-        {13, 100, 435, 10, false},  // 23:30, the last slot of the day
-        {13, 100, 445, -1, true},   // row 11 would be hour 24: never
+        {8, 100, 10, 0, true},                            // inside the first ":00" slot
+        {8, 100, 30, 0, false},                           // its ":30" slot
+        {8, 3, 30, 0, false},                             // the time column counts as part of the slot
+        {8, 100, 20, 0, true},                            // the shared edge belongs to the ":00" slot, tested first
+        {8, 100, 439, 10, false},  {8, 1, 10, -1, true},  // left of x = 2
+        {8, 581, 10, -1, true},                           // right of the slot
+        {13, 100, 435, 10, false},                        // 23:30, the last slot of the day
+        {13, 100, 445, -1, true},                         // row 11 would be hour 24: never
     };
     for (const Case& c : cases) {
         PlannerSlot s = HitTestSlot(g, c.topHour, c.x, c.y);

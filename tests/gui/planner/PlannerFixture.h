@@ -37,7 +37,7 @@ public:
     }
 };
 
-class StandInMonthView : public fw::Window {};
+class StandInMonthView : public fw::Window { };
 
 class PlannerTest : public testing::Test {
 protected:
@@ -98,7 +98,8 @@ protected:
     static void ClickSlot(AppointBook2* p, int row, bool onHour)
     {
         const planner::SlotRect& r = onHour ? p->SlotRects().hour[row] : p->SlotRects().halfHour[row];
-        SendMessageA(p->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        SendMessageA(p->Handle(), WM_LBUTTONDOWN, MK_LBUTTON,
+                     MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
         SendMessageA(p->Handle(), WM_LBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "PlannerDialogsFixture.h"
-#include "tests/gui/harness/Harness.h"
 #include "planner/NotesFiles.h"
+#include "tests/gui/harness/Harness.h"
 
 namespace planner_test {
 namespace {
@@ -47,7 +47,10 @@ TEST_F(NotesFiles, ReadingFollowsTextMode)
         {"one\r\ntwo", "one\ntwo"},
         {"lone\rcr", "lone\rcr"},
         {"cr at end\r", "cr at end\r"},
-        {std::string("before\x1A" "after", 12), "before"},
+        {std::string("before\x1A"
+                     "after",
+                     12),
+         "before"},
         {"", ""},
     };
     const std::string path = Folder() + "case.txt";

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "PlannerDialogsFixture.h"
-#include "tests/gui/harness/Harness.h"
+#include "fw/win/Gdi.h"
 #include "planner/EditView.h"
 #include "planner/NotesFiles.h"
-#include "fw/win/Gdi.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
+#include "tests/gui/harness/Harness.h"
 
 namespace planner_test {
 namespace {

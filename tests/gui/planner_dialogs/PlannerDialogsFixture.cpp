@@ -82,10 +82,7 @@ void WriteBytes(const std::string& path, const std::string& bytes)
     std::fclose(f);
 }
 
-bool FileExists(const std::string& path)
-{
-    return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 int64_t Local(int year, int month, int day, int hour, int minute, int second)
 {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "PlannerDialogsFixture.h"
-#include "tests/gui/harness/Harness.h"
 #include "planner/CEarlyDialog.h"
 #include "res/resource.h"
+#include "tests/gui/harness/Harness.h"
 
 namespace planner_test {
 namespace {
@@ -106,8 +106,7 @@ TEST_F(ConfigureReminder, Minutes181AreRefusedWithTheFrameworksMessage)
 {
     CEarlyDialog dialog;
     dialog.m_reminder.minutes = 5;
-    gui::MessageScript boxes{{"Enter an integer between 0 and 180."},
-                             {"Enter an integer between 0 and 180."}};
+    gui::MessageScript boxes{{"Enter an integer between 0 and 180."}, {"Enter an integer between 0 and 180."}};
     gui::DialogScript script;
     script.Expect(IDD_EARLY, [&](fw::Dialog& d) {
         HWND h = d.Handle();

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "PlannerDialogsFixture.h"
-#include "tests/gui/harness/Harness.h"
 #include "planner/Repeat.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
+#include "tests/gui/harness/Harness.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
 namespace planner_test {
@@ -18,7 +18,7 @@ namespace {
 
 using RepeatDialog = PlannerDialogsTest;
 
-const int kRuleIds[7] = {IDC_REPEAT_NONE,     IDC_REPEAT_DAILY,         IDC_REPEAT_WEEKLY, IDC_REPEAT_OTHER_WEEK,
+const int kRuleIds[7] = {IDC_REPEAT_NONE,      IDC_REPEAT_DAILY,         IDC_REPEAT_WEEKLY, IDC_REPEAT_OTHER_WEEK,
                          IDC_REPEAT_MONTH_DAY, IDC_REPEAT_MONTH_WEEKDAY, IDC_REPEAT_YEARLY};
 
 std::string Caption(HWND window)
@@ -60,11 +60,11 @@ TEST_F(RepeatDialog, CaptionsNameTheWeekdayAndTheOrdinalsOfTheDay)
         const char* dayOrdinal;
         const char* weekOrdinal;
     } cases[] = {
-        {1, "Tuesday", "1st", "1st"},     {2, "Wednesday", "2nd", "1st"}, {3, "Thursday", "3rd", "1st"},
-        {7, "Monday", "7th", "1st"},      {8, "Tuesday", "8th", "2nd"},   {11, "Friday", "11th", "2nd"},
-        {12, "Saturday", "12th", "2nd"},  {13, "Sunday", "13th", "2nd"},  {14, "Monday", "14th", "2nd"},
-        {15, "Tuesday", "15th", "3rd"},   {21, "Monday", "21st", "3rd"},  {22, "Tuesday", "22nd", "4th"},
-        {23, "Wednesday", "23rd", "4th"}, {28, "Monday", "28th", "4th"},  {29, "Tuesday", "29th", "5th"},
+        {1, "Tuesday", "1st", "1st"},     {2, "Wednesday", "2nd", "1st"},  {3, "Thursday", "3rd", "1st"},
+        {7, "Monday", "7th", "1st"},      {8, "Tuesday", "8th", "2nd"},    {11, "Friday", "11th", "2nd"},
+        {12, "Saturday", "12th", "2nd"},  {13, "Sunday", "13th", "2nd"},   {14, "Monday", "14th", "2nd"},
+        {15, "Tuesday", "15th", "3rd"},   {21, "Monday", "21st", "3rd"},   {22, "Tuesday", "22nd", "4th"},
+        {23, "Wednesday", "23rd", "4th"}, {28, "Monday", "28th", "4th"},   {29, "Tuesday", "29th", "5th"},
         {30, "Wednesday", "30th", "5th"}, {31, "Thursday", "31st", "5th"},
     };
     for (const Case& c : cases) {
@@ -120,17 +120,14 @@ TEST_F(RepeatDialog, RuleButtonsProposeTheirUntilDates)
     } cases[] = {
         {2026, 12, 22, 1, Local(2027, 1, 5, 10, 30)},    // 14 days
         {2036, 12, 25, 1, Local(2036, 12, 31, 10, 30)},  // shown within the picker's range
-        {2026, 3, 10, 2, Local(2027, 3, 10, 10, 30)},
-        {2026, 3, 10, 3, Local(2027, 3, 10, 10, 30)},
-        {2026, 3, 10, 4, Local(2028, 3, 10, 10, 30)},
-        {2026, 3, 10, 5, Local(2028, 3, 10, 10, 30)},
-        {2035, 6, 1, 4, Local(2035, 6, 1, 10, 30)},      // 2037 is past the limit: 2035
-        {2027, 6, 1, 6, Local(2035, 6, 1, 10, 30)},      // 2037 -> 2035
-        {2026, 6, 1, 6, Local(2036, 6, 1, 10, 30)},      // exactly 2036 stays
-        {2024, 2, 29, 2, Local(2025, 3, 1, 10, 30)},     // no 29 February in 2025
-        {2020, 2, 29, 6, Local(2030, 3, 1, 10, 30)},
-        {2024, 2, 29, 4, Local(2026, 3, 1, 10, 30)},
-        {2026, 3, 10, 0, Local(2026, 3, 10, 10, 30)},    // no repeat: the start itself
+        {2026, 3, 10, 2, Local(2027, 3, 10, 10, 30)},   {2026, 3, 10, 3, Local(2027, 3, 10, 10, 30)},
+        {2026, 3, 10, 4, Local(2028, 3, 10, 10, 30)},   {2026, 3, 10, 5, Local(2028, 3, 10, 10, 30)},
+        {2035, 6, 1, 4, Local(2035, 6, 1, 10, 30)},   // 2037 is past the limit: 2035
+        {2027, 6, 1, 6, Local(2035, 6, 1, 10, 30)},   // 2037 -> 2035
+        {2026, 6, 1, 6, Local(2036, 6, 1, 10, 30)},   // exactly 2036 stays
+        {2024, 2, 29, 2, Local(2025, 3, 1, 10, 30)},  // no 29 February in 2025
+        {2020, 2, 29, 6, Local(2030, 3, 1, 10, 30)},    {2024, 2, 29, 4, Local(2026, 3, 1, 10, 30)},
+        {2026, 3, 10, 0, Local(2026, 3, 10, 10, 30)},  // no repeat: the start itself
     };
     for (const Case& c : cases) {
         Repeat dialog;
@@ -236,8 +233,8 @@ TEST_F(RepeatDialog, PickerOffers1970To2036)
     gui::DialogScript script;
     script.Expect(IDD_REPEAT, [&](fw::Dialog& d) {
         SYSTEMTIME range[2] = {};
-        const LRESULT limits = ::SendDlgItemMessageA(d.Handle(), IDC_REPEAT_UNTIL, DTM_GETRANGE, 0,
-                                                     reinterpret_cast<LPARAM>(range));
+        const LRESULT limits
+            = ::SendDlgItemMessageA(d.Handle(), IDC_REPEAT_UNTIL, DTM_GETRANGE, 0, reinterpret_cast<LPARAM>(range));
         EXPECT_EQ(limits, GDTR_MIN | GDTR_MAX);
         EXPECT_EQ(range[0].wYear, 1970);
         EXPECT_EQ(range[0].wMonth, 1);

@@ -44,7 +44,7 @@ private:
     UINT m_pages;
 };
 
-class PlannerPrintJob : public PrintTest {};
+class PlannerPrintJob : public PrintTest { };
 
 TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenAsItWas)
 {
@@ -64,14 +64,13 @@ TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenA
     seams.printers.push_back({true, 0, 0, 0, page.Bitmap()});
     PrintCommand(planner);
 
-    EXPECT_EQ((std::vector<std::string>{"StartPrintDoc", "StartPrintPage", "EndPrintPage", "EndPrintDoc"}),
-              [&] {
-                  std::vector<std::string> kinds;
-                  for (const gui::SeamCall& c : seams.calls)
-                      if (c.kind != "PickPrinter")
-                          kinds.push_back(c.kind);
-                  return kinds;
-              }());
+    EXPECT_EQ((std::vector<std::string>{"StartPrintDoc", "StartPrintPage", "EndPrintPage", "EndPrintDoc"}), [&] {
+        std::vector<std::string> kinds;
+        for (const gui::SeamCall& c : seams.calls)
+            if (c.kind != "PickPrinter")
+                kinds.push_back(c.kind);
+        return kinds;
+    }());
     EXPECT_EQ(planner->m_title, seams.CallsOf("StartPrintDoc").at(0).text);
     EXPECT_EQ(1u, seams.offeredMaxPage) << "a planner prints on one page";
     // The header line two lines above the first slot, the bands in the

@@ -14,10 +14,7 @@ Canvas::Canvas()
     Clear();
 }
 
-Canvas::~Canvas()
-{
-    DeleteObject(m_bitmap);
-}
+Canvas::~Canvas() { DeleteObject(m_bitmap); }
 
 void Canvas::Clear()
 {
@@ -73,9 +70,6 @@ int Canvas::BandsOf(COLORREF colour) const
     return bands;
 }
 
-bool Coloured(COLORREF c)
-{
-    return GetRValue(c) != GetGValue(c) || GetGValue(c) != GetBValue(c);
-}
+bool Coloured(COLORREF c) { return GetRValue(c) != GetGValue(c) || GetGValue(c) != GetBValue(c); }
 
 }  // namespace printtest

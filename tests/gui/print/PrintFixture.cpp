@@ -81,10 +81,7 @@ void PrintTest::AddEntry(int year, int month, int day, int hour, int minute, con
     m_frame->m_store.Sort();
 }
 
-void PrintTest::PrintCommand(AppointBook2* planner)
-{
-    SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_PRINT, 0);
-}
+void PrintTest::PrintCommand(AppointBook2* planner) { SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_PRINT, 0); }
 
 HWND PrintTest::OpenFromMainMenu(UINT id)
 {
@@ -92,10 +89,17 @@ HWND PrintTest::OpenFromMainMenu(UINT id)
     gui::PumpPending();
     fw::Window* window = nullptr;
     switch (id) {
-    case ID_VIEW_WEEK: window = TheWeekView(); break;
-    case ID_VIEW_YEAR: window = TheYearView(); break;
-    case ID_VIEW_TODOLIST: window = TheToDoWindow(); break;
-    default: break;
+    case ID_VIEW_WEEK:
+        window = TheWeekView();
+        break;
+    case ID_VIEW_YEAR:
+        window = TheYearView();
+        break;
+    case ID_VIEW_TODOLIST:
+        window = TheToDoWindow();
+        break;
+    default:
+        break;
     }
     if (window == nullptr)
         return nullptr;
@@ -104,9 +108,6 @@ HWND PrintTest::OpenFromMainMenu(UINT id)
     return window->Handle();
 }
 
-void PrintTest::MenuCommand(HWND window, UINT id)
-{
-    SendMessageA(window, WM_COMMAND, id, 0);
-}
+void PrintTest::MenuCommand(HWND window, UINT id) { SendMessageA(window, WM_COMMAND, id, 0); }
 
 }  // namespace printtest

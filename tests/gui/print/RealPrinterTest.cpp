@@ -37,7 +37,8 @@ LRESULT CALLBACK PressPrintOk(int code, WPARAM wParam, LPARAM lParam)
         GetWindowTextA(hwnd, title, sizeof title);
         if (lstrcmpA(cls, "#32770") == 0 && fw::Window::FromHandle(hwnd) == nullptr && lstrcmpA(title, "Print") == 0) {
             ++g_printDialogs;
-            PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDOK)));
+            PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDOK)));
             return 0;
         }
     }
@@ -70,8 +71,8 @@ protected:
     std::string PrintToPdf(const std::function<void()>& print, const std::string& pattern)
     {
         // The queue, and no file of an earlier run under this name.
-        const std::string queue = RunUnix(std::string("lpstat -p LorvoPDF 2>&1\n") + kPdfFolder +
-                                          "mkdir -p \"$PDFDIR\"; rm -f \"$PDFDIR\"/" + pattern);
+        const std::string queue = RunUnix(std::string("lpstat -p LorvoPDF 2>&1\n") + kPdfFolder
+                                          + "mkdir -p \"$PDFDIR\"; rm -f \"$PDFDIR\"/" + pattern);
         EXPECT_NE(std::string::npos, queue.find("LorvoPDF")) << queue;
         EXPECT_EQ(std::string::npos, queue.find("Invalid destination name")) << queue;
         {
@@ -80,14 +81,17 @@ protected:
             EXPECT_EQ(1, g_printDialogs);
         }
         // cups-pdf writes the file once the job has passed its filters.
-        const std::string pdf = RunUnix(std::string(kPdfFolder) + "for i in $(seq 120); do\n"
-                                                                  "  f=$(ls -t \"$PDFDIR\"/" + pattern +
-                                            " 2>/dev/null | head -n 1)\n"
-                                            "  if [ -n \"$f\" ] && pdfinfo \"$f\" >/dev/null 2>&1; then echo \"$f\"; exit 0; fi\n"
-                                            "  sleep 0.5\n"
-                                            "done\n"
-                                            "echo none",
-                                        90000);
+        const std::string pdf
+            = RunUnix(std::string(kPdfFolder)
+                          + "for i in $(seq 120); do\n"
+                            "  f=$(ls -t \"$PDFDIR\"/"
+                          + pattern
+                          + " 2>/dev/null | head -n 1)\n"
+                            "  if [ -n \"$f\" ] && pdfinfo \"$f\" >/dev/null 2>&1; then echo \"$f\"; exit 0; fi\n"
+                            "  sleep 0.5\n"
+                            "done\n"
+                            "echo none",
+                      90000);
         EXPECT_EQ(0u, pdf.find('/')) << "no PDF arrived: " << pdf;
         return pdf.find('/') == 0 ? pdf.substr(0, pdf.find('\n')) : std::string();
     }
@@ -106,9 +110,8 @@ protected:
     static void SavePng(const std::string& pdf, const std::string& name)
     {
         const std::string png = UnixPath(gui::ScreenshotDir()) + "/" + name;
-        const std::string converted = RunUnix("mkdir -p \"$(dirname '" + png +
-                                              "')\"; pdftoppm -r 40 -png -singlefile '" + pdf + "' '" + png +
-                                              "' && echo converted");
+        const std::string converted = RunUnix("mkdir -p \"$(dirname '" + png + "')\"; pdftoppm -r 40 -png -singlefile '"
+                                              + pdf + "' '" + png + "' && echo converted");
         EXPECT_NE(std::string::npos, converted.find("converted")) << converted;
     }
 };
@@ -133,8 +136,8 @@ TEST_F(RealPrinter, DayPlannerPrintPutsThePlannerIntoAPdf)
     const std::string text = PageText(file);
     EXPECT_NE(std::string::npos, text.find("Friday, March 15, 2024")) << text;
     EXPECT_NE(std::string::npos, text.find("by Lorvo Calendar")) << text;
-    for (const char* shown : {"6:00am", "6:30", "12:00pm", "11:00pm", "11:30", "Breakfast with Ann",
-                              "Late call to Sydney"})
+    for (const char* shown :
+         {"6:00am", "6:30", "12:00pm", "11:00pm", "11:30", "Breakfast with Ann", "Late call to Sydney"})
         EXPECT_NE(std::string::npos, text.find(shown)) << shown << " missing in:\n" << text;
     for (const char* hidden : {"5:00am", "Night owl"})
         EXPECT_EQ(std::string::npos, text.find(hidden)) << hidden << " printed in:\n" << text;
@@ -157,8 +160,8 @@ TEST_F(RealPrinter, WeekViewPrintPutsEveryPageWithItsDaysIntoAPdf)
     UpdateWindow(week->Handle());
     ASSERT_EQ("Appointments starting Sunday March 10, 2024", week->Caption());
 
-    const std::string file = PrintToPdf([&] { MenuCommand(week->Handle(), IDM_WV_PRINT); },
-                                        "Appointments_starting*March_10*2024*.pdf");
+    const std::string file
+        = PrintToPdf([&] { MenuCommand(week->Handle(), IDM_WV_PRINT); }, "Appointments_starting*March_10*2024*.pdf");
     EXPECT_TRUE(IsWindowEnabled(week->Handle()));
     EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     ASSERT_FALSE(file.empty());
@@ -175,12 +178,13 @@ TEST_F(RealPrinter, WeekViewPrintPutsEveryPageWithItsDaysIntoAPdf)
             const bool here = i / 4 == page - 1;
             const std::string entry = fw::Format("Entry 9 of day %d", i);
             EXPECT_EQ(here, text.find(entry + "\n") != std::string::npos || text.find(entry + " ") != std::string::npos)
-                << entry << " in:\n" << text;
+                << entry << " in:\n"
+                << text;
         }
         const int first = 4 * (page - 1);
         const int day = 10 + first;
-        const std::string heading = fw::Format("%s, %s %d", weekdays[first % 7], day > 31 ? "April" : "March",
-                                               day > 31 ? day - 31 : day);
+        const std::string heading
+            = fw::Format("%s, %s %d", weekdays[first % 7], day > 31 ? "April" : "March", day > 31 ? day - 31 : day);
         EXPECT_NE(std::string::npos, text.find(heading)) << heading << " in:\n" << text;
     }
     SavePng(file, "print_week_view");
@@ -214,8 +218,7 @@ TEST_F(RealPrinter, ToDoListPrintPutsTheShownListIntoAPdf)
     toDo->CurrentRows()[0].text = "Call the plumber";
     toDo->CurrentRows()[21].text = "Last row of work";
 
-    const std::string file = PrintToPdf([&] { MenuCommand(toDo->Handle(), IDM_TODO_PRINT); },
-                                        "Things_to_do*Work*.pdf");
+    const std::string file = PrintToPdf([&] { MenuCommand(toDo->Handle(), IDM_TODO_PRINT); }, "Things_to_do*Work*.pdf");
     EXPECT_TRUE(IsWindowEnabled(toDo->Handle()));
     EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
     ASSERT_FALSE(file.empty());

@@ -10,29 +10,36 @@
 
 namespace printtest {
 
-std::string UnixPath(const std::string& windowsPath) {
+std::string UnixPath(const std::string& windowsPath)
+{
     std::string path = windowsPath;
-    if (path.size() >= 2 && (path[0] == 'Z' || path[0] == 'z') && path[1] == ':') path.erase(0, 2);
+    if (path.size() >= 2 && (path[0] == 'Z' || path[0] == 'z') && path[1] == ':')
+        path.erase(0, 2);
     for (char& c : path)
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     return path;
 }
 
-std::string WindowsPath(const std::string& unixPath) {
+std::string WindowsPath(const std::string& unixPath)
+{
     std::string path = "Z:" + unixPath;
     for (char& c : path)
-        if (c == '/') c = '\\';
+        if (c == '/')
+            c = '\\';
     return path;
 }
 
-std::string TestFolder() {
+std::string TestFolder()
+{
     char module[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, module, MAX_PATH);
     std::string path = module;
     return UnixPath(path.substr(0, path.find_last_of('\\')));
 }
 
-std::string RunUnix(const std::string& script, unsigned timeoutMs) {
+std::string RunUnix(const std::string& script, unsigned timeoutMs)
+{
     static int run = 0;
     const std::string base = TestFolder() + fw::Format("/print_unix_%lu_%d", GetCurrentProcessId(), ++run);
     const std::string done = WindowsPath(base + ".done");
@@ -51,8 +58,8 @@ std::string RunUnix(const std::string& script, unsigned timeoutMs) {
     CloseHandle(pi.hProcess);
     // Wine gives no exit code of a Linux program: the script's last line
     // says it ended.
-    const bool finished =
-        gui::PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
+    const bool finished
+        = gui::PumpUntil([&] { return GetFileAttributesA(done.c_str()) != INVALID_FILE_ATTRIBUTES; }, timeoutMs);
     std::ifstream out(WindowsPath(base + ".out"), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     out.close();

@@ -30,7 +30,7 @@ namespace {
 // colour (the week view's day headings), then the page is white again.
 class PageCountingSeams : public gui::ScriptedSeams {
 public:
-    PageCountingSeams(Canvas& canvas, COLORREF colour) : m_canvas(canvas), m_colour(colour) {}
+    PageCountingSeams(Canvas& canvas, COLORREF colour) : m_canvas(canvas), m_colour(colour) { }
     int EndPrintPage(HDC printer) override
     {
         bands.push_back(m_canvas.BandsOf(m_colour));
@@ -58,9 +58,12 @@ const WindowKind kWindows[] = {
 fw::Window* OpenWindowOf(UINT open)
 {
     switch (open) {
-    case ID_VIEW_WEEK: return TheWeekView();
-    case ID_VIEW_YEAR: return TheYearView();
-    default: return TheToDoWindow();
+    case ID_VIEW_WEEK:
+        return TheWeekView();
+    case ID_VIEW_YEAR:
+        return TheYearView();
+    default:
+        return TheToDoWindow();
     }
 }
 

@@ -20,9 +20,8 @@ TEST(CountdownDelay, MinutesAndSecondsAboveFiftyNineSimplyAdd)
         int h, m, s;
         uint32_t ms;
     } cases[] = {
-        {0, 0, 1, 1000},         {0, 0, 30, 30000},     {0, 90, 0, 5400000},
-        {1, 0, 0, 3600000},      {0, 0, 999, 999000},   {8, 0, 0, 28800000},
-        {8, 999, 999, 89739000},  // the longest the dialog takes
+        {0, 0, 1, 1000},     {0, 0, 30, 30000},   {0, 90, 0, 5400000},     {1, 0, 0, 3600000},
+        {0, 0, 999, 999000}, {8, 0, 0, 28800000}, {8, 999, 999, 89739000},  // the longest the dialog takes
     };
     for (const auto& c : cases)
         EXPECT_EQ(CountdownDelayMs(c.h, c.m, c.s), c.ms) << c.h << ":" << c.m << ":" << c.s;
@@ -45,8 +44,7 @@ protected:
 
     // Sets the fields in an order that never leaves a refused value behind
     // the minutes field (each change of it checks them all), then OK.
-    static void Fill(HWND dialog, const char* hours, const char* minutes, const char* seconds,
-                     const char* text)
+    static void Fill(HWND dialog, const char* hours, const char* minutes, const char* seconds, const char* text)
     {
         gui::SetItemText(dialog, IDC_TIMER_HOURS, hours);
         gui::SetItemText(dialog, IDC_TIMER_SECONDS, seconds);

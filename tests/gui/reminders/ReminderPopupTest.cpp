@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "ReminderTestSupport.h"
-#include "tests/gui/harness/Harness.h"
 #include "shell/CountdownTimers.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/ReminderPopup.h"
 #include "store/SettingsRecord.h"
 #include "store/TimerIds.h"
+#include "tests/gui/harness/Harness.h"
 
 using namespace remtest;
 
@@ -115,9 +115,9 @@ TEST_F(ReminderPopupTest, PlacedBesideARandomPointFromTheSeededGenerator)
         ReminderPopup* popup = ShowOne();
         ASSERT_NE(popup, nullptr);
         HDC screen = GetDC(nullptr);
-        ReminderPlacement expected =
-            PlaceReminderBeside(x, y, x, y, GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES),
-                                popup->PopupWidth(), 2 * popup->LineHeight());
+        ReminderPlacement expected
+            = PlaceReminderBeside(x, y, x, y, GetDeviceCaps(screen, HORZRES), GetDeviceCaps(screen, VERTRES),
+                                  popup->PopupWidth(), 2 * popup->LineHeight());
         ReleaseDC(nullptr, screen);
         RECT r = popup->WindowRect();
         EXPECT_EQ(r.left, expected.left) << seed;
@@ -196,8 +196,7 @@ TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
         EXPECT_EQ(arming.periodMs, 300000u);
         EXPECT_TRUE(store::TheTimerIds().InUse(static_cast<unsigned>(arming.id)));
 
-        ASSERT_TRUE(gui::PumpUntil([&] { return !IsWindow(hwnd) && OpenPopups().size() == 1; }, 3000))
-            << showing;
+        ASSERT_TRUE(gui::PumpUntil([&] { return !IsWindow(hwnd) && OpenPopups().size() == 1; }, 3000)) << showing;
         popup = OpenPopups()[0];
         EXPECT_EQ(popup->Lines()[1], " 1:05pm  Dentist  ");
         EXPECT_EQ(popup->PopupWidth(), width);

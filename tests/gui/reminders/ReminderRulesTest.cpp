@@ -125,9 +125,8 @@ TEST(ReminderHitZones, CloseSnoozeAndDrag)
         int x, y;
         ReminderHit hit;
     } cases[] = {
-        {167, 0, ReminderHit::Close},   {199, 31, ReminderHit::Close},
-        {167, 33, ReminderHit::Snooze}, {199, 63, ReminderHit::Snooze},
-        {166, 0, ReminderHit::Drag},    {166, 40, ReminderHit::Drag},
+        {167, 0, ReminderHit::Close},   {199, 31, ReminderHit::Close}, {167, 33, ReminderHit::Snooze},
+        {199, 63, ReminderHit::Snooze}, {166, 0, ReminderHit::Drag},   {166, 40, ReminderHit::Drag},
         {180, 32, ReminderHit::Drag},   {0, 0, ReminderHit::Drag},
     };
     for (const auto& c : cases)

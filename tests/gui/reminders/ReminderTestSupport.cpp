@@ -10,7 +10,7 @@ namespace remtest {
 
 namespace {
 
-class HiddenMainWindow : public fw::Window {};
+class HiddenMainWindow : public fw::Window { };
 
 BOOL CALLBACK CollectPopup(HWND hwnd, LPARAM param)
 {
@@ -23,8 +23,7 @@ BOOL CALLBACK CollectPopup(HWND hwnd, LPARAM param)
 
 TimerHost::TimerHost() : m_window(new HiddenMainWindow)
 {
-    m_window->CreateEx(0, nullptr, "LorvoCal test main window", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100,
-                       nullptr);
+    m_window->CreateEx(0, nullptr, "LorvoCal test main window", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr);
     fw::App::Current()->SetMainWindow(m_window->Handle());
 }
 

@@ -8,9 +8,9 @@
 #include "ReminderTestSupport.h"
 #include "res/resource.h"
 #include "shell/SoundDialog.h"
-#include "ui/SoundPlayers.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
+#include "ui/SoundPlayers.h"
 
 using namespace remtest;
 
@@ -86,8 +86,14 @@ TEST(SoundPlayers, RealAsynchronousCallReturnsAtOnce)
     {
         const uint32_t rate = 8000, samples = 2 * rate;
         std::string bytes = "RIFF";
-        auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) bytes += static_cast<char>(v >> (8 * i)); };
-        auto put16 = [&](uint16_t v) { bytes += static_cast<char>(v); bytes += static_cast<char>(v >> 8); };
+        auto put32 = [&](uint32_t v) {
+            for (int i = 0; i < 4; ++i)
+                bytes += static_cast<char>(v >> (8 * i));
+        };
+        auto put16 = [&](uint16_t v) {
+            bytes += static_cast<char>(v);
+            bytes += static_cast<char>(v >> 8);
+        };
         put32(36 + samples);
         bytes += "WAVEfmt ";
         put32(16);
@@ -155,7 +161,8 @@ TEST_F(SoundDialogTest, LabelsShowTheNamesAndNoneClearsOnlyItsOwn)
                 EXPECT_EQ(gui::ItemText(d.Handle(), labels[i]), names[i]);
             gui::Click(d.Handle(), c.noneButton);
             for (int i = 0; i < 3; ++i)
-                EXPECT_EQ(gui::ItemText(d.Handle(), labels[i]), labels[i] == c.label ? "(no sound selected)" : names[i]);
+                EXPECT_EQ(gui::ItemText(d.Handle(), labels[i]),
+                          labels[i] == c.label ? "(no sound selected)" : names[i]);
             // Not stored before OK.
             EXPECT_EQ(Sound(c.index), names[c.index]);
             gui::Click(d.Handle(), IDOK);
@@ -227,7 +234,7 @@ TEST_F(SoundDialogTest, CancelKeepsTheOldNames)
 
 TEST_F(SoundDialogTest, PathOver127CharactersIsRefusedNeverCut)
 {
-    const std::string fits = "C:\\" + std::string(120, 'a') + ".wav";  // 127
+    const std::string fits = "C:\\" + std::string(120, 'a') + ".wav";     // 127
     const std::string tooLong = "C:\\" + std::string(121, 'a') + ".wav";  // 128
     ASSERT_EQ(fits.size(), 127u);
     seams.openFiles.push_back({true, tooLong});

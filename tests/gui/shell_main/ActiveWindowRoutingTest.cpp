@@ -50,10 +50,7 @@ void PostLeftClick(HWND target, POINT pt)
     gui::PumpPending();
 }
 
-POINT Centre(const RECT& r)
-{
-    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 // Ctrl and a key pressed on the keyboard: the key goes to the window with
 // the focus and through the message loop, as the program's own loop runs
@@ -83,12 +80,18 @@ enum class Active { DayPlanner, ToDoList, WeekView, YearView, DerivedPlanner, Ma
 const char* NameOf(Active a)
 {
     switch (a) {
-    case Active::DayPlanner: return "DayPlanner";
-    case Active::ToDoList: return "ToDoList";
-    case Active::WeekView: return "WeekView";
-    case Active::YearView: return "YearView";
-    case Active::DerivedPlanner: return "DerivedPlanner";
-    case Active::MainWindow: return "MainWindow";
+    case Active::DayPlanner:
+        return "DayPlanner";
+    case Active::ToDoList:
+        return "ToDoList";
+    case Active::WeekView:
+        return "WeekView";
+    case Active::YearView:
+        return "YearView";
+    case Active::DerivedPlanner:
+        return "DerivedPlanner";
+    case Active::MainWindow:
+        return "MainWindow";
     }
     return "?";
 }
@@ -126,10 +129,7 @@ struct Row {
     Reached reached[12];
 };
 
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << NameOf(row.active);
-}
+void PrintTo(const Row& row, std::ostream* os) { *os << NameOf(row.active); }
 
 using R = Reached;
 // Color, Delete, Reminder, Repeats, Undo, Cut, Copy, Paste, Select All,
@@ -150,8 +150,8 @@ const Row kRows[] = {
      {R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing,
       R::Nothing, R::YearNext, R::YearPrevious}},
     {Active::DerivedPlanner,
-     {R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Undo, R::Cut, R::Copy, R::Paste, R::SelectAll,
-      R::Nothing, R::MonthNext, R::MonthPrevious}},
+     {R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Undo, R::Cut, R::Copy, R::Paste, R::SelectAll, R::Nothing,
+      R::MonthNext, R::MonthPrevious}},
     {Active::MainWindow,
      {R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing, R::Nothing,
       R::Nothing, R::MonthNext, R::MonthPrevious}},
@@ -170,18 +170,17 @@ struct Seen {
 
     bool operator==(const Seen& o) const
     {
-        return plannerDate == o.plannerDate && month == o.month && weekStart == o.weekStart && year == o.year &&
-               editorText == o.editorText && selection == o.selection && clipboard == o.clipboard &&
-               colourPicks == o.colourPicks;
+        return plannerDate == o.plannerDate && month == o.month && weekStart == o.weekStart && year == o.year
+               && editorText == o.editorText && selection == o.selection && clipboard == o.clipboard
+               && colourPicks == o.colourPicks;
     }
 };
 
 std::ostream& operator<<(std::ostream& os, const Seen& s)
 {
     return os << "{planner " << s.plannerDate << ", month " << s.month << ", week " << s.weekStart << ", year "
-              << s.year << ", editor \"" << s.editorText << "\" [" << s.selection.first << ","
-              << s.selection.second << "], clipboard \"" << s.clipboard << "\", colour picks " << s.colourPicks
-              << "}";
+              << s.year << ", editor \"" << s.editorText << "\" [" << s.selection.first << "," << s.selection.second
+              << "], clipboard \"" << s.clipboard << "\", colour picks " << s.colourPicks << "}";
 }
 
 // The editor's text before each key: "Lunch" typed into an empty editor,
@@ -196,8 +195,11 @@ Seen Expected(Seen s, Reached reached)
     case R::Nothing:
     case R::ReminderDialog:
     case R::RepeatDialog:
-    case R::ScheduleDialog: break;
-    case R::ColourPicker: ++s.colourPicks; break;
+    case R::ScheduleDialog:
+        break;
+    case R::ColourPicker:
+        ++s.colourPicks;
+        break;
     case R::DeleteText:
         s.clipboard = s.editorText;
         s.editorText.clear();
@@ -212,12 +214,16 @@ Seen Expected(Seen s, Reached reached)
         s.editorText.erase(0, 3);
         s.selection = {0, 0};
         break;
-    case R::Copy: s.clipboard = s.editorText.substr(0, 3); break;
+    case R::Copy:
+        s.clipboard = s.editorText.substr(0, 3);
+        break;
     case R::Paste:
         s.editorText = s.clipboard + s.editorText.substr(3);
         s.selection = {4, 4};
         break;
-    case R::SelectAll: s.selection = {0, static_cast<int>(s.editorText.size())}; break;
+    case R::SelectAll:
+        s.selection = {0, static_cast<int>(s.editorText.size())};
+        break;
     case R::PlannerNextDay:
     case R::PlannerPreviousDay:
         // The planner's move to another day closes its slot editor.
@@ -225,12 +231,24 @@ Seen Expected(Seen s, Reached reached)
         s.editorText.clear();
         s.selection = {0, 0};
         break;
-    case R::WeekNext: s.weekStart += 7; break;
-    case R::WeekPrevious: s.weekStart -= 7; break;
-    case R::YearNext: ++s.year; break;
-    case R::YearPrevious: --s.year; break;
-    case R::MonthNext: ++s.month; break;
-    case R::MonthPrevious: --s.month; break;
+    case R::WeekNext:
+        s.weekStart += 7;
+        break;
+    case R::WeekPrevious:
+        s.weekStart -= 7;
+        break;
+    case R::YearNext:
+        ++s.year;
+        break;
+    case R::YearPrevious:
+        --s.year;
+        break;
+    case R::MonthNext:
+        ++s.month;
+        break;
+    case R::MonthPrevious:
+        --s.month;
+        break;
     }
     return s;
 }
@@ -243,8 +261,8 @@ protected:
         shelltest::ShellMainTest::SetUp();
         ASSERT_NE(StartFrame(), nullptr);
         // The application hands the main window's keys to it at start-up.
-        fw::App::Current()->SetAccelerators(
-            LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)), m_frame->Handle());
+        fw::App::Current()->SetAccelerators(LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)),
+                                            m_frame->Handle());
     }
     void TearDown() override
     {
@@ -275,7 +293,6 @@ protected:
 
 class ActiveWindowKeys : public RoutingTest, public ::testing::WithParamInterface<Row> {
 protected:
-
     // Opens the window of the row as the user does and makes it active;
     // the window the keys are typed into.
     HWND Open(Active active)
@@ -302,7 +319,8 @@ protected:
         case Active::YearView:
             Command(ID_VIEW_YEAR);
             return TheYearView() ? Painted(TheYearView()->Handle()) : nullptr;
-        case Active::MainWindow: return m_frame->Handle();
+        case Active::MainWindow:
+            return m_frame->Handle();
         }
         return nullptr;
     }

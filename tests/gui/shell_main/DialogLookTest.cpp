@@ -3,10 +3,10 @@
 
 #include "res/resource.h"
 #include "shell/AboutDialog.h"
-#include "ui/DialogLook.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
+#include "ui/DialogLook.h"
 
 namespace {
 
@@ -166,8 +166,7 @@ TEST(AboutBox, ShowsTheNameAndOpensTheUpdatePage)
         HDC dc = GetDC(d.Handle());
         HWND label = GetDlgItem(d.Handle(), IDC_ABOUT_NAME);
         auto brush = reinterpret_cast<HBRUSH>(
-            SendMessageA(d.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                         reinterpret_cast<LPARAM>(label)));
+            SendMessageA(d.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(label)));
         EXPECT_EQ(brush, DialogCtlColor(dc, label));
         EXPECT_EQ(GetTextColor(dc), RGB(46, 34, 255));
         ReleaseDC(d.Handle(), dc);

@@ -2,9 +2,9 @@
 // WM_COMMAND on the real main window, and the font's rescale cycle.
 #include <string>
 
+#include "fw/win/App.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
-#include "fw/win/App.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
@@ -30,8 +30,8 @@ LRESULT CALLBACK CountHides(int code, WPARAM wParam, LPARAM lParam)
 LRESULT CALLBACK CountRelayoutTicks(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto* m = reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && m->hwnd == g_watched &&
-        m->message == WM_TIMER && m->wParam == RelayoutTimer)
+    if (code == HC_ACTION && wParam == PM_REMOVE && m->hwnd == g_watched && m->message == WM_TIMER
+        && m->wParam == RelayoutTimer)
         ++g_relayoutTicks;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -71,9 +71,8 @@ protected:
     // The start's layout is done: no re-layout waits and the window shows.
     bool StartSettled()
     {
-        return gui::PumpUntil([this] {
-            return m_frame->ArmedTimerId(RelayoutTimer) == 0 && IsWindowVisible(m_frame->Handle()) != 0;
-        });
+        return gui::PumpUntil(
+            [this] { return m_frame->ArmedTimerId(RelayoutTimer) == 0 && IsWindowVisible(m_frame->Handle()) != 0; });
     }
     static LONG MonthFontHeight() { return FontDescription(MonthViewFontObject()->Get()).lfHeight; }
     // The client area as the main frame's own layout leaves it for the
@@ -100,9 +99,9 @@ TEST_F(MainFrameCommands, MonthStepsReachTheMonthView)
         int fromYear, fromMonth;
         int year, month;
     } cases[] = {
-        {ID_NAV_NEXT, 2024, 12, 2025, 1},       {ID_NAV_NEXT, 2024, 3, 2024, 4},
-        {ID_NAV_NEXT, 2036, 12, 2036, 1},       {ID_NAV_PREVIOUS, 2024, 1, 2023, 12},
-        {ID_NAV_PREVIOUS, 1970, 1, 1970, 12},   {ID_VIEW_THISMONTH, 2030, 7, 2024, 3},
+        {ID_NAV_NEXT, 2024, 12, 2025, 1},     {ID_NAV_NEXT, 2024, 3, 2024, 4},
+        {ID_NAV_NEXT, 2036, 12, 2036, 1},     {ID_NAV_PREVIOUS, 2024, 1, 2023, 12},
+        {ID_NAV_PREVIOUS, 1970, 1, 1970, 12}, {ID_VIEW_THISMONTH, 2030, 7, 2024, 3},
     };
     for (const Case& c : cases) {
         ShowMonth(c.fromYear, c.fromMonth);
@@ -240,8 +239,7 @@ TEST_F(MainFrameCommands, BackgroundCommandShowsAndRemovesTheImage)
     EXPECT_EQ(corner(), green);
 
     {
-        gui::MessageScript remove{
-            {"Select a new image - press Yes.\nRemove the current image - press No.", IDNO}};
+        gui::MessageScript remove{{"Select a new image - press Yes.\nRemove the current image - press No.", IDNO}};
         Command(ID_PREFERENCES_BACKGROUND);
     }
     EXPECT_STREQ(store::TheSettings().MonthBackgroundPath, "none");
@@ -265,9 +263,12 @@ TEST_F(MainFrameCommands, MenuOffersWhatTheProgramServes)
         UINT id;
         bool greyed;
     } cases[] = {
-        {preferences, ID_PREFERENCES_FONT, false}, {preferences, ID_PREFERENCES_BACKGROUND, false},
-        {view, ID_VIEW_THISMONTH, false},          {view, ID_VIEW_TODAY, false},
-        {view, ID_VIEW_YEAR, false},               {view, ID_VIEW_WEEK, false},
+        {preferences, ID_PREFERENCES_FONT, false},
+        {preferences, ID_PREFERENCES_BACKGROUND, false},
+        {view, ID_VIEW_THISMONTH, false},
+        {view, ID_VIEW_TODAY, false},
+        {view, ID_VIEW_YEAR, false},
+        {view, ID_VIEW_WEEK, false},
         {view, ID_VIEW_TODOLIST, false},
     };
     for (const Case& c : cases)

@@ -30,8 +30,7 @@ LRESULT CALLBACK CountSummaries(int code, WPARAM wParam, LPARAM lParam)
 
 enum class Ending { ExitCommand, CloseBox, EndOfSession };
 
-class MainFrameShutdown : public shelltest::ShellMainTest,
-                          public ::testing::WithParamInterface<Ending> {
+class MainFrameShutdown : public shelltest::ShellMainTest, public ::testing::WithParamInterface<Ending> {
 protected:
     // A planner open on another day with text typed into its editor, and the
     // summary mode on (every planner that closes would re-show today's
@@ -100,8 +99,7 @@ TEST_P(MainFrameShutdown, SavesTheEditAndShowsNoSummary)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnding, MainFrameShutdown,
-                         ::testing::Values(Ending::ExitCommand, Ending::CloseBox,
-                                           Ending::EndOfSession),
+                         ::testing::Values(Ending::ExitCommand, Ending::CloseBox, Ending::EndOfSession),
                          [](const ::testing::TestParamInfo<Ending>& info) -> std::string {
                              switch (info.param) {
                              case Ending::ExitCommand:

@@ -174,8 +174,8 @@ TEST_F(MainFrame, TimerTableAfterStartUp)
     struct Case {
         UINT_PTR id;
         UINT period;
-    } cases[] = {{ArmRemindersTimer, 82800000}, {ClockTimer, 16000}, {SummaryTimer, 12000},
-                 {PeriodicSaveTimer, 10800000}};
+    } cases[]
+        = {{ArmRemindersTimer, 82800000}, {ClockTimer, 16000}, {SummaryTimer, 12000}, {PeriodicSaveTimer, 10800000}};
     for (const Case& c : cases) {
         EXPECT_EQ(m_frame->ArmedTimerId(c.id), c.id) << c.id;
         EXPECT_EQ(m_frame->ArmedTimerPeriod(c.id), c.period) << c.id;
@@ -193,9 +193,9 @@ TEST_F(MainFrame, RetryIdsAreRecognisedAsTheirBase)
     struct Case {
         UINT_PTR id;
         UINT_PTR base;
-    } cases[] = {{3000, 3000}, {3009, 3000}, {3010, 0},    {3444, 3444}, {3453, 3444},
-                 {3488, 3488}, {3489, 3489}, {3490, 3490}, {3491, 3489}, {3498, 3489},
-                 {3499, 0},    {6969, 6969}, {6970, 0},    {7979, 7979}, {5, 0}};
+    } cases[]
+        = {{3000, 3000}, {3009, 3000}, {3010, 0}, {3444, 3444}, {3453, 3444}, {3488, 3488}, {3489, 3489}, {3490, 3490},
+           {3491, 3489}, {3498, 3489}, {3499, 0}, {6969, 6969}, {6970, 0},    {7979, 7979}, {5, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(m_frame->BaseTimerOf(c.id), c.base) << c.id;
 }
@@ -254,8 +254,8 @@ TEST_F(MainFrame, TrayRecordAndTodaysIcon)
     EXPECT_NE(record.hIcon, nullptr);
     EXPECT_STREQ(record.szTip, "Lorvo Calendar");
     // The 15th's picture is icon 213.
-    HICON day15 = static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(213),
-                                                IMAGE_ICON, 16, 16, LR_SHARED));
+    HICON day15
+        = static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(213), IMAGE_ICON, 16, 16, LR_SHARED));
     EXPECT_EQ(record.hIcon, day15);
 }
 
@@ -396,8 +396,7 @@ TEST_F(MainFrame, RightClickOpensTheTrayMenu)
         KillTimer(nullptr, timer);
         ASSERT_TRUE(TrayMenuSeen);
         std::vector<std::string> items = {c.first, "", "&Year", "&Week", "To &Do List", "", "&Today"};
-        std::vector<UINT> ids = {c.firstId, 0, ID_VIEW_YEAR, ID_VIEW_WEEK, ID_VIEW_TODOLIST, 0,
-                                 ID_VIEW_TODAY};
+        std::vector<UINT> ids = {c.firstId, 0, ID_VIEW_YEAR, ID_VIEW_WEEK, ID_VIEW_TODOLIST, 0, ID_VIEW_TODAY};
         EXPECT_EQ(TrayMenuItems, items);
         EXPECT_EQ(TrayMenuIds, ids);
     }
@@ -488,15 +487,14 @@ TEST_F(MainFrame, AcceleratorTableCarriesTheCtrlKeys)
     struct Case {
         WORD key;
         WORD cmd;
-    } cases[] = {{'A', 32832}, {'C', 32829}, {'D', 32816}, {'M', 32812}, {'N', 32819},
-                 {'O', 30856}, {'P', 32818}, {'R', 32793}, {'S', 32855}, {'T', 32833},
-                 {'V', 32830}, {VK_DELETE, 32847}, {'W', 32797}, {'X', 32828}, {'Y', 32795},
-                 {'Z', 32826}};
+    } cases[] = {{'A', 32832}, {'C', 32829}, {'D', 32816}, {'M', 32812}, {'N', 32819}, {'O', 30856},
+                 {'P', 32818}, {'R', 32793}, {'S', 32855}, {'T', 32833}, {'V', 32830}, {VK_DELETE, 32847},
+                 {'W', 32797}, {'X', 32828}, {'Y', 32795}, {'Z', 32826}};
     for (int i = 0; i < n; ++i) {
         EXPECT_EQ(keys[i].key, cases[i].key) << i;
         EXPECT_EQ(keys[i].cmd, cases[i].cmd) << i;
-        EXPECT_EQ(keys[i].fVirt & (FVIRTKEY | FCONTROL | FSHIFT | FALT | FNOINVERT),
-                  FVIRTKEY | FCONTROL | FNOINVERT) << i;
+        EXPECT_EQ(keys[i].fVirt & (FVIRTKEY | FCONTROL | FSHIFT | FALT | FNOINVERT), FVIRTKEY | FCONTROL | FNOINVERT)
+            << i;
     }
 }
 

@@ -35,8 +35,8 @@ BOOL CALLBACK CollectMenuWindow(HWND hwnd, LPARAM list)
 {
     char name[16] = {};
     GetClassNameA(hwnd, name, sizeof name);
-    if (lstrcmpA(name, "#32768") == 0 && IsWindowVisible(hwnd) &&
-        GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId())
+    if (lstrcmpA(name, "#32768") == 0 && IsWindowVisible(hwnd)
+        && GetWindowThreadProcessId(hwnd, nullptr) == GetCurrentThreadId())
         reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
     return TRUE;
 }
@@ -88,15 +88,9 @@ void Press(std::initializer_list<WORD> keys, bool withAlt = false)
     SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
 }
 
-void AltLetter(char c)
-{
-    Press({static_cast<WORD>(VkKeyScanA(c) & 0xFF)}, true);
-}
+void AltLetter(char c) { Press({static_cast<WORD>(VkKeyScanA(c) & 0xFF)}, true); }
 
-void Letter(char c)
-{
-    Press({static_cast<WORD>(VkKeyScanA(c) & 0xFF)});
-}
+void Letter(char c) { Press({static_cast<WORD>(VkKeyScanA(c) & 0xFF)}); }
 
 // Runs the steps inside the menu loop that opening starts; true when every
 // step ran and the loop has ended.
@@ -106,8 +100,8 @@ bool WithMenuOpen(const std::function<void()>& open, std::vector<std::function<v
     NextMenuStep = 0;
     UINT_PTR timer = SetTimer(nullptr, 0, 250, RunMenuStep);
     open();
-    const bool done = gui::PumpUntil([] { return NextMenuStep >= MenuSteps.size() && OpenMenuWindows().empty(); },
-                                     8000);
+    const bool done
+        = gui::PumpUntil([] { return NextMenuStep >= MenuSteps.size() && OpenMenuWindows().empty(); }, 8000);
     KillTimer(nullptr, timer);
     MenuSteps.clear();
     return done;
@@ -189,8 +183,7 @@ TEST_F(MenuLook, TheFileMenuIsTheKitsAndItsPicturesAreTaken)
                                   ownerDrawn = ItemIsOwnerDrawn(file, 0) && ItemIsOwnerDrawn(file, 1);
                                   picture = PictureOfOpenMenus("menu_kit_file_menu");
                               },
-                              [&] { Press({VK_ESCAPE}); }, [&] { Press({VK_ESCAPE}); },
-                              [&] { Press({VK_ESCAPE}); }}));
+                              [&] { Press({VK_ESCAPE}); }, [&] { Press({VK_ESCAPE}); }, [&] { Press({VK_ESCAPE}); }}));
     EXPECT_TRUE(ownerDrawn);
     EXPECT_FALSE(picture.empty());
     // The menu bar itself keeps the system's drawing.
@@ -204,8 +197,7 @@ TEST_F(MenuLook, TheFileMenuIsTheKitsAndItsPicturesAreTaken)
                                   ownerDrawn = ItemIsOwnerDrawn(file, 0) || ItemIsOwnerDrawn(file, 1);
                                   picture = PictureOfOpenMenus("menu_kit_file_menu_system");
                               },
-                              [&] { Press({VK_ESCAPE}); }, [&] { Press({VK_ESCAPE}); },
-                              [&] { Press({VK_ESCAPE}); }}));
+                              [&] { Press({VK_ESCAPE}); }, [&] { Press({VK_ESCAPE}); }, [&] { Press({VK_ESCAPE}); }}));
     EXPECT_FALSE(ownerDrawn);
     EXPECT_FALSE(picture.empty());
 }
@@ -246,9 +238,8 @@ TEST_F(MenuLook, EscapeClosesTheMenuAndRunsNothing)
     HWND frame = m_frame->Handle();
     gui::DialogScript noDialogs;
     bool opened = false;
-    ASSERT_TRUE(WithMenuOpen([&] { AltLetter('h'); },
-                             {[&] { opened = !OpenMenuWindows().empty(); }, [&] { Press({VK_ESCAPE}); },
-                              [&] { Press({VK_ESCAPE}); }}));
+    ASSERT_TRUE(WithMenuOpen([&] { AltLetter('h'); }, {[&] { opened = !OpenMenuWindows().empty(); },
+                                                       [&] { Press({VK_ESCAPE}); }, [&] { Press({VK_ESCAPE}); }}));
     EXPECT_TRUE(opened);
     EXPECT_TRUE(IsWindow(frame));
 }
@@ -293,10 +284,10 @@ TEST_F(MenuLook, TheTrayMenuIsTheKitsWithItsShadow)
                                   HDC screen = GetDC(nullptr);
                                   COLORREF inner = GetPixel(screen, m.right, (m.top + m.bottom) / 2);
                                   COLORREF outer = GetPixel(screen, m.right + menukit::kMenuShadowDepth + 2,
-                                                          (m.top + m.bottom) / 2);
+                                                            (m.top + m.bottom) / 2);
                                   ReleaseDC(nullptr, screen);
-                                  shadow = GetRValue(inner) + GetGValue(inner) + GetBValue(inner) <
-                                           GetRValue(outer) + GetGValue(outer) + GetBValue(outer);
+                                  shadow = GetRValue(inner) + GetGValue(inner) + GetBValue(inner)
+                                           < GetRValue(outer) + GetGValue(outer) + GetBValue(outer);
                                   picture = PictureOfOpenMenus("menu_kit_tray_menu");
                               },
                               [] { EndMenu(); }}));
@@ -328,8 +319,8 @@ TEST_F(MenuLook, TheDayPlannersMenusAreTheKits)
                                  {[&] {
                                       std::vector<HWND> menus = OpenMenuWindows();
                                       if (!menus.empty()) {
-                                          auto menu = reinterpret_cast<HMENU>(
-                                              SendMessageA(menus[0], MN_GETHMENU, 0, 0));
+                                          auto menu
+                                              = reinterpret_cast<HMENU>(SendMessageA(menus[0], MN_GETHMENU, 0, 0));
                                           ownerDrawn = ItemIsOwnerDrawn(menu, 0);
                                       }
                                       picture = PictureOfOpenMenus(c.picture);

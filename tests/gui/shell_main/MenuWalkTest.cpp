@@ -96,10 +96,7 @@ void ReachEach(const std::vector<Item>& table, const char* menu)
     }
 }
 
-void Command(HWND window, UINT id)
-{
-    SendMessageA(window, WM_COMMAND, id, 0);
-}
+void Command(HWND window, UINT id) { SendMessageA(window, WM_COMMAND, id, 0); }
 
 // The command opens this dialog (cancelled at once).
 std::function<void()> OpensDialog(HWND window, UINT id, UINT dialog)
@@ -286,19 +283,23 @@ TEST_F(MenuWalk, MainMenu)
         {ID_FILE_BACKUP, true, OpensDialog(main, ID_FILE_BACKUP, IDD_BACKUP)},
         {ID_APP_EXIT, true, nullptr},  // its own test: it ends the program
         {ID_VIEW_THISMONTH, true, moved},
-        {ID_VIEW_YEAR, true, [main] {
+        {ID_VIEW_YEAR, true,
+         [main] {
              Command(main, ID_VIEW_YEAR);
              EXPECT_NE(TheYearView(), nullptr);
          }},
-        {ID_VIEW_WEEK, true, [main] {
+        {ID_VIEW_WEEK, true,
+         [main] {
              Command(main, ID_VIEW_WEEK);
              EXPECT_NE(TheWeekView(), nullptr);
          }},
-        {ID_VIEW_TODAY, true, [main] {
+        {ID_VIEW_TODAY, true,
+         [main] {
              Command(main, ID_VIEW_TODAY);
              EXPECT_NE(FindDayPlanner(2024, 3, 15), nullptr);
          }},
-        {ID_VIEW_TODOLIST, true, [main] {
+        {ID_VIEW_TODOLIST, true,
+         [main] {
              Command(main, ID_VIEW_TODOLIST);
              EXPECT_NE(TheToDoWindow(), nullptr);
          }},
@@ -441,8 +442,8 @@ TEST_F(PlannerMenuWalk, DayPlannerMenu)
              EXPECT_EQ(gui::ClipboardText().rfind("Day Planner for", 0), 0u) << gui::ClipboardText();
          }},
         {IDM_DP_CLEAR_DAY, true,
-         AsksOrTells(w, IDM_DP_CLEAR_DAY,
-                     "Are you sure you wish to delete all day planner entries for March 15, 2024?", IDNO)},
+         AsksOrTells(w, IDM_DP_CLEAR_DAY, "Are you sure you wish to delete all day planner entries for March 15, 2024?",
+                     IDNO)},
         {IDM_DP_SELECT_FONT, true, CancelledFont(w, IDM_DP_SELECT_FONT)},
         {IDM_DP_SELECT_BACKGROUND, true, CancelledFile(w, IDM_DP_SELECT_BACKGROUND)},
         {IDM_DP_PRINT, true, CancelledPrinter(w, IDM_DP_PRINT)},
@@ -575,7 +576,7 @@ TEST_F(MenuWalk, WeekViewMenu)
              EXPECT_NE(gui::ClipboardText().find("Mar"), std::string::npos) << gui::ClipboardText();
          }},
         {IDM_WV_PRINT, true, CancelledPrinter(w, IDM_WV_PRINT)},
-        {IDM_WV_CLOSE, true, nullptr},  // last, below
+        {IDM_WV_CLOSE, true, nullptr},                        // last, below
         {IDM_WV_ONE_WEEK, false, shows(IDM_WV_ONE_WEEK, 7)},  // 7 days are shown
         {IDM_WV_TWO_WEEKS, true, shows(IDM_WV_TWO_WEEKS, 14)},
         {IDM_WV_FOUR_WEEKS, true, shows(IDM_WV_FOUR_WEEKS, 28)},
@@ -612,8 +613,7 @@ TEST_F(MenuWalk, YearViewMenu)
     std::vector<Item> table = {
         {IDM_YV_CLEAR_YEAR, true,
          AsksOrTells(w, IDM_YV_CLEAR_YEAR,
-                     "Erase all day planner entries for the year 2024?\nPress Cancel if your are not sure.",
-                     IDCANCEL)},
+                     "Erase all day planner entries for the year 2024?\nPress Cancel if your are not sure.", IDCANCEL)},
         {IDM_YV_PRINT, true, CancelledPrinter(w, IDM_YV_PRINT)},
         {IDM_YV_CLOSE, true, nullptr},  // last, below
         {IDM_YV_NEXT, true, steps(IDM_YV_NEXT, 2025)},

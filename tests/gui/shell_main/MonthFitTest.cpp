@@ -33,8 +33,8 @@ protected:
     }
     static bool Inside(const RECT& inner, const RECT& outer)
     {
-        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-               inner.bottom <= outer.bottom;
+        return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+               && inner.bottom <= outer.bottom;
     }
     static std::string Text(const RECT& r)
     {
@@ -52,7 +52,8 @@ protected:
         RECT frame = m_frame->ClientRect();
         EXPECT_GE(view.right, frame.right - 2) << "view " << Text(view) << " in " << Text(frame);
         // March 2024 with weeks from Sunday: the 16th stands in the right column.
-        for (const RECT& r : {TheMonthView()->NextButtonRect, TheMonthView()->DayCellRects[16], TheMonthView()->DayCellRects[30], ClockRect()}) {
+        for (const RECT& r : {TheMonthView()->NextButtonRect, TheMonthView()->DayCellRects[16],
+                              TheMonthView()->DayCellRects[30], ClockRect()}) {
             EXPECT_TRUE(Inside(r, view)) << Text(r) << " outside the view " << Text(view);
             EXPECT_TRUE(Inside(r, frame)) << Text(r) << " outside the window's client " << Text(frame);
         }

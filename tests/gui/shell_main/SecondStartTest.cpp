@@ -41,14 +41,13 @@ protected:
         STARTUPINFOA si = {};
         si.cb = sizeof si;
         PROCESS_INFORMATION pi = {};
-        if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                            m_programFolder.c_str(), &si, &pi)) {
+        if (!CreateProcessA(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, m_programFolder.c_str(), &si,
+                            &pi)) {
             ADD_FAILURE() << "could not start " << exe;
             return false;
         }
         DWORD start = GetTickCount();
-        bool ended = gui::PumpUntil(
-            [&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
+        bool ended = gui::PumpUntil([&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, timeoutMs);
         elapsedMs = GetTickCount() - start;
         if (!ended)
             TerminateProcess(pi.hProcess, 1);

@@ -26,10 +26,7 @@ std::string ExeFolder()
     return p.substr(0, p.find_last_of('\\'));
 }
 
-bool FileExists(const std::string& path)
-{
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string ReadFileBytes(const std::string& path)
 {
@@ -144,8 +141,7 @@ void ShellMainTest::CloseFrame()
     gui::PumpPending();
 }
 
-void ShellMainTest::AddEntry(int year, int month, int day, int hour, int minute,
-                             const std::string& text)
+void ShellMainTest::AddEntry(int year, int month, int day, int hour, int minute, const std::string& text)
 {
     auto* entry = new store::An_Appointment(m_frame->m_store);
     entry->SetDateTimeText(year, month, day, hour, minute, text);

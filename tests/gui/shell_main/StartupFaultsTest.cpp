@@ -31,9 +31,9 @@ TEST_F(StartupFaults, ADamagedDataFileIsKeptBesideItAndWhatWasReadIsSaved)
     ASSERT_TRUE(WriteFileBytes(DataPath("LorvoCal.bin"), damaged));
     const std::string kept = DataPath("LorvoCal.damaged-20240315-1015.bin");
     {
-        gui::MessageScript script{{"LorvoCal could not read 1 of the 2 entries in your appointment file " +
-                                   DataPath("LorvoCal.bin") + ". The file as it was is kept as " + kept +
-                                   ". The entries that could be read are in your calendar and are saved as usual."}};
+        gui::MessageScript script{{"LorvoCal could not read 1 of the 2 entries in your appointment file "
+                                   + DataPath("LorvoCal.bin") + ". The file as it was is kept as " + kept
+                                   + ". The entries that could be read are in your calendar and are saved as usual."}};
         ASSERT_NE(StartFrame(), nullptr);
         EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
         EXPECT_EQ(m_frame->m_store.GetSize(), 1u);

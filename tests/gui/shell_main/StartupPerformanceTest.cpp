@@ -66,11 +66,11 @@ TEST_F(StartupPerformance, FullStoreAgainstEmptyStore)
     const int kPaints = 20;
     for (int i = 0; i < kPaints; ++i)
         TheMonthView()->DrawMonth();
-    double paint = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
-                       .count() / kPaints;
+    double paint
+        = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / kPaints;
 
-    std::printf("start-up: empty store %.1f ms, %zu entries %.1f ms (%.2fx); month paint %.2f ms\n",
-                empty, stored, full, full / empty, paint);
+    std::printf("start-up: empty store %.1f ms, %zu entries %.1f ms (%.2fx); month paint %.2f ms\n", empty, stored,
+                full, full / empty, paint);
     RecordProperty("empty_ms", static_cast<int>(empty));
     RecordProperty("full_ms", static_cast<int>(full));
     // The goal is twice the empty start. Where a fresh page of memory is

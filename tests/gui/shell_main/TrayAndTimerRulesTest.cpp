@@ -39,8 +39,7 @@ TEST(TrayIconTable, EachDayOfTheMonthHasItsPicture)
     struct Case {
         int day;
         int icon;
-    } cases[] = {{1, 199}, {9, 207}, {15, 213}, {16, 229}, {17, 214}, {30, 227}, {31, 228},
-                 {0, 115}};
+    } cases[] = {{1, 199}, {9, 207}, {15, 213}, {16, 229}, {17, 214}, {30, 227}, {31, 228}, {0, 115}};
     for (const Case& c : cases)
         EXPECT_EQ(traytip::IconResourceForDay(c.day), c.icon) << "day " << c.day;
 }
@@ -114,8 +113,9 @@ TEST(SummaryTimerRules, SecondsAreCheckedBeforeTheyAreMultiplied)
     struct Case {
         int32_t seconds;
         UINT ms;
-    } cases[] = {{0, automatic}, {1, 1000}, {300, 300000}, {301, automatic}, {-1, automatic},
-                 {INT_MAX, automatic}, {INT_MIN, automatic}, {4294968, automatic}};
+    } cases[] = {{0, automatic},       {1, 1000},           {300, 300000},
+                 {301, automatic},     {-1, automatic},     {INT_MAX, automatic},
+                 {INT_MIN, automatic}, {4294968, automatic}};
     for (const Case& c : cases)
         EXPECT_EQ(SummaryTimerPeriod(c.seconds, automatic), c.ms) << c.seconds;
 }
@@ -143,7 +143,7 @@ TEST(WindowsGeneration, ScaleOrdersTheSystems)
         DWORD platform, major, minor;
         int generation;
     } cases[] = {
-        {VER_PLATFORM_WIN32_WINDOWS, 4, 0, 1}, {VER_PLATFORM_WIN32_WINDOWS, 4, 10, 2},
+        {VER_PLATFORM_WIN32_WINDOWS, 4, 0, 1},  {VER_PLATFORM_WIN32_WINDOWS, 4, 10, 2},
         {VER_PLATFORM_WIN32_WINDOWS, 4, 90, 3}, {VER_PLATFORM_WIN32_NT, 4, 0, 4},
         {VER_PLATFORM_WIN32_NT, 5, 0, 5},       {VER_PLATFORM_WIN32_NT, 5, 1, 6},
         {VER_PLATFORM_WIN32_NT, 5, 2, 7},       {VER_PLATFORM_WIN32_NT, 6, 0, 8},

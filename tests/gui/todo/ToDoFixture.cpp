@@ -118,10 +118,7 @@ void TypeChars(const std::string& text)
     }
 }
 
-void ToDoTest::Type(const std::string& text)
-{
-    TypeChars(text);
-}
+void ToDoTest::Type(const std::string& text) { TypeChars(text); }
 
 void ToDoTest::ClickAt(int x, int y)
 {

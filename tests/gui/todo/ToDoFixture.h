@@ -20,7 +20,7 @@
 
 namespace todotest {
 
-class StandInMonthView : public fw::Window {};
+class StandInMonthView : public fw::Window { };
 
 // Characters as the keyboard's translation gives them, posted to the
 // focused window and taken through the message loop.
@@ -35,21 +35,21 @@ public:
     HWND MonthViewWindow() override { return view; }
     HFONT MonthViewFont() override { return font; }
     void RepaintMonthView() override { ++monthRepaints; }
-    void RefreshDaySummary() override {}
-    void InvalidateWeekView() override {}
-    void InvalidateYearView() override {}
-    void OpenDayPlanner(int, int, int) override {}
-    void OpenWeekView(int, int, int) override {}
-    void ShowDaySummaryAt(int, int, int, const RECT&, int) override {}
-    void HideDaySummary() override {}
-    void ResetDaySummaryDate() override {}
-    void ConfirmEraseYear(int) override {}
+    void RefreshDaySummary() override { }
+    void InvalidateWeekView() override { }
+    void InvalidateYearView() override { }
+    void OpenDayPlanner(int, int, int) override { }
+    void OpenWeekView(int, int, int) override { }
+    void ShowDaySummaryAt(int, int, int, const RECT&, int) override { }
+    void HideDaySummary() override { }
+    void ResetDaySummaryDate() override { }
+    void ConfirmEraseYear(int) override { }
     int FrameExtraHeight() override { return 0; }
-    void PrintDayPlanner(planner::PrintRequester&) override {}
-    void PrintToDoList(planner::PrintRequester&) override {}
-    void PrintWeekView(planner::PrintRequester&) override {}
-    void PrintYearView(planner::PrintRequester&) override {}
-    void ForgetPrintRequester(planner::PrintRequester&) override {}
+    void PrintDayPlanner(planner::PrintRequester&) override { }
+    void PrintToDoList(planner::PrintRequester&) override { }
+    void PrintWeekView(planner::PrintRequester&) override { }
+    void PrintYearView(planner::PrintRequester&) override { }
+    void ForgetPrintRequester(planner::PrintRequester&) override { }
 };
 
 class ToDoTest : public testing::Test {

@@ -35,10 +35,7 @@ void PressWithCtrl(UINT vk)
     gui::PumpPending();
 }
 
-void TypeText(const std::string& text)
-{
-    todotest::TypeChars(text);
-}
+void TypeText(const std::string& text) { todotest::TypeChars(text); }
 
 // Chooses "To &Do List" in the open tray menu by its mnemonic, as the user
 // does with the keyboard.
@@ -62,8 +59,8 @@ protected:
     {
         CMainFrame* frame = StartFrame();
         if (frame)
-            fw::App::Current()->SetAccelerators(
-                LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)), frame->Handle());
+            fw::App::Current()->SetAccelerators(LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)),
+                                                frame->Handle());
         return frame;
     }
     void TearDown() override
@@ -182,8 +179,10 @@ TEST_F(ToDoInTheProgram, RowsAreInTheThreeFilesAfterCloseAndBackAtTheNextStart)
     ToDo* toDo = Opened();
     ASSERT_NE(toDo, nullptr);
     for (int list = 0; list < 3; ++list)
-        EXPECT_EQ(shelltest::ReadFileBytes(DataPath(std::string(list == 0 ? "per" : list == 1 ? "wor" : "oth") +
-                                                    ".bin")),
+        EXPECT_EQ(shelltest::ReadFileBytes(DataPath(std::string(list == 0   ? "per"
+                                                                : list == 1 ? "wor"
+                                                                            : "oth")
+                                                    + ".bin")),
                   std::string(store::kToDoFileBytes, '\0'))
             << "written at the first opening";
     TypeText("Personal first");

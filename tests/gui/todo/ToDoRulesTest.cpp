@@ -31,11 +31,10 @@ TEST(ToDoRules, AClickOnTheLineBetweenTwoRowsSelectsTheUpperOne)
     const struct {
         int x, y, row;
     } cases[] = {
-        {10, 0, 0},    {10, 19, 0},   {10, 20, 0},  // the shared line
-        {10, 21, 1},   {10, 79, 3},   {10, 80, 3},  {10, 81, 4},
-        {0, 50, 2},    {400, 50, 2},                // the side edges count
-        {401, 50, -1}, {-1, 50, -1},                // beside the rows
-        {10, 440, 21}, {10, 441, -1},               // below row 21
+        {10, 0, 0},    {10, 19, 0},   {10, 20, 0},                                         // the shared line
+        {10, 21, 1},   {10, 79, 3},   {10, 80, 3}, {10, 81, 4}, {0, 50, 2}, {400, 50, 2},  // the side edges count
+        {401, 50, -1}, {-1, 50, -1},                                                       // beside the rows
+        {10, 440, 21}, {10, 441, -1},                                                      // below row 21
     };
     for (const auto& c : cases)
         EXPECT_EQ(planner::HitTestToDoRow(rows, c.x, c.y), c.row) << c.x << "," << c.y;
@@ -71,10 +70,8 @@ TEST(ToDoRules, PlaceOfTheWindow)
         int x, y;
     } cases[] = {
         {{0, 0}, 0, 1024 - 500 - 50},  // none saved: near the bottom-left corner
-        {{300, 200}, 300, 200},
-        {{0, 200}, 0, 200},
-        {{300, 0}, 300, 0},
-        {{-20, 100}, -20, 100},        // x is taken as it is
+        {{300, 200}, 300, 200},       {{0, 200}, 0, 200},
+        {{300, 0}, 300, 0},           {{-20, 100}, -20, 100},  // x is taken as it is
         {{100, -20}, 100, 0},
     };
     for (const auto& c : cases) {

@@ -277,8 +277,9 @@ TEST_F(ToDoWindow, AFileThatCannotBeReadIsToldOnceAndKept)
     m_host.PutFile(ListPath(0), old);
     m_host.unreadable.insert(store::FakeStoreHost::NormalKey(ListPath(1)));
     {
-        gui::MessageScript boxes{{"The to-do list file could not be read:\n" + ListPath(1) +
-                                  "\n\nIts list starts empty, and the file is kept as it is unless you fill the list."}};
+        gui::MessageScript boxes{
+            {"The to-do list file could not be read:\n" + ListPath(1)
+             + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list."}};
         Open();
         EXPECT_EQ(boxes.Pending(), 0u);
         EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));

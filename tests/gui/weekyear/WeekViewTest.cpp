@@ -17,7 +17,7 @@ namespace {
 // "Now" is Friday 15 March 2024.
 constexpr char kThisWeek[] = "Appointments starting Sunday March 10, 2024";
 
-class WeekView : public WeekYearTest {};
+class WeekView : public WeekYearTest { };
 
 TEST_F(WeekView, OpensOnTodaysWeekFromTheMenuAndCtrlW)
 {
@@ -112,18 +112,17 @@ TEST_F(WeekView, CopyToClipboardGivesTheListAsText)
     Paint(Week());
     EXPECT_FALSE(gui::SaveWindowPng(Week(), "week_view_entries").empty());
     Command(Week(), IDM_WV_COPY_TO_CLIPBOARD);
-    EXPECT_EQ(ClipboardText(),
-              "Appointments starting Sunday March 10, 2024\r\n"
-              "Sunday, March 10\r\n"
-              "Monday, March 11\r\n"
-              "Tuesday, March 12\r\n"
-              "\t9:30am\tDentist\r\n"
-              "\t2:00pm\tCall Anna\r\n"
-              "Wednesday, March 13\r\n"
-              "Thursday, March 14\r\n"
-              "Friday, March 15\r\n"
-              "Saturday, March 16\r\n"
-              "\t9:30pm\tConcert\r\n");
+    EXPECT_EQ(ClipboardText(), "Appointments starting Sunday March 10, 2024\r\n"
+                               "Sunday, March 10\r\n"
+                               "Monday, March 11\r\n"
+                               "Tuesday, March 12\r\n"
+                               "\t9:30am\tDentist\r\n"
+                               "\t2:00pm\tCall Anna\r\n"
+                               "Wednesday, March 13\r\n"
+                               "Thursday, March 14\r\n"
+                               "Friday, March 15\r\n"
+                               "Saturday, March 16\r\n"
+                               "\t9:30pm\tConcert\r\n");
 
     store::TheSettings().MilitaryTime = 1;
     Command(Week(), IDM_WV_COPY_TO_CLIPBOARD);

@@ -1,6 +1,6 @@
+#include "tests/gui/weekyear/WeekYearFixture.h"
 #include "tests/gui/harness/Clipboard.h"
 #include "tests/gui/harness/Pointer.h"
-#include "tests/gui/weekyear/WeekYearFixture.h"
 
 #include "fw/win/App.h"
 #include "res/resource.h"
@@ -76,10 +76,7 @@ std::string WeekYearTest::WindowText(HWND hwnd)
     return buffer;
 }
 
-std::string WeekYearTest::ClipboardText()
-{
-    return gui::ClipboardText();
-}
+std::string WeekYearTest::ClipboardText() { return gui::ClipboardText(); }
 
 bool WeekYearTest::Greyed(HWND owner, HMENU popup, UINT id)
 {

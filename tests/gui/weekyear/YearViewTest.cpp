@@ -154,8 +154,10 @@ TEST_F(YearView, SavedPositionRules)
     EXPECT_NEAR((r.left + r.right) / 2, (desktop.left + desktop.right) / 2, 1);
 }
 
-constexpr char kFirstQuestion[] = "Erase all day planner entries for the year 2024?\nPress Cancel if your are not sure.";
-constexpr char kSecondQuestion[] = "Are you really, really sure you want to erase all day planner entries for the year 2024?";
+constexpr char kFirstQuestion[]
+    = "Erase all day planner entries for the year 2024?\nPress Cancel if your are not sure.";
+constexpr char kSecondQuestion[]
+    = "Are you really, really sure you want to erase all day planner entries for the year 2024?";
 
 TEST_F(YearView, ClearYearAsksTwiceAndACancelAtEitherDeletesNothing)
 {

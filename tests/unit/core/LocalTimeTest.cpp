@@ -23,7 +23,8 @@ struct LocalCase {
     const char* why;
 };
 
-TEST(LocalTime, FieldsToSecondsAtTheEdges) {
+TEST(LocalTime, FieldsToSecondsAtTheEdges)
+{
     const LocalCase cases[] = {
         {&kUtc, 1970, 1, 1, 0, 0, true, 0, "the epoch itself"},
         {&kTokyo, 1970, 1, 1, 0, 30, false, 0, "east of UTC, 00:30 local is before 1970 UTC"},
@@ -61,7 +62,8 @@ TEST(LocalTime, FieldsToSecondsAtTheEdges) {
     }
 }
 
-TEST(LocalTime, SecondsToFieldsAndWeekday) {
+TEST(LocalTime, SecondsToFieldsAndWeekday)
+{
     ZoneGuard zone(kBerlin);
     fw::LocalTime summer(1720000000);  // 2024-07-03 09:46:40 UTC
     EXPECT_EQ(summer.Year(), 2024);
@@ -85,7 +87,8 @@ TEST(LocalTime, SecondsToFieldsAndWeekday) {
     EXPECT_THROW(fw::LocalTime(fw::LocalTime::kMaxSeconds + 1), fw::DateTimeError);
 }
 
-TEST(LocalTime, SpanArithmeticStaysInRange) {
+TEST(LocalTime, SpanArithmeticStaysInRange)
+{
     ZoneGuard zone(kUtc);
     fw::LocalTime t(2024, 2, 28, 12, 0, 0);
     fw::LocalTime next = t + fw::TimeSpan(1, 0, 0, 0);
@@ -97,7 +100,8 @@ TEST(LocalTime, SpanArithmeticStaysInRange) {
     EXPECT_THROW(fw::LocalTime(fw::LocalTime::kMaxSeconds) + fw::TimeSpan(1), fw::DateTimeError);
 }
 
-TEST(LocalTime, SystemZoneAgreesWithTheCLibraryInUtc) {
+TEST(LocalTime, SystemZoneAgreesWithTheCLibraryInUtc)
+{
     // The system's zone is whatever the machine has; on any zone the round
     // trip of fields through seconds must hold away from DST changes.
     fw::LocalTime t(2030, 6, 15, 12, 0, 0);

@@ -7,7 +7,8 @@
 
 namespace {
 
-TEST(ParseInt, WholeText) {
+TEST(ParseInt, WholeText)
+{
     struct Case {
         const char* text;
         fw::ParseStatus status;
@@ -36,7 +37,8 @@ TEST(ParseInt, WholeText) {
     }
 }
 
-TEST(ParseInt, LeadingDigitsSaturate) {
+TEST(ParseInt, LeadingDigitsSaturate)
+{
     EXPECT_EQ(fw::ParseLeadingIntSaturating("123abc"), 123);
     EXPECT_EQ(fw::ParseLeadingIntSaturating("  -9|x"), -9);
     EXPECT_EQ(fw::ParseLeadingIntSaturating("abc"), 0);
@@ -45,7 +47,8 @@ TEST(ParseInt, LeadingDigitsSaturate) {
     EXPECT_EQ(fw::ParseLeadingIntSaturating("-99999999999999"), INT_MIN);
 }
 
-TEST(Format, PrintfAndArguments) {
+TEST(Format, PrintfAndArguments)
+{
     EXPECT_EQ(fw::Format("%d:%02d", 9, 5), "9:05");
     EXPECT_EQ(fw::Format("%s", std::string(5000, 'x').c_str()).size(), 5000u);
     EXPECT_EQ(fw::Format("%s", ""), "");

@@ -91,10 +91,11 @@ TEST_F(WeekLayoutTest, WeeksAcrossDaylightSavingChangesListSevenConsecutiveDates
 {
     // The zone moves its clocks on 30 March and 26 October 2025.
     EXPECT_EQ(Dates(Week(2025, 3, 30)), (std::vector<std::string>{"3/30", "3/31", "4/1", "4/2", "4/3", "4/4", "4/5"}));
-    EXPECT_EQ(Dates(Week(2025, 3, 27)), (std::vector<std::string>{"3/23", "3/24", "3/25", "3/26", "3/27", "3/28", "3/29"}));
+    EXPECT_EQ(Dates(Week(2025, 3, 27)),
+              (std::vector<std::string>{"3/23", "3/24", "3/25", "3/26", "3/27", "3/28", "3/29"}));
     EXPECT_EQ(Dates(Week(2025, 10, 22, 14, true)),
-              (std::vector<std::string>{"10/20", "10/21", "10/22", "10/23", "10/24", "10/25", "10/26", "10/27",
-                                        "10/28", "10/29", "10/30", "10/31", "11/1", "11/2"}));
+              (std::vector<std::string>{"10/20", "10/21", "10/22", "10/23", "10/24", "10/25", "10/26", "10/27", "10/28",
+                                        "10/29", "10/30", "10/31", "11/1", "11/2"}));
 }
 
 TEST_F(WeekLayoutTest, EntriesArePlacedByTheLocalDateOfTheirTime)
@@ -109,7 +110,8 @@ TEST_F(WeekLayoutTest, EntriesArePlacedByTheLocalDateOfTheirTime)
     Make(2025, 4, 31, 9, 0, "thirty-first of April");
     WeekLayout w = Week(2025, 3, 30);
     ASSERT_EQ(w.days.size(), 7u);
-    EXPECT_EQ(Lines(w.days[0]), (std::vector<std::string>{"12:00am first day, midnight", "1:00am first day, one o'clock"}));
+    EXPECT_EQ(Lines(w.days[0]),
+              (std::vector<std::string>{"12:00am first day, midnight", "1:00am first day, one o'clock"}));
     EXPECT_EQ(Lines(w.days[1]), (std::vector<std::string>{"11:30pm Monday late"}));
     EXPECT_EQ(Lines(w.days[6]), (std::vector<std::string>{"11:30pm last day late"}));
     for (int i = 2; i < 6; ++i)
@@ -141,18 +143,17 @@ TEST_F(WeekLayoutTest, ClipboardTextIsTheCaptionAndEveryDayWithItsLines)
     Make(2025, 1, 11, 21, 30, "Concert");
     WeekLayout w = Week(2025, 1, 8);
     EXPECT_EQ(w.days[2].lines[0].color, 0x0000FFu);
-    EXPECT_EQ(WeekClipboardText(w),
-              "Appointments starting Sunday January 5, 2025\r\n"
-              "Sunday, January 5\r\n"
-              "Monday, January 6\r\n"
-              "Tuesday, January 7\r\n"
-              "\t9:30am\tDentist\r\n"
-              "\t2:00pm\tCall Anna\r\n"
-              "Wednesday, January 8\r\n"
-              "Thursday, January 9\r\n"
-              "Friday, January 10\r\n"
-              "Saturday, January 11\r\n"
-              "\t9:30pm\tConcert\r\n");
+    EXPECT_EQ(WeekClipboardText(w), "Appointments starting Sunday January 5, 2025\r\n"
+                                    "Sunday, January 5\r\n"
+                                    "Monday, January 6\r\n"
+                                    "Tuesday, January 7\r\n"
+                                    "\t9:30am\tDentist\r\n"
+                                    "\t2:00pm\tCall Anna\r\n"
+                                    "Wednesday, January 8\r\n"
+                                    "Thursday, January 9\r\n"
+                                    "Friday, January 10\r\n"
+                                    "Saturday, January 11\r\n"
+                                    "\t9:30pm\tConcert\r\n");
 }
 
 TEST_F(WeekLayoutTest, FourWeeksOverAFullStoreAndTheWeekOf1970)
@@ -227,8 +228,9 @@ TEST(WeekPaging, ADayTooLongForAPageStartsAFreshPageAndRunsOn)
     EXPECT_EQ(pages[2][1].day, 2);
     ExpectSoundPaging(counts, pages);
 
-    const std::vector<int> more[] = {{60}, {53}, {54}, {0, 0, 0}, std::vector<int>(28, 200), {1000, 1, 1000},
-                                     std::vector<int>(28, 0), {52, 1, 52, 2}};
+    const std::vector<int> more[]
+        = {{60},          {53}, {54}, {0, 0, 0}, std::vector<int>(28, 200), {1000, 1, 1000}, std::vector<int>(28, 0),
+           {52, 1, 52, 2}};
     for (const std::vector<int>& c : more) {
         SCOPED_TRACE(std::accumulate(c.begin(), c.end(), 0));
         ExpectSoundPaging(c, PaginateWeek(c));
@@ -250,12 +252,10 @@ TEST(WeekScrolling, PositionStaysWithinTheFixedRange)
         WeekScroll how;
         int from, thumb, to;
     } cases[] = {
-        {WeekScroll::LineUp, 1, 0, 1},      {WeekScroll::LineUp, 5, 0, 4},
-        {WeekScroll::LineDown, 1, 0, 2},    {WeekScroll::LineDown, 987, 0, 987},
-        {WeekScroll::PageUp, 30, 0, 8},     {WeekScroll::PageUp, 10, 0, 1},
-        {WeekScroll::PageDown, 1, 0, 23},   {WeekScroll::PageDown, 980, 0, 987},
-        {WeekScroll::Thumb, 1, 500, 500},   {WeekScroll::Thumb, 1, 1008, 987},
-        {WeekScroll::Thumb, 100, 0, 1},
+        {WeekScroll::LineUp, 1, 0, 1},       {WeekScroll::LineUp, 5, 0, 4},       {WeekScroll::LineDown, 1, 0, 2},
+        {WeekScroll::LineDown, 987, 0, 987}, {WeekScroll::PageUp, 30, 0, 8},      {WeekScroll::PageUp, 10, 0, 1},
+        {WeekScroll::PageDown, 1, 0, 23},    {WeekScroll::PageDown, 980, 0, 987}, {WeekScroll::Thumb, 1, 500, 500},
+        {WeekScroll::Thumb, 1, 1008, 987},   {WeekScroll::Thumb, 100, 0, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScrollWeek(c.how, c.from, c.thumb), c.to) << static_cast<int>(c.how) << " from " << c.from;

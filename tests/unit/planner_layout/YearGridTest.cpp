@@ -73,7 +73,8 @@ TEST(YearGrid, HitTestFindsTheEarlierDayOnASharedEdgeAndOnlyDaysOfTheYear)
 
 TEST(YearGrid, ShownYearsRunFrom1970To2036)
 {
-    const int cases[][3] = {{2035, 1, 2036}, {2036, 1, 2036}, {1971, -1, 1970}, {1970, -1, 1970}, {2025, 1, 2026}, {2025, -1, 2024}};
+    const int cases[][3]
+        = {{2035, 1, 2036}, {2036, 1, 2036}, {1971, -1, 1970}, {1970, -1, 1970}, {2025, 1, 2026}, {2025, -1, 2024}};
     for (const auto& c : cases)
         EXPECT_EQ(StepShownYear(c[0], c[1]), c[2]) << c[0] << " " << c[1];
 }
@@ -84,7 +85,7 @@ TEST(YearGrid, PlacementRules)
         int left, top, x, y;
         bool centred;
     } cases[] = {
-        {3000, 0, 0, 0, true}, {3000, 200, 0, 200, false}, {0, 0, 0, 0, true},   {-5, 10, 0, 10, false},
+        {3000, 0, 0, 0, true},     {3000, 200, 0, 200, false},  {0, 0, 0, 0, true},     {-5, 10, 0, 10, false},
         {2500, 0, 2500, 0, false}, {100, -30, 100, -30, false}, {2501, 7, 0, 7, false},
     };
     for (const Case& c : cases) {
@@ -99,7 +100,7 @@ TEST(YearGrid, PlacementRules)
     EXPECT_FALSE(YearViewFitsScreen(641, g));
 }
 
-class YearMarksTest : public store::StoreTest {};
+class YearMarksTest : public store::StoreTest { };
 
 TEST_F(YearMarksTest, OnlyDaysWithAHighlightedEntryAreMarked)
 {

@@ -89,8 +89,8 @@ TEST_F(AppointmentFileTest, SavingKeepsTheLoadersYearsAndCutsLongTexts)
 
 TEST_F(AppointmentFileTest, RecordsOfOneSlotMergeTheirTextsOnce)
 {
-    const std::string bytes =
-        OneRecord(2024, 2, 1, 9, 0, "A") + OneRecord(2024, 2, 1, 9, 0, "B") + std::string(2, '\x7f');
+    const std::string bytes
+        = OneRecord(2024, 2, 1, 9, 0, "A") + OneRecord(2024, 2, 1, 9, 0, "B") + std::string(2, '\x7f');
     EXPECT_EQ(bytes.size(), 410u);
     host.PutFile("C:\\m.bin", bytes);
     int read = 0;
@@ -103,8 +103,8 @@ TEST_F(AppointmentFileTest, RecordsOfOneSlotMergeTheirTextsOnce)
     EXPECT_EQ(store.GetAt(0)->m_text, "A B") << "loading twice changes nothing";
 
     // A merge never grows a text past 180 characters.
-    host.PutFile("C:\\long.bin", OneRecord(2024, 2, 1, 9, 0, std::string(100, 'y')) +
-                                     OneRecord(2024, 2, 1, 9, 0, std::string(100, 'z')));
+    host.PutFile("C:\\long.bin", OneRecord(2024, 2, 1, 9, 0, std::string(100, 'y'))
+                                     + OneRecord(2024, 2, 1, 9, 0, std::string(100, 'z')));
     store.LoadBinaryFile("C:\\long.bin");
     EXPECT_EQ(store.GetAt(0)->m_text.size(), 180u);
 }
@@ -115,7 +115,7 @@ TEST_F(AppointmentFileTest, BadRecordsAreSkippedOneByOne)
     std::string bytes;
     struct Bad {
         int y, mo, d, h, mi;
-    } bad[] = {{2024, 13, 1, 9, 0}, {1969, 5, 1, 9, 0}, {2038, 1, 1, 9, 0}, {2024, 5, 0, 9, 0},
+    } bad[] = {{2024, 13, 1, 9, 0}, {1969, 5, 1, 9, 0},  {2038, 1, 1, 9, 0}, {2024, 5, 0, 9, 0},
                {2024, 5, 1, 24, 0}, {2024, 5, 1, 9, 60}, {1970, 1, 1, 0, 0}};
     for (const Bad& b : bad)
         bytes += OneRecord(b.y, b.mo, b.d, b.h, b.mi, "bad");

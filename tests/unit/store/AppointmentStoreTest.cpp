@@ -6,7 +6,7 @@
 namespace store {
 namespace {
 
-class AppointmentStoreTest : public StoreTest {};
+class AppointmentStoreTest : public StoreTest { };
 
 TEST_F(AppointmentStoreTest, NewEntriesTakeTheSettingsDefaultsAndAppendUnsorted)
 {
@@ -125,8 +125,8 @@ TEST_F(AppointmentStoreTest, DeletingARepeatingEntryAsksAndMatchesWholeWordsOnTh
         e->m_weekday = weekday;
         return e;
     };
-    An_Appointment* gym = weekly(1, "Gym", "every Monday");   // 1 January 2024 is a Monday
-    weekly(8, "Gym", "every Mond");                           // as the file keeps it
+    An_Appointment* gym = weekly(1, "Gym", "every Monday");  // 1 January 2024 is a Monday
+    weekly(8, "Gym", "every Mond");                          // as the file keeps it
     weekly(15, "Gym", "every Monday");
     weekly(4, "Gym", "every Thursday");
     weekly(22, "Gym Swim", "every Monday");

@@ -57,7 +57,7 @@ TEST_F(DamagedDataFileTest, EveryByteStaysOnDiskAndTheUserIsToldOnce)
     struct Case {
         const char* name;
         std::string bytes;
-        const char* counts;  // in the message
+        const char* counts;   // in the message
         std::size_t entries;  // read, and saved after
     };
     const Case cases[] = {

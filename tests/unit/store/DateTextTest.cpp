@@ -13,8 +13,8 @@ TEST(DateText, FormatTimeInBothForms)
         int hour, minute, military;
         const char* text;
     } cases[] = {
-        {0, 5, 0, "12:05am"},  {12, 0, 0, "12:00pm"}, {13, 30, 0, "1:30pm"}, {11, 30, 0, "11:30am"},
-        {23, 30, 1, "23:30"},  {9, 5, 1, "9:05"},     {0, 0, 1, "0:00"},     {23, 59, 0, "11:59pm"},
+        {0, 5, 0, "12:05am"}, {12, 0, 0, "12:00pm"}, {13, 30, 0, "1:30pm"}, {11, 30, 0, "11:30am"},
+        {23, 30, 1, "23:30"}, {9, 5, 1, "9:05"},     {0, 0, 1, "0:00"},     {23, 59, 0, "11:59pm"},
     };
     for (const Case& c : cases) {
         std::string text = "old";
@@ -61,7 +61,7 @@ TEST(DateText, WeekdayNamedInAText)
     EXPECT_EQ(DaysToWeekday(7, "Sunday"), 1);
 }
 
-class DataFolderTest : public StoreTest {};
+class DataFolderTest : public StoreTest { };
 
 TEST_F(DataFolderTest, ProgramOnAnotherDriveKeepsItsDataBesideIt)
 {

@@ -40,12 +40,12 @@ public:
     std::map<std::string, std::string> environment{{"APPDATA", "C:\\Users\\Tester\\AppData\\Roaming"}};
     std::string currentFolder = "C:\\Work";
 
-    std::map<std::string, std::string> files;  // key: NormalKey(path)
-    std::set<std::string> folders;             // key: NormalKey(path)
-    std::set<std::string> unreadable;          // exist, but reading fails
-    std::set<std::string> busy;                // exist, but a writer holds them
-    std::map<std::string, int> busyReads;      // busy for this many more reads
-    std::set<std::string> unwritable;          // WriteFileSafely fails for these
+    std::map<std::string, std::string> files;          // key: NormalKey(path)
+    std::set<std::string> folders;                     // key: NormalKey(path)
+    std::set<std::string> unreadable;                  // exist, but reading fails
+    std::set<std::string> busy;                        // exist, but a writer holds them
+    std::map<std::string, int> busyReads;              // busy for this many more reads
+    std::set<std::string> unwritable;                  // WriteFileSafely fails for these
     std::map<std::string, std::size_t> failReadAfter;  // a read error after this many bytes
     bool failAllWrites = false;
 
@@ -58,7 +58,7 @@ public:
     std::vector<Message> messages;
     std::deque<int> answers;  // next answers; empty: OK for OK boxes, No otherwise
 
-    std::vector<std::string> calls;  // window and shell calls, one text each
+    std::vector<std::string> calls;      // window and shell calls, one text each
     std::set<std::string> openPlanners;  // "y-m-d"
 
     // --- helpers
@@ -187,7 +187,7 @@ public:
         return end < bytes.size() ? FileRead::Failed : FileRead::Ok;
     }
     struct FakeWriter : SafeFileWriter {
-        FakeWriter(FakeStoreHost& host, std::string path) : host(host), path(std::move(path)) {}
+        FakeWriter(FakeStoreHost& host, std::string path) : host(host), path(std::move(path)) { }
         void Write(const char* data, std::size_t size) override { bytes.append(data, size); }
         bool Commit() override { return host.WriteFileSafely(path, bytes); }
         FakeStoreHost& host;
@@ -304,11 +304,10 @@ public:
     }
     void OpenDayPlanner(int y, int m, int d) override { calls.push_back("OpenDayPlanner " + DateKey(y, m, d)); }
     void ActivateMainFrame() override { calls.push_back("ActivateMainFrame"); }
-    void ShowReminderPopup(int y, int m, int d, int hour, int minute, const std::string& text,
-                           bool dayBefore) override
+    void ShowReminderPopup(int y, int m, int d, int hour, int minute, const std::string& text, bool dayBefore) override
     {
-        calls.push_back("ShowReminderPopup " + DateKey(y, m, d) + " " + std::to_string(hour) + ":" +
-                        std::to_string(minute) + " " + text + (dayBefore ? " dayBefore" : ""));
+        calls.push_back("ShowReminderPopup " + DateKey(y, m, d) + " " + std::to_string(hour) + ":"
+                        + std::to_string(minute) + " " + text + (dayBefore ? " dayBefore" : ""));
     }
 
     static std::string DateKey(int y, int m, int d)

@@ -152,7 +152,8 @@ TEST_F(OldTextImportTest, BadFilesGiveAClearResultAndLoseNothingValid)
         {"random", noise + "\nXXXX" + good},
         {"out-of-range fields", "0|2024|99|99|99|99|99|99|99|99|99|||x|99|99|99|99|99|99|99\nXXXX"
                                 "0|-2147483648|1|1|0|0\nXXXX0|2024|5|17|9|0|99999999999|-99999999999|0|0|"
-                                "99999999999|1st|x|Kept|99|999|-999|0|99999999999|7|-7\nXXXX" + good},
+                                "99999999999|1st|x|Kept|99|999|-999|0|99999999999|7|-7\nXXXX"
+                                    + good},
         {"unterminated", std::string(300, 'z')},
     };
     for (const auto& f : files) {

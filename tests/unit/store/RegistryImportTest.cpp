@@ -119,8 +119,12 @@ TEST_F(RegistryImportTest, DailyWebsiteValues)
     const struct {
         int64_t when;
         bool kept;
-    } cases[] = {{5000, false}, {9998, false}, {9999, true}, {fake.host.now + 99999, true},
-                 {fake.host.now + 100000, false}, {0xFFFFFFFFll, false}};
+    } cases[] = {{5000, false},
+                 {9998, false},
+                 {9999, true},
+                 {fake.host.now + 99999, true},
+                 {fake.host.now + 100000, false},
+                 {0xFFFFFFFFll, false}};
     for (const auto& c : cases) {
         host().registry.clear();
         host().PutRegDword(kRoot + "\\comic", "enable", 1);

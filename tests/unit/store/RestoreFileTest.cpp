@@ -19,9 +19,9 @@ protected:
     }
     static std::string OldTextLine(int y, int mo, int d, int h, int mi, const std::string& text)
     {
-        return "0|" + std::to_string(y) + "|" + std::to_string(mo) + "|" + std::to_string(d) + "|" +
-               std::to_string(h) + "|" + std::to_string(mi) + "|" + std::to_string(d) + "|0|0|0|-1|||" + text +
-               "|0|0|0|0|0|1|0\n" + "    ";
+        return "0|" + std::to_string(y) + "|" + std::to_string(mo) + "|" + std::to_string(d) + "|" + std::to_string(h)
+               + "|" + std::to_string(mi) + "|" + std::to_string(d) + "|0|0|0|-1|||" + text + "|0|0|0|0|0|1|0\n"
+               + "    ";
     }
 };
 
@@ -32,12 +32,12 @@ TEST_F(RestoreFileTest, TheNameDecidesBetweenRecordsAndOldText)
         bool records;
     } cases[] = {
         {"E:\\backup\\LorvoCal.bin", true},
-        {"E:\\BACKUP\\LORVOCAL.BIN", true},   // a FAT disk's spelling
+        {"E:\\BACKUP\\LORVOCAL.BIN", true},  // a FAT disk's spelling
         {"E:\\backup\\LorvoCal.Bin", true},
         {"E:\\backup\\backup.bin.data", true},  // ".bin" anywhere after the first character
         {"E:\\x.data", false},
         {"E:\\backup.001", false},
-        {".bin", false},                        // only at the first character
+        {".bin", false},  // only at the first character
         {"x.bi", false},
         {"", false},
         {"a.bin", true},

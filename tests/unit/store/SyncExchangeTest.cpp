@@ -106,8 +106,8 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
     // Imported entries go out again as the peer wrote them.
     SetNow(2025, 3, 4, 12, 0);
     store.ExportUpcomingForSync();
-    EXPECT_EQ(host.FileBytes(kOutPath), "2025|3|4|9|30|Dentist Bring X-rays\r\n2025|3|4|10|0|Standup\r\n2025|3|5|8|0|" +
-                                            std::string(200, 'p') + " Last line\r\n");
+    EXPECT_EQ(host.FileBytes(kOutPath), "2025|3|4|9|30|Dentist Bring X-rays\r\n2025|3|4|10|0|Standup\r\n2025|3|5|8|0|"
+                                            + std::string(200, 'p') + " Last line\r\n");
 }
 
 TEST_F(SyncExchangeTest, FileStillBeingWrittenIsLeftForTheNextTick)

@@ -7,7 +7,7 @@
 namespace store {
 namespace {
 
-class TextSearchTest : public StoreTest {};
+class TextSearchTest : public StoreTest { };
 
 const char kResults[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\SearchResults.txt";
 
@@ -35,14 +35,14 @@ TEST_F(TextSearchTest, SeveralMatchesGoToTheResultsFileLatestFirst)
     host.PutFile(kResults, "stale");
     store.FindText("Call", 0);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(host.FileBytes(kResults),
-              "April 9, 2024 at 2:30pm  Call Ann\r\nMarch 5, 2024 at 9:00am  Call Eve\r\n"
-              "March 1, 2024 at 9:00am  Call Bob\r\n");
+    EXPECT_EQ(host.FileBytes(kResults), "April 9, 2024 at 2:30pm  Call Ann\r\nMarch 5, 2024 at 9:00am  Call Eve\r\n"
+                                        "March 1, 2024 at 9:00am  Call Bob\r\n");
     EXPECT_EQ(host.calls.back(), std::string("ShellOpen open|notepad.exe|\"") + kResults + "\"");
 
     TheSettings().MilitaryTime = 1;
     store.FindText("Ann", 0);
-    EXPECT_EQ(host.messages.back().text, "Found one entry with the text \"Ann\":\nApril 9, 2024 at 14:30  Call Ann\r\n");
+    EXPECT_EQ(host.messages.back().text,
+              "Found one entry with the text \"Ann\":\nApril 9, 2024 at 14:30  Call Ann\r\n");
 }
 
 TEST_F(TextSearchTest, TheSearchStopsAtTwoThousandLatestMatches)

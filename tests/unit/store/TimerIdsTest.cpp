@@ -3,8 +3,8 @@
 #include <set>
 #include <vector>
 
-#include "store/TimerIds.h"
 #include "FakeStoreHost.h"
+#include "store/TimerIds.h"
 
 namespace store {
 namespace {

@@ -71,12 +71,9 @@ TEST_F(ToDoFilesTest, AFileGivesEveryWholeRecordItHoldsUpToTwentyTwo)
         std::size_t size;
         int rowsFilled;
     } cases[] = {
-        {0, 0},
-        {1200, 10},
-        {2640, 22},
-        {2641, 22},  // a stray byte behind the records does not cost the list
-        {3000, 22},  // 25 records: the first 22 count
-        {1250, 10},  // half a record at the end is let go
+        {0, 0},     {1200, 10}, {2640, 22}, {2641, 22},  // a stray byte behind the records does not cost the list
+        {3000, 22},                                      // 25 records: the first 22 count
+        {1250, 10},                                      // half a record at the end is let go
         {119, 0},
     };
     for (const auto& c : cases) {

@@ -9,7 +9,10 @@ namespace {
 
 class ToDoScheduleTest : public StoreTest {
 protected:
-    static fw::LocalTime At(int y, int mo, int d, int h, int mi, int s = 0) { return fw::LocalTime(y, mo, d, h, mi, s); }
+    static fw::LocalTime At(int y, int mo, int d, int h, int mi, int s = 0)
+    {
+        return fw::LocalTime(y, mo, d, h, mi, s);
+    }
     static std::string Text(const fw::LocalTime& t)
     {
         char buf[40];
@@ -32,15 +35,11 @@ TEST_F(ToDoScheduleTest, RoundingGoesUpToTheNextHalfHourAndMovesTheDateAtMidnigh
         const char* rounded;
         const char* date;
     } cases[] = {
-        {10, 0, 0, "2026-05-12 10:00:00", "2026-05-12"},
-        {10, 0, 1, "2026-05-12 10:30:00", "2026-05-12"},
+        {10, 0, 0, "2026-05-12 10:00:00", "2026-05-12"},   {10, 0, 1, "2026-05-12 10:30:00", "2026-05-12"},
         {10, 29, 30, "2026-05-12 10:30:00", "2026-05-12"},  // the seconds carry it to 10:30, which stays
-        {10, 30, 0, "2026-05-12 10:30:00", "2026-05-12"},
-        {10, 31, 0, "2026-05-12 11:00:00", "2026-05-12"},
-        {10, 59, 30, "2026-05-12 11:00:00", "2026-05-12"},
-        {23, 30, 0, "2026-05-12 23:30:00", "2026-05-12"},
-        {23, 45, 0, "2026-05-13 00:00:00", "2026-05-13"},
-        {23, 59, 59, "2026-05-13 00:00:00", "2026-05-13"},
+        {10, 30, 0, "2026-05-12 10:30:00", "2026-05-12"},  {10, 31, 0, "2026-05-12 11:00:00", "2026-05-12"},
+        {10, 59, 30, "2026-05-12 11:00:00", "2026-05-12"}, {23, 30, 0, "2026-05-12 23:30:00", "2026-05-12"},
+        {23, 45, 0, "2026-05-13 00:00:00", "2026-05-13"},  {23, 59, 59, "2026-05-13 00:00:00", "2026-05-13"},
     };
     for (const auto& c : cases) {
         fw::LocalTime t = At(2026, 5, 12, c.h, c.mi, c.s);

@@ -163,8 +163,8 @@ TEST(Win32StoreHostTest, FileStillBeingWrittenIsBusy)
     TempFolder dir;
     Win32StoreHost host;
     const std::string path = dir / "gdatain.txt";
-    HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                CREATE_ALWAYS, 0, nullptr);
+    HANDLE writer = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     DWORD written = 0;
     WriteFile(writer, "2025|3|", 7, &written, nullptr);
@@ -211,8 +211,8 @@ TEST(Win32StoreHostTest, PiecesAreFullButTheLastAndOpenAsAWholeRead)
     auto count = [&](const char*, size_t) { ++calls; };
     EXPECT_EQ(host.ReadFileInPieces(dir / "missing.bin", 4, count), store::FileRead::Missing);
     const std::string held = dir / "held.bin";
-    HANDLE writer = CreateFileA(held.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                CREATE_ALWAYS, 0, nullptr);
+    HANDLE writer = CreateFileA(held.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                0, nullptr);
     ASSERT_NE(writer, INVALID_HANDLE_VALUE);
     EXPECT_EQ(host.ReadFileInPieces(held, 4, count), store::FileRead::Busy);
     CloseHandle(writer);
@@ -223,13 +223,13 @@ TEST(Win32StoreHostTest, PiecesAreFullButTheLastAndOpenAsAWholeRead)
 
 class ScratchKey {
 public:
-    ScratchKey() : m_path("Software\\LorvoCalTest" + std::to_string(GetCurrentProcessId())) {}
+    ScratchKey() : m_path("Software\\LorvoCalTest" + std::to_string(GetCurrentProcessId())) { }
     ~ScratchKey() { RegDeleteTreeA(HKEY_CURRENT_USER, m_path.c_str()); }
     void Put(const std::string& sub, const char* name, DWORD type, const void* data, DWORD size)
     {
         HKEY key;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (m_path + sub).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                                  &key, nullptr),
+        ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, (m_path + sub).c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key,
+                                  nullptr),
                   ERROR_SUCCESS);
         ASSERT_EQ(RegSetValueExA(key, name, 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
         RegCloseKey(key);
@@ -268,11 +268,9 @@ TEST(Win32StoreHostTest, RegistryValuesAreReadByTypeAndBounded)
         const char* name;
         bool present;
         std::string text;
-    } strings[] = {{"text", true, "hello"},        {"unterminated", true, "abc"},
-                   {"max", true, s255},            {"max unterminated", true, s255},
-                   {"long", false, ""},            {"long unterminated", false, ""},
-                   {"inner zero", true, "ab"},     {"number", false, ""},
-                   {"absent", false, ""}};
+    } strings[] = {{"text", true, "hello"},          {"unterminated", true, "abc"}, {"max", true, s255},
+                   {"max unterminated", true, s255}, {"long", false, ""},           {"long unterminated", false, ""},
+                   {"inner zero", true, "ab"},       {"number", false, ""},         {"absent", false, ""}};
     for (const auto& c : strings) {
         std::string text = "unchanged";
         EXPECT_EQ(host.RegGetString(key, c.name, 255, text), c.present) << c.name;
@@ -344,8 +342,7 @@ TEST(Win32StoreHostTest, TimersFireWithTheIdAskedFor)
         PumpFor(300);
         KillTimer(window, 99);
         ASSERT_EQ(host.fired.size(), 2u);
-        EXPECT_TRUE((host.fired[0] == 17 && host.fired[1] == 43001) ||
-                    (host.fired[0] == 43001 && host.fired[1] == 17));
+        EXPECT_TRUE((host.fired[0] == 17 && host.fired[1] == 43001) || (host.fired[0] == 43001 && host.fired[1] == 17));
         EXPECT_FALSE(host.ArmTimer(0, 10)) << "id 0 is no timer";
     }
     RecordingHost noWindow;
@@ -398,8 +395,9 @@ TEST(Win32StoreHostTest, MessagesGoThroughTheProgramsOneMessageBox)
         return IDYES;
     });
     Win32StoreHost host;
-    EXPECT_EQ(host.ShowMessage("Restored 3 entries from backup.", store::storemb::kOk | store::storemb::kIconInformation),
-              IDYES);
+    EXPECT_EQ(
+        host.ShowMessage("Restored 3 entries from backup.", store::storemb::kOk | store::storemb::kIconInformation),
+        IDYES);
     fw::SetMessageBoxHandler(nullptr);
     EXPECT_EQ(seen, "Restored 3 entries from backup.");
     EXPECT_EQ(seenFlags, static_cast<UINT>(MB_OK | MB_ICONINFORMATION));
