@@ -352,32 +352,6 @@ TEST_F(MainFrame, ReminderShowsWhileTheWindowIsInTheTray)
     m_frame = nullptr;
 }
 
-// Reads the items of the open tray menu and closes it.
-std::vector<std::string> TrayMenuItems;
-std::vector<UINT> TrayMenuIds;
-bool TrayMenuSeen = false;
-bool TrayMenuPicture = false;
-std::string TrayMenuPng;
-
-void CALLBACK ReadOpenMenu(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND menuWindow = FindWindowA("#32768", nullptr);
-    if (!menuWindow)
-        return;
-    KillTimer(nullptr, id);
-    auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
-    TrayMenuSeen = menu != nullptr;
-    if (TrayMenuPicture)
-        TrayMenuPng = gui::SaveWindowPng(menuWindow, "tray_menu");
-    for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-        char text[64] = {};
-        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-        TrayMenuItems.push_back(text);
-        TrayMenuIds.push_back(GetMenuItemID(menu, i));
-    }
-    EndMenu();
-}
-
 TEST_F(MainFrame, RightClickOpensTheTrayMenu)
 {
     ASSERT_NE(StartFrame(), nullptr);
@@ -388,17 +362,20 @@ TEST_F(MainFrame, RightClickOpensTheTrayMenu)
     } cases[] = {{true, "&Hide", ID_TRAY_HIDE}, {false, "&Show", ID_TRAY_SHOW}};
     for (const Case& c : cases) {
         ShowWindow(m_frame->Handle(), c.visible ? SW_SHOW : SW_HIDE);
-        TrayMenuItems.clear();
-        TrayMenuIds.clear();
-        TrayMenuSeen = false;
-        UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadOpenMenu);
-        SendTray(WM_RBUTTONDOWN);
-        KillTimer(nullptr, timer);
-        ASSERT_TRUE(TrayMenuSeen);
+        std::vector<std::string> texts;
+        std::vector<UINT> readIds;
+        ASSERT_TRUE(gui::WhileMenuOpen([this] { SendTray(WM_RBUTTONDOWN); },
+                                       [&](HWND, HMENU menu) {
+                                           for (const gui::MenuItem& item : gui::ReadMenu(menu)) {
+                                               texts.push_back(item.text);
+                                               readIds.push_back(item.id);
+                                           }
+                                           EndMenu();
+                                       }));
         std::vector<std::string> items = {c.first, "", "&Year", "&Week", "To &Do List", "", "&Today"};
         std::vector<UINT> ids = {c.firstId, 0, ID_VIEW_YEAR, ID_VIEW_WEEK, ID_VIEW_TODOLIST, 0, ID_VIEW_TODAY};
-        EXPECT_EQ(TrayMenuItems, items);
-        EXPECT_EQ(TrayMenuIds, ids);
+        EXPECT_EQ(texts, items);
+        EXPECT_EQ(readIds, ids);
     }
 }
 
@@ -412,13 +389,13 @@ TEST_F(MainFrame, PicturesOfTheMonthAndTheTrayMenu)
     std::string month = gui::SaveWindowPng(m_frame->Handle(), "main_frame_month");
     EXPECT_FALSE(month.empty());
 
-    TrayMenuPicture = true;
-    TrayMenuPng.clear();
-    UINT_PTR timer = SetTimer(nullptr, 0, 100, ReadOpenMenu);
-    SendTray(WM_RBUTTONDOWN);
-    KillTimer(nullptr, timer);
-    TrayMenuPicture = false;
-    EXPECT_FALSE(TrayMenuPng.empty());
+    std::string trayMenu;
+    gui::WhileMenuOpen([this] { SendTray(WM_RBUTTONDOWN); },
+                       [&trayMenu](HWND window, HMENU) {
+                           trayMenu = gui::SaveWindowPng(window, "tray_menu");
+                           EndMenu();
+                       });
+    EXPECT_FALSE(trayMenu.empty());
 }
 
 TEST_F(MainFrame, ExitCommandSavesEverythingAndAsksNothing)

@@ -327,30 +327,17 @@ TEST_F(MenuWalk, ExitEndsTheProgram)
 // The tray menu is built anew at each right click and lives only while
 // TrackPopupMenu runs: it is read inside the menu loop, after the system's
 // WM_INITMENUPOPUP, and closed.
-MenuStates TrayMenuRead;
-
-void CALLBACK ReadTrayMenu(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND menuWindow = FindWindowA("#32768", nullptr);
-    if (!menuWindow)
-        return;
-    KillTimer(nullptr, id);
-    auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
-    for (int i = 0; menu && i < GetMenuItemCount(menu); ++i) {
-        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-        if (!(state & MF_SEPARATOR))
-            TrayMenuRead[GetMenuItemID(menu, i)] = (state & (MF_GRAYED | MF_DISABLED)) == 0;
-    }
-    EndMenu();
-}
-
 MenuStates OpenTrayMenu(HWND main)
 {
-    TrayMenuRead.clear();
-    UINT_PTR timer = SetTimer(nullptr, 0, 30, ReadTrayMenu);
-    SendMessageA(main, kTrayCallbackMessage, kTrayIconId, WM_RBUTTONDOWN);
-    KillTimer(nullptr, timer);
-    return TrayMenuRead;
+    MenuStates read;
+    gui::WhileMenuOpen([main] { SendMessageA(main, kTrayCallbackMessage, kTrayIconId, WM_RBUTTONDOWN); },
+                       [&read](HWND, HMENU menu) {
+                           for (const gui::MenuItem& item : gui::ReadMenu(menu))
+                               if (item.id)
+                                   read[item.id] = item.enabled;
+                           EndMenu();
+                       });
+    return read;
 }
 
 TEST_F(MenuWalk, TrayMenu)

@@ -37,20 +37,6 @@ void PressWithCtrl(UINT vk)
 
 void TypeText(const std::string& text) { todotest::TypeChars(text); }
 
-// Chooses "To &Do List" in the open tray menu by its mnemonic, as the user
-// does with the keyboard.
-bool g_trayMenuSeen = false;
-void CALLBACK ChooseToDoInTrayMenu(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND menuWindow = FindWindowA("#32768", nullptr);
-    if (!menuWindow)
-        return;
-    KillTimer(nullptr, id);
-    g_trayMenuSeen = true;
-    PostMessageA(menuWindow, WM_KEYDOWN, 'D', 1);
-    PostMessageA(menuWindow, WM_CHAR, 'd', 1);
-}
-
 class ToDoInTheProgram : public shelltest::ShellMainTest {
 protected:
     // The main window with the program's keys, as the application sets
@@ -120,11 +106,10 @@ TEST_F(ToDoInTheProgram, CtrlDOpensTheListAndBringsItForwardAgain)
 TEST_F(ToDoInTheProgram, TheTrayMenusItemOpensTheList)
 {
     ASSERT_NE(Start(), nullptr);
-    g_trayMenuSeen = false;
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, ChooseToDoInTrayMenu);
-    SendMessageA(m_frame->Handle(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONDOWN);
-    KillTimer(nullptr, timer);
-    EXPECT_TRUE(g_trayMenuSeen);
+    // "To &Do List" is chosen by its mnemonic, as with the keyboard.
+    EXPECT_TRUE(gui::WhileMenuOpen(
+        [this] { SendMessageA(m_frame->Handle(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONDOWN); },
+        [](HWND window, HMENU) { gui::PressMenuMnemonic(window, 'd'); }));
     EXPECT_NE(Opened(), nullptr);
 }
 

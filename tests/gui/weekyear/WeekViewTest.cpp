@@ -48,28 +48,18 @@ TEST_F(WeekView, OpensOnTodaysWeekFromTheMenuAndCtrlW)
     EXPECT_EQ(GetActiveWindow(), first);
 }
 
-// Picks "&Week" of the open tray menu as a user would, with its mnemonic.
-bool g_weekItemEnabled = false;
-void CALLBACK PickWeekFromTrayMenu(HWND, UINT, UINT_PTR id, DWORD)
-{
-    HWND menuWindow = FindWindowA("#32768", nullptr);
-    if (!menuWindow)
-        return;
-    KillTimer(nullptr, id);
-    auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
-    g_weekItemEnabled = menu && (GetMenuState(menu, ID_VIEW_WEEK, MF_BYCOMMAND) & MF_GRAYED) == 0;
-    PostMessageA(menuWindow, WM_KEYDOWN, 'W', 1);
-    PostMessageA(menuWindow, WM_CHAR, 'w', 1);
-}
-
 TEST_F(WeekView, OpensFromTheTrayMenu)
 {
     ASSERT_NE(StartFrame(), nullptr);
-    UINT_PTR timer = SetTimer(nullptr, 0, 50, PickWeekFromTrayMenu);
-    SendMessageA(Frame(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONDOWN);
-    KillTimer(nullptr, timer);
+    // "&Week" is picked as a user would, with its mnemonic.
+    bool weekItemEnabled = false;
+    gui::WhileMenuOpen([this] { SendMessageA(Frame(), kTrayCallbackMessage, kTrayIconId, WM_RBUTTONDOWN); },
+                       [&weekItemEnabled](HWND window, HMENU menu) {
+                           weekItemEnabled = menu && (GetMenuState(menu, ID_VIEW_WEEK, MF_BYCOMMAND) & MF_GRAYED) == 0;
+                           gui::PressMenuMnemonic(window, 'w');
+                       });
     gui::PumpPending();
-    EXPECT_TRUE(g_weekItemEnabled);
+    EXPECT_TRUE(weekItemEnabled);
     ASSERT_NE(Week(), nullptr);
     EXPECT_EQ(WindowText(Week()), kThisWeek);
 }
