@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-#include "FakeStoreHost.h"
+#include "bench/BenchHost.h"
 #include "bench/BenchRecords.h"
 #include "fw/core/LocalTime.h"
 #include "planner/layout/WeekLayout.h"
@@ -29,57 +29,9 @@ namespace {
 constexpr int kEntries = 100000;
 const char kFile[] = "C:\\bench\\LorvoCal.bin";
 
-// The fake host without its call log, and with no planner open.
-class BenchHost : public FakeStoreHost {
-public:
-    bool IsDayPlannerOpen(int, int, int) override { return false; }
-    bool RemoveFile(const std::string& path) override
-    {
-        files.erase(Resolve(path));
-        return true;
-    }
-    bool WriteFileSafely(const std::string& path, const std::string& bytes) override
-    {
-        files[Resolve(path)] = bytes;
-        return true;
-    }
-    bool ShellOpen(const std::string&, const std::string&, const std::string&) override { return true; }
-    // As a read from the system's cache: each piece is copied into one
-    // buffer, and the file is never held twice.
-    FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) override
-    {
-        auto it = files.find(Resolve(path));
-        if (it == files.end())
-            return FileRead::Missing;
-        const std::string& bytes = it->second;
-        piece.resize(pieceBytes);
-        for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) {
-            const std::size_t n = std::min(pieceBytes, bytes.size() - at);
-            std::memcpy(piece.data(), bytes.data() + at, n);
-            consume(piece.data(), n);
-        }
-        return FileRead::Ok;
-    }
-    std::vector<char> piece;
-};
-
-struct World {
-    World()
-    {
-        fw::SetTimeZone(&zone);
-        host.now = 1262304000;  // 2010: no reminder of the data is due
-        SetStoreHost(&host);
-        SetDefaultSettings(TheSettings(), host.now);
-        TheSettings().DefaultRemindMinutes = 15;
-        RecordWorkingFolder();
-    }
-    fw::EuropeanZone zone{3600};
-    BenchHost host;
-};
-
-World& TheWorld()
+BenchWorld& TheWorld()
 {
-    static World world;
+    static BenchWorld world;
     return world;
 }
 
@@ -91,7 +43,7 @@ const std::string& RecordFile()
 
 std::unique_ptr<All_Appointments> LoadedStore()
 {
-    World& w = TheWorld();
+    BenchWorld& w = TheWorld();
     w.host.PutFile(kFile, RecordFile());
     auto s = std::make_unique<All_Appointments>();
     SetTheStore(s.get());
@@ -101,20 +53,11 @@ std::unique_ptr<All_Appointments> LoadedStore()
     return s;
 }
 
-// The time this thread spends, page faults included: on a shared machine
-// the wall clock also counts the other programs that ran meanwhile.
-double ThreadSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // The floor of a load: the file read in the loader's pieces and every
 // record decoded into values that are kept.
 double ReadAndDecodeSeconds()
 {
-    World& w = TheWorld();
+    BenchWorld& w = TheWorld();
     const double start = ThreadSeconds();
     std::vector<AppointmentFields> decoded;
     AppointmentRecord r;

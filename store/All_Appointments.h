@@ -170,7 +170,8 @@ private:
     // on some systems a reading costs more than the rest of a record's load.
     bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged, bool* skipped,
                        int64_t now);
-    bool AddFromFields(const AppointmentFields& fields, bool* textMerged);
+    // An old text line, its reminder armed by the clock reading now.
+    bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now);
     enum class LoadResult { Missing, Unreadable, Busy, Loaded };
     // The records of a loaded file: in all (a partial one at the end
     // counted) and those of them not taken (out of range, no occurrence

@@ -237,12 +237,6 @@ bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record, bool
     return AddFromFields(f, texts, nullptr, skipped, TheStoreHost().NowSeconds());
 }
 
-bool All_Appointments::AddFromFields(const AppointmentFields& fields, bool* textMerged)
-{
-    return AddFromFields(fields, AppointmentTexts{fields.ordinal, fields.weekday, fields.text}, textMerged, nullptr,
-                         TheStoreHost().NowSeconds());
-}
-
 bool All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts, bool* textMerged,
                                      bool* skipped, int64_t now)
 {

@@ -54,12 +54,17 @@ void SplitOldTextLine(const std::string& rawLine, OldTextFields& f)
 
 bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged)
 {
+    return AddFromTextLine(line, added, merged, TheStoreHost().NowSeconds());
+}
+
+bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now)
+{
     if (line.size() > kOldTextMaxLine)
         return false;
     OldTextFields f;
     SplitOldTextLine(line, f);
     bool textMerged = false;
-    const bool isNew = AddFromFields(f, &textMerged);
+    const bool isNew = AddFromFields(f, AppointmentTexts{f.ordinal, f.weekday, f.text}, &textMerged, nullptr, now);
     if (isNew && added)
         ++*added;
     if (textMerged && merged)
@@ -77,9 +82,13 @@ int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMe
             host.ShowMessage("The file " + path + " was not found!", storemb::kOk);
         return 0;
     }
+    // One reading of the clock arms the reminders of every line: under Wine a
+    // reading costs more than the rest of a line's import, and nothing here
+    // shows a window, so the reading does not go stale.
+    const int64_t now = host.NowSeconds();
     int added = 0, merged = 0;
     const int lines
-        = ForEachOldTextLine(bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged); });
+        = ForEachOldTextLine(bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged, now); });
     // The start-up load sorts after it anyway; a restore must leave the
     // store in order for the windows that rely on it.
     Sort();

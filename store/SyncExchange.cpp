@@ -102,7 +102,14 @@ bool All_Appointments::ImportSyncFile()
     case FileRead::Ok:
         break;
     }
-    ForEachSyncImportLine(bytes, [this](const std::string& line) {
+    // One reading of the clock arms the reminders of every line (under Wine
+    // a reading costs more than the rest of a line's import; nothing here
+    // shows a window, so it does not go stale), and the new entries are
+    // sorted into place once, after the last line. Until then a line finds
+    // the entry of its slot through the date index, which needs no order.
+    const int64_t now = host.NowSeconds();
+    bool added = false;
+    ForEachSyncImportLine(bytes, [this, now, &added](const std::string& line) {
         SyncImportFields f;
         int32_t time;
         // A slot without an occurrence time (before 1970 in UTC) would become
@@ -115,9 +122,11 @@ bool All_Appointments::ImportSyncFile()
         }
         An_Appointment* entry = new An_Appointment(*this);
         entry->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, f.text);
-        entry->ScheduleReminder();
-        Sort();
+        entry->ArmReminderAt(now, entry->RecomputeTime());
+        added = true;
     });
+    if (added)
+        Sort();
     host.RemoveFile(path);
     return true;
 }

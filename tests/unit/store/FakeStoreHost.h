@@ -117,7 +117,12 @@ public:
     }
 
     // --- StoreHost
-    std::int64_t NowSeconds() override { return now; }
+    std::int64_t NowSeconds() override
+    {
+        ++clockReads;
+        return now;
+    }
+    int clockReads = 0;  // readings of the clock in all
     void Pause(unsigned milliseconds) override { pausedMs += milliseconds; }
     unsigned pausedMs = 0;  // waited in all
     std::string ModulePath() override { return modulePath; }

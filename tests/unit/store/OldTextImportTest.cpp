@@ -89,6 +89,30 @@ TEST_F(OldTextImportTest, RestoreReportsTheLinesAndLeavesTheStoreSorted)
     EXPECT_EQ(store.Entries().back()->m_text, "Later");
 }
 
+// Lines out of time order, merging into entries that earlier lines made,
+// and on two slots of one time: the store ends in time order with the
+// equal times in file order, and one reading of the clock arms the
+// reminders of every line.
+TEST_F(OldTextImportTest, LinesInAnyOrderEndSortedWithOneReadingOfTheClock)
+{
+    auto line = [](const char* slot, int remindMinutes, const char* text) {
+        return std::string("0|") + slot + "|0|0|0|0|" + std::to_string(remindMinutes) + "|||" + text
+               + "|0|0|0|0|0|1|0\nXXXX";
+    };
+    host.PutFile(kBackupPath, line("2024|5|20|9|0", -1, "Late") + line("2024|5|17|10|0", 30, "Due")
+                                  + line("2024|5|20|9|0", -1, "again") + line("2024|4|31|12|0", -1, "Apr 31")
+                                  + line("2024|5|1|12|0", -1, "May 1") + line("2024|5|1|7|0", -1, "Earliest"));
+    SetNow(2024, 5, 17, 9, 0);
+    const int readsBefore = host.clockReads;
+    const std::string path = kBackupPath;
+    EXPECT_EQ(store.ImportOldTextFile(&path, 0), 6);
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Earliest", "Apr 31", "May 1", "Due", "Late again"}));
+    EXPECT_TRUE(IsSorted());
+    EXPECT_EQ(host.clockReads - readsBefore, 1);
+    ASSERT_EQ(host.timers.size(), 1u);
+    EXPECT_EQ(host.timers.begin()->second, 30u * 60u * 1000u) << "10:00 less 30 minutes, from 9:00";
+}
+
 TEST_F(OldTextImportTest, MissingFileIsReportedOnlyWhenAsked)
 {
     EXPECT_EQ(store.ImportOldTextFile(nullptr, 0), 0);

@@ -110,6 +110,42 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
                                             + std::string(200, 'p') + " Last line\r\n");
 }
 
+// Lines out of time order, merging into entries that earlier lines of the
+// same file made, into a slot the store holds twice, and on two slots of
+// one time: the store ends in time order, each line merged where it would
+// have been had the store been sorted after every line, and the clock read
+// once for the reminders of all of them.
+TEST_F(SyncExchangeTest, LinesInAnyOrderEndSortedAndMergedAsLineByLine)
+{
+    Make(2025, 3, 1, 8, 0, "Existing");
+    Make(2025, 3, 10, 9, 0, "Twin one");
+    Make(2025, 3, 10, 9, 0, "Twin two");
+    store.Sort();
+    ASSERT_EQ(store.GetSize(), 3u);
+    SetNow(2025, 3, 5, 8, 0);
+    const int readsBefore = host.clockReads;
+    host.PutFile(kInPath, "2025|3|20|9|0|Late\r\n"
+                          "2025|3|5|9|0|Middle\r\n"    // due in an hour
+                          "2025|3|10|9|0|Merged\r\n"   // the first twin in the order takes it
+                          "2025|3|20|9|0|again\r\n"    // into the entry of the first line
+                          "2025|2|31|12|0|Feb 31\r\n"  // the time of 3 March 12:00
+                          "2025|3|3|12|0|Mar 3\r\n"
+                          "2025|3|5|9|0|Middle\r\n"  // already contained
+                          "2025|3|1|7|0|Earliest\r\n"
+                          "2025|3|10|9|0|Twin\r\n");  // contained in the first twin
+    EXPECT_TRUE(store.ImportSyncFile());
+
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Earliest", "Existing", "Feb 31", "Mar 3", "Middle", "Twin one Merged",
+                                                 "Twin two", "Late again"}));
+    const auto& entries = store.Entries();
+    for (size_t i = 1; i < entries.size(); ++i)
+        EXPECT_LE(entries[i - 1]->m_time, entries[i]->m_time);
+    EXPECT_EQ(host.clockReads - readsBefore, 1);
+    ASSERT_EQ(host.timers.size(), 1u);
+    EXPECT_EQ(host.timers.begin()->second, 3600u * 1000u);
+    EXPECT_EQ(store.FindByTimerId(host.timers.begin()->first)->m_text, "Middle");
+}
+
 TEST_F(SyncExchangeTest, FileStillBeingWrittenIsLeftForTheNextTick)
 {
     host.PutFile(kInPath, "2025|3|4|9|30|Dentist\r\n");
