@@ -5,7 +5,6 @@
 #pragma once
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -62,12 +61,14 @@ public:
     std::set<std::string> openPlanners;  // "y-m-d"
 
     // --- helpers
+    // Letters as the "C" locale lowers them, written in place: every call into
+    // the files makes a key, and the fuzz targets make thousands of them.
+    static char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
     static std::string NormalKey(const std::string& path)
     {
-        std::string k;
-        k.reserve(path.size());
-        for (char c : path)
-            k += (c == '/') ? '\\' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string k = path;
+        for (char& c : k)
+            c = c == '/' ? '\\' : LowerAscii(c);
         while (k.size() > 3 && k.back() == '\\')
             k.pop_back();
         return k;
@@ -341,10 +342,9 @@ private:
     }
     static std::string Lower(const std::string& s)
     {
-        std::string r;
-        r.reserve(s.size());
-        for (char c : s)
-            r += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string r = s;
+        for (char& c : r)
+            c = LowerAscii(c);
         return r;
     }
     const RegValue* Value(StoreRegKey key, const std::string& name) const
