@@ -46,7 +46,7 @@ AppointBook2::~AppointBook2()
 {
     // A planner whose creation failed, or that goes any other way, never
     // stays in the list.
-    UnregisterDayPlanner(this);
+    planner::ThePlannerHost().DayPlanners().Unregister(this);
     if (m_editor && !m_editor->IsClosing())
         delete m_editor;
 }
@@ -98,8 +98,9 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
     const int screenHeight = GetDeviceCaps(dc, VERTRES);
     planner::PlannerPoint saved{settings.DayPlannerPos.left, settings.DayPlannerPos.top};
     bool otherAtCascade = false;
-    if (AppointBook2* oldest = DayPlannerAt(0)) {
-        if (oldest != this && DayPlannerAt(1) && IsWindow(oldest->Handle()))
+    const planner::DayPlannerList& open = planner::ThePlannerHost().DayPlanners();
+    if (AppointBook2* oldest = open.At(0)) {
+        if (oldest != this && open.At(1) && IsWindow(oldest->Handle()))
             otherAtCascade = oldest->WindowRect().left == planner::CascadedX(saved);
     }
     planner::PlannerPoint at = planner::PlaceNewPlanner(saved, otherAtCascade, screenWidth, screenHeight);
@@ -263,12 +264,12 @@ void AppointBook2::OnDestroy()
 {
     // Out of the list first: nothing may find a planner that is going while
     // its commit asks a question.
-    UnregisterDayPlanner(this);
+    planner::ThePlannerHost().DayPlanners().Unregister(this);
     plannerlinks::CloseNotesWindow();
     DestroySlotEditor();
     planner::ThePlannerHost().RepaintMonthView();
     planner::ThePlannerHost().InvalidateYearView();
-    if (!DayPlannersShuttingDown())
+    if (!planner::ThePlannerHost().DayPlanners().ShuttingDown())
         planner::ThePlannerHost().RefreshDaySummary();
     planner::ThePlannerHost().InvalidateWeekView();
     fw::FrameWindow::OnDestroy();

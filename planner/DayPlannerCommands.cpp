@@ -15,7 +15,6 @@
 #include "planner/ClipboardText.h"
 #include "planner/DayPlannerHints.h"
 #include "planner/DayPlannerLinks.h"
-#include "planner/DayPlannerList.h"
 #include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
@@ -323,7 +322,7 @@ void AppointBook2::OnColor()
 
 void AppointBook2::OnDeleteEntry()
 {
-    if (PlannerModalFlag() == 1 || !m_editor)
+    if (planner::ThePlannerHost().DayPlanners().PlannerModalFlag() == 1 || !m_editor)
         return;
     if (EditorText().empty()) {
         FocusEditor();
@@ -350,7 +349,7 @@ bool AppointBook2::RequireEditorText()
 
 void AppointBook2::OnReminder()
 {
-    if (PlannerModalFlag() == 1 || !RequireEditorText())
+    if (planner::ThePlannerHost().DayPlanners().PlannerModalFlag() == 1 || !RequireEditorText())
         return;
     const store::An_Appointment* shownEntry = EditorEntry();
     const store::ReminderSettings before
@@ -381,7 +380,7 @@ void AppointBook2::OnReminder()
 
 void AppointBook2::OnRepeats()
 {
-    if (PlannerModalFlag() == 1 || !RequireEditorText())
+    if (planner::ThePlannerHost().DayPlanners().PlannerModalFlag() == 1 || !RequireEditorText())
         return;
     if (!EditorEntry())
         CommitEntry();
@@ -403,7 +402,7 @@ void AppointBook2::OnRepeats()
     choice.ordinal = entry->m_ordinal;
 
     HWND monthView = planner::ThePlannerHost().MonthViewWindow();
-    SetPlannerModalFlag(1);
+    planner::ThePlannerHost().DayPlanners().SetPlannerModalFlag(1);
     {
         fw::ModalGuard guard(*this, {monthView, Handle()});
         bool ok = plannerlinks::RunRepeatDialog(*this, choice);
@@ -432,7 +431,7 @@ void AppointBook2::OnRepeats()
         if (guard.WindowAlive())
             ActivateAndFocus();
     }
-    SetPlannerModalFlag(0);
+    planner::ThePlannerHost().DayPlanners().SetPlannerModalFlag(0);
 }
 
 // --- the Edit menu: the slot editor's own editing
@@ -483,7 +482,7 @@ void AppointBook2::StepDay(int direction)
         fw::ShowMessage(planner::kStepOutOfRangeMessage, MB_OK);
         return;
     }
-    if (AppointBook2* other = FindDayPlanner(to.year, to.month, to.day)) {
+    if (AppointBook2* other = planner::ThePlannerHost().DayPlanners().Find(to.year, to.month, to.day)) {
         if (IsWindow(other->Handle())) {
             SetActiveWindow(other->Handle());
             ShowWindow(other->Handle(), SW_RESTORE);

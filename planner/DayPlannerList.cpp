@@ -2,70 +2,60 @@
 
 #include "planner/AppointBook2.h"
 
-namespace {
-// The open planners, oldest first; only the first MaxOpenDayPlanners are used.
-AppointBook2* OpenDayPlanners[kDayPlannerSlots] = {};
-int g_plannerModalFlag = 0;
-bool g_shuttingDown = false;
+namespace planner {
 
-// Moves the planners after an emptied slot up, so the oldest stays first.
-void CompactDayPlannerList()
+void DayPlannerList::Compact()
 {
     int to = 0;
     for (int from = 0; from < MaxOpenDayPlanners; ++from)
-        if (OpenDayPlanners[from])
-            OpenDayPlanners[to++] = OpenDayPlanners[from];
+        if (m_planners[from])
+            m_planners[to++] = m_planners[from];
     for (; to < MaxOpenDayPlanners; ++to)
-        OpenDayPlanners[to] = nullptr;
+        m_planners[to] = nullptr;
 }
-}  // namespace
 
-int PlannerModalFlag() { return g_plannerModalFlag; }
-
-void SetPlannerModalFlag(int flag) { g_plannerModalFlag = flag; }
-
-bool RegisterDayPlanner(AppointBook2* planner)
+bool DayPlannerList::Register(AppointBook2* planner)
 {
     for (int i = 0; i < MaxOpenDayPlanners; ++i) {
-        if (!OpenDayPlanners[i]) {
-            OpenDayPlanners[i] = planner;
+        if (!m_planners[i]) {
+            m_planners[i] = planner;
             return true;
         }
     }
     return false;
 }
 
-AppointBook2* FindDayPlanner(int year, int month, int day)
+AppointBook2* DayPlannerList::Find(int year, int month, int day) const
 {
     for (int i = 0; i < MaxOpenDayPlanners; ++i) {
-        AppointBook2* p = OpenDayPlanners[i];
+        AppointBook2* p = m_planners[i];
         if (p && p->m_year == year && p->m_month == month && p->m_day == day)
             return p;
     }
     return nullptr;
 }
 
-void UnregisterDayPlanner(AppointBook2* planner)
+void DayPlannerList::Unregister(AppointBook2* planner)
 {
     for (int i = 0; i < MaxOpenDayPlanners; ++i)
-        if (OpenDayPlanners[i] == planner)
-            OpenDayPlanners[i] = nullptr;
-    CompactDayPlannerList();
+        if (m_planners[i] == planner)
+            m_planners[i] = nullptr;
+    Compact();
 }
 
-AppointBook2* DayPlannerAt(int slot)
+AppointBook2* DayPlannerList::At(int slot) const
 {
-    return slot >= 0 && slot < MaxOpenDayPlanners ? OpenDayPlanners[slot] : nullptr;
+    return slot >= 0 && slot < MaxOpenDayPlanners ? m_planners[slot] : nullptr;
 }
 
-bool CloseOldestDayPlanner()
+bool DayPlannerList::CloseOldest()
 {
     for (int i = 0; i < MaxOpenDayPlanners; ++i) {
-        AppointBook2* p = OpenDayPlanners[i];
+        AppointBook2* p = m_planners[i];
         // A planner whose own dialog runs would be destroyed under it.
         if (!p || p->IsBusy())
             continue;
-        UnregisterDayPlanner(p);
+        Unregister(p);
         if (IsWindow(p->Handle()))
             p->DestroyWindow();
         else
@@ -75,33 +65,29 @@ bool CloseOldestDayPlanner()
     return false;
 }
 
-void CloseAllDayPlanners()
+void DayPlannerList::CloseAll()
 {
-    g_shuttingDown = true;
+    m_shuttingDown = true;
     for (int i = 0; i < MaxOpenDayPlanners; ++i) {
-        AppointBook2* p = OpenDayPlanners[0];
+        AppointBook2* p = m_planners[0];
         if (!p)
             break;
-        UnregisterDayPlanner(p);
+        Unregister(p);
         if (IsWindow(p->Handle()))
             p->DestroyWindow();
     }
 }
 
-void ClearDayPlannerList()
+void DayPlannerList::Clear()
 {
-    for (AppointBook2*& p : OpenDayPlanners)
+    for (AppointBook2*& p : m_planners)
         p = nullptr;
-    g_shuttingDown = false;  // a new month view: a new run
+    m_shuttingDown = false;  // a new run
 }
 
-void BeginDayPlannerShutdown() { g_shuttingDown = true; }
-
-bool DayPlannersShuttingDown() { return g_shuttingDown; }
-
-bool OpenDayPlannerFor(int year, int month, int day, HWND monthView, HFONT monthViewFont)
+bool DayPlannerList::Open(int year, int month, int day, HWND monthView, HFONT monthViewFont)
 {
-    if (AppointBook2* open = FindDayPlanner(year, month, day)) {
+    if (AppointBook2* open = Find(year, month, day)) {
         if (IsWindow(open->Handle())) {
             SetActiveWindow(open->Handle());
             ShowWindow(open->Handle(), SW_RESTORE);
@@ -109,14 +95,14 @@ bool OpenDayPlannerFor(int year, int month, int day, HWND monthView, HFONT month
         }
         // Its window is gone, so nothing else will delete it: forget it and
         // open the date afresh.
-        UnregisterDayPlanner(open);
+        Unregister(open);
         delete open;
     }
     AppointBook2* planner = new AppointBook2();
     bool closedOldest = false;
-    if (!RegisterDayPlanner(planner)) {
-        closedOldest = CloseOldestDayPlanner();
-        if (!closedOldest || !RegisterDayPlanner(planner)) {
+    if (!Register(planner)) {
+        closedOldest = CloseOldest();
+        if (!closedOldest || !Register(planner)) {
             // Every open planner is busy with a dialog of its own.
             delete planner;
             return false;
@@ -128,3 +114,5 @@ bool OpenDayPlannerFor(int year, int month, int day, HWND monthView, HFONT month
     ReleaseDC(monthView, dc);
     return closedOldest;
 }
+
+}  // namespace planner

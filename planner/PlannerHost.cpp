@@ -7,6 +7,7 @@ namespace {
 // The planners without a main window: nothing to repaint, no parent.
 class StandAloneHost : public PlannerHost {
 public:
+    DayPlannerList& DayPlanners() override { return m_dayPlanners; }
     HWND MonthViewWindow() override { return nullptr; }
     HFONT MonthViewFont() override { return nullptr; }
     void RepaintMonthView() override { }
@@ -26,6 +27,9 @@ public:
     void PrintWeekView(PrintRequester&) override { }
     void PrintYearView(PrintRequester&) override { }
     void ForgetPrintRequester(PrintRequester&) override { }
+
+private:
+    DayPlannerList m_dayPlanners;
 };
 
 StandAloneHost g_standAlone;

@@ -1,12 +1,15 @@
 // Everything the planner windows need from the main window's side passes
 // this one interface: the month view's window (the parent of every planner
 // window) and its font, the repaints and refreshes that a change in a
-// planner asks of the other views. The main window's side implements it and
-// installs it while its month view exists; without one, the planners stand
-// alone (no parent, the built-in fonts) and ask nothing of anyone.
+// planner asks of the other views, and the list of open day planners. The
+// main window's side implements it and installs it while its month view
+// exists; without one, the planners stand alone (no parent, the built-in
+// fonts, a list of their own) and ask nothing of anyone.
 #pragma once
 
 #include <windows.h>
+
+#include "planner/DayPlannerList.h"
 
 namespace planner {
 
@@ -16,6 +19,8 @@ class PlannerHost {
 public:
     virtual ~PlannerHost() = default;
 
+    // The open day planners; the host owns the list.
+    virtual DayPlannerList& DayPlanners() = 0;
     // The month view's window, or null.
     virtual HWND MonthViewWindow() = 0;
     // The month font, or null; the planner windows copy it, never keep it.

@@ -2,7 +2,6 @@
 // appointment at the first free half hour of the chosen date and time.
 #include "fw/win/MessageBox.h"
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
@@ -12,7 +11,10 @@
 
 namespace {
 
-AppointBook2* PlannerOfDate(const fw::LocalTime& t) { return FindDayPlanner(t.Year(), t.Month(), t.Day()); }
+AppointBook2* PlannerOfDate(const fw::LocalTime& t)
+{
+    return planner::ThePlannerHost().DayPlanners().Find(t.Year(), t.Month(), t.Day());
+}
 
 }  // namespace
 

@@ -261,12 +261,12 @@ void planner::EraseYearEntries(int year)
     // An editor left open would write its text back into the cleared year
     // when it closes later.
     for (int i = 0; i < MaxOpenDayPlanners; ++i)
-        if (AppointBook2* p = DayPlannerAt(i))
+        if (AppointBook2* p = ThePlannerHost().DayPlanners().At(i))
             if (p->m_year == year)
                 p->DestroySlotEditor();
     plannerstore::Store().DeleteYear(year);
     for (int i = 0; i < MaxOpenDayPlanners; ++i)
-        if (AppointBook2* p = DayPlannerAt(i))
+        if (AppointBook2* p = ThePlannerHost().DayPlanners().At(i))
             if (p->m_year == year && IsWindow(p->Handle()))
                 p->Invalidate();
     planner::ThePlannerHost().RepaintMonthView();

@@ -59,7 +59,6 @@ LOGFONTA FontDescription(HFONT font)
 
 CLorvoCalView::CLorvoCalView()
 {
-    ClearDayPlannerList();
     g_monthView = this;
     InstallPlannerHost();
     SetMonthFont(std::make_unique<fw::Font>(MonthFontFromSettings()));
@@ -124,7 +123,7 @@ int CLorvoCalView::OnCreate(CREATESTRUCTA* cs) { return fw::View::OnCreate(cs) =
 
 void CLorvoCalView::OnDestroy()
 {
-    CloseAllDayPlanners();
+    m_dayPlanners.CloseAll();
     HideDaySummary();
     fw::View::OnDestroy();
 }

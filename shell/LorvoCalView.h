@@ -16,6 +16,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/PrintJob.h"
 #include "fw/win/RuntimeClass.h"
+#include "planner/DayPlannerList.h"
 
 namespace planner {
 class PlannerHost;
@@ -66,6 +67,9 @@ public:
     // oldest open planner was closed to make room.
     bool OpenDayPlanner(int year, int month, int day);
     void OpenTodaysDayPlanner();
+    // The open day planners: the planner windows are this view's, so the
+    // list starts empty with the view and closes them when it goes.
+    planner::DayPlannerList& DayPlanners() { return m_dayPlanners; }
     void OpenToDoList();
     // Shows the day summary of a date beside anchor (screen coordinates)
     // unless that day and month are already shown; flag chooses the
@@ -180,6 +184,7 @@ private:
     // it stands for the month font and releases nothing.
     std::unique_ptr<fw::Font> m_weekdayFont;
     std::unique_ptr<fw::Font> m_titleFont;
+    planner::DayPlannerList m_dayPlanners;
     std::unique_ptr<planner::PlannerHost> m_plannerHost;
 
     // The window whose print job runs, one pointer per kind of window; at

@@ -1,6 +1,5 @@
 // The month view's side of the day planners: opening one from the month
 // view, and what the planner windows ask of the month view.
-#include "planner/DayPlannerList.h"
 #include "planner/PlannerHost.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
@@ -15,6 +14,7 @@ class MonthViewPlannerHost : public planner::PlannerHost {
 public:
     explicit MonthViewPlannerHost(CLorvoCalView& view) : m_view(view) { }
 
+    planner::DayPlannerList& DayPlanners() override { return m_view.DayPlanners(); }
     HWND MonthViewWindow() override { return m_view.Handle(); }
     HFONT MonthViewFont() override { return m_view.MonthFontHandle(); }
     void RepaintMonthView() override
@@ -75,5 +75,5 @@ void CLorvoCalView::RemovePlannerHost()
 bool CLorvoCalView::OpenDayPlanner(int year, int month, int day)
 {
     PlayClickSound();
-    return OpenDayPlannerFor(year, month, day, Handle(), MonthFontHandle());
+    return m_dayPlanners.Open(year, month, day, Handle(), MonthFontHandle());
 }

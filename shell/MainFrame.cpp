@@ -10,7 +10,6 @@
 #include "fw/win/Seams.h"
 #include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/ToDo.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
@@ -243,7 +242,8 @@ void CMainFrame::OnClose()
     // Closing the main window ends the program (the close box that only
     // hides never gets here): the day planners that close on the way must
     // not bring the day summary back.
-    BeginDayPlannerShutdown();
+    if (MonthView())
+        MonthView()->DayPlanners().BeginShutdown();
     fw::FrameWindow::OnClose();
 }
 
@@ -253,8 +253,8 @@ void CMainFrame::OnEndSession(bool ending)
     // the windows: save now what the exit would save, the entries being
     // edited in open day planners included.
     if (ending) {
-        BeginDayPlannerShutdown();
-        CloseAllDayPlanners();
+        if (MonthView())
+            MonthView()->DayPlanners().CloseAll();
         SaveAtExit();
         store::SaveSettings();
     }

@@ -13,7 +13,6 @@
 #include "fw/win/ModalOwner.h"
 #include "fw/win/Seams.h"
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
 #include "shell/BackupDialog.h"
@@ -100,9 +99,10 @@ void CMainFrame::RestoreFromFile()
     // Merged texts change entries that are already shown, not only new days.
     if (CLorvoCalView* month = TheMonthView())
         month->RequestRepaint();
-    for (int slot = 0; slot < MaxOpenDayPlanners; ++slot)
-        if (AppointBook2* planner = DayPlannerAt(slot))
-            planner->Invalidate(false);
+    if (CLorvoCalView* month = TheMonthView())
+        for (int slot = 0; slot < planner::MaxOpenDayPlanners; ++slot)
+            if (AppointBook2* planner = month->DayPlanners().At(slot))
+                planner->Invalidate(false);
     if (ViewWeek* week = TheWeekView())
         week->Invalidate();
     if (ViewYear* year = TheYearView())

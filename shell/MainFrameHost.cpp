@@ -1,7 +1,7 @@
 #include "shell/MainFrameHost.h"
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
 #include "shell/ReminderPopup.h"
@@ -9,6 +9,12 @@
 namespace {
 
 HWND MainFrameWindow() { return TheMainFrame() ? TheMainFrame()->Handle() : nullptr; }
+
+// The store asks about the planners that are open, wherever they were opened.
+AppointBook2* PlannerOfDate(int year, int month, int day)
+{
+    return planner::ThePlannerHost().DayPlanners().Find(year, month, day);
+}
 
 }  // namespace
 
@@ -34,12 +40,12 @@ void MainFrameHost::RepaintMonthView()
 
 bool MainFrameHost::IsDayPlannerOpen(int year, int month, int day)
 {
-    return FindDayPlanner(year, month, day) != nullptr;
+    return PlannerOfDate(year, month, day) != nullptr;
 }
 
 void MainFrameHost::RepaintDayPlanner(int year, int month, int day)
 {
-    AppointBook2* planner = FindDayPlanner(year, month, day);
+    AppointBook2* planner = PlannerOfDate(year, month, day);
     if (!planner || !IsWindow(planner->Handle()))
         return;
     planner->Invalidate(false);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "planner/ViewWeek.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
@@ -420,7 +420,7 @@ TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
     ASSERT_NE(StartFrame(), nullptr);
     AddEntry(2024, 3, 20, 9, 0, "Dentist");
     TheMonthView()->OpenDayPlanner(2024, 3, 20);
-    AppointBook2* planner = FindDayPlanner(2024, 3, 20);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20);
     ASSERT_NE(planner, nullptr);
     MenuCommand(ID_VIEW_WEEK);
     ASSERT_NE(TheWeekView(), nullptr);

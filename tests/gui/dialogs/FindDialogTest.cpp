@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "store/DateText.h"
 #include "tests/gui/dialogs/DialogsFixture.h"
@@ -70,7 +70,8 @@ TEST_F(FindCommand, TheCaseBoxDecidesAndIsCheckedAgainAtEachOpening)
                                   + " 20, 2024 at 10:00am  Dentist\r\n"}};
         FindText("dentist", true);
         EXPECT_EQ(boxes.Pending(), 0u);
-        EXPECT_NE(FindDayPlanner(2024, 3, 20), nullptr) << "the one match opens its day planner";
+        EXPECT_NE(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20), nullptr)
+            << "the one match opens its day planner";
     }
     // Only the empty text is blank: blanks are looked for.
     {
@@ -90,7 +91,7 @@ TEST_F(FindCommand, CancelSearchesNothing)
         gui::Click(d.Handle(), IDCANCEL);
     });
     EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(FindDayPlanner(2024, 3, 20), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The grid the month view draws: where each day's cell lies, for weeks
 // from Sunday and from Monday, and how clicks on it are read.
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "tests/gui/monthview/MonthViewFixture.h"
 
 namespace monthtest {
@@ -111,8 +111,8 @@ TEST_F(MonthViewTest, ClickOnASharedEdgeOpensTheEarlierDay)
     const RECT& second = TheMonthView()->DayCellRects[2];
     ASSERT_EQ(second.right, TheMonthView()->DayCellRects[3].left);
     LeftClick(POINT{second.right, (second.top + second.bottom) / 2});
-    EXPECT_NE(nullptr, FindDayPlanner(2024, 6, 2));
-    EXPECT_EQ(nullptr, FindDayPlanner(2024, 6, 3));
+    EXPECT_NE(nullptr, planner::ThePlannerHost().DayPlanners().Find(2024, 6, 2));
+    EXPECT_EQ(nullptr, planner::ThePlannerHost().DayPlanners().Find(2024, 6, 3));
     // Hovering on that edge frames neither day.
     Hover(POINT{second.right, (second.top + second.bottom) / 2});
     EXPECT_TRUE(TheMonthView()->HotCellFrame.Empty());

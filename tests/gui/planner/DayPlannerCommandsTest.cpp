@@ -70,7 +70,7 @@ TEST_F(DayPlannerCommands, NextAndPreviousStayWithin1970To2036)
     Command(p, IDM_DP_PREVIOUS);
     EXPECT_EQ(p->m_day, 30);
     EXPECT_EQ(Text(p->Handle()), "Tuesday, December 30, 2036");
-    EXPECT_EQ(FindDayPlanner(2036, 12, 30), p);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2036, 12, 30), p);
 
     AppointBook2* q = Open(1970, 1, 1);
     ASSERT_TRUE(q);
@@ -114,9 +114,9 @@ TEST_F(DayPlannerCommands, DeleteCutsTheTextAndTheCommitRemovesTheEntry)
     // While a Repeat dialog runs anywhere, Delete does nothing.
     AddEntry(2024, 3, 5, 10, 0, "Stays");
     ClickSlot(p, 2, true);
-    SetPlannerModalFlag(1);
+    planner::ThePlannerHost().DayPlanners().SetPlannerModalFlag(1);
     Command(p, IDM_DP_DELETE);
-    SetPlannerModalFlag(0);
+    planner::ThePlannerHost().DayPlanners().SetPlannerModalFlag(0);
     EXPECT_EQ(Text(Editor(p)), "Stays");
 }
 
@@ -330,7 +330,7 @@ TEST_F(DayPlannerCommands, EscClosesThePlannerFromItselfAndFromTheEditor)
     Key(Editor(b), VK_ESCAPE);
     gui::PumpPending();
     EXPECT_FALSE(IsWindow(bWindow));
-    EXPECT_EQ(DayPlannerAt(0), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), nullptr);
     ASSERT_NE(At(2024, 3, 6, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 6, 8, 0)->m_text, "Saved on Esc");
 }

@@ -97,7 +97,7 @@ TEST_F(PlannerDialogs, RepeatsDailyForTooLongBecomesOneYear)
                               "How about I set it to repeat for one year from today?\n"}};
     bool flagDuringDialog = false;
     dialogs.Expect(IDD_REPEAT, [&](fw::Dialog& d) {
-        flagDuringDialog = PlannerModalFlag() == 1;
+        flagDuringDialog = planner::ThePlannerHost().DayPlanners().PlannerModalFlag() == 1;
         // The other planner's entry commands wait for this dialog.
         Command(other, IDM_DP_REMINDER);
         Command(other, IDM_DP_REPEATS);
@@ -107,7 +107,7 @@ TEST_F(PlannerDialogs, RepeatsDailyForTooLongBecomesOneYear)
     });
     Command(p, IDM_DP_REPEATS);
     EXPECT_TRUE(flagDuringDialog);
-    EXPECT_EQ(PlannerModalFlag(), 0);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().PlannerModalFlag(), 0);
     EXPECT_TRUE(IsWindowEnabled(p->Handle()));
     store::An_Appointment* e = At(2024, 3, 5, 9, 0);
     ASSERT_NE(e, nullptr);
@@ -153,5 +153,5 @@ TEST_F(PlannerDialogs, RepeatsCancelledChangesNothing)
     Command(p, IDM_DP_REPEATS);
     EXPECT_EQ(e->m_repeatKind, 0);
     EXPECT_EQ(m_store->GetSize(), 1u);
-    EXPECT_EQ(PlannerModalFlag(), 0);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().PlannerModalFlag(), 0);
 }

@@ -21,11 +21,11 @@ TEST_F(DayPlannerList, ThirdDateClosesTheOldest)
     Type(Editor(a), "Dentist");
     HWND aWindow = a->Handle();
 
-    EXPECT_TRUE(OpenDayPlannerFor(2024, 3, 7, m_view.Handle(), m_monthFont.Get()));
+    EXPECT_TRUE(planner::ThePlannerHost().DayPlanners().Open(2024, 3, 7, m_view.Handle(), m_monthFont.Get()));
     gui::PumpPending();
     EXPECT_FALSE(IsWindow(aWindow));
-    EXPECT_TRUE(IsDate(DayPlannerAt(0), 2024, 3, 6));
-    EXPECT_TRUE(IsDate(DayPlannerAt(1), 2024, 3, 7));
+    EXPECT_TRUE(IsDate(planner::ThePlannerHost().DayPlanners().At(0), 2024, 3, 6));
+    EXPECT_TRUE(IsDate(planner::ThePlannerHost().DayPlanners().At(1), 2024, 3, 7));
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, "Dentist");
 }
@@ -37,10 +37,10 @@ TEST_F(DayPlannerList, ReopeningAnOpenDateOnlyActivatesIt)
     ASSERT_TRUE(a && b);
     ShowWindow(a->Handle(), SW_MINIMIZE);
 
-    EXPECT_FALSE(OpenDayPlannerFor(2024, 3, 5, m_view.Handle(), m_monthFont.Get()));
+    EXPECT_FALSE(planner::ThePlannerHost().DayPlanners().Open(2024, 3, 5, m_view.Handle(), m_monthFont.Get()));
     gui::PumpPending();
-    EXPECT_EQ(DayPlannerAt(0), a);
-    EXPECT_EQ(DayPlannerAt(1), b);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), a);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(1), b);
     EXPECT_FALSE(IsIconic(a->Handle()));
     EXPECT_EQ(GetActiveWindow(), a->Handle());
 }
@@ -51,15 +51,15 @@ TEST_F(DayPlannerList, TheListStaysInOpeningOrderAfterAClose)
     ASSERT_TRUE(Open(2024, 3, 2));
     a->DestroyWindow();  // the user closes A
     gui::PumpPending();
-    EXPECT_TRUE(IsDate(DayPlannerAt(0), 2024, 3, 2));
-    EXPECT_EQ(DayPlannerAt(1), nullptr);
+    EXPECT_TRUE(IsDate(planner::ThePlannerHost().DayPlanners().At(0), 2024, 3, 2));
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(1), nullptr);
 
     ASSERT_TRUE(Open(2024, 3, 3));
     ASSERT_TRUE(Open(2024, 3, 4));
     // B was the oldest: it goes, C stays.
-    EXPECT_EQ(FindDayPlanner(2024, 3, 2), nullptr);
-    EXPECT_TRUE(IsDate(DayPlannerAt(0), 2024, 3, 3));
-    EXPECT_TRUE(IsDate(DayPlannerAt(1), 2024, 3, 4));
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 2), nullptr);
+    EXPECT_TRUE(IsDate(planner::ThePlannerHost().DayPlanners().At(0), 2024, 3, 3));
+    EXPECT_TRUE(IsDate(planner::ThePlannerHost().DayPlanners().At(1), 2024, 3, 4));
 }
 
 TEST_F(DayPlannerList, ClosingTheOldestSkipsAPlannerWhoseDialogRuns)
@@ -70,9 +70,9 @@ TEST_F(DayPlannerList, ClosingTheOldestSkipsAPlannerWhoseDialogRuns)
     {
         fw::ModalGuard dialogOfA(*a);
         ASSERT_TRUE(Open(2024, 3, 3));
-        EXPECT_EQ(DayPlannerAt(0), a);
-        EXPECT_TRUE(IsDate(DayPlannerAt(1), 2024, 3, 3));
-        EXPECT_EQ(FindDayPlanner(2024, 3, 2), nullptr);
+        EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), a);
+        EXPECT_TRUE(IsDate(planner::ThePlannerHost().DayPlanners().At(1), 2024, 3, 3));
+        EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 2), nullptr);
     }
     EXPECT_TRUE(IsWindow(a->Handle()));
 }
@@ -91,14 +91,14 @@ TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
     stale->m_year = 2024;
     stale->m_month = 3;
     stale->m_day = 9;
-    ASSERT_TRUE(RegisterDayPlanner(stale));
+    ASSERT_TRUE(planner::ThePlannerHost().DayPlanners().Register(stale));
 
     AppointBook2* p = Open(2024, 3, 9);
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(deleted);
     EXPECT_TRUE(IsWindow(p->Handle()));
-    EXPECT_EQ(DayPlannerAt(0), p);
-    EXPECT_EQ(DayPlannerAt(1), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), p);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(1), nullptr);
 }
 
 TEST_F(DayPlannerList, DestructionLeavesTheListBeforeItsCommitAsks)
@@ -113,7 +113,7 @@ TEST_F(DayPlannerList, DestructionLeavesTheListBeforeItsCommitAsks)
     bool foundWhileAsking = true;
     m_host.onMessage = [&](const std::string& text) {
         asked = text.find("You have deleted a datebook entry which repeats.") == 0;
-        foundWhileAsking = FindDayPlanner(2024, 3, 5) != nullptr;
+        foundWhileAsking = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 5) != nullptr;
     };
     p->DestroyWindow();
     gui::PumpPending();
@@ -210,15 +210,15 @@ TEST_F(DayPlannerList, APlannerWhoseWindowCannotBeCreatedLeavesTheList)
     ASSERT_TRUE(a);
     g_refuseHook = SetWindowsHookExA(WH_CBT, &RefuseTopLevelWindows, nullptr, GetCurrentThreadId());
     ASSERT_NE(g_refuseHook, nullptr);
-    OpenDayPlannerFor(2024, 3, 2, m_view.Handle(), m_monthFont.Get());
+    planner::ThePlannerHost().DayPlanners().Open(2024, 3, 2, m_view.Handle(), m_monthFont.Get());
     UnhookWindowsHookEx(g_refuseHook);
     g_refuseHook = nullptr;
-    EXPECT_EQ(FindDayPlanner(2024, 3, 2), nullptr);
-    EXPECT_EQ(DayPlannerAt(0), a);
-    EXPECT_EQ(DayPlannerAt(1), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 2), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), a);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(1), nullptr);
     // The free slot takes the next planner.
     ASSERT_TRUE(Open(2024, 3, 3));
-    EXPECT_TRUE(IsDate(DayPlannerAt(1), 2024, 3, 3));
+    EXPECT_TRUE(IsDate(planner::ThePlannerHost().DayPlanners().At(1), 2024, 3, 3));
 }
 
 TEST_F(DayPlannerList, ShutdownClosesEveryPlannerCommittingItsEditor)
@@ -227,10 +227,10 @@ TEST_F(DayPlannerList, ShutdownClosesEveryPlannerCommittingItsEditor)
     AppointBook2* b = Open(2024, 3, 2);
     ASSERT_TRUE(a && b);
     Type(Editor(b), "Last words");
-    CloseAllDayPlanners();
+    planner::ThePlannerHost().DayPlanners().CloseAll();
     gui::PumpPending();
-    EXPECT_EQ(DayPlannerAt(0), nullptr);
-    EXPECT_TRUE(DayPlannersShuttingDown());
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), nullptr);
+    EXPECT_TRUE(planner::ThePlannerHost().DayPlanners().ShuttingDown());
     ASSERT_NE(At(2024, 3, 2, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 2, 8, 0)->m_text, "Last words");
 }

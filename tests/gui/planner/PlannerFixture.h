@@ -14,8 +14,8 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/Window.h"
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "store/All_Appointments.h"
 #include "store/An_Appointment.h"
@@ -49,7 +49,7 @@ protected:
         store::SetStoreHost(&m_host);
         m_store = std::make_unique<store::All_Appointments>();
         store::SetTheStore(m_store.get());
-        ClearDayPlannerList();  // as the month view's start does
+        planner::ThePlannerHost().DayPlanners().Clear();  // as the month view's start does
         ASSERT_TRUE(m_view.CreateEx(0, nullptr, "month view", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr));
         LOGFONTA lf{};
         lf.lfHeight = -15;
@@ -61,7 +61,7 @@ protected:
     {
         m_host.onMessage = nullptr;
         // As the month view's destruction closes them.
-        CloseAllDayPlanners();
+        planner::ThePlannerHost().DayPlanners().CloseAll();
         gui::PumpPending();
         m_view.DestroyWindow();
         store::SetTheStore(nullptr);
@@ -71,8 +71,8 @@ protected:
 
     AppointBook2* Open(int year, int month, int day)
     {
-        OpenDayPlannerFor(year, month, day, m_view.Handle(), m_monthFont.Get());
-        AppointBook2* p = FindDayPlanner(year, month, day);
+        planner::ThePlannerHost().DayPlanners().Open(year, month, day, m_view.Handle(), m_monthFont.Get());
+        AppointBook2* p = planner::ThePlannerHost().DayPlanners().Find(year, month, day);
         if (p) {
             UpdateWindow(p->Handle());  // the first paint attaches the menu and opens the editor
             gui::PumpPending();

@@ -8,7 +8,7 @@
 
 #include "fw/win/PrintJob.h"
 #include "fw/win/Window.h"
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "planner/PrintRequester.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
@@ -152,7 +152,7 @@ TEST_F(PlannerPrintJob, WithoutAPrinterTheFailureMessageIsAllThatHappens)
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
     EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
     EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
-    EXPECT_EQ(FindDayPlanner(2024, 3, 15), planner);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15), planner);
 }
 
 TEST_F(PlannerPrintJob, EachPageOfAManyPageWindowReceivesItsNumber)

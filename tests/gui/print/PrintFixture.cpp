@@ -1,7 +1,7 @@
 #include "tests/gui/print/PrintFixture.h"
 
 #include "fw/win/App.h"
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
@@ -65,7 +65,7 @@ void PrintTest::TearDown()
 AppointBook2* PrintTest::OpenPlanner(int year, int month, int day)
 {
     TheMonthView()->OpenDayPlanner(year, month, day);
-    AppointBook2* planner = FindDayPlanner(year, month, day);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(year, month, day);
     if (planner != nullptr) {
         UpdateWindow(planner->Handle());
         gui::PumpPending();

@@ -10,8 +10,8 @@
 
 #include "fw/core/Format.h"
 #include "fw/win/PrintJob.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "planner/ToDoRules.h"
 #include "planner/ViewWeek.h"
@@ -286,7 +286,8 @@ TEST_F(WindowPrint, YearPrintoutMarksNoDayAndLeavesTheScreenCellsForClicks)
     PostMessageA(year->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageA(year->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     gui::PumpPending();
-    EXPECT_NE(nullptr, FindDayPlanner(2024, 6, 1)) << "the click found the day's screen cell";
+    EXPECT_NE(nullptr, planner::ThePlannerHost().DayPlanners().Find(2024, 6, 1))
+        << "the click found the day's screen cell";
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 
 #include "fw/win/App.h"
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
@@ -284,7 +284,7 @@ protected:
     AppointBook2* OpenPlannerByClick(int day)
     {
         PostLeftClick(TheMonthView()->Handle(), Centre(TheMonthView()->DayCellRects[day]));
-        AppointBook2* planner = FindDayPlanner(2024, 3, day);
+        AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, day);
         if (planner)
             Painted(planner->Handle());
         return planner;
@@ -303,7 +303,7 @@ protected:
             return m_planner ? m_planner->Handle() : nullptr;
         case Active::DerivedPlanner: {
             m_planner = new MarkedPlanner;
-            if (!RegisterDayPlanner(m_planner))
+            if (!planner::ThePlannerHost().DayPlanners().Register(m_planner))
                 return nullptr;
             HDC dc = GetDC(TheMonthView()->Handle());
             const bool made = m_planner->Create(2024, 3, 20, MonthViewFontObject()->Get(), dc);

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
@@ -45,7 +45,7 @@ TEST_F(DaySummaryHover, TodaysSummaryAfterItsPlannerCloses)
     MoveOnto(15);
     EXPECT_FALSE(SummaryShown());
     ClickOn(15);
-    AppointBook2* planner = FindDayPlanner(2024, 3, 15);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
     ASSERT_TRUE(gui::PumpUntil([planner] { return planner->m_editor != nullptr; }));
     const HWND editor = planner->m_editor->Handle();

@@ -4,7 +4,7 @@
 
 #include "fw/win/App.h"
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
@@ -116,7 +116,7 @@ TEST_F(MainFrameCommands, NextAndPreviousMoveTheActiveDayPlannerInstead)
     ASSERT_NE(StartFrame(), nullptr);
     ShowMonth(2024, 3);
     TheMonthView()->OpenDayPlanner(2024, 3, 20);
-    AppointBook2* planner = FindDayPlanner(2024, 3, 20);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20);
     ASSERT_NE(planner, nullptr);
     SetActiveWindow(planner->Handle());
     ASSERT_EQ(GetActiveWindow(), planner->Handle());

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
@@ -40,11 +40,12 @@ protected:
         AddEntry(2024, 3, 15, 16, 0, "Today's meeting");
         TheMonthView()->m_summaryMode = 1;
         TheMonthView()->OpenDayPlanner(2024, 3, 20);
-        AppointBook2* planner = FindDayPlanner(2024, 3, 20);
+        AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20);
         ASSERT_NE(planner, nullptr);
         UpdateWindow(planner->Handle());  // its first paint opens the editor
         gui::PumpPending();
         ASSERT_NE(planner->m_editor, nullptr);
+        m_plannerWindow = planner->Handle();
         HWND edit = planner->m_editor->Handle();
         for (char c : std::string("Last words")) {
             SendMessageA(edit, WM_KEYDOWN, 'A', 1);
@@ -52,6 +53,8 @@ protected:
         }
         HideDaySummary();
     }
+
+    HWND m_plannerWindow = nullptr;
 };
 
 TEST_P(MainFrameShutdown, SavesTheEditAndShowsNoSummary)
@@ -81,8 +84,7 @@ TEST_P(MainFrameShutdown, SavesTheEditAndShowsNoSummary)
     UnhookWindowsHookEx(hook);
 
     EXPECT_EQ(g_summariesCreated, 0);
-    EXPECT_EQ(FindDayPlanner(2024, 3, 20), nullptr);
-    EXPECT_TRUE(DayPlannersShuttingDown());
+    EXPECT_FALSE(IsWindow(m_plannerWindow));
     const std::string saved = shelltest::ReadFileBytes(DataPath("LorvoCal.bin"));
     EXPECT_EQ(saved.size(), 2 * 204u);
     EXPECT_NE(saved.find("Last words"), std::string::npos);
@@ -92,8 +94,13 @@ TEST_P(MainFrameShutdown, SavesTheEditAndShowsNoSummary)
         // The system ends the process; the windows stay until then.
         EXPECT_TRUE(IsWindow(hwnd));
         EXPECT_FALSE(shelltest::ReadFileBytes(DataPath("settings.bin")).empty());
+        ASSERT_NE(TheMonthView(), nullptr);
+        EXPECT_EQ(TheMonthView()->DayPlanners().Find(2024, 3, 20), nullptr);
+        EXPECT_TRUE(TheMonthView()->DayPlanners().ShuttingDown());
     } else {
         EXPECT_FALSE(IsWindow(hwnd));
+        // The list of open planners went with the month view.
+        EXPECT_EQ(TheMonthView(), nullptr);
         m_frame = nullptr;
     }
 }

@@ -9,7 +9,7 @@
 #include "menukit/MenuKit.h"
 #include "menukit/MenuShadow.h"
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
@@ -300,7 +300,7 @@ TEST_F(MenuLook, TheDayPlannersMenusAreTheKits)
 {
     ASSERT_NE(StartOnScreen(), nullptr);
     TheMonthView()->OpenDayPlanner(2024, 3, 15);
-    AppointBook2* planner = FindDayPlanner(2024, 3, 15);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
     HWND hwnd = planner->Handle();
     SetWindowPos(hwnd, nullptr, 320, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
@@ -330,7 +330,7 @@ TEST_F(MenuLook, TheDayPlannersMenusAreTheKits)
         EXPECT_TRUE(ownerDrawn) << c.letter;
         EXPECT_FALSE(picture.empty()) << c.letter;
     }
-    UnregisterDayPlanner(planner);
+    planner::ThePlannerHost().DayPlanners().Unregister(planner);
     planner->DestroyWindow();
     gui::PumpPending();
 }

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
 #include "planner/EditView.h"
+#include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
@@ -296,7 +296,7 @@ TEST_F(MenuWalk, MainMenu)
         {ID_VIEW_TODAY, true,
          [main] {
              Command(main, ID_VIEW_TODAY);
-             EXPECT_NE(FindDayPlanner(2024, 3, 15), nullptr);
+             EXPECT_NE(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15), nullptr);
          }},
         {ID_VIEW_TODOLIST, true,
          [main] {
@@ -354,7 +354,8 @@ TEST_F(MenuWalk, TrayMenu)
         {ID_VIEW_YEAR, true, opens(ID_VIEW_YEAR, [] { return TheYearView() != nullptr; })},
         {ID_VIEW_WEEK, true, opens(ID_VIEW_WEEK, [] { return TheWeekView() != nullptr; })},
         {ID_VIEW_TODOLIST, true, opens(ID_VIEW_TODOLIST, [] { return TheToDoWindow() != nullptr; })},
-        {ID_VIEW_TODAY, true, opens(ID_VIEW_TODAY, [] { return FindDayPlanner(2024, 3, 15) != nullptr; })},
+        {ID_VIEW_TODAY, true,
+         opens(ID_VIEW_TODAY, [] { return planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15) != nullptr; })},
     };
 
     // With the window shown: Hide first.
@@ -382,10 +383,10 @@ protected:
     AppointBook2* OpenToday()
     {
         HWND hwnd = OpenThrough(ID_VIEW_TODAY, [] {
-            AppointBook2* p = FindDayPlanner(2024, 3, 15);
+            AppointBook2* p = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
             return p ? p->Handle() : nullptr;
         });
-        AppointBook2* p = FindDayPlanner(2024, 3, 15);
+        AppointBook2* p = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
         if (!hwnd || !p)
             return nullptr;
         EXPECT_TRUE(gui::PumpUntil([p] { return p->m_editor != nullptr; })) << "no slot editor";
@@ -471,7 +472,7 @@ TEST_F(PlannerMenuWalk, DayPlannerMenu)
 
     Command(w, IDM_DP_CLOSE);
     EXPECT_TRUE(gui::PumpUntil([w] { return !IsWindow(w); }));
-    EXPECT_EQ(FindDayPlanner(2024, 3, 15), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15), nullptr);
 }
 
 // The notes window has a caption and no menu: nothing to walk.

@@ -2,8 +2,8 @@
 // menu, the real Scheduling dialog driven inside its modal loop, and the
 // entry it leaves in the store.
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/todo/ToDoFixture.h"
@@ -174,8 +174,8 @@ TEST_F(Scheduling, ATakenSlotGivesTheNextFreeHalfHourEvenOnTheNextDay)
 
 TEST_F(Scheduling, TextTypedInAnOpenPlannerSlotIsCommittedFirst)
 {
-    OpenDayPlannerFor(2026, 5, 20, m_view.Handle(), m_monthFont.Get());
-    AppointBook2* planner = FindDayPlanner(2026, 5, 20);
+    planner::ThePlannerHost().DayPlanners().Open(2026, 5, 20, m_view.Handle(), m_monthFont.Get());
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2026, 5, 20);
     ASSERT_NE(planner, nullptr);
     UpdateWindow(planner->Handle());
     gui::PumpPending();

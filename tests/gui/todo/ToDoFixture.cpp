@@ -32,7 +32,6 @@ void ToDoTest::SetUp()
     store::RecordWorkingFolder();
     m_store = std::make_unique<store::All_Appointments>();
     store::SetTheStore(m_store.get());
-    ClearDayPlannerList();  // as the month view's start does
     ASSERT_TRUE(m_view.CreateEx(0, nullptr, "month view", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr));
     LOGFONTA lf{};
     lf.lfHeight = -15;
@@ -48,7 +47,7 @@ void ToDoTest::TearDown()
     if (ToDo* toDo = Window())
         toDo->DestroyWindow();
     // As the month view's destruction closes them.
-    CloseAllDayPlanners();
+    m_plannerHost.dayPlanners.CloseAll();
     gui::PumpPending();
     m_view.DestroyWindow();
     planner::SetPlannerHost(nullptr);

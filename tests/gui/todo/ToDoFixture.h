@@ -32,6 +32,8 @@ public:
     HWND view = nullptr;
     HFONT font = nullptr;
     int monthRepaints = 0;
+    planner::DayPlannerList dayPlanners;
+    planner::DayPlannerList& DayPlanners() override { return dayPlanners; }
     HWND MonthViewWindow() override { return view; }
     HFONT MonthViewFont() override { return font; }
     void RepaintMonthView() override { ++monthRepaints; }

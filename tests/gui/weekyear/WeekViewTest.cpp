@@ -4,8 +4,8 @@
 #include <string>
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
@@ -192,11 +192,11 @@ TEST_F(WeekView, AClickOnADayOpensItsPlannerAndATypedEntryShowsAtOnce)
 
     // Below the last day: nothing.
     LeftClick(Week(), POINT{40, w->DayBottom(6) + 5});
-    EXPECT_EQ(DayPlannerAt(0), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), nullptr);
 
     // On Wednesday's heading line.
     LeftClick(Week(), POINT{40, w->DayBottom(2) + 3});
-    AppointBook2* planner = FindDayPlanner(2024, 3, 13);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 13);
     ASSERT_NE(planner, nullptr);
     UpdateWindow(planner->Handle());
     gui::PumpPending();

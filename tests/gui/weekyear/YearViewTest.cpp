@@ -4,8 +4,8 @@
 #include <string>
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
@@ -112,14 +112,14 @@ TEST_F(YearView, ClicksOpenTheDaysPlannerOrItsWeekAndHoverFollowsTheDays)
     EXPECT_FALSE(gui::SaveWindowPng(Year(), "year_view_european").empty());
 
     LeftClick(Year(), CellCentre(3, 20));
-    EXPECT_NE(FindDayPlanner(2024, 3, 20), nullptr);
+    EXPECT_NE(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20), nullptr);
     RightClick(Year(), CellCentre(2, 29));
     ASSERT_NE(Week(), nullptr);
     EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 26 February 2024");
     // The month's title is no day.
     const planner::YearGrid& g = TheYearView()->Grid();
     LeftClick(Year(), POINT{g.MonthLeft(5) + 5, g.MonthTop(5) + 3});
-    EXPECT_EQ(FindDayPlanner(2024, 5, 1), nullptr);
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 5, 1), nullptr);
 
     SetActiveWindow(Year());
     MouseMove(Year(), CellCentre(2, 29));
@@ -194,7 +194,7 @@ TEST_F(YearView, ClearYearWithAPlannerOfThatYearEditingLeavesNothingOfTheYear)
     ASSERT_NE(Year(), nullptr);
     Paint(Year());
     LeftClick(Year(), CellCentre(3, 12));
-    AppointBook2* planner = FindDayPlanner(2024, 3, 12);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 12);
     ASSERT_NE(planner, nullptr);
     Paint(planner->Handle());
     const planner::SlotRect& r = planner->SlotRects().hour[3];
@@ -208,7 +208,7 @@ TEST_F(YearView, ClearYearWithAPlannerOfThatYearEditingLeavesNothingOfTheYear)
     }
     gui::PumpPending();
     EXPECT_EQ(EntriesOf(2024), 0) << "the typed text was kept first, then erased with the year";
-    ASSERT_EQ(FindDayPlanner(2024, 3, 12), planner);
+    ASSERT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 3, 12), planner);
     Paint(planner->Handle());
     Paint(Week());
     // Closing the planner now writes nothing back.
