@@ -1,7 +1,5 @@
 #include "planner/EditView.h"
 
-#include <memory>
-
 #include "fw/core/Format.h"
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
@@ -17,30 +15,6 @@ EditView* g_notesWindow = nullptr;
 
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE;  // 0x50800004
 constexpr int kEditorLimit = 320;
-
-// Made from the month view's font at the first opening and kept until the
-// window closes.
-std::unique_ptr<fw::Font> NotesFont;
-
-void SetNotesFont()
-{
-    LOGFONTA logFont{};
-    bool haveFont = false;
-    if (NotesFont) {
-        haveFont = ::GetObjectA(NotesFont->Get(), sizeof logFont, &logFont) != 0;
-        NotesFont.reset();
-    }
-    HFONT monthFont = planner::ThePlannerHost().MonthViewFont();
-    if (!haveFont && monthFont)
-        haveFont = ::GetObjectA(monthFont, sizeof logFont, &logFont) != 0;
-    if (!haveFont)
-        haveFont = ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont) != 0;
-    if (haveFont) {
-        NotesFont = std::make_unique<fw::Font>(logFont);
-        if (!*NotesFont)
-            NotesFont.reset();
-    }
-}
 
 void SetSmallIcon(HWND window)
 {
@@ -136,13 +110,24 @@ void EditView::BeginEdit()
     ::SetFocus(m_editor);
 }
 
+void EditView::SetNotesFont()
+{
+    LOGFONTA logFont{};
+    HFONT monthFont = planner::ThePlannerHost().MonthViewFont();
+    bool haveFont = monthFont && ::GetObjectA(monthFont, sizeof logFont, &logFont) != 0;
+    if (!haveFont)
+        haveFont = ::GetObjectA(::GetStockObject(DEFAULT_GUI_FONT), sizeof logFont, &logFont) != 0;
+    if (haveFont)
+        NotesFont.Create(logFont);
+}
+
 void EditView::OnPaint()
 {
     const store::SettingsRecord& settings = store::TheSettings();
     fw::PaintDC dc(Handle());
     dc.FillSolidRect(0, 0, NotesWidth + 3, NotesHeight + 3, settings.ColorBackground);
     dc.SetBkColor(settings.ColorBackground);
-    fw::SelectGuard notesFont(dc.Handle(), NotesFont ? static_cast<HGDIOBJ>(NotesFont->Get()) : nullptr);
+    fw::SelectGuard notesFont(dc.Handle(), NotesFont.Get());
     dc.Draw3dRect(1, 1, NotesWidth - 7, NotesHeight - 2, settings.ColorTopHighlight, settings.ColorBottomHighlight);
     fw::SelectGuard openerFont(dc.Handle(), m_font.Get());
     dc.SetTextColor(settings.ColorText);
@@ -203,7 +188,7 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
     LOGFONTA openerFont{};
     if (font && ::GetObjectA(font, sizeof openerFont, &openerFont))
         view->m_font.Create(openerFont);
-    SetNotesFont();
+    view->SetNotesFont();
     view->LoadNotes(year, month, day);
     ::UpdateWindow(view->Handle());
     SetSmallIcon(view->Handle());
@@ -227,5 +212,4 @@ void CloseNotesWindow()
         // Its WM_DESTROY writes the notes; the object deletes itself after.
         view->DestroyWindow();
     }
-    NotesFont.reset();
 }

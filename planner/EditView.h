@@ -66,6 +66,9 @@ private:
     friend EditView* OpenNotesWindow(int, int, int, const RECT&, HFONT);
     void TakeEditorText();
     void DestroyEditor();
+    // Makes NotesFont from the month view's font (the system's GUI font
+    // without one).
+    void SetNotesFont();
 
     std::string m_path;
     std::string m_title;
@@ -73,6 +76,8 @@ private:
     // A copy of the opener's font: the opener may replace (and delete) its
     // own font while this window is open.
     fw::Font m_font;
+    // Made when the window opens; the frame of the page is drawn with it.
+    fw::Font NotesFont;
     HWND m_editor = nullptr;
     NotesPlanner* m_planner = nullptr;
 };
@@ -86,5 +91,5 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
 // Open: saves the shown notes and switches to the date's (place, size and
 // font stay). Closed: opens the window only when the date has a notes file.
 void ShowNotesForDate(int year, int month, int day, const RECT& rect, HFONT font);
-// Saves the notes and destroys the window and the notes font.
+// Saves the notes and destroys the window (its notes font with it).
 void CloseNotesWindow();
