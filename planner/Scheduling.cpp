@@ -1,6 +1,7 @@
 // The Schedule command of the to-do list: the selected row becomes an
 // appointment at the first free half hour of the chosen date and time.
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
@@ -25,6 +26,7 @@ void ToDo::OnSchedule()
     const int list = m_currentList;
     const int row = m_selectedRow;
     if (m_lists[list][row].text.empty()) {
+        fw::ModalGuard guard(*this);
         fw::ShowMessage("Please first select a non-empty entry.", MB_OK | MB_ICONINFORMATION);
         return;
     }
@@ -39,11 +41,14 @@ void ToDo::OnSchedule()
     dialog.m_date = store::CalendarDateOf(now);
     dialog.m_time = now;
     {
-        ToDoModalScope scope(*this);
+        fw::ModalGuard guard(*this);
         const INT_PTR answer = dialog.DoModal(Handle());  // disables this window while it runs
-        if (!scope.Alive() || answer != IDOK)
+        if (!guard.WindowAlive() || answer != IDOK)
             return;
     }
+    // From here on every question, and the commit of a planner's editor,
+    // may see this window closed.
+    fw::ModalGuard guard(*this);
 
     fw::LocalTime slot;
     if (!store::SlotTimeOf(dialog.m_date, dialog.m_time.Hour(), dialog.m_time.Minute(), slot)
@@ -54,11 +59,10 @@ void ToDo::OnSchedule()
     // Text typed into the slot editor of an open planner of that date is
     // not in the store yet: it is committed first, and the search goes on
     // past what it filled.
-    std::shared_ptr<bool> alive = m_alive;
     AppointBook2* planner = PlannerOfDate(slot);
     while (planner && planner->m_editor) {
         planner->DestroySlotEditor();
-        if (!*alive)
+        if (!guard.WindowAlive())
             return;
         if (!store::FindFreeHalfHour(slot, entries)) {
             fw::ShowMessage(store::kScheduleRangeMessage, MB_OK);

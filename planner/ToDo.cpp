@@ -4,6 +4,7 @@
 
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
 #include "planner/ToDoRules.h"
@@ -37,14 +38,6 @@ void OpenToDoList(HWND monthView, HFONT monthViewFont)
     toDo->Create(monthViewFont, dc);
 }
 
-ToDoModalScope::ToDoModalScope(ToDo& toDo) : m_toDo(toDo), m_alive(toDo.m_alive) { ++m_toDo.m_busy; }
-
-ToDoModalScope::~ToDoModalScope()
-{
-    if (*m_alive)
-        --m_toDo.m_busy;
-}
-
 ToDo::ToDo()
 {
     g_toDoWindow = this;
@@ -53,7 +46,6 @@ ToDo::ToDo()
 
 ToDo::~ToDo()
 {
-    *m_alive = false;
     if (g_toDoWindow == this)
         g_toDoWindow = nullptr;
     if (m_editor && !m_editor->IsClosing())
@@ -74,10 +66,10 @@ bool ToDo::Create(HFONT monthViewFont, HDC dc)
 
     SetAutoDelete(true);
     // The month view is the parent, so the main window owns the list.
-    std::shared_ptr<bool> alive = m_alive;
+    fw::WindowWatch watch(*this);
     if (!CreateEx(0, nullptr, "", kToDoStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                   WindowFromDC(dc), nullptr)) {
-        if (*alive)
+        if (watch.ObjectExists())
             delete this;
         return false;
     }
@@ -111,7 +103,7 @@ void ToDo::TellUnreadableFiles()
     const std::string message = m_lists.UnreadableMessage();
     if (message.empty())
         return;
-    ToDoModalScope scope(*this);
+    fw::ModalGuard guard(*this);
     fw::ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
 }
 

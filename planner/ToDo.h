@@ -6,7 +6,6 @@
 
 #include <windows.h>
 
-#include <memory>
 #include <string>
 
 #include "fw/win/Gdi.h"
@@ -78,7 +77,6 @@ public:
 
     store::ToDoRows& CurrentRows() { return m_lists[m_currentList]; }
     int RowHeight() const { return m_rowHeight; }
-    bool IsBusy() const { return m_busy > 0; }
 
     store::ToDoLists m_lists;
     int m_currentList = 0;
@@ -99,8 +97,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    friend class ToDoModalScope;
-
     void ShowList(int list);
     void SwitchList();
     void SetWindowTitle();
@@ -117,11 +113,7 @@ private:
     HFONT m_font = nullptr;  // the month view's; not owned
     fw::Font m_ownFont;      // made from the settings' planner font
     store::File m_registry;
-    int m_busy = 0;
     bool m_placing = false;  // moves of creation are not the user's
-    // Cleared when the object goes away, so code resumed after a modal loop
-    // can tell whether the window still exists.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // The one to-do window, or null while it is closed.
@@ -130,18 +122,3 @@ ToDo* TheToDoWindow();
 // Brings the to-do window forward and restores it, or opens it with the
 // month view's font and a device context of monthView.
 void OpenToDoList(HWND monthView, HFONT monthViewFont);
-
-// Marks the to-do window busy for the length of one of its modal dialogs
-// and tells afterwards whether it survived.
-class ToDoModalScope {
-public:
-    explicit ToDoModalScope(ToDo& toDo);
-    ~ToDoModalScope();
-    ToDoModalScope(const ToDoModalScope&) = delete;
-    ToDoModalScope& operator=(const ToDoModalScope&) = delete;
-    bool Alive() const { return *m_alive; }
-
-private:
-    ToDo& m_toDo;
-    std::shared_ptr<bool> m_alive;
-};

@@ -102,7 +102,7 @@ void ToDo::OnCopyToClipboard()
 void ToDo::OnQuickHints()
 {
     ToDoHelp hints;
-    ToDoModalScope scope(*this);
+    fw::ModalGuard guard(*this);
     hints.DoModal(Handle());  // disables this window while it runs
 }
 

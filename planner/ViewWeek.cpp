@@ -205,6 +205,7 @@ void ViewWeek::OnCloseWindow() { Post(WM_CLOSE); }
 void ViewWeek::OnQuickHints()
 {
     WeekHelpDialog dialog;
+    fw::ModalGuard guard(*this);
     dialog.DoModal(Handle());
 }
 

@@ -57,8 +57,9 @@ bool ViewYear::Create(HDC dc, int year)
     const store::SettingsRecord& s = store::TheSettings();
     const planner::YearPlacement at = planner::PlaceYearView(s.YearViewPos.left, s.YearViewPos.top);
     if (!planner::YearViewFitsScreen(GetDeviceCaps(dc, VERTRES), m_grid)) {
+        fw::ModalGuard guard(*this);
         fw::ShowMessage(planner::kYearViewTooLargeMessage, MB_OK);
-        if (!IsWindow(Handle()))
+        if (!guard.WindowAlive())
             return false;
     }
     const int width = planner::YearViewWidth(m_grid);
@@ -122,11 +123,11 @@ void ViewYear::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
 
 void ViewYear::OnClearYear()
 {
-    HWND self = Handle();
+    fw::ModalGuard guard(*this);
     planner::ThePlannerHost().ConfirmEraseYear(m_year);
     // Whatever was answered, and unless the window went while the questions
     // were open.
-    if (!IsWindow(self) || TheYearView() != this)
+    if (!guard.WindowAlive() || TheYearView() != this)
         return;
     Invalidate(true);
     Post(WM_PAINT);
@@ -143,6 +144,7 @@ void ViewYear::OnCloseWindow() { Post(WM_CLOSE); }
 void ViewYear::OnQuickHints()
 {
     YearHelpDialog dialog;
+    fw::ModalGuard guard(*this);
     dialog.DoModal(Handle());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "fw/win/Seams.h"
 #include "shell/ComicDialog.h"
 #include "shell/MainFrame.h"
@@ -102,6 +103,7 @@ void CMainFrame::CheckDailyWebsite(bool offerNow)
     ArmDailyWebsiteTimer(DailyWebsiteDelay(s.DailyWebsiteTime));
     if (!offer)
         return;
+    fw::ModalGuard guard(*this);
     if (s.DailyWebsiteAsk != 0
         && fw::ShowMessage("Would you like LorvoCal to open a web browser for: " + address + "?",
                            MB_YESNO | MB_ICONQUESTION)
@@ -113,7 +115,8 @@ void CMainFrame::CheckDailyWebsite(bool offerNow)
 void CMainFrame::OnPreferencesDailyWebsite()
 {
     ComicDialog dialog;
-    if (dialog.DoModal(Handle()) != IDOK)
+    fw::ModalGuard guard(*this);
+    if (dialog.DoModal(Handle()) != IDOK || !guard.WindowAlive())
         return;
     // The address, the switch and the weekday are judged when the timer fires.
     DisarmDailyWebsiteTimer();

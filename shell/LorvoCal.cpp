@@ -108,20 +108,25 @@ int CLorvoCal::ExitInstance(int exitCode)
     return fw::App::ExitInstance(exitCode);
 }
 
-void CLorvoCal::OnAppAbout()
+void CLorvoCal::RunOverMainWindow(fw::Dialog& dialog)
 {
-    // The main window may go while the box is up (the end of the session).
+    // The main window may go while the dialog is up (the end of the session).
     std::optional<fw::ModalGuard> guard;
     if (fw::Window* main = fw::Window::FromHandle(MainWindow()))
         guard.emplace(*main);
+    dialog.DoModal();
+}
+
+void CLorvoCal::OnAppAbout()
+{
     CAboutDlg about;
-    about.DoModal();
+    RunOverMainWindow(about);
 }
 
 void CLorvoCal::OnHelpQuickHints()
 {
     BeginDialog hints;
-    hints.DoModal();
+    RunOverMainWindow(hints);
 }
 
 bool CLorvoCal::OnCmdMsg(UINT id, fw::CommandUpdate* update)

@@ -7,6 +7,9 @@
 #include "fw/win/App.h"
 
 class CMainFrame;
+namespace fw {
+class Dialog;
+}
 
 extern const char kSingleInstanceMutexName[];
 
@@ -29,6 +32,8 @@ public:
     DWORD m_secondCopyWaitMs = 5000;
 
 private:
+    // A dialog of the application's own, with the main window busy meanwhile.
+    void RunOverMainWindow(fw::Dialog& dialog);
     void OnAppAbout();
     void OnHelpQuickHints();
 

@@ -439,8 +439,12 @@ void CMainFrame::ShowTrayMenu()
         MonthView()->RequestRepaint();
     // Without the foreground the menu would not close on a click elsewhere.
     SetForegroundWindow(Handle());
-    TrackPopupMenu(menu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, Handle(), nullptr);
-    PostMessageA(Handle(), WM_NULL, 0, 0);
+    HWND self = Handle();
+    {
+        fw::ModalGuard guard(*this);
+        TrackPopupMenu(menu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, self, nullptr);
+    }
+    PostMessageA(self, WM_NULL, 0, 0);
     DestroyMenu(menu);
 }
 

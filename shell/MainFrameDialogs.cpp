@@ -27,9 +27,12 @@
 void CMainFrame::OnPreferencesColors()
 {
     MyColorDialog dialog;
-    EnableWindow(Handle(), FALSE);
-    dialog.DoModal(Handle());
-    EnableWindow(Handle(), TRUE);
+    {
+        fw::ModalGuard guard(*this, {Handle()});
+        dialog.DoModal(Handle());
+        if (!guard.WindowAlive())
+            return;
+    }
     // After Cancel too: its colours went back into the settings.
     if (MonthView())
         MonthView()->RequestRepaint();
@@ -38,23 +41,28 @@ void CMainFrame::OnPreferencesColors()
 void CMainFrame::OnPreferencesAdvanced()
 {
     RemindDialog dialog;
-    EnableWindow(Handle(), FALSE);
+    fw::ModalGuard guard(*this, {Handle()});
     const store::SettingsRecord& s = store::TheSettings();
     const int32_t minutesBefore = s.DefaultRemindMinutes;
     const uint8_t onTopBefore = s.AlwaysOnTop;
     if (dialog.DoModal(Handle()) == IDOK)
         store::SaveSettings();
+    // The program ended while the dialog ran: no window to arm or lay out.
+    if (!guard.WindowAlive())
+        return;
     if (s.DefaultRemindMinutes != minutesBefore)
         m_store.RearmActiveReminders();
     if (s.AlwaysOnTop != onTopBefore)
         LayoutMainWindow();
-    EnableWindow(Handle(), TRUE);
 }
 
 void CMainFrame::OnFileFind()
 {
     FindDialog dialog;
-    if (dialog.DoModal(Handle()) != IDOK)
+    // The search opens planners and may ask questions: all of it may see the
+    // program end.
+    fw::ModalGuard guard(*this);
+    if (dialog.DoModal(Handle()) != IDOK || !guard.WindowAlive())
         return;
     // Only the empty text is blank: a text of blanks is looked for as it is.
     if (dialog.m_findText.empty()) {
@@ -81,7 +89,7 @@ void CMainFrame::BackupToFolder()
 
 void CMainFrame::RestoreFromFile()
 {
-    fw::WindowWatch watch(*this);
+    fw::ModalGuard guard(*this);
     std::string path;
     if (!fw::GetSeams().PickOpenFile(fw::ModalOwner(nullptr),
                                      "Bin files (*.bin)|*.bin|Old data files (*.data)|*.data|"
@@ -91,10 +99,10 @@ void CMainFrame::RestoreFromFile()
         return;
     // The program may have ended while the file dialog ran; its store has
     // been saved then, and merging now would be lost.
-    if (!watch.Alive())
+    if (!guard.WindowAlive())
         return;
     m_store.RestoreFromFile(path);
-    if (!watch.Alive())
+    if (!guard.WindowAlive())
         return;
     // Merged texts change entries that are already shown, not only new days.
     if (CLorvoCalView* month = TheMonthView())

@@ -62,15 +62,17 @@ MessageScript::~MessageScript()
     }
 }
 
-void MessageScript::Expect(const std::string& text, int answer) { m_expected.push_back({text, answer}); }
+void MessageScript::Expect(const std::string& text, int answer) { m_expected.push_back({text, answer, nullptr}); }
 
 int MessageScript::Answer(const std::string& text, const std::string& caption, UINT flags)
 {
     m_shown.push_back({text, caption, flags});
     if (m_next >= m_expected.size())
         return Unscripted(text, caption, flags);
-    const ExpectedBox& expected = m_expected[m_next++];
+    const ExpectedBox expected = m_expected[m_next++];
     EXPECT_EQ(expected.text, text) << "message box " << m_next << " of the script";
+    if (expected.whileShown)
+        expected.whileShown();
     return expected.answer;
 }
 

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ namespace gui {
 struct ExpectedBox {
     std::string text;
     int answer = IDOK;
+    // Runs while the box is up, before it is answered: what a user or a
+    // timer may do meanwhile.
+    std::function<void()> whileShown;
 };
 
 struct ShownBox {

@@ -220,6 +220,30 @@ TEST_F(WeekView, AClickOnADayOpensItsPlannerAndATypedEntryShowsAtOnce)
     EXPECT_FALSE(gui::SaveWindowPng(Week(), "week_view_after_planner_entry").empty());
 }
 
+TEST_F(WeekView, QuickHintsKeepTheViewBusyAndTheViewMayCloseMeanwhile)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    ViewWeek* week = TheWeekView();
+    bool busyWhileShown = false;
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_WEEK_VIEW_HINTS, [&](fw::Dialog& d) {
+        busyWhileShown = week->IsBusy();
+        d.EndDialog(IDCANCEL);
+        // The week view goes before the dialog's loop has returned (its
+        // owned dialog with it), as the program's end takes it.
+        DestroyWindow(week->Handle());
+    });
+    Command(Week(), IDM_WV_QUICK_HINTS);
+    EXPECT_TRUE(busyWhileShown);
+    EXPECT_EQ(TheWeekView(), nullptr);
+    gui::PumpPending();
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_EQ(WindowText(Week()), kThisWeek);
+}
+
 TEST_F(WeekView, QuickHintsAndThePositionItKeeps)
 {
     ASSERT_NE(StartFrame(), nullptr);

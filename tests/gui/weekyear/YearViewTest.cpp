@@ -185,6 +185,34 @@ TEST_F(YearView, ClearYearAsksTwiceAndACancelAtEitherDeletesNothing)
     EXPECT_EQ(EntriesOf(2025), 1);
 }
 
+TEST_F(YearView, ClearYearClosedWhileItsFirstQuestionIsUpAsksNoMore)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 12, 9, 30, "Dentist");
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    ViewYear* year = TheYearView();
+    bool busyWhileAsked = false;
+    {
+        // The year view goes while the question is up, as the program's end
+        // takes it.
+        gui::MessageScript script{{kFirstQuestion, IDCANCEL, [&] {
+                                       busyWhileAsked = year->IsBusy();
+                                       DestroyWindow(year->Handle());
+                                   }}};
+        Command(Year(), IDM_YV_CLEAR_YEAR);
+        EXPECT_EQ(script.Pending(), 0u);
+    }
+    EXPECT_TRUE(busyWhileAsked);
+    EXPECT_EQ(TheYearView(), nullptr);
+    gui::PumpPending();
+    EXPECT_EQ(EntriesOf(2024), 1);
+    // The view opens again as new.
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    EXPECT_EQ(WindowText(Year()), "2024");
+}
+
 TEST_F(YearView, ClearYearWithAPlannerOfThatYearEditingLeavesNothingOfTheYear)
 {
     ASSERT_NE(StartFrame(), nullptr);
