@@ -5,6 +5,8 @@
 // and sorted, as at start-up, through the program's own host) and after the
 // store is gone, and the time the load took.
 //   wine build/win32/bench/store_memory.exe
+// (scripts/bench-memory32 builds and runs the 32-bit one, under emulation
+// where the kernel runs no 32-bit programs).
 #include <windows.h>
 #include <psapi.h>
 
@@ -230,8 +232,9 @@ int main()
     RemoveDirectoryA(folder.c_str());
     store::SetStoreHost(nullptr);
 
-    std::printf("%d-bit build, %d records read, %u entries, loaded and sorted in %.1f ms\n",
-                static_cast<int>(sizeof(void*) * 8), read, static_cast<unsigned>(entries),
+    std::printf("%d-bit build, an entry %u bytes, %d records read, %u entries, loaded and sorted in %.1f ms\n",
+                static_cast<int>(sizeof(void*) * 8), static_cast<unsigned>(sizeof(store::An_Appointment)), read,
+                static_cast<unsigned>(entries),
                 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart));
     Print("before the load", before);
     Print("loaded and sorted", loaded);
