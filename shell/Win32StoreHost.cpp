@@ -118,6 +118,15 @@ std::int64_t Win32StoreHost::NowSeconds() { return fw::CurrentTimeSeconds(); }
 
 void Win32StoreHost::Pause(unsigned milliseconds) { Sleep(milliseconds); }
 
+void Win32StoreHost::BringInPages(void* at, std::size_t bytes)
+{
+    // Locking makes every page of the range present in one call; they stay
+    // when it is unlocked. Beyond the process's quota of locked pages the
+    // lock fails, and the pages come with their faults as before.
+    if (VirtualLock(at, bytes))
+        VirtualUnlock(at, bytes);
+}
+
 std::string Win32StoreHost::ModulePath()
 {
     std::vector<char> buffer(MAX_PATH);

@@ -28,6 +28,7 @@ public:
 
     std::int64_t NowSeconds() override;
     void Pause(unsigned milliseconds) override;
+    void BringInPages(void* at, std::size_t bytes) override;
     std::string ModulePath() override;
     std::string UserName() override;
     bool EnvironmentVariable(const std::string& name, std::string& value) override;

@@ -83,6 +83,8 @@ public:
             }
             m_lastCount = count;
             m_fresh = m_blocks.back().slots.get();
+            // A load fills block after block, every page of each.
+            BringInPages(m_fresh, count * kSlotBytes);
             m_freshEnd = m_fresh + count;
         }
         return m_fresh++;

@@ -5,6 +5,8 @@
 #include <new>
 #include <ostream>
 
+#include "store/StoreHost.h"
+
 namespace store {
 
 namespace {
@@ -29,6 +31,8 @@ char* TextBlocks::Allocate(std::size_t bytes)
         }
         // Not zeroed: every byte handed out is written first.
         m_blocks.emplace_back(new char[regular]);
+        // Texts are written one after the other until the block is full.
+        BringInPages(m_blocks.back().get(), regular);
         m_held += regular;
         m_lastBlockBytes = regular;
         m_free = m_blocks.back().get();

@@ -25,6 +25,12 @@ StoreHost& TheStoreHost()
 
 bool HasStoreHost() { return g_host != nullptr; }
 
+void BringInPages(void* at, std::size_t bytes)
+{
+    if (g_host)
+        g_host->BringInPages(at, bytes);
+}
+
 void SetTheStore(All_Appointments* store) { g_store = store; }
 All_Appointments* TheStore() { return g_store; }
 

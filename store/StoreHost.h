@@ -65,6 +65,13 @@ public:
     // again a little later.
     virtual void Pause(unsigned milliseconds) = 0;
 
+    // --- memory
+    // Asks for the pages of a block of fresh memory all at once, before the
+    // block is filled. Where the first touch of a page is dear (a virtual
+    // machine's page faults), one request costs far less than a fault per
+    // page; where it is not, the pages are simply left to the faults.
+    virtual void BringInPages(void* /*at*/, std::size_t /*bytes*/) { }
+
     // --- process
     // The full path of the program file, as GetModuleFileName gives it.
     virtual std::string ModulePath() = 0;
@@ -156,6 +163,9 @@ public:
 void SetStoreHost(StoreHost* host);
 StoreHost& TheStoreHost();
 bool HasStoreHost();
+// The host's BringInPages, when there is a host: the store's blocks may be
+// made before one is set.
+void BringInPages(void* at, std::size_t bytes);
 
 class All_Appointments;
 // The one store, a member of the main frame (not owned).
