@@ -9,11 +9,19 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gui {
 
 struct ExpectedBox {
+    // A constructor rather than an aggregate, so that a box without a
+    // whileShown step is written {text, answer} without a warning.
+    ExpectedBox(std::string expectedText, int expectedAnswer = IDOK, std::function<void()> duringBox = {})
+        : text(std::move(expectedText)), answer(expectedAnswer), whileShown(std::move(duringBox))
+    {
+    }
+
     std::string text;
     int answer = IDOK;
     // Runs while the box is up, before it is answered: what a user or a
