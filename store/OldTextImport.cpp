@@ -10,23 +10,17 @@ namespace store {
 
 namespace {
 
-// A text field of a file ends at its first zero byte, as C strings do.
-std::string UpToZero(const std::string& s)
+// The numbers of a line into f, its texts as views of the line: a line's
+// import copies its texts once, into the store.
+void SplitOldTextLine(std::string_view line, OldTextFields& f, AppointmentTexts& texts)
 {
-    const std::size_t zero = s.find('\0');
-    return zero == std::string::npos ? s : s.substr(0, zero);
-}
-
-}  // namespace
-
-void SplitOldTextLine(const std::string& rawLine, OldTextFields& f)
-{
-    const std::string line = UpToZero(rawLine);
-    std::string tokens[21];
+    // A text field of a file ends at its first zero byte, as C strings do.
+    line = line.substr(0, line.find('\0'));
+    std::string_view tokens[21];
     std::size_t start = 0;
     for (int i = 0; i < 21 && start <= line.size(); ++i) {
         std::size_t bar = line.find('|', start);
-        if (bar == std::string::npos)
+        if (bar == std::string_view::npos)
             bar = line.size();
         tokens[i] = line.substr(start, bar - start);
         start = bar + 1;
@@ -40,9 +34,7 @@ void SplitOldTextLine(const std::string& rawLine, OldTextFields& f)
     f.originalDay = number(7);
     f.repeatKind = number(8);
     f.remindMinutes = number(11);
-    f.ordinal = tokens[11];
-    f.weekday = tokens[12];
-    f.text = tokens[13];
+    texts = AppointmentTexts{tokens[11], tokens[12], tokens[13]};
     f.remindDayBefore = number(15);
     f.red = number(16);
     f.green = number(17);
@@ -50,6 +42,17 @@ void SplitOldTextLine(const std::string& rawLine, OldTextFields& f)
     f.repeatUntil = number(19);
     f.remindOn = number(20);
     f.externalMark = number(21);
+}
+
+}  // namespace
+
+void SplitOldTextLine(const std::string& line, OldTextFields& f)
+{
+    AppointmentTexts texts;
+    SplitOldTextLine(line, f, texts);
+    f.ordinal = texts.ordinal;
+    f.weekday = texts.weekday;
+    f.text = texts.text;
 }
 
 bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged)
@@ -62,9 +65,10 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
     if (line.size() > kOldTextMaxLine)
         return false;
     OldTextFields f;
-    SplitOldTextLine(line, f);
+    AppointmentTexts texts;
+    SplitOldTextLine(line, f, texts);
     bool textMerged = false;
-    const bool isNew = AddFromFields(f, AppointmentTexts{f.ordinal, f.weekday, f.text}, &textMerged, nullptr, now);
+    const bool isNew = AddFromFields(f, texts, &textMerged, nullptr, now);
     if (isNew && added)
         ++*added;
     if (textMerged && merged)

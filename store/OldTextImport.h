@@ -32,11 +32,13 @@ int ForEachOldTextLine(const std::string& bytes, Take take)
 {
     int lines = 0;
     std::size_t pos = 0;
+    std::string line;  // one buffer for every line
     for (;;) {
         const std::size_t feed = bytes.find('\n', pos);
         if (feed == std::string::npos)
             break;
-        take(bytes.substr(pos, feed - pos));
+        line.assign(bytes, pos, feed - pos);
+        take(line);
         ++lines;
         if (bytes.size() - (feed + 1) < 4)
             break;

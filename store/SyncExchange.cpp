@@ -1,5 +1,7 @@
 #include "store/SyncExchange.h"
 
+#include <string_view>
+
 #include "fw/core/Format.h"
 #include "fw/core/ParseInt.h"
 #include "store/All_Appointments.h"
@@ -37,25 +39,27 @@ std::string FormatSyncExportLine(int year, int month, int day, int hour, int min
 
 bool ParseSyncImportLine(const std::string& rawLine, SyncImportFields& f)
 {
-    const std::string line = rawLine.substr(0, rawLine.find('\0'));
-    std::string fields[6];
+    // The fields are views of the line, and only the text is copied.
+    std::string_view line(rawLine);
+    line = line.substr(0, line.find('\0'));
+    std::string_view fields[6];
     int found = 0;
     std::size_t pos = 0;
     while (found < 6) {
         pos = line.find_first_not_of('|', pos);
-        if (pos == std::string::npos)
+        if (pos == std::string_view::npos)
             break;
         std::size_t end = line.find('|', pos);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = line.size();
         fields[found++] = line.substr(pos, end - pos);
         pos = end;
     }
     if (found < 6)
         return false;
-    std::string text = fields[5];
+    std::string_view text = fields[5];
     if (!text.empty() && text.back() == '\n')
-        text.pop_back();
+        text.remove_suffix(1);
     if (text.empty())
         return false;
     f.year = fw::ParseLeadingIntSaturating(fields[0]);

@@ -67,25 +67,18 @@ public:
     static std::string NormalKey(const std::string& path)
     {
         std::string k = path;
-        for (char& c : k)
-            c = c == '/' ? '\\' : LowerAscii(c);
-        while (k.size() > 3 && k.back() == '\\')
-            k.pop_back();
+        Normalise(k);
         return k;
     }
-    std::string Resolve(const std::string& path) const
-    {
-        bool absolute = (path.size() >= 2 && path[1] == ':') || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
-        return NormalKey(absolute ? path : currentFolder + "\\" + path);
-    }
-    void PutFile(const std::string& path, const std::string& bytes) { files[Resolve(path)] = bytes; }
-    bool HasFile(const std::string& path) const { return files.count(Resolve(path)) != 0; }
+    std::string Resolve(const std::string& path) const { return KeyOf(path); }
+    void PutFile(const std::string& path, const std::string& bytes) { files[KeyOf(path)] = bytes; }
+    bool HasFile(const std::string& path) const { return files.count(KeyOf(path)) != 0; }
     std::string FileBytes(const std::string& path) const
     {
-        auto it = files.find(Resolve(path));
+        auto it = files.find(KeyOf(path));
         return it == files.end() ? std::string() : it->second;
     }
-    void PutFolder(const std::string& path) { folders.insert(Resolve(path)); }
+    void PutFolder(const std::string& path) { folders.insert(KeyOf(path)); }
     void PutRegString(const std::string& key, const std::string& name, const std::string& text)
     {
         registry[Lower(key)][name] = RegValue{RegValue::String, text};
@@ -140,13 +133,13 @@ public:
 
     bool PathExists(const std::string& path) override
     {
-        std::string k = Resolve(path);
+        const std::string& k = KeyOf(path);
         return files.count(k) || folders.count(k);
     }
-    bool IsFolder(const std::string& path) override { return folders.count(Resolve(path)) != 0; }
+    bool IsFolder(const std::string& path) override { return folders.count(KeyOf(path)) != 0; }
     bool MakeFolder(const std::string& path) override
     {
-        std::string k = Resolve(path);
+        const std::string& k = KeyOf(path);
         if (files.count(k) || folders.count(k))
             return false;
         folders.insert(k);
@@ -155,7 +148,8 @@ public:
     bool MoveFileReplace(const std::string& from, const std::string& to) override
     {
         calls.push_back("MoveFile " + from + " -> " + to);
-        std::string f = Resolve(from), t = Resolve(to);
+        const std::string f = KeyOf(from);
+        const std::string& t = KeyOf(to);
         if (!files.count(f))
             return false;
         files[t] = files[f];
@@ -165,20 +159,20 @@ public:
     bool RemoveFile(const std::string& path) override
     {
         calls.push_back("RemoveFile " + path);
-        files.erase(Resolve(path));
+        files.erase(KeyOf(path));
         return true;
     }
     FileRead ReadWholeFile(const std::string& path, std::string& bytes) override
     {
         const std::string* stored = nullptr;
-        FileRead r = OpenForRead(Resolve(path), stored);
+        FileRead r = OpenForRead(KeyOf(path), stored);
         if (r == FileRead::Ok)
             bytes = *stored;
         return r;
     }
     FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) override
     {
-        const std::string k = Resolve(path);
+        const std::string k = KeyOf(path);  // a copy: the consumer's writes make keys of their own
         const std::string* stored = nullptr;
         FileRead r = OpenForRead(k, stored);
         if (r != FileRead::Ok)
@@ -206,7 +200,7 @@ public:
     bool WriteFileSafely(const std::string& path, const std::string& bytes) override
     {
         calls.push_back("WriteFile " + path);
-        std::string k = Resolve(path);
+        const std::string& k = KeyOf(path);
         if (failAllWrites || unwritable.count(k))
             return false;
         files[k] = bytes;
@@ -216,7 +210,7 @@ public:
     std::uint32_t LoadBitmapFile(const std::string& path) override
     {
         calls.push_back("LoadBitmapFile " + path);
-        auto it = bitmaps.find(Resolve(path));
+        auto it = bitmaps.find(KeyOf(path));
         return it == bitmaps.end() ? 0 : it->second;
     }
     std::map<std::string, std::uint32_t> bitmaps;  // key: Resolve(path)
@@ -322,6 +316,32 @@ public:
     }
 
 private:
+    static void Normalise(std::string& k)
+    {
+        for (char& c : k)
+            c = c == '/' ? '\\' : LowerAscii(c);
+        while (k.size() > 3 && k.back() == '\\')
+            k.pop_back();
+    }
+    // Resolve's key, built in one buffer that every call reuses: the fuzz
+    // targets look their files up thousands of times a second, and a fresh
+    // string for each look-up was most of their allocations. It holds until
+    // the next call, so a caller that needs two keys copies the first.
+    const std::string& KeyOf(const std::string& path) const
+    {
+        const bool absolute
+            = (path.size() >= 2 && path[1] == ':') || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+        m_key.clear();
+        if (!absolute) {
+            m_key += currentFolder;
+            m_key += '\\';
+        }
+        m_key += path;
+        Normalise(m_key);
+        return m_key;
+    }
+    mutable std::string m_key;
+
     // The stored bytes of the file with key k when a read may open it.
     FileRead OpenForRead(const std::string& k, const std::string*& stored)
     {
