@@ -16,13 +16,16 @@
 #include "store/DataFolders.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
-// The address sanitizer's options for these targets. One input allocates
-// well under a megabyte, so a quarantine of 32 MB still holds every block an
-// input frees until the input ends, and a use after free within it is caught
-// as before; the default of 256 MB only makes every run touch fresh pages.
-// Fresh blocks are not filled: none of the store's code reads a field it
-// has not written, and the undefined behaviour sanitizer checks the values.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=32:max_malloc_fill_size=0"; }
+// The address sanitizer's options for these targets. An input of the
+// largest size (4,096 bytes) allocates at most about 50 KB, so a quarantine
+// of 1 MB still holds every block freed by the last twenty inputs, and a
+// use after free within an input is caught as before. A larger one only
+// hands out blocks that have left the caches: with 32 MB every allocation
+// met a cold block, and the targets ran up to a third slower; with the
+// default of 256 MB every run touched fresh pages. Fresh blocks are not
+// filled: none of the store's code reads a field it has not written, and
+// the undefined behaviour sanitizer checks the values.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=1:max_malloc_fill_size=0"; }
 
 namespace fuzz {
 
