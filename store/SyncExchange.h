@@ -4,6 +4,7 @@
 // All_Appointments::ExportUpcomingForSync and ImportSyncFile.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,15 +40,31 @@ void ForEachSyncImportLine(const std::string& bytes, Take take)
 {
     std::string piece;
     piece.reserve(kSyncLinePiece);
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        char c = bytes[i];
-        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            continue;  // the LF that follows ends the line
-        piece += c;
-        if (c == '\n' || piece.size() == kSyncLinePiece) {
+    // The characters between two line feeds are copied in runs, not one by
+    // one: a file of the peer's can be large.
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t feed = bytes.find('\n', at);
+        const bool fed = feed != std::string::npos;
+        if (!fed)
+            feed = bytes.size();
+        // The CR of a CR LF is dropped; a CR anywhere else is a character.
+        const std::size_t end = fed && feed > at && bytes[feed - 1] == '\r' ? feed - 1 : feed;
+        while (at < end) {
+            const std::size_t run = std::min(end - at, kSyncLinePiece - piece.size());
+            piece.append(bytes, at, run);
+            at += run;
+            if (piece.size() == kSyncLinePiece) {
+                take(piece);
+                piece.clear();
+            }
+        }
+        if (fed) {
+            piece += '\n';
             take(piece);
             piece.clear();
         }
+        at = feed + 1;
     }
     if (!piece.empty())
         take(piece);

@@ -36,6 +36,67 @@ TEST(SyncLineTest, LinesAreReadInTextModeAndInPiecesOf4095)
     EXPECT_EQ(pieces.back(), std::string(100 * 1024 % 4095, 'y') + "\n");
 }
 
+// The reader's pieces are those of a text-mode stream read one character
+// at a time, wherever the line ends and the lone CRs fall against the
+// 4,095-character pieces.
+TEST(SyncLineTest, PiecesAreThoseOfOneCharacterAtATime)
+{
+    auto oneByOne = [](const std::string& bytes) {
+        std::vector<std::string> pieces;
+        std::string piece;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                continue;
+            piece += bytes[i];
+            if (bytes[i] == '\n' || piece.size() == kSyncLinePiece) {
+                pieces.push_back(piece);
+                piece.clear();
+            }
+        }
+        if (!piece.empty())
+            pieces.push_back(piece);
+        return pieces;
+    };
+    const std::string x4094(4094, 'x');
+    std::vector<std::string> inputs = {"",
+                                       "\n",
+                                       "\r",
+                                       "\r\n",
+                                       "\n\n",
+                                       "\r\r\n",
+                                       "a\r",
+                                       "a\rb",
+                                       "\n\r\n\r",
+                                       x4094 + "\r\n",
+                                       x4094 + "x\r\n",
+                                       x4094 + "\r",
+                                       x4094 + "\ry\n",
+                                       x4094 + "xx\r\r\n\n",
+                                       x4094 + x4094 + "\r\n" + x4094};
+    // Lines of every length around the piece's size, with CRs among them.
+    unsigned seed = 1;
+    for (int n = 0; n < 40; ++n) {
+        std::string bytes;
+        while (bytes.size() < 12000) {
+            seed = seed * 1103515245u + 12345u;
+            const unsigned r = (seed >> 16) % 100;
+            if (r < 2)
+                bytes += '\n';
+            else if (r < 4)
+                bytes += '\r';
+            else if (r < 6)
+                bytes += "\r\n";
+            else if (r == 50)
+                bytes.append(4090 + (seed >> 20) % 10, 'w');
+            else
+                bytes += 'z';
+        }
+        inputs.push_back(bytes);
+    }
+    for (const std::string& bytes : inputs)
+        EXPECT_EQ(Pieces(bytes), oneByOne(bytes)) << bytes.size() << " bytes";
+}
+
 TEST(SyncLineTest, FieldsAreFoundLikeStrtok)
 {
     const struct {
