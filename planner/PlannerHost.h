@@ -61,6 +61,36 @@ public:
     virtual void ForgetPrintRequester(PrintRequester& window) = 0;
 };
 
+// The planners without a main window: nothing to repaint, no parent, the
+// built-in fonts and a list of their own. A host that serves only part of
+// the interface (a test's) builds on it.
+class StandAloneHost : public PlannerHost {
+public:
+    DayPlannerList& DayPlanners() override { return m_dayPlanners; }
+    HWND MonthViewWindow() override { return nullptr; }
+    HFONT MonthViewFont() override { return nullptr; }
+    void RepaintMonthView() override { }
+    void RefreshDaySummary() override { }
+    void InvalidateWeekView() override { }
+    void InvalidateYearView() override { }
+    void OpenDayPlanner(int, int, int) override { }
+    void OpenWeekView(int, int, int) override { }
+    void ShowDaySummaryAt(int, int, int, const RECT&, int) override { }
+    void HideDaySummary() override { }
+    void ResetDaySummaryDate() override { }
+    void ConfirmEraseYear(int) override { }
+    int FrameExtraHeight() override { return 0; }
+    // Only the month view prints.
+    void PrintDayPlanner(PrintRequester&) override { }
+    void PrintToDoList(PrintRequester&) override { }
+    void PrintWeekView(PrintRequester&) override { }
+    void PrintYearView(PrintRequester&) override { }
+    void ForgetPrintRequester(PrintRequester&) override { }
+
+private:
+    DayPlannerList m_dayPlanners;
+};
+
 // The one host (not owned); null restores the stand-alone host.
 void SetPlannerHost(PlannerHost* host);
 PlannerHost& ThePlannerHost();

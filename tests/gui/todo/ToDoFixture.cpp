@@ -47,7 +47,7 @@ void ToDoTest::TearDown()
     if (ToDo* toDo = Window())
         toDo->DestroyWindow();
     // As the month view's destruction closes them.
-    m_plannerHost.dayPlanners.CloseAll();
+    m_plannerHost.DayPlanners().CloseAll();
     gui::PumpPending();
     m_view.DestroyWindow();
     planner::SetPlannerHost(nullptr);

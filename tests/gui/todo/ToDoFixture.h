@@ -27,31 +27,14 @@ class StandInMonthView : public fw::Window { };
 void TypeChars(const std::string& text);
 
 // What the to-do window asks of the month view's side, counted.
-class RecordingPlannerHost : public planner::PlannerHost {
+class RecordingPlannerHost : public planner::StandAloneHost {
 public:
     HWND view = nullptr;
     HFONT font = nullptr;
     int monthRepaints = 0;
-    planner::DayPlannerList dayPlanners;
-    planner::DayPlannerList& DayPlanners() override { return dayPlanners; }
     HWND MonthViewWindow() override { return view; }
     HFONT MonthViewFont() override { return font; }
     void RepaintMonthView() override { ++monthRepaints; }
-    void RefreshDaySummary() override { }
-    void InvalidateWeekView() override { }
-    void InvalidateYearView() override { }
-    void OpenDayPlanner(int, int, int) override { }
-    void OpenWeekView(int, int, int) override { }
-    void ShowDaySummaryAt(int, int, int, const RECT&, int) override { }
-    void HideDaySummary() override { }
-    void ResetDaySummaryDate() override { }
-    void ConfirmEraseYear(int) override { }
-    int FrameExtraHeight() override { return 0; }
-    void PrintDayPlanner(planner::PrintRequester&) override { }
-    void PrintToDoList(planner::PrintRequester&) override { }
-    void PrintWeekView(planner::PrintRequester&) override { }
-    void PrintYearView(planner::PrintRequester&) override { }
-    void ForgetPrintRequester(planner::PrintRequester&) override { }
 };
 
 class ToDoTest : public testing::Test {
