@@ -5,7 +5,13 @@
 namespace fw {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// The imports parse a dozen numbers a line, so the tests are ordered to
+// settle a digit, the common character, with one comparison each.
+bool IsBlank(char c)
+{
+    return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+}
+bool IsSign(char c) { return static_cast<unsigned char>(c) < '0' && (c == '+' || c == '-'); }
 
 // Accumulates digits from text[pos...] into a saturated magnitude.
 // Returns the number of digits read.
@@ -14,17 +20,17 @@ size_t ReadDigits(std::string_view text, size_t pos, uint64_t limit, uint64_t& m
     size_t start = pos;
     magnitude = 0;
     overflow = false;
-    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-        unsigned digit = static_cast<unsigned>(text[pos] - '0');
-        if (!overflow) {
-            if (magnitude > (limit - digit) / 10) {
-                overflow = true;
-                magnitude = limit;
-            } else {
-                magnitude = magnitude * 10 + digit;
-            }
+    for (; pos < text.size(); ++pos) {
+        const unsigned digit = static_cast<unsigned char>(text[pos]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            break;
+        // Once saturated, the magnitude stays at the limit.
+        if (magnitude > (limit - digit) / 10) {
+            overflow = true;
+            magnitude = limit;
+        } else {
+            magnitude = magnitude * 10 + digit;
         }
-        ++pos;
     }
     return pos - start;
 }
@@ -45,7 +51,7 @@ SignedDigits ReadSigned(std::string_view text, uint64_t maxPositive)
     size_t pos = 0;
     while (pos < text.size() && IsBlank(text[pos]))
         ++pos;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    if (pos < text.size() && IsSign(text[pos])) {
         r.negative = text[pos] == '-';
         ++pos;
     }
