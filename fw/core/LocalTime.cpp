@@ -141,11 +141,15 @@ int64_t SystemTimeZone::LocalToUtc(int64_t wall) const { return TimeZoneRule::Lo
 
 int EuropeanZone::OffsetAtUtc(int64_t utc) const
 {
-    int year, month, day;
-    civil::CivilFromDays(FloorDiv(utc, 86400), year, month, day);
-    int64_t start = LastSunday(year, 3) * 86400 + 3600;
-    int64_t end = LastSunday(year, 10) * 86400 + 3600;
-    return utc >= start && utc < end ? m_standard + 3600 : m_standard;
+    if (utc < m_yearStart || utc >= m_yearEnd) {
+        int year, month, day;
+        civil::CivilFromDays(FloorDiv(utc, 86400), year, month, day);
+        m_yearStart = civil::DaysFromCivil(year, 1, 1) * 86400;
+        m_yearEnd = civil::DaysFromCivil(year + 1, 1, 1) * 86400;
+        m_summerStart = LastSunday(year, 3) * 86400 + 3600;
+        m_summerEnd = LastSunday(year, 10) * 86400 + 3600;
+    }
+    return utc >= m_summerStart && utc < m_summerEnd ? m_standard + 3600 : m_standard;
 }
 
 void SetTimeZone(const TimeZoneRule* rule) { g_zone = rule; }

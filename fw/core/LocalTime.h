@@ -68,6 +68,9 @@ public:
 
 private:
     int m_standard;
+    // The UTC year asked for last and its summer time: entries come in runs
+    // of one year, and every entry asks the rule at least twice.
+    mutable int64_t m_yearStart = 1, m_yearEnd = 0, m_summerStart = 0, m_summerEnd = 0;
 };
 
 // The rule in force; null restores the system's. The rule is not owned.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "fw/core/LocalTime.h"
 
 namespace {
@@ -113,3 +115,29 @@ TEST(LocalTime, SystemZoneAgreesWithTheCLibraryInUtc)
 }
 
 }  // namespace
+
+// The European rule remembers the last year it was asked about; asked in
+// any order, across the ends of years and the changes of summer time, it
+// answers as a rule asked for the first time does.
+TEST(EuropeanZone, AnswersAlikeInAnyOrderOfTheYears)
+{
+    const fw::EuropeanZone zone(3600);
+    // 2023-12-30 to 2025-01-02 UTC, hour by hour, then the same hours
+    // visited in a scattered order.
+    const int64_t from = 1703894400, hours = 370 * 24;
+    std::vector<int64_t> times;
+    for (int64_t h = 0; h < hours; ++h)
+        times.push_back(from + h * 3600);
+    for (int64_t h = 0; h < hours; ++h)
+        times.push_back(from + (h * 7919 % hours) * 3600 + (h % 2) * 3599);
+    // The changes themselves, the second before each and the ends of years.
+    for (int64_t t : {1711846800LL, 1729990800LL, 1704067200LL, 1735689600LL})
+        for (int64_t d : {-1LL, 0LL, 1LL})
+            times.push_back(t + d);
+    for (int64_t t : times)
+        ASSERT_EQ(zone.OffsetAtUtc(t), fw::EuropeanZone(3600).OffsetAtUtc(t)) << t;
+    EXPECT_EQ(zone.OffsetAtUtc(1711846799), 3600);  // 2024-03-31 00:59:59 UTC
+    EXPECT_EQ(zone.OffsetAtUtc(1711846800), 7200);
+    EXPECT_EQ(zone.OffsetAtUtc(1729990799), 7200);  // 2024-10-27 00:59:59 UTC
+    EXPECT_EQ(zone.OffsetAtUtc(1729990800), 3600);
+}
