@@ -241,6 +241,7 @@ TEST_F(MainFrame, UnknownTimerIsOnlyStopped)
 
 TEST_F(MainFrame, TrayRecordAndTodaysIcon)
 {
+    shelltest::ParkPointer();
     ASSERT_NE(StartFrame(), nullptr);
     const NOTIFYICONDATAA& record = m_frame->TrayRecord();
     EXPECT_EQ(record.cbSize, static_cast<DWORD>(NOTIFYICONDATAA_V3_SIZE));

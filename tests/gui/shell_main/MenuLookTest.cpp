@@ -266,6 +266,8 @@ TEST_F(MenuLook, TheWindowMenuKeepsTheSystemsDrawing)
 
 TEST_F(MenuLook, TheTrayMenuIsTheKitsWithItsShadow)
 {
+    // The menu opens at the pointer, and its shadow is looked for beside it.
+    shelltest::ParkPointer();
     ASSERT_NE(StartOnScreen(), nullptr);
     HWND frame = m_frame->Handle();
     bool ownerDrawn = false;

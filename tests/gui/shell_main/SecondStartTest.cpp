@@ -80,8 +80,7 @@ TEST_F(SecondStart, RaisesTheFirstCopyAndEnds)
     gui::PumpPending();
     EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
     // Centred on the work area.
-    RECT work;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT work = shelltest::CurrentWorkArea();
     RECT after = m_frame->WindowRect();
     EXPECT_EQ(after.right - after.left, before.right - before.left);
     EXPECT_NEAR((after.left + after.right) / 2, (work.left + work.right) / 2, 1);

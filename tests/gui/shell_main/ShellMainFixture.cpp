@@ -84,6 +84,20 @@ bool WriteBitmapFile(const std::string& path, int width, int height, COLORREF co
     return WriteFileBytes(path, bytes);
 }
 
+void ParkPointer() { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) * 3 / 4, GetSystemMetrics(SM_CYSCREEN) / 4); }
+
+RECT CurrentWorkArea()
+{
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    HWND bar = FindWindowA("Shell_TrayWnd", nullptr);
+    RECT r;
+    if (bar && IsWindowVisible(bar) && GetWindowRect(bar, &r) && r.top > work.top && r.top < work.bottom
+        && r.bottom >= work.bottom)
+        work.bottom = r.top;
+    return work;
+}
+
 void ShellMainTest::SetNow(int year, int month, int day, int hour, int minute, int second)
 {
     s_now = fw::LocalTime(year, month, day, hour, minute, second).Seconds();

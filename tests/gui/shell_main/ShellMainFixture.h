@@ -24,6 +24,16 @@ bool WriteFileBytes(const std::string& path, const std::string& bytes);
 void ResetFolder(const std::string& folder);
 // Writes a 24-bit bitmap file of one colour.
 bool WriteBitmapFile(const std::string& path, int width, int height, COLORREF colour);
+// Rests the pointer in the upper right of the screen, for a test that needs
+// it off the tray: right of the main window, with room for a menu opened at
+// it, and away from the taskbar that Wine shows at the bottom once a tray
+// icon exists. A pointer that an earlier test left on the tray icon
+// rebuilds the tip, and a tray menu opened there lies against the taskbar.
+void ParkPointer();
+// The work area as a program started now sees it. Wine gives a process the
+// work area of its first asking, and the taskbar that comes with the first
+// tray icon does not change it afterwards.
+RECT CurrentWorkArea();
 
 class TestHost : public MainFrameHost {
 public:
