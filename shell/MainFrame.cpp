@@ -485,7 +485,8 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     // A restarted shell has forgotten every icon.
-    if (msg == fw::RegisteredMessage("TaskbarCreated") && msg != 0) {
+    static const UINT taskbarCreated = fw::RegisteredMessage("TaskbarCreated");
+    if (msg == taskbarCreated && msg != 0) {
         UpdateTrayIcon(false);
         return 0;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "fw/win/App.h"
@@ -612,6 +614,18 @@ const char* DefaultWindowClass()
     return kDefaultClass;
 }
 
-UINT RegisteredMessage(const char* name) { return RegisterWindowMessageA(name); }
+UINT RegisteredMessage(const char* name)
+{
+    // A registered message keeps its number for the whole session, and
+    // callers ask on every message they handle.
+    static std::map<std::string, UINT> known;
+    auto found = known.find(name);
+    if (found != known.end())
+        return found->second;
+    UINT id = RegisterWindowMessageA(name);
+    if (id != 0)
+        known.emplace(name, id);
+    return id;
+}
 
 }  // namespace fw
