@@ -562,53 +562,56 @@ void CMainFrame::PlaceFromSettings(int& x, int& y, int screenW, int screenH, con
 
 void CMainFrame::LayoutMainWindow()
 {
-    fw::ClientDC dc(Handle());
-    int w = 0, h = 0;
-    if (CLorvoCalView* view = MonthView())
-        view->GetMonthViewSize(dc, &w, &h);
-    RECT r = WindowRect();
-    int screenW = GetDeviceCaps(dc, HORZRES);
-    int screenH = GetDeviceCaps(dc, VERTRES);
-    int x, y;
-    PlaceFromSettings(x, y, screenW, screenH, r, !m_firstLayout && menukit::QueryWindowsGeneration() < 9);
-
-    m_mainWindowParked = false;
-    if (m_firstLayout && Settings().StartMinimized) {
-        x = 5000;
-        m_mainWindowParked = true;
-    }
     // The first layout leaves the window not top-most; every later one makes
     // it top-most exactly when the settings ask for it. The window comes to
     // the top of its band at once, but is made top-most only when it is to
     // stay so: an owned window that was made top-most on the way is not
     // always made not top-most again (Wine keeps it above its owner).
     HWND order = !m_firstLayout && Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    SetWindowPos(Handle(), order == HWND_TOPMOST ? HWND_TOPMOST : HWND_TOP, x, y, w, h, SWP_FRAMECHANGED);
-    RECT c = ClientRect();
-    int dx = w - c.right + 2;
-    m_frameExtraHeight = h - c.bottom + 6;
-    PlaceInZOrder(Handle(), order, x, y, w + dx, h + m_frameExtraHeight, SWP_FRAMECHANGED);
+    MainWindowLayout layout;
+    layout.keepOnScreen = !m_firstLayout && menukit::QueryWindowsGeneration() < 9;
+    layout.decidesParking = true;
+    layout.sizingOrder = order == HWND_TOPMOST ? HWND_TOPMOST : HWND_TOP;
+    layout.order = order;
+    layout.clientExtraHeight = 6;
+    layout.keptExtraHeight = 6;
+    PlaceMainWindow(layout);
     m_firstLayout = false;
 }
 
 void CMainFrame::RestoreMainWindowLayout()
+{
+    MainWindowLayout layout;
+    layout.keepOnScreen = true;
+    layout.decidesParking = false;
+    layout.sizingOrder = HWND_NOTOPMOST;
+    layout.order = Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
+    layout.clientExtraHeight = 2;
+    layout.keptExtraHeight = 0;
+    PlaceMainWindow(layout);
+}
+
+void CMainFrame::PlaceMainWindow(const MainWindowLayout& layout)
 {
     fw::ClientDC dc(Handle());
     int w = 0, h = 0;
     if (CLorvoCalView* view = MonthView())
         view->GetMonthViewSize(dc, &w, &h);
     RECT r = WindowRect();
-    int screenW = GetDeviceCaps(dc, HORZRES);
-    int screenH = GetDeviceCaps(dc, VERTRES);
     int x, y;
-    PlaceFromSettings(x, y, screenW, screenH, r, true);
-
-    SetWindowPos(Handle(), HWND_NOTOPMOST, x, y, w, h, SWP_FRAMECHANGED);
+    PlaceFromSettings(x, y, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), r, layout.keepOnScreen);
+    if (layout.decidesParking) {
+        m_mainWindowParked = m_firstLayout && Settings().StartMinimized;
+        if (m_mainWindowParked)
+            x = 5000;
+    }
+    SetWindowPos(Handle(), layout.sizingOrder, x, y, w, h, SWP_FRAMECHANGED);
     RECT c = ClientRect();
-    int dx = w - c.right;
-    m_frameExtraHeight = h - c.bottom;
-    HWND order = Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    PlaceInZOrder(Handle(), order, x, y, w + dx + 2, h + m_frameExtraHeight + 2, SWP_FRAMECHANGED);
+    int frameWidth = w - c.right;
+    int frameHeight = h - c.bottom;
+    m_frameExtraHeight = frameHeight + layout.keptExtraHeight;
+    PlaceInZOrder(Handle(), layout.order, x, y, w + frameWidth + 2, h + frameHeight + layout.clientExtraHeight,
+                  SWP_FRAMECHANGED);
 }
 
 void CMainFrame::ShowMainWindow()

@@ -170,10 +170,24 @@ private:
     void OnHelpVisitWebsite();
     void SaveAtExit();
     void HideToTray();
+    // What the layout at creation and show (LayoutMainWindow) and the one
+    // after a font rescale (RestoreMainWindowLayout) do differently.
+    struct MainWindowLayout {
+        bool keepOnScreen = false;
+        // Whether this layout parks the window off the screen (its first,
+        // when the settings ask to start minimised) or clears the parking.
+        bool decidesParking = false;
+        HWND sizingOrder = HWND_NOTOPMOST;
+        HWND order = HWND_NOTOPMOST;
+        // How much taller than the month view the client area ends, and
+        // what of that m_frameExtraHeight keeps beside the bare frame.
+        int clientExtraHeight = 0;
+        int keptExtraHeight = 0;
+    };
+    void PlaceMainWindow(const MainWindowLayout& layout);
     // Clamps a saved position to the screen; keepOnScreen pulls a window
     // within 10 pixels of the right or bottom edge flush with it.
     void PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r, bool keepOnScreen) const;
-    bool MonthViewSize(int& w, int& h);
 
     FixedTimer* FindTimer(UINT_PTR base);
     void ArmFixedTimer(UINT_PTR base, UINT period);
