@@ -10,6 +10,7 @@
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "fw/win/App.h"
+#include "fw/win/Gdi.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
 #include "planner/DayPlannerLinks.h"
@@ -166,18 +167,16 @@ void AppointBook2::SetTitleFromDate()
 
 void AppointBook2::OnPaint()
 {
-    if (!m_menuAttached) {
-        m_menuAttached = 1;
-        // Attaching the bar moves the client area; that is no move of the
-        // user's.
-        m_placing = true;
-        SetMenu(Handle(), LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_DAY_PLANNER_MENU)));
-        m_placing = false;
+    // Attaching the bar moves the client area; that is no move of the
+    // user's.
+    const bool placing = m_placing;
+    m_placing = true;
+    AttachMenuBarAtFirstPaint(IDR_DAY_PLANNER_MENU);
+    m_placing = placing;
+    {
+        fw::PaintDC dc(Handle());
+        DrawDay(dc, m_font.Get(), false);
     }
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(Handle(), &ps);
-    DrawDay(dc, m_font.Get(), false);
-    EndPaint(Handle(), &ps);
     AfterScreenDrawing();
 }
 

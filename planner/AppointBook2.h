@@ -110,7 +110,6 @@ public:
     int m_movesToSkip = 2;
     EditBox* m_editor = nullptr;
     std::string m_title;
-    int m_menuAttached = 0;
     int m_topHour = 8;
 
 protected:

@@ -128,12 +128,8 @@ void ToDo::SetWindowTitle() { SetText(planner::ToDoListTitle(m_currentList)); }
 
 void ToDo::OnPaint()
 {
+    AttachMenuBarAtFirstPaint(IDR_TODO_MENU);
     fw::PaintDC dc(Handle());
-    if (!m_menuAttached) {
-        if (HMENU menu = LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_TODO_MENU)))
-            SetMenu(Handle(), menu);
-        m_menuAttached = 1;
-    }
     DrawList(dc, RowFont(), false);
 }
 

@@ -84,7 +84,6 @@ public:
     int m_rowWidth = 0;
     int m_rowHeight = 0;
     EditBox* m_editor = nullptr;
-    int m_menuAttached = 0;
     int m_selectedRow = -1;
 
 protected:

@@ -101,7 +101,6 @@ private:
     int m_dayBottoms[planner::kWeekViewMaxDays] = {};
     planner::WeekMetrics m_metrics;
     fw::Font m_font;
-    int m_menuAttached = 0;
     std::string m_caption;
     // The printout being printed, as its job began.
     planner::WeekLayout m_printLayout;

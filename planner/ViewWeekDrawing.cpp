@@ -19,10 +19,7 @@ COLORREF Colour(store::ColourRef c) { return static_cast<COLORREF>(c); }
 
 void ViewWeek::OnPaint()
 {
-    if (!m_menuAttached) {
-        m_menuAttached = 1;
-        SetMenu(Handle(), LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_WEEK_VIEW_MENU)));
-    }
+    AttachMenuBarAtFirstPaint(IDR_WEEK_VIEW_MENU);
     fw::PaintDC dc(Handle());
     DrawWeek(dc, m_font.Get(), 0);
 }

@@ -75,7 +75,6 @@ private:
     planner::YearGrid m_grid;
     int m_hoverMonth = -1;
     int m_hoverDay = -1;
-    int m_menuAttached = 0;
 };
 
 // The one year view, or null while none is open.

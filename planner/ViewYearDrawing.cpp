@@ -25,10 +25,7 @@ void DrawCentredText(fw::DC& dc, int x, int y, int width, int height, const std:
 
 void ViewYear::OnPaint()
 {
-    if (!m_menuAttached) {
-        m_menuAttached = 1;
-        SetMenu(Handle(), LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_YEAR_VIEW_MENU)));
-    }
+    AttachMenuBarAtFirstPaint(IDR_YEAR_VIEW_MENU);
     fw::PaintDC dc(Handle());
     DrawYear(dc, false);
 }

@@ -1,5 +1,6 @@
 #include "ui/MenuLookFrame.h"
 
+#include "fw/win/App.h"
 #include "fw/win/Commands.h"
 #include "menukit/MenuKit.h"
 
@@ -9,6 +10,15 @@ void MenuLookFrame::AttachMenuLook()
 {
     menukit::ConvertMenuBar(Handle());
     menukit::EnableMenuLook(Handle(), true);
+}
+
+void MenuLookFrame::AttachMenuBarAtFirstPaint(UINT menuResource)
+{
+    if (m_menuAttached)
+        return;
+    m_menuAttached = 1;
+    if (HMENU menu = LoadMenuA(fw::App::Instance(), MAKEINTRESOURCEA(menuResource)))
+        SetMenu(Handle(), menu);
 }
 
 void MenuLookFrame::GreyUnserved(HMENU menu)
