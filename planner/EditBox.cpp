@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fw/win/Gdi.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerLinks.h"
 #include "planner/DayPlannerRules.h"
@@ -151,18 +152,14 @@ void EditBox::OnPaint()
 
 void EditBox::PaintUntouched()
 {
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(Handle(), &ps);
-    m_untouched = true;
-    store::An_Appointment* entry = Entry();
-    SetTextColor(dc, entry ? plannerstore::EntryColour(*entry) : COLORREF(store::TheSettings().ColorText));
-    HGDIOBJ old = nullptr;
-    if (HFONT font = m_planner->PlannerFont())
-        old = SelectObject(dc, font);
-    std::string text = GetText();
-    TextOutA(dc, 2, 0, text.c_str(), static_cast<int>(text.size()));
-    if (old)
-        SelectObject(dc, old);
-    EndPaint(Handle(), &ps);
+    {
+        fw::PaintDC dc(Handle());
+        m_untouched = true;
+        store::An_Appointment* entry = Entry();
+        SetTextColor(dc, entry ? plannerstore::EntryColour(*entry) : COLORREF(store::TheSettings().ColorText));
+        fw::SelectGuard font(dc, m_planner->PlannerFont());
+        std::string text = GetText();
+        TextOutA(dc, 2, 0, text.c_str(), static_cast<int>(text.size()));
+    }
     plannerlinks::EndNotesEditing();
 }
