@@ -244,12 +244,12 @@ void AppointBook2::OnFindNotes()
             return;
     }
     if (answer == IDOK)
-        fw::GetSeams().ShellOpen(Handle(), "find", store::NotesFolderPath, std::string(), std::string(), 0);
+        fw::GetSeams().ShellOpen(Handle(), "find", store::NotesFolderPath(), std::string(), std::string(), 0);
 }
 
 void AppointBook2::OnViewAllNotes()
 {
-    fw::GetSeams().ShellOpen(Handle(), "explore", store::NotesFolderPath, std::string(), std::string(), SW_SHOW);
+    fw::GetSeams().ShellOpen(Handle(), "explore", store::NotesFolderPath(), std::string(), std::string(), SW_SHOW);
 }
 
 std::string AppointBook2::BuildClipboardText()

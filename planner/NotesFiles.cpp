@@ -13,7 +13,7 @@ const char kNotesPlaceholder[] = "[Click here to enter notes for the day]";
 
 std::string DayNotesFile(int year, int month, int day)
 {
-    return store::NotesFolderPath + fw::Format("%d%02d%02d", year, month, day) + ".txt";
+    return store::NotesFolderPath() + fw::Format("%d%02d%02d", year, month, day) + ".txt";
 }
 
 bool NotesFileExists(int year, int month, int day)

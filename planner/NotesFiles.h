@@ -10,7 +10,7 @@
 // The text that opens an empty page; notes beginning with it count as empty.
 extern const char kNotesPlaceholder[];
 
-// The notes file of a date: NotesFolderPath + "yyyymmdd" + ".txt".
+// The notes file of a date: NotesFolderPath() + "yyyymmdd" + ".txt".
 std::string DayNotesFile(int year, int month, int day);
 bool NotesFileExists(int year, int month, int day);
 

@@ -82,7 +82,7 @@ bool CLorvoCal::InitInstance()
     store::RecordWorkingFolder();
     srand(static_cast<unsigned>(time(nullptr)));
 
-    store::NotesFolderPath = store::GetDataFilePath("notes", 1) + "\\";
+    store::RecordNotesFolder(store::GetDataFilePath("notes", 1) + "\\");
     _mkdir(store::GetDataFilePath("notes", 1).c_str());  // an existing folder is fine
 
     // The command line is read and ignored: any arguments start the program

@@ -4,12 +4,11 @@
 
 namespace store {
 
-std::string NotesFolderPath;
-
 namespace {
 
 bool g_workingFolderKnown = false;
 std::string g_workingFolder;
+std::string g_notesFolder;
 
 bool OnDriveC(const std::string& modulePath)
 {
@@ -44,6 +43,10 @@ std::string WorkingFolderPath()
         RecordWorkingFolder();
     return g_workingFolder;
 }
+
+const std::string& NotesFolderPath() { return g_notesFolder; }
+
+void RecordNotesFolder(const std::string& folder) { g_notesFolder = folder; }
 
 std::string GetDataFilePath(const std::string& name, int noFallback)
 {

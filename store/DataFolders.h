@@ -23,7 +23,11 @@ std::string WorkingFolderPath();
 // Records the current folder as the working folder (start-up; tests).
 void RecordWorkingFolder();
 
-// The notes folder with its trailing backslash, filled once at start-up.
-extern std::string NotesFolderPath;
+// The notes folder with its trailing backslash, as start-up recorded it:
+// the data folder's "notes" (RecordNotesFolder).
+const std::string& NotesFolderPath();
+// Records the notes folder for the run (start-up; tests). folder ends with
+// a backslash.
+void RecordNotesFolder(const std::string& folder);
 
 }  // namespace store

@@ -50,13 +50,13 @@ void PlannerDialogsTest::SetUp()
     m_folder = std::string(temp) + name + "\\";
     RemoveTree(m_folder);
     ::CreateDirectoryA(m_folder.c_str(), nullptr);
-    m_oldNotesFolder = store::NotesFolderPath;
-    store::NotesFolderPath = m_folder;
+    m_oldNotesFolder = store::NotesFolderPath();
+    store::RecordNotesFolder(m_folder);
 }
 
 void PlannerDialogsTest::TearDown()
 {
-    store::NotesFolderPath = m_oldNotesFolder;
+    store::RecordNotesFolder(m_oldNotesFolder);
     RemoveTree(m_folder);
     fw::SetTimeZone(nullptr);
 }
