@@ -1,21 +1,25 @@
 #include "fw/core/Format.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace fw {
 
 std::string FormatV(const char* format, va_list args)
 {
+    // Most texts are short: one pass into a buffer on the stack, and a
+    // second pass only for a text that does not fit.
+    char small[256];
     va_list probe;
     va_copy(probe, args);
-    int needed = std::vsnprintf(nullptr, 0, format, probe);
+    int needed = std::vsnprintf(small, sizeof small, format, probe);
     va_end(probe);
     if (needed <= 0)
         return std::string();
-    std::vector<char> buffer(static_cast<size_t>(needed) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), format, args);
-    return std::string(buffer.data(), static_cast<size_t>(needed));
+    if (static_cast<size_t>(needed) < sizeof small)
+        return std::string(small, static_cast<size_t>(needed));
+    std::string text(static_cast<size_t>(needed), '\0');
+    std::vsnprintf(&text[0], text.size() + 1, format, args);
+    return text;
 }
 
 std::string Format(const char* format, ...)

@@ -52,6 +52,12 @@ TEST(Format, PrintfAndArguments)
     EXPECT_EQ(fw::Format("%d:%02d", 9, 5), "9:05");
     EXPECT_EQ(fw::Format("%s", std::string(5000, 'x').c_str()).size(), 5000u);
     EXPECT_EQ(fw::Format("%s", ""), "");
+    // Around the length that still fits the first pass's buffer.
+    for (size_t length : {254u, 255u, 256u, 257u, 511u}) {
+        std::string text(length, 'a');
+        text.back() = 'z';
+        EXPECT_EQ(fw::Format("<%s>", text.c_str()), "<" + text + ">") << length;
+    }
     EXPECT_EQ(fw::SubstituteArgs("Enter an integer between %1 and %2.", "0", "180"),
               "Enter an integer between 0 and 180.");
     EXPECT_EQ(fw::SubstituteArgs("100% %1 %3", "x"), "100% x %3");
