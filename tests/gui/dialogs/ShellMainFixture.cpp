@@ -1,2 +1,0 @@
-// The main frame under test of the shell tests serves these tests too.
-#include "tests/gui/shell_main/ShellMainFixture.cpp"
