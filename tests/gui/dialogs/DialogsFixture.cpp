@@ -27,13 +27,7 @@ void DialogsTest::SetUp()
 {
     shelltest::ShellMainTest::SetUp();
     m_countingHost.folder = m_folder;
-    store::SetStoreHost(&m_countingHost);
-}
-
-void DialogsTest::TearDown()
-{
-    shelltest::ShellMainTest::TearDown();
-    store::SetStoreHost(&m_host);
+    m_env.UseStoreHost(&m_countingHost);
 }
 
 bool DialogsTest::MenuItemEnabled(UINT id)

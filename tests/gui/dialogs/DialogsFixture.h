@@ -26,7 +26,6 @@ public:
 class DialogsTest : public shelltest::ShellMainTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // The menu command as the menu sends it; fails unless its item of the
     // main menu is enabled when its pop-up opens.

@@ -85,11 +85,11 @@ store::An_Appointment& MonthViewTest::AddEntry(int year, int month, int day, int
 void MonthViewTest::SetUp()
 {
     static shell::Win32StoreHost host;
-    store::SetStoreHost(&host);
-    store::SetTheStore(&Store());
-    fw::SetTimeZone(&Zone());
+    m_env.UseStoreHost(&host);
+    m_env.UseStore(&Store());
+    m_env.UseTimeZone(&Zone());
     SetNow(Utc(2024, 6, 12, 10, 15));
-    fw::SetClockForTest(&FixedClock);
+    m_env.UseClock(&FixedClock);
     store::SetDefaultSettings(store::TheSettings(), g_now);
 
     if (frame == nullptr) {
@@ -117,8 +117,7 @@ void MonthViewTest::TearDown()
     delete view;
     view = nullptr;
     gui::PumpPending();
-    fw::SetClockForTest(nullptr);
-    fw::SetTimeZone(nullptr);
+    m_env.Restore();
 }
 
 const fw::FixedOffsetZone& MonthViewTest::Zone()

@@ -16,6 +16,7 @@
 #include "shell/Win32StoreHost.h"
 #include "store/All_Appointments.h"
 #include "store/SettingsRecord.h"
+#include "tests/gui/harness/TestEnvironment.h"
 
 namespace monthtest {
 
@@ -62,6 +63,8 @@ protected:
     static const fw::FixedOffsetZone& Zone();
     static HostFrame* frame;
     static CLorvoCalView* view;
+
+    gui::TestEnvironment m_env;
 };
 
 }  // namespace monthtest

@@ -21,6 +21,7 @@
 #include "store/An_Appointment.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
+#include "tests/gui/harness/TestEnvironment.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
 namespace plannertest {
@@ -43,12 +44,11 @@ class PlannerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        fw::SetTimeZone(&m_zone);
+        m_env.UseTimeZone(&m_zone);
         store::SetDefaultSettings(store::TheSettings(), m_host.now);
-        store::TheTimerIds().Reset();
-        store::SetStoreHost(&m_host);
+        m_env.UseStoreHost(&m_host);
         m_store = std::make_unique<store::All_Appointments>();
-        store::SetTheStore(m_store.get());
+        m_env.UseStore(m_store.get());
         planner::ThePlannerHost().DayPlanners().Clear();  // as the month view's start does
         ASSERT_TRUE(m_view.CreateEx(0, nullptr, "month view", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr));
         LOGFONTA lf{};
@@ -64,9 +64,8 @@ protected:
         planner::ThePlannerHost().DayPlanners().CloseAll();
         gui::PumpPending();
         m_view.DestroyWindow();
-        store::SetTheStore(nullptr);
+        m_env.Restore();
         m_store.reset();
-        fw::SetTimeZone(nullptr);
     }
 
     AppointBook2* Open(int year, int month, int day)
@@ -138,6 +137,7 @@ protected:
 
 private:
     fw::FixedOffsetZone m_zone{0};
+    gui::TestEnvironment m_env;
 };
 
 }  // namespace plannertest

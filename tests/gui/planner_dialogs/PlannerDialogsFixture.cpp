@@ -38,7 +38,7 @@ void RemoveTree(const std::string& folder)
 
 void PlannerDialogsTest::SetUp()
 {
-    fw::SetTimeZone(&kZone);
+    m_env.UseTimeZone(&kZone);
     store::SetDefaultSettings(store::TheSettings(), Local(2026, 12, 15, 12));
     char temp[MAX_PATH];
     ::GetTempPathA(MAX_PATH, temp);
@@ -50,15 +50,13 @@ void PlannerDialogsTest::SetUp()
     m_folder = std::string(temp) + name + "\\";
     RemoveTree(m_folder);
     ::CreateDirectoryA(m_folder.c_str(), nullptr);
-    m_oldNotesFolder = store::NotesFolderPath();
-    store::RecordNotesFolder(m_folder);
+    m_env.UseNotesFolder(m_folder);
 }
 
 void PlannerDialogsTest::TearDown()
 {
-    store::RecordNotesFolder(m_oldNotesFolder);
+    m_env.Restore();
     RemoveTree(m_folder);
-    fw::SetTimeZone(nullptr);
 }
 
 std::string ReadBytes(const std::string& path)

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fw/core/LocalTime.h"
+#include "tests/gui/harness/TestEnvironment.h"
 
 namespace planner_test {
 
@@ -23,7 +24,7 @@ protected:
 
 private:
     std::string m_folder;
-    std::string m_oldNotesFolder;
+    gui::TestEnvironment m_env;
 };
 
 std::string ReadBytes(const std::string& path);

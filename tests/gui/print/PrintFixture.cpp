@@ -25,20 +25,16 @@ int64_t PrintTest::s_now = 0;
 
 void PrintTest::SetUp()
 {
-    fw::SetTimeZone(&m_zone);
+    m_env.UseTimeZone(&m_zone);
     s_now = fw::LocalTime(2024, 3, 15, 10, 15, 45).Seconds();
-    fw::SetClockForTest(&PrintTest::Clock);
+    m_env.UseClock(&PrintTest::Clock);
     const std::string folder = WindowsPath(TestFolder() + "/print_data");
     CreateDirectoryA(folder.c_str(), nullptr);
     DeleteFileA((folder + "\\LorvoCal.bin").c_str());
     DeleteFileA((folder + "\\settings.bin").c_str());
-    char old[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, old);
-    m_oldFolder = old;
-    SetCurrentDirectoryA(folder.c_str());
     m_host.folder = folder;
-    store::SetStoreHost(&m_host);
-    store::RecordWorkingFolder();
+    m_env.UseStoreHost(&m_host);
+    m_env.UseWorkingFolder(folder);
     store::SetDefaultSettings(store::TheSettings(), s_now);
 
     m_frame = new CMainFrame;
@@ -57,9 +53,7 @@ void PrintTest::TearDown()
     fw::App::Current()->SetMainWindow(nullptr);
     HideDaySummary();
     gui::PumpPending();
-    SetCurrentDirectoryA(m_oldFolder.c_str());
-    fw::SetClockForTest(nullptr);
-    fw::SetTimeZone(nullptr);
+    m_env.Restore();
 }
 
 AppointBook2* PrintTest::OpenPlanner(int year, int month, int day)

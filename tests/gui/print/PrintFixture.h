@@ -14,6 +14,7 @@
 #include "shell/MainFrameHost.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/harness/ScriptedSeams.h"
+#include "tests/gui/harness/TestEnvironment.h"
 
 namespace printtest {
 
@@ -61,7 +62,7 @@ private:
     static int64_t s_now;
     fw::FixedOffsetZone m_zone{0};
     TestHost m_host;
-    std::string m_oldFolder;
+    gui::TestEnvironment m_env;
 };
 
 }  // namespace printtest

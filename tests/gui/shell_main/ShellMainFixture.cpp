@@ -105,30 +105,24 @@ void ShellMainTest::SetNow(int year, int month, int day, int hour, int minute, i
 
 void ShellMainTest::SetUp()
 {
-    fw::SetTimeZone(&m_zone);
+    m_env.UseTimeZone(&m_zone);
     SetNow(2024, 3, 15, 10, 15, 45);
-    fw::SetClockForTest(&ShellMainTest::Clock);
+    m_env.UseClock(&ShellMainTest::Clock);
 
     m_folder = ExeFolder() + "\\shell_main_data";
     ResetFolder(m_folder);
-    char old[MAX_PATH] = {};
-    GetCurrentDirectoryA(MAX_PATH, old);
-    m_oldFolder = old;
+    m_host.folder = m_folder;
+    m_env.UseStoreHost(&m_host);
     // The readers' fallbacks look in the working folder: make it the data
     // folder, so no file of another test is found there.
-    SetCurrentDirectoryA(m_folder.c_str());
-    m_host.folder = m_folder;
-    store::SetStoreHost(&m_host);
-    store::RecordWorkingFolder();
+    m_env.UseWorkingFolder(m_folder);
     store::SetDefaultSettings(store::TheSettings(), s_now);
 }
 
 void ShellMainTest::TearDown()
 {
     CloseFrame();
-    SetCurrentDirectoryA(m_oldFolder.c_str());
-    fw::SetClockForTest(nullptr);
-    fw::SetTimeZone(nullptr);
+    m_env.Restore();
 }
 
 CMainFrame* ShellMainTest::StartFrame()

@@ -12,6 +12,7 @@
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
 #include "tests/gui/harness/Harness.h"
+#include "tests/gui/harness/TestEnvironment.h"
 
 namespace shelltest {
 
@@ -62,12 +63,12 @@ protected:
     std::string m_folder;
     TestHost m_host;
     gui::ScriptedSeams m_seams;
+    gui::TestEnvironment m_env;
 
 private:
     static int64_t Clock() { return s_now; }
     static int64_t s_now;
     fw::FixedOffsetZone m_zone{0};
-    std::string m_oldFolder;
 };
 
 }  // namespace shelltest

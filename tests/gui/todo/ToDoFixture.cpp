@@ -20,18 +20,17 @@ void ToDoTest::SetNow(int year, int month, int day, int hour, int minute, int se
 
 void ToDoTest::SetUp()
 {
-    fw::SetTimeZone(&m_zone);
+    m_env.UseTimeZone(&m_zone);
     SetNow(2026, 5, 12, 9, 47, 0);
-    fw::SetClockForTest(&ToDoTest::Clock);
+    m_env.UseClock(&ToDoTest::Clock);
     m_host.now = s_now;
     store::SetDefaultSettings(store::TheSettings(), m_host.now);
     // Where the screen is, so that pictures and clicks find the window.
     store::TheSettings().ToDoPos = {60, 40};
-    store::TheTimerIds().Reset();
-    store::SetStoreHost(&m_host);
+    m_env.UseStoreHost(&m_host);
     store::RecordWorkingFolder();
     m_store = std::make_unique<store::All_Appointments>();
-    store::SetTheStore(m_store.get());
+    m_env.UseStore(m_store.get());
     ASSERT_TRUE(m_view.CreateEx(0, nullptr, "month view", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr));
     LOGFONTA lf{};
     lf.lfHeight = -15;
@@ -51,10 +50,8 @@ void ToDoTest::TearDown()
     gui::PumpPending();
     m_view.DestroyWindow();
     planner::SetPlannerHost(nullptr);
-    store::SetTheStore(nullptr);
+    m_env.Restore();
     m_store.reset();
-    fw::SetClockForTest(nullptr);
-    fw::SetTimeZone(nullptr);
 }
 
 ToDo* ToDoTest::Open()

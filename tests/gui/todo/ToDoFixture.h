@@ -16,6 +16,7 @@
 #include "store/All_Appointments.h"
 #include "store/ToDoFiles.h"
 #include "tests/gui/harness/Harness.h"
+#include "tests/gui/harness/TestEnvironment.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
 namespace todotest {
@@ -78,6 +79,7 @@ private:
     static int64_t Clock() { return s_now; }
     static int64_t s_now;
     fw::FixedOffsetZone m_zone{0};
+    gui::TestEnvironment m_env;
 };
 
 }  // namespace todotest
