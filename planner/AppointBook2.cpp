@@ -18,6 +18,7 @@
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
+#include "planner/ScrollBarCode.h"
 #include "res/resource.h"
 #include "store/ColourSet.h"
 #include "store/SettingsRecord.h"
@@ -201,30 +202,7 @@ void AppointBook2::OnKeyDown(UINT vk, UINT repeat, UINT flags)
     fw::FrameWindow::OnKeyDown(vk, repeat, flags);
 }
 
-void AppointBook2::OnVScroll(UINT code, UINT pos, HWND)
-{
-    planner::ScrollCode c = planner::ScrollCode::Other;
-    switch (code) {
-    case SB_LINEUP:
-        c = planner::ScrollCode::LineUp;
-        break;
-    case SB_LINEDOWN:
-        c = planner::ScrollCode::LineDown;
-        break;
-    case SB_PAGEUP:
-        c = planner::ScrollCode::PageUp;
-        break;
-    case SB_PAGEDOWN:
-        c = planner::ScrollCode::PageDown;
-        break;
-    case SB_THUMBPOSITION:
-        c = planner::ScrollCode::ThumbPosition;
-        break;
-    default:
-        break;
-    }
-    Scroll(c, static_cast<int>(pos));
-}
+void AppointBook2::OnVScroll(UINT code, UINT pos, HWND) { Scroll(planner::ScrollCodeOf(code), static_cast<int>(pos)); }
 
 void AppointBook2::Scroll(planner::ScrollCode code, int thumb)
 {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "planner/layout/ScrollCode.h"
+
 namespace planner {
 
 constexpr int kVisibleRows = 11;  // hour rows shown at once (22 slots)
@@ -31,8 +33,6 @@ PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, i
 // The x the other planner would have to stand at for the cascade to back off.
 int CascadedX(PlannerPoint saved);
 
-// Scroll bar codes as the planner reads them (numerically SB_*).
-enum class ScrollCode { LineUp = 0, LineDown = 1, PageUp = 2, PageDown = 3, ThumbPosition = 4, Other = -1 };
 // The top hour after a scroll request; `thumb` is the scroll bar's position
 // (top hour + 1). The result always lies in 0..kMaxTopHour.
 int ScrollTopHour(ScrollCode code, int topHour, int thumb);

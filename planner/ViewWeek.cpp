@@ -11,6 +11,7 @@
 #include "planner/ClipboardText.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/PlannerHost.h"
+#include "planner/ScrollBarCode.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
@@ -232,11 +233,11 @@ void ViewWeek::OnKeyDown(UINT vk, UINT repeat, UINT flags)
         break;
     case VK_PRIOR:
     case VK_UP:
-        ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageUp, m_scrollPos));
+        ScrollTo(planner::ScrollWeek(planner::ScrollCode::PageUp, m_scrollPos));
         break;
     case VK_NEXT:
     case VK_DOWN:
-        ScrollTo(planner::ScrollWeek(planner::WeekScroll::PageDown, m_scrollPos));
+        ScrollTo(planner::ScrollWeek(planner::ScrollCode::PageDown, m_scrollPos));
         break;
     case VK_LEFT:
         OnPrevious();
@@ -252,26 +253,9 @@ void ViewWeek::OnKeyDown(UINT vk, UINT repeat, UINT flags)
 
 void ViewWeek::OnVScroll(UINT code, UINT pos, HWND scrollBar)
 {
-    planner::WeekScroll how;
-    switch (code) {
-    case SB_LINEUP:
-        how = planner::WeekScroll::LineUp;
-        break;
-    case SB_LINEDOWN:
-        how = planner::WeekScroll::LineDown;
-        break;
-    case SB_PAGEUP:
-        how = planner::WeekScroll::PageUp;
-        break;
-    case SB_PAGEDOWN:
-        how = planner::WeekScroll::PageDown;
-        break;
-    case SB_THUMBPOSITION:
-        how = planner::WeekScroll::Thumb;
-        break;
-    default:
+    const planner::ScrollCode how = planner::ScrollCodeOf(code);
+    if (how == planner::ScrollCode::Other)
         return;
-    }
     ScrollTo(planner::ScrollWeek(how, m_scrollPos, static_cast<int>(pos)));
     ui::MenuLookFrame::OnVScroll(code, pos, scrollBar);
 }

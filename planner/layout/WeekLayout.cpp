@@ -181,23 +181,25 @@ std::string PrintHeading(DayNumber firstDay)
     return fw::Format("%s %d/%d/%d     by Lorvo Calendar", "Starting", d.month, d.day, d.year);
 }
 
-int ScrollWeek(WeekScroll how, int position, int thumb)
+int ScrollWeek(ScrollCode how, int position, int thumb)
 {
     switch (how) {
-    case WeekScroll::LineUp:
+    case ScrollCode::LineUp:
         position -= 1;
         break;
-    case WeekScroll::LineDown:
+    case ScrollCode::LineDown:
         position += 1;
         break;
-    case WeekScroll::PageUp:
+    case ScrollCode::PageUp:
         position -= kWeekVisibleLines;
         break;
-    case WeekScroll::PageDown:
+    case ScrollCode::PageDown:
         position += kWeekVisibleLines;
         break;
-    case WeekScroll::Thumb:
+    case ScrollCode::ThumbPosition:
         position = thumb;
+        break;
+    case ScrollCode::Other:
         break;
     }
     return std::max(1, std::min(position, kWeekLastTopLine));

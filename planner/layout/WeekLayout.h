@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "planner/layout/ScrollCode.h"
 #include "store/SettingsRecord.h"
 
 namespace store {
@@ -97,9 +98,8 @@ std::vector<int> LineCounts(const WeekLayout& layout);
 std::string PrintHeading(DayNumber firstDay);
 
 // --- scrolling: position is the 1-based top line.
-enum class WeekScroll { LineUp, LineDown, PageUp, PageDown, Thumb };
 // The new top line, kept within 1..987.
-int ScrollWeek(WeekScroll how, int position, int thumb = 0);
+int ScrollWeek(ScrollCode how, int position, int thumb = 0);
 
 // --- placement
 struct WeekMetrics {

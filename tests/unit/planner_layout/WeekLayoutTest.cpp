@@ -249,13 +249,20 @@ TEST(WeekPaging, PrintHeadingIsMonthDayYear)
 TEST(WeekScrolling, PositionStaysWithinTheFixedRange)
 {
     struct Case {
-        WeekScroll how;
+        ScrollCode how;
         int from, thumb, to;
     } cases[] = {
-        {WeekScroll::LineUp, 1, 0, 1},       {WeekScroll::LineUp, 5, 0, 4},       {WeekScroll::LineDown, 1, 0, 2},
-        {WeekScroll::LineDown, 987, 0, 987}, {WeekScroll::PageUp, 30, 0, 8},      {WeekScroll::PageUp, 10, 0, 1},
-        {WeekScroll::PageDown, 1, 0, 23},    {WeekScroll::PageDown, 980, 0, 987}, {WeekScroll::Thumb, 1, 500, 500},
-        {WeekScroll::Thumb, 1, 1008, 987},   {WeekScroll::Thumb, 100, 0, 1},
+        {ScrollCode::LineUp, 1, 0, 1},
+        {ScrollCode::LineUp, 5, 0, 4},
+        {ScrollCode::LineDown, 1, 0, 2},
+        {ScrollCode::LineDown, 987, 0, 987},
+        {ScrollCode::PageUp, 30, 0, 8},
+        {ScrollCode::PageUp, 10, 0, 1},
+        {ScrollCode::PageDown, 1, 0, 23},
+        {ScrollCode::PageDown, 980, 0, 987},
+        {ScrollCode::ThumbPosition, 1, 500, 500},
+        {ScrollCode::ThumbPosition, 1, 1008, 987},
+        {ScrollCode::ThumbPosition, 100, 0, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScrollWeek(c.how, c.from, c.thumb), c.to) << static_cast<int>(c.how) << " from " << c.from;
