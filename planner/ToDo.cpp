@@ -54,7 +54,9 @@ ToDo::~ToDo()
 
 bool ToDo::Create(HFONT monthViewFont, HDC dc)
 {
-    m_font = monthViewFont;
+    LOGFONTA monthLogFont;
+    if (monthViewFont && ::GetObjectA(monthViewFont, sizeof monthLogFont, &monthLogFont))
+        m_font.Create(monthLogFont);
     const store::SettingsRecord& settings = store::TheSettings();
     if (settings.PlannerFont.lfHeight != 0) {
         LOGFONTA lf;

@@ -30,7 +30,7 @@ public:
     ~ToDo() override;
 
     // Creates and shows the window with row 0 of "Personal" in the editor.
-    // monthViewFont (not owned) draws the rows unless the settings hold a
+    // A copy of monthViewFont draws the rows unless the settings hold a
     // planner font; dc (the month view's) measures the rows and the screen.
     // False when the window could not be created (the object is gone then).
     bool Create(HFONT monthViewFont, HDC dc);
@@ -105,12 +105,14 @@ private:
     void DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast);
     void DestroyEntryEditor();
     std::string EditorText() const;
-    HFONT RowFont() const { return m_ownFont ? m_ownFont.Get() : m_font; }
+    HFONT RowFont() const { return m_ownFont ? m_ownFont.Get() : m_font.Get(); }
     int WindowHeight() const;
     void TellUnreadableFiles();
 
-    HFONT m_font = nullptr;  // the month view's; not owned
-    fw::Font m_ownFont;      // made from the settings' planner font
+    // A copy of the month view's font: the month view replaces (and deletes)
+    // its own when the main window is resized.
+    fw::Font m_font;
+    fw::Font m_ownFont;  // made from the settings' planner font
     store::File m_registry;
     bool m_placing = false;  // moves of creation are not the user's
 };
