@@ -186,13 +186,12 @@ void AppointBook2::CommitEntry()
         int removed = 0;
         store.RemoveAppointment(entry, true, &removed);
         entry = nullptr;
-        planner::ThePlannerHost().RepaintMonthView();
-        planner::ThePlannerHost().InvalidateYearView();
-        planner::ThePlannerHost().InvalidateWeekView();
         if (IsWindow(Handle()) && (repeated || marked || removed > 1))
             Invalidate(false);
     }
     store.Sort();
+    // The day's mark in the month view follows its entries at once.
+    planner::ThePlannerHost().RepaintMonthView();
     planner::ThePlannerHost().InvalidateYearView();
     planner::ThePlannerHost().InvalidateWeekView();
 }

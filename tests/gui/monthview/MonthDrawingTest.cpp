@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdio>
 
+#include "planner/AppointBook2.h"
+#include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
 #include "tests/gui/harness/Pump.h"
 #include "tests/gui/harness/ScriptedSeams.h"
 
@@ -47,6 +50,66 @@ TEST_F(MonthViewTest, MarksHighlightedDaysAndInvertsToday)
     // Today is inverted only in its own month.
     Show(2025, 6);
     EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], Inverted(s.ColorBackground)));
+}
+
+// Keys as the keyboard gives them to the planner's slot editor.
+void KeyInto(HWND edit, UINT vk) { ::SendMessageA(edit, WM_KEYDOWN, vk, 1); }
+void TypeInto(HWND edit, const std::string& text)
+{
+    for (char c : text) {
+        ::SendMessageA(edit, WM_KEYDOWN, 'A', 1);
+        ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+    }
+}
+
+TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
+{
+    const COLORREF marking = store::TheSettings().ColorHasAppointment;
+    Show(2024, 6);
+    LeftClick(CentreOf(view->DayCellRects[20]));
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 6, 20);
+    ASSERT_NE(planner, nullptr);
+    // The planner stands clear of the month view, so that the view's pixels
+    // are on the screen and nothing uncovers them later.
+    RECT main{};
+    ::GetWindowRect(frame->Handle(), &main);
+    ::SetWindowPos(planner->Handle(), nullptr, main.right + 10, main.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ::UpdateWindow(planner->Handle());
+    gui::PumpPending();
+    ASSERT_NE(planner->m_editor, nullptr);
+    ASSERT_FALSE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking));
+
+    // Two entries typed and committed with Enter, as a user does.
+    TypeInto(planner->m_editor->Handle(), "Dentist");
+    KeyInto(planner->m_editor->Handle(), VK_RETURN);
+    gui::PumpPending();
+    EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking)) << "marked at the commit";
+    TypeInto(planner->m_editor->Handle(), "Pharmacy");
+    KeyInto(planner->m_editor->Handle(), VK_RETURN);
+    gui::PumpPending();
+    ASSERT_EQ(Store().GetSize(), 2u);
+
+    // Emptying one leaves the day marked; emptying the last unmarks it.
+    HWND editor = planner->m_editor->Handle();
+    auto emptyEditor = [&] {
+        editor = planner->m_editor->Handle();
+        ::SendMessageA(editor, EM_SETSEL, 0, -1);
+        KeyInto(editor, VK_BACK);
+        ::SendMessageA(editor, WM_CHAR, '\b', 1);
+    };
+    KeyInto(editor, VK_UP);  // to "Pharmacy"
+    emptyEditor();
+    KeyInto(editor, VK_UP);  // commits the emptied slot, on to "Dentist"
+    gui::PumpPending();
+    ASSERT_EQ(Store().GetSize(), 1u);
+    EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking)) << "one entry left";
+    emptyEditor();
+    KeyInto(editor, VK_RETURN);
+    gui::PumpPending();
+    ASSERT_EQ(Store().GetSize(), 0u);
+    EXPECT_FALSE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking)) << "no entry left";
+    planner->DestroyWindow();
+    gui::PumpPending();
 }
 
 TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
