@@ -24,9 +24,13 @@ bool ComicDialog::OnInitDialog()
     m_weekdaysOnly = s.DailyWebsiteWeekdaysOnly;
     m_address.assign(s.DailyWebsiteAddress, strnlen(s.DailyWebsiteAddress, sizeof s.DailyWebsiteAddress));
     // A stored time the time type cannot hold leaves the next half hour.
-    fw::LocalTime stored;
-    if (DailyWebsiteTimeOf(s.DailyWebsiteTime, stored))
-        m_openAt = stored;
+    fw::LocalTime shown;
+    m_hasStoredTime = DailyWebsitePickerTime(s.DailyWebsiteTime, shown);
+    if (m_hasStoredTime) {
+        m_openAt = shown;
+        m_shownTime = shown;
+        m_storedTime = s.DailyWebsiteTime;
+    }
     m_askFirst = s.DailyWebsiteAsk;
     fw::Dialog::OnInitDialog();
     return true;
@@ -55,7 +59,9 @@ void ComicDialog::OnOK()
     s.DailyWebsiteEnabled = m_enabled == 1 ? 1 : 0;
     s.DailyWebsiteWeekdaysOnly = m_weekdaysOnly != 0 ? 1 : 0;
     store::SetSettingsText(s.DailyWebsiteAddress, m_address.c_str());
-    s.DailyWebsiteTime = m_openAt.Seconds32();
+    // The picker may show a stored time on another date: unchanged, the
+    // stored time stays as it was.
+    s.DailyWebsiteTime = m_hasStoredTime && m_openAt == m_shownTime ? m_storedTime : m_openAt.Seconds32();
     s.DailyWebsiteAsk = m_askFirst == 1 ? 1 : 0;
     EndDialog(IDOK);
 }

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "fw/core/LocalTime.h"
@@ -34,4 +35,9 @@ protected:
 
 private:
     void OnDefaults();
+
+    // The stored time and the time the picker was given for it.
+    bool m_hasStoredTime = false;
+    int32_t m_storedTime = 0;
+    fw::LocalTime m_shownTime;
 };

@@ -59,6 +59,16 @@ bool DailyWebsiteTimeOf(int32_t stored, fw::LocalTime& out)
     }
 }
 
+bool DailyWebsitePickerTime(int32_t stored, fw::LocalTime& out)
+{
+    if (!DailyWebsiteTimeOf(stored, out))
+        return false;
+    const int64_t day = fw::civil::DaysFromCivil(out.Year(), out.Month(), out.Day());
+    if (day >= fw::civil::DaysFromCivil(1970, 1, 2) && day <= fw::civil::DaysFromCivil(2038, 1, 18))
+        return true;
+    return fw::LocalTime::TryFromLocal(1970, 1, 2, out.Hour(), out.Minute(), out.Second(), out);
+}
+
 int32_t DailyWebsiteDelay(int32_t stored)
 {
     fw::LocalTime timeOfDay;

@@ -25,5 +25,11 @@ int32_t SecondsUntilTimeOfDay(const fw::LocalTime& timeOfDay);
 // hold it (a damaged settings file).
 bool DailyWebsiteTimeOf(int32_t stored, fw::LocalTime& out);
 
+// The stored time as the dialog's time picker can show it: only its time of
+// day counts, and the picker takes no date before 2 January 1970 or after
+// 18 January 2038 (the framework's picker range), so a stored time on such a
+// date keeps its time of day on 2 January 1970. False as DailyWebsiteTimeOf.
+bool DailyWebsitePickerTime(int32_t stored, fw::LocalTime& out);
+
 // SecondsUntilTimeOfDay of the stored time, or 0 when it cannot be computed.
 int32_t DailyWebsiteDelay(int32_t stored);

@@ -300,6 +300,49 @@ TEST_F(DailyWebsite, AStoredTimeThatCannotBeConvertedArmsNothing)
     ExpectArmedFor(14 * 60 + 15, "after OK");
 }
 
+TEST_F(DailyWebsite, AStoredTimeOnADateThePickerRefusesSurvivesOpeningAndOk)
+{
+    // The registry import keeps such times; the picker takes dates from
+    // 2 January 1970 to 18 January 2038 only.
+    struct Case {
+        int year, month, day, hour, minute, second;
+    } cases[] = {{1970, 1, 1, 9, 0, 17}, {1970, 1, 1, 0, 0, 0}, {2038, 1, 19, 1, 30, 0}, {1970, 1, 2, 11, 45, 0}};
+    for (const Case& c : cases) {
+        const std::string what = std::to_string(c.year) + "-" + std::to_string(c.day) + " " + std::to_string(c.hour);
+        store::SettingsRecord s = OfferingSettings();
+        s.DailyWebsiteTime = At(c.hour, c.minute, c.second, c.year, c.month, c.day);
+        WriteSettingsFile(s);
+        ASSERT_NE(StartFrame(), nullptr) << what;
+        OpenDialog([&](fw::Dialog& d) {
+            const SYSTEMTIME t = gui::PickerTime(d.Handle(), IDC_WEBSITE_OPEN_AT);
+            EXPECT_EQ(t.wHour, c.hour) << what;
+            EXPECT_EQ(t.wMinute, c.minute) << what;
+            EXPECT_EQ(t.wSecond, c.second) << what;
+            gui::Click(d.Handle(), IDOK);
+        });
+        EXPECT_EQ(store::TheSettings().DailyWebsiteTime, s.DailyWebsiteTime) << what << ": stored as it was";
+        CloseFrame();
+        EXPECT_EQ(static_cast<int32_t>(U32At(SettingsFile(), 260)), s.DailyWebsiteTime) << what;
+    }
+
+    // A change in the picker is stored.
+    store::SettingsRecord s = OfferingSettings();
+    s.DailyWebsiteTime = At(9, 0, 0, 1970, 1, 1);
+    WriteSettingsFile(s);
+    ASSERT_NE(StartFrame(), nullptr);
+    OpenDialog([&](fw::Dialog& d) {
+        SYSTEMTIME t = gui::PickerTime(d.Handle(), IDC_WEBSITE_OPEN_AT);
+        t.wHour = 10;
+        t.wMinute = 30;
+        gui::SetPickerTime(d.Handle(), IDC_WEBSITE_OPEN_AT, t);
+        gui::Click(d.Handle(), IDOK);
+    });
+    fw::LocalTime stored(store::TheSettings().DailyWebsiteTime);
+    EXPECT_EQ(stored.Hour(), 10);
+    EXPECT_EQ(stored.Minute(), 30);
+    ExpectArmedFor(14 * 60 + 15, "after OK");
+}
+
 TEST_F(DailyWebsite, OneTimerAtATime)
 {
     store::SettingsRecord s = OfferingSettings();
