@@ -1,4 +1,5 @@
 #include <cctype>
+#include <string>
 
 #include "fw/core/Format.h"
 #include "store/All_Appointments.h"
@@ -11,6 +12,12 @@ namespace store {
 namespace {
 
 constexpr int kMatchLimit = 2000;
+// What the box of a search stopped at its limit shows of the results: a
+// box taller than the screen hides its end and its button (and the system
+// drops a text of 32,767 characters or more), so the lines are few enough
+// for a small screen, long entry texts included; the file holds them all.
+constexpr std::size_t kLinesInTheBox = 30;
+constexpr std::size_t kResultCharactersInTheBox = 2400;
 
 std::string Upper(const std::string& s)
 {
@@ -28,6 +35,35 @@ std::string ResultLine(const An_Appointment& e)
     return fw::Format("%s %d, %d at %s  %s", month ? month : "", static_cast<int>(e.m_day), static_cast<int>(e.m_year),
                       time.c_str(), e.m_text.c_str())
            + "\r\n";
+}
+
+std::string SearchResultsPath() { return GetDataFilePath("SearchResults.txt", 1); }
+
+// The results file replaced by results; false when it could not be written.
+bool SaveSearchResults(const std::string& results)
+{
+    StoreHost& host = TheStoreHost();
+    const std::string path = SearchResultsPath();
+    host.RemoveFile(path);
+    return host.WriteFileSafely(path, results);
+}
+
+// The box of a search that stopped at its limit: the opening, the first of
+// the result lines, whole, and where all of them are.
+std::string LotsOfEntriesMessage(const std::string& text, const std::string& results, bool saved)
+{
+    std::size_t cut = 0;
+    std::size_t lines = 0;
+    for (std::size_t end = results.find("\r\n");
+         end != std::string::npos && end + 2 <= kResultCharactersInTheBox && lines < kLinesInTheBox;
+         end = results.find("\r\n", end + 2), ++lines)
+        cut = end + 2;
+    std::string message = "Found lots of entries with the text \"" + text
+                          + ". Try searching with a more unique text string. Here are some of the entries:\n\n"
+                          + results.substr(0, cut);
+    if (saved)
+        message += "\nAll " + std::to_string(kMatchLimit) + " entries are listed in " + SearchResultsPath() + ".";
+    return message;
 }
 
 }  // namespace
@@ -63,21 +99,16 @@ void All_Appointments::FindText(const std::string& text, int ignoreCase)
     } else if (matches < kMatchLimit) {
         WriteSearchResults(results);
     } else {
-        host.ShowMessage("Found lots of entries with the text \"" + text
-                             + ". Try searching with a more unique text string. Here are some of the entries:\n\n"
-                             + results,
-                         info);
+        // The box cannot carry every line: the file holds them all.
+        host.ShowMessage(LotsOfEntriesMessage(text, results, SaveSearchResults(results)), info);
     }
 }
 
 void All_Appointments::WriteSearchResults(const std::string& results)
 {
-    StoreHost& host = TheStoreHost();
-    const std::string path = GetDataFilePath("SearchResults.txt", 1);
-    host.RemoveFile(path);
-    host.WriteFileSafely(path, results);  // Notepad reports a missing file itself
+    SaveSearchResults(results);  // Notepad reports a missing file itself
     // Quoted: the per-user folder holds a blank.
-    host.ShellOpen("open", "notepad.exe", "\"" + path + "\"");
+    TheStoreHost().ShellOpen("open", "notepad.exe", "\"" + SearchResultsPath() + "\"");
 }
 
 }  // namespace store

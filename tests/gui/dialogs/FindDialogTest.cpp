@@ -2,7 +2,10 @@
 // the frame's store.
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "fw/win/MessageBox.h"
+#include "fw/win/Window.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "store/DateText.h"
@@ -79,6 +82,99 @@ TEST_F(FindCommand, TheCaseBoxDecidesAndIsCheckedAgainAtEachOpening)
         FindText("  ", true);
         EXPECT_EQ(boxes.Pending(), 0u);
     }
+}
+
+// The program's boxes are the system's real ones for a test's length: this
+// hook lets them open ahead of the harness's guard, and a timer reads what
+// the box's text control holds, saves its picture and answers OK.
+class RealBoxes {
+public:
+    RealBoxes()
+    {
+        s_texts.clear();
+        fw::SetMessageBoxHandler({});
+        m_hook = SetWindowsHookExA(WH_CBT, &LetBoxOpen, nullptr, GetCurrentThreadId());
+        m_timer = SetTimer(nullptr, 0, 50, &ReadAndAnswer);
+    }
+
+    ~RealBoxes()
+    {
+        KillTimer(nullptr, m_timer);
+        UnhookWindowsHookEx(m_hook);
+        gui::MessageScript::InstallDefault();
+    }
+    RealBoxes(const RealBoxes&) = delete;
+    RealBoxes& operator=(const RealBoxes&) = delete;
+    static const std::vector<std::string>& Texts() { return s_texts; }
+    // Where the last box stood on the screen.
+    static RECT LastPlace() { return s_place; }
+
+private:
+    static bool IsProgramBox(HWND hwnd)
+    {
+        char cls[16] = {}, title[16] = {};
+        GetClassNameA(hwnd, cls, sizeof cls);
+        GetWindowTextA(hwnd, title, sizeof title);
+        return lstrcmpA(cls, "#32770") == 0 && lstrcmpA(title, "LorvoCal") == 0
+               && fw::Window::FromHandle(hwnd) == nullptr;
+    }
+    static LRESULT CALLBACK LetBoxOpen(int code, WPARAM wParam, LPARAM lParam)
+    {
+        if (code == HCBT_ACTIVATE && IsProgramBox(reinterpret_cast<HWND>(wParam)))
+            return 0;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static void CALLBACK ReadAndAnswer(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        HWND box = FindWindowA("#32770", "LorvoCal");
+        if (!box || !IsWindowVisible(box) || !IsProgramBox(box))
+            return;
+        // One box a test: the picture's own pumping must not come back here.
+        KillTimer(nullptr, id);
+        HWND textControl = GetDlgItem(box, 0xFFFF);
+        std::string text(static_cast<size_t>(GetWindowTextLengthA(textControl)) + 1, '\0');
+        text.resize(static_cast<size_t>(GetWindowTextA(textControl, text.data(), static_cast<int>(text.size()))));
+        s_texts.push_back(text);
+        GetWindowRect(box, &s_place);
+        gui::SaveWindowPng(box, "dialogs_find_lots");
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }
+
+    static std::vector<std::string> s_texts;
+    static RECT s_place;
+    HHOOK m_hook = nullptr;
+    UINT_PTR m_timer = 0;
+};
+std::vector<std::string> RealBoxes::s_texts;
+RECT RealBoxes::s_place;
+
+TEST_F(FindCommand, TwoThousandMatchesShowABoxWithTextAndTheFileOfThemAll)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    for (int i = 0; i < 2100; ++i)
+        AddEntry(2000 + i / 360, 1 + (i % 360) / 30, 1 + i % 28, 8 + i % 12, 0, "Gym with the whole team");
+    {
+        RealBoxes boxes;
+        FindText("gym", true);
+        ASSERT_EQ(RealBoxes::Texts().size(), 1u);
+    }
+    // The system's own box carries the opening, lines and where they all are.
+    const std::string text = RealBoxes::Texts()[0];
+    EXPECT_EQ(text.rfind("Found lots of entries with the text \"gym. Try searching", 0), 0u) << text.size();
+    const std::string where = "All 2000 entries are listed in " + DataPath("SearchResults.txt") + ".";
+    ASSERT_GT(text.size(), where.size());
+    EXPECT_EQ(text.substr(text.size() - where.size()), where);
+    EXPECT_NE(text.find("Gym with the whole team"), std::string::npos);
+    // The whole box is on the screen, its last line and its OK button too.
+    const RECT place = RealBoxes::LastPlace();
+    EXPECT_GE(place.top, 0);
+    EXPECT_LE(place.bottom, GetSystemMetrics(SM_CYSCREEN));
+    const std::string file = shelltest::ReadFileBytes(DataPath("SearchResults.txt"));
+    size_t lines = 0;
+    for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 2000u);
+    EXPECT_TRUE(m_seams.CallsOf("ShellOpen").empty()) << "the box tells where the file is";
 }
 
 TEST_F(FindCommand, CancelSearchesNothing)

@@ -47,22 +47,48 @@ TEST_F(TextSearchTest, SeveralMatchesGoToTheResultsFileLatestFirst)
 
 TEST_F(TextSearchTest, TheSearchStopsAtTwoThousandLatestMatches)
 {
-    for (int i = 0; i < 2500; ++i)
-        Make(2020 + i / 366, 1 + (i % 366) / 31, 1 + i % 28, i % 24, 0, "Gym");
-    store.Sort();
-    std::string latestLine = std::string(ShortMonthName(store.GetAt(2499)->m_month));
-    store.FindText("gym", 1);
-    ASSERT_EQ(host.messages.size(), 1u);
-    const std::string& text = host.messages[0].text;
-    const std::string head = "Found lots of entries with the text \"gym. Try searching with a more unique text string. "
-                             "Here are some of the entries:\n\n";
-    EXPECT_EQ(text.compare(0, head.size(), head), 0);
-    std::size_t lines = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
-        ++lines;
-    EXPECT_EQ(lines, 2000u);
-    EXPECT_EQ(text.compare(head.size(), latestLine.size(), latestLine), 0) << "the latest entry comes first";
-    EXPECT_FALSE(host.HasFile(kResults));
+    // Short texts and long ones: the box shows few enough lines to stand on
+    // a small screen (30 at most, 2400 characters of them at most), whole,
+    // and says where the file with every line is.
+    const std::string longText = "Gym " + std::string(200, 'x');
+    for (const std::string& entryText : {std::string("Gym"), longText}) {
+        for (int year = 2020; year <= 2026; ++year)
+            store.DeleteYear(year);
+        host.messages.clear();
+        for (int i = 0; i < 2500; ++i)
+            Make(2020 + i / 366, 1 + (i % 366) / 31, 1 + i % 28, i % 24, 0, entryText);
+        store.Sort();
+        const std::string latestLine = std::string(ShortMonthName(store.GetAt(2499)->m_month));
+        store.FindText("gym", 1);
+        ASSERT_EQ(host.messages.size(), 1u);
+        const std::string& text = host.messages[0].text;
+        const std::string head
+            = "Found lots of entries with the text \"gym. Try searching with a more unique text string. "
+              "Here are some of the entries:\n\n";
+        const std::string tail = std::string("\nAll 2000 entries are listed in ") + kResults + ".";
+        EXPECT_EQ(text.compare(0, head.size(), head), 0);
+        ASSERT_GT(text.size(), head.size() + tail.size());
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+        EXPECT_EQ(text.compare(head.size(), latestLine.size(), latestLine), 0) << "the latest entry comes first";
+
+        const std::string file = host.FileBytes(kResults);
+        std::size_t lines = 0;
+        for (std::size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2))
+            ++lines;
+        EXPECT_EQ(lines, 2000u) << "the file holds the 2000 latest";
+        // The box shows the file's first lines, whole, as many as fit.
+        const std::string shown = text.substr(head.size(), text.size() - head.size() - tail.size());
+        EXPECT_EQ(file.compare(0, shown.size(), shown), 0);
+        std::size_t shownLines = 0;
+        for (std::size_t at = shown.find("\r\n"); at != std::string::npos; at = shown.find("\r\n", at + 2))
+            ++shownLines;
+        EXPECT_GE(shownLines, 1u);
+        EXPECT_LE(shownLines, 30u);
+        EXPECT_LE(shown.size(), 2400u);
+        const std::size_t next = file.find("\r\n", shown.size());
+        ASSERT_NE(next, std::string::npos);
+        EXPECT_TRUE(shownLines == 30 || next + 2 > 2400) << "one line more would not fit";
+    }
 }
 
 TEST_F(TextSearchTest, AnEmptySearchTextMatchesEveryEntry)
