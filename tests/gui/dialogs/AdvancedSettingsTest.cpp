@@ -78,6 +78,51 @@ TEST_F(AdvancedSettings, OkWithoutAChangeKeepsEveryFieldAndStillSaves)
     }
 }
 
+// Whether text, in the edit's own font, fits inside the edit's text area.
+bool FitsInEdit(HWND edit, const std::string& text)
+{
+    RECT area{};
+    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    HDC dc = GetDC(edit);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    return extent.cx <= area.right - area.left;
+}
+
+TEST_F(AdvancedSettings, EveryAcceptedNumberCanBeTypedAndIsShownWhole)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    store::TheSettings().DefaultRemindMinutes = 180;
+    store::TheSettings().SummarySeconds = 300;
+    const struct Field {
+        int id;
+        int highest;
+        const char* typed;
+    } fields[] = {{IDC_ADVANCED_MINUTES, 180, "108"}, {IDC_ADVANCED_SUMMARY_SECONDS, 300, "288"}};
+    Open([&](fw::Dialog& d) {
+        EXPECT_EQ(gui::ItemText(d.Handle(), IDC_ADVANCED_MINUTES), "180");
+        EXPECT_EQ(gui::ItemText(d.Handle(), IDC_ADVANCED_SUMMARY_SECONDS), "300");
+        gui::SaveWindowPng(d.Handle(), "dialogs_advanced_settings_wide_numbers");
+        for (const Field& f : fields) {
+            HWND edit = GetDlgItem(d.Handle(), f.id);
+            for (int value = 0; value <= f.highest; ++value)
+                EXPECT_TRUE(FitsInEdit(edit, std::to_string(value))) << f.id << ": " << value;
+            // Typed over the whole field, key by key, as a user does.
+            SetFocus(edit);
+            SendMessageA(edit, EM_SETSEL, 0, -1);
+            for (const char* c = f.typed; *c; ++c)
+                SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
+            EXPECT_EQ(gui::ItemText(d.Handle(), f.id), f.typed) << f.id;
+        }
+        gui::Click(d.Handle(), IDOK);
+    });
+    EXPECT_EQ(store::TheSettings().DefaultRemindMinutes, 108);
+    EXPECT_EQ(store::TheSettings().SummarySeconds, 288);
+}
+
 TEST_F(AdvancedSettings, RefusedNumbersReportTheFirstBadFieldAndStoreNothing)
 {
     ASSERT_NE(StartFrame(), nullptr);
