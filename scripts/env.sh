@@ -152,8 +152,17 @@ lorvo_start_printer() {
 LORVO_PROGRAM='C:\Program Files\Lorvo Calendar\LorvoCal.exe'
 lorvo_install_program() {  # [program file, default: the run tree's]
   local dir="$WINEPREFIX/drive_c/Program Files/Lorvo Calendar"
+  local program="${1:-$LORVO_RUN_BUILD/LorvoCal.exe}"
   mkdir -p "$dir"
-  cp "${1:-$LORVO_RUN_BUILD/LorvoCal.exe}" "$dir/LorvoCal.exe"
+  cp "$program" "$dir/LorvoCal.exe"
+  # The three sounds lie beside the program in its tree (a program built
+  # before they existed has none).
+  local sound
+  for sound in Start.wav Ring.wav Pick.wav; do
+    if [ -f "$(dirname "$program")/$sound" ]; then
+      cp "$(dirname "$program")/$sound" "$dir/$sound"
+    fi
+  done
 }
 
 # The installed program's data folder, %APPDATA%\Lorvo Calendar, as a Linux

@@ -1,9 +1,14 @@
 // The three players and the Select Sounds dialog. Sounds go through the
 // seams, which record them; one real call shows the asynchronous player
 // returns at once.
+#include <windows.h>
+
+#include <mmsystem.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "ReminderTestSupport.h"
 #include "res/resource.h"
@@ -119,6 +124,92 @@ TEST(SoundPlayers, RealAsynchronousCallReturnsAtOnce)
     }
     real.PlayWave("", kWaveSoundFlags);  // stops it
     DeleteFileA(wave.c_str());
+}
+
+// The real player, with each call's name, flags and result kept.
+class WatchedSeams : public fw::Seams {
+public:
+    WatchedSeams() : m_outer(&fw::GetSeams()) { fw::SetSeams(this); }
+    ~WatchedSeams() override { fw::SetSeams(m_outer == this ? nullptr : m_outer); }
+    bool PlayWave(const std::string& file, UINT flags) override
+    {
+        const bool played = fw::Seams::PlayWave(file, flags);
+        waves.push_back({file, flags, played});
+        return played;
+    }
+    struct Wave {
+        std::string file;
+        UINT flags;
+        bool played;
+    };
+    std::vector<Wave> waves;
+
+private:
+    fw::Seams* m_outer;
+};
+
+// The folder of the build tree's program: the test programs lie in its
+// tests folder.
+std::string ProgramFolder()
+{
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    folder.erase(folder.find_last_of('\\'));
+    return folder.substr(0, folder.find_last_of('\\'));
+}
+
+TEST(SoundPlayers, TheDefaultSoundsLieBesideTheProgramAndTheReminderPlays)
+{
+    const std::string folder = ProgramFolder();
+    ASSERT_NE(GetFileAttributesA((folder + "\\LorvoCal.exe").c_str()), INVALID_FILE_ATTRIBUTES) << folder;
+    store::SetDefaultSettings(store::TheSettings(), 0);  // the names a new user has
+    for (int index : {store::kSoundStart, store::kSoundReminder, store::kSoundClick}) {
+        // Each default name is a PCM wave beside the program, as the system's
+        // multimedia reader sees it, shorter than 3 seconds.
+        const std::string path = folder + "\\" + Sound(index);
+        HMMIO file = mmioOpenA(const_cast<char*>(path.c_str()), nullptr, MMIO_READ | MMIO_ALLOCBUF);
+        ASSERT_NE(file, nullptr) << path;
+        MMCKINFO riff{};
+        riff.fccType = mmioFOURCC('W', 'A', 'V', 'E');
+        EXPECT_EQ(mmioDescend(file, &riff, nullptr, MMIO_FINDRIFF), 0u) << path;
+        MMCKINFO chunk{};
+        chunk.ckid = mmioFOURCC('f', 'm', 't', ' ');
+        ASSERT_EQ(mmioDescend(file, &chunk, &riff, MMIO_FINDCHUNK), 0u) << path;
+        PCMWAVEFORMAT format{};
+        ASSERT_EQ(mmioRead(file, reinterpret_cast<HPSTR>(&format), sizeof format), LONG(sizeof format)) << path;
+        mmioAscend(file, &chunk, 0);
+        chunk.ckid = mmioFOURCC('d', 'a', 't', 'a');
+        ASSERT_EQ(mmioDescend(file, &chunk, &riff, MMIO_FINDCHUNK), 0u) << path;
+        mmioClose(file, 0);
+        EXPECT_EQ(format.wf.wFormatTag, WAVE_FORMAT_PCM) << path;
+        ASSERT_GT(format.wf.nAvgBytesPerSec, 0u) << path;
+        const double seconds = double(chunk.cksize) / format.wf.nAvgBytesPerSec;
+        EXPECT_GT(seconds, 0.02) << path;
+        EXPECT_LT(seconds, 3.0) << path;
+    }
+
+    // The reminder's player with its default bare name, from the program's
+    // folder: the name is found there and played at once.
+    char before[MAX_PATH] = {};
+    GetCurrentDirectoryA(MAX_PATH, before);
+    ASSERT_TRUE(SetCurrentDirectoryA(folder.c_str()));
+    char found[MAX_PATH] = {};
+    char* name = nullptr;
+    EXPECT_NE(SearchPathA(nullptr, Sound(store::kSoundReminder).c_str(), nullptr, MAX_PATH, found, &name), 0u);
+    EXPECT_EQ(_stricmp(found, (folder + "\\Ring.wav").c_str()), 0) << found;
+    {
+        WatchedSeams seams;
+        const DWORD start = GetTickCount();
+        PlayReminderSound();
+        EXPECT_LT(GetTickCount() - start, 1000u) << "asynchronous";
+        ASSERT_EQ(seams.waves.size(), 1u);
+        EXPECT_EQ(seams.waves[0].file, "Ring.wav");
+        EXPECT_EQ(seams.waves[0].flags, kWaveSoundFlags);
+        EXPECT_TRUE(seams.waves[0].played);
+        seams.PlayWave("", kWaveSoundFlags);  // stops it
+    }
+    SetCurrentDirectoryA(before);
 }
 
 class SoundDialogTest : public ::testing::Test {
