@@ -199,6 +199,10 @@ void PaintEntry(HDC target, const RECT& rect, const MenuEntry& entry, UINT state
             PaintArrow(dc, l.arrow, disabled ? c.greyText : c.text);
     }
     BitBlt(target, rect.left, rect.top, width, height, dc, 0, 0, SRCCOPY);
+    // The system draws its own sub-menu arrow over the item once this
+    // returns: the kit's arrow keeps the place.
+    if (entry.popup && !entry.separator)
+        ExcludeClipRect(target, rect.left + l.arrow.left, rect.top, rect.right, rect.bottom);
 }
 
 }  // namespace menukit

@@ -224,6 +224,55 @@ TEST_F(MenuKitTest, ASubMenuItemHasAnArrow)
     EXPECT_FALSE(InkColumns(canvas, l.arrow).empty());
 }
 
+// The owner of the test menu answers the items' measuring and drawing
+// through the kit, as the program's windows do.
+namespace {
+WNDPROC g_ownerProc = nullptr;
+LRESULT CALLBACK KitOwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MEASUREITEM && menukit::MeasureMenuEntry(hwnd, reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)))
+        return TRUE;
+    if (message == WM_DRAWITEM && menukit::PaintMenuEntry(hwnd, reinterpret_cast<DRAWITEMSTRUCT*>(lParam)))
+        return TRUE;
+    return CallWindowProcA(g_ownerProc, hwnd, message, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(MenuKitTest, AnOpenMenuShowsOnlyTheKitsSubMenuArrow)
+{
+    g_ownerProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(m_owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&KitOwnerProc)));
+    SetCursorPos(900, 700);  // no item under the pointer: none is selected
+    RECT item{};
+    std::vector<COLORREF> onScreen;
+    ASSERT_TRUE(
+        gui::WhileMenuOpen([&] { TrackPopupMenu(m_file, TPM_LEFTALIGN | TPM_TOPALIGN, 40, 40, 0, m_owner, nullptr); },
+                           [&](HWND window, HMENU) {
+                               UpdateWindow(window);
+                               GetMenuItemRect(nullptr, m_file, kMorePos, &item);  // on the screen
+                               HDC screen = GetDC(nullptr);
+                               for (int y = item.top; y < item.bottom; ++y)
+                                   for (int x = item.left; x < item.right; ++x)
+                                       onScreen.push_back(GetPixel(screen, x, y));
+                               ReleaseDC(nullptr, screen);
+                               gui::SaveScreenPng(RECT{0, 0, 400, 400}, "menukit_submenu_arrow");
+                               EndMenu();
+                           }));
+    SetWindowLongPtrA(m_owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_ownerProc));
+    ASSERT_GT(item.right - item.left, 0);
+
+    // The item on the screen is what the kit paints, pixel for pixel: no
+    // second arrow beside the kit's.
+    Canvas canvas(item.right - item.left, item.bottom - item.top);
+    PaintItem(canvas, kMorePos, 0);
+    ASSERT_EQ(onScreen.size(), static_cast<size_t>(canvas.Width() * canvas.Height()));
+    int differing = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            differing += onScreen[static_cast<size_t>(y * canvas.Width() + x)] != canvas.At(x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(MenuKitTest, ImagesAndGradientFollowTheAppearance)
 {
     const SIZE size = MeasureItem(kYearPos);
