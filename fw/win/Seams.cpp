@@ -1,8 +1,10 @@
 #include "fw/win/Seams.h"
 
+#include <cderr.h>
 #include <mmsystem.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <winspool.h>
 
 #include <vector>
 
@@ -113,8 +115,27 @@ bool Seams::PickFolder(HWND owner, const std::string& title, std::string& path)
     return ok;
 }
 
+namespace {
+
+// Whether the system offers any printer, local or connected.
+bool AnyPrinter()
+{
+    DWORD needed = 0, count = 0;
+    EnumPrintersA(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+    return needed > 0;
+}
+
+}  // namespace
+
 bool Seams::PickPrinter(PRINTDLGA& pd, DWORD& error)
 {
+    // Wine opens its print dialog even where it sees no printer at all, and
+    // gives no error when it is closed: no printer is reported as the dialog
+    // reports it elsewhere, before any dialog opens.
+    if (!AnyPrinter()) {
+        error = PDERR_NODEFAULTPRN;
+        return false;
+    }
     if (PrintDlgA(&pd)) {
         error = 0;
         return true;
