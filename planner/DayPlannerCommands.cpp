@@ -316,6 +316,7 @@ void AppointBook2::OnColor()
     entry = EditorEntry();
     if (chosen && entry) {
         entry->m_color = colour;
+        plannerstore::Store().NoteChange();
         m_editor->Invalidate(true);
     }
 }

@@ -147,7 +147,10 @@ void AppointBook2::CommitEntry()
         text.clear();
 
     if (!text.empty() && entry) {
-        entry->m_text = text;
+        if (entry->m_text != text) {
+            entry->m_text = text;
+            store.NoteChange();
+        }
         m_editorHadEntry = true;
     } else if (!text.empty()) {
         store::An_Appointment* created = new store::An_Appointment();  // joins the store

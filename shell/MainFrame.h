@@ -12,6 +12,7 @@
 #include "fw/win/ActiveWindowRoutes.h"
 #include "shell/MainToolBar.h"
 #include "store/All_Appointments.h"
+#include "store/TimerIds.h"
 #include "ui/MenuLookFrame.h"
 
 class CLorvoCalView;
@@ -28,13 +29,16 @@ constexpr UINT kTrayIconId = 0xA703;
 constexpr UINT kTrayCallbackMessage = 0xA703;
 
 // The fixed timers of the main frame's window. Reminders, snoozed pop-ups
-// and countdowns use callback timers with ids from the store's allocator.
+// and countdowns use callback timers with ids from the store's allocator;
+// the store's save after a pause in the changes is a callback timer of its
+// host under a fixed id (store/TimerIds.h) that never reaches OnTimer.
 enum MainFrameTimerId : UINT_PTR {
     ArmRemindersTimer = 3000,
     ClockTimer = 3444,
     SummaryTimer = 3488,
     PeriodicSaveTimer = 3489,
     DailyWebsiteTimer = 3490,
+    SaveTimer = store::kSaveTimerId,
     RelayoutTimer = 6969,
     SyncPollTimer = 7979,
 };

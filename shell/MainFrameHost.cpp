@@ -18,12 +18,23 @@ AppointBook2* PlannerOfDate(int year, int month, int day)
 
 }  // namespace
 
-bool MainFrameHost::ArmTimer(unsigned id, std::uint32_t periodMs)
+void MainFrameHost::FollowMainFrame()
 {
     HWND frame = MainFrameWindow();
     if (frame && TimerWindow() != frame)
         SetTimerWindow(frame);
+}
+
+bool MainFrameHost::ArmTimer(unsigned id, std::uint32_t periodMs)
+{
+    FollowMainFrame();
     return shell::Win32StoreHost::ArmTimer(id, periodMs);
+}
+
+bool MainFrameHost::ArmSaveTimer(std::uint32_t periodMs)
+{
+    FollowMainFrame();
+    return shell::Win32StoreHost::ArmSaveTimer(periodMs);
 }
 
 void MainFrameHost::RefreshMonthViewIfShowing(int year, int month)

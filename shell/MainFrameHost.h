@@ -9,6 +9,7 @@ class MainFrameHost : public shell::Win32StoreHost {
 public:
     // The store's timers run on the main frame's window.
     bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
+    bool ArmSaveTimer(std::uint32_t periodMs) override;
 
     void RefreshMonthViewIfShowing(int year, int month) override;
     void RepaintMonthView() override;
@@ -18,6 +19,10 @@ public:
     void ActivateMainFrame() override;
     void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text,
                            bool dayBefore) override;
+
+private:
+    // The timers go to the main frame's window once it exists.
+    void FollowMainFrame();
 };
 
 // Makes the one MainFrameHost the store's host.

@@ -93,17 +93,21 @@ Win32StoreHost::Win32StoreHost(HWND timerWindow) : m_timerWindow(nullptr) { SetT
 
 Win32StoreHost::~Win32StoreHost()
 {
-    if (m_timerWindow)
+    if (m_timerWindow) {
         for (unsigned id : m_armed)
             fw::KillCallbackTimer(m_timerWindow, id);
+        fw::KillCallbackTimer(m_timerWindow, store::kSaveTimerId);
+    }
 }
 
 void Win32StoreHost::SetTimerWindow(HWND window)
 {
     // Timers left on a former window are no longer the store's.
-    if (m_timerWindow && m_timerWindow != window)
+    if (m_timerWindow && m_timerWindow != window) {
         for (unsigned id : m_armed)
             fw::KillCallbackTimer(m_timerWindow, id);
+        fw::KillCallbackTimer(m_timerWindow, store::kSaveTimerId);
+    }
     m_timerWindow = window;
 }
 
@@ -406,6 +410,24 @@ void Win32StoreHost::DisarmTimer(unsigned id)
 }
 
 void Win32StoreHost::OnStoreTimer(unsigned id) { store::ReminderTimerProc(id); }
+
+bool Win32StoreHost::ArmSaveTimer(std::uint32_t periodMs)
+{
+    if (!m_timerWindow)
+        return false;
+    // Armed again, the one id starts its period anew; it fires once.
+    return fw::SetCallbackTimer(m_timerWindow, store::kSaveTimerId, periodMs, [this](UINT_PTR fired) {
+        fw::KillCallbackTimer(m_timerWindow, fired);
+        OnSaveTimer();
+    });
+}
+
+bool Win32StoreHost::IsSaveTimerArmed() const
+{
+    return m_timerWindow && fw::HasCallbackTimer(m_timerWindow, store::kSaveTimerId);
+}
+
+void Win32StoreHost::OnSaveTimer() { store::SaveTimerProc(); }
 
 int Win32StoreHost::ShowMessage(const std::string& text, unsigned flags)
 {

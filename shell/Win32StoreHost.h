@@ -56,6 +56,8 @@ public:
 
     bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
     void DisarmTimer(unsigned id) override;
+    bool ArmSaveTimer(std::uint32_t periodMs) override;
+    bool IsSaveTimerArmed() const;
 
     int ShowMessage(const std::string& text, unsigned flags) override;
     bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) override;
@@ -72,6 +74,8 @@ protected:
     // A timer armed here has fired: hands it to the store's reminder
     // callback. Tests override it to watch the mapping.
     virtual void OnStoreTimer(unsigned id);
+    // The save timer has fired (and is stopped): hands it to the store.
+    virtual void OnSaveTimer();
 
 private:
     HWND m_timerWindow;

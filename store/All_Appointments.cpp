@@ -92,6 +92,7 @@ void All_Appointments::Add(An_Appointment* e)
     e->m_serial = m_nextSerial++;
     m_items.push_back(e);
     IndexDate(e);
+    NoteChange();
 }
 
 void All_Appointments::Sort()
@@ -189,12 +190,14 @@ void All_Appointments::Destroy(An_Appointment* e)
     UnindexDate(e);
     UnindexTimer(e);
     delete e;
+    NoteChange();
 }
 
 template <class Pred>
 std::size_t All_Appointments::RemoveWhere(Pred remove, bool killTimers)
 {
     Materialize();
+    ChangeScope changes(*this);
     std::size_t kept = 0, removed = 0;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         An_Appointment* e = m_items[i];
@@ -393,6 +396,7 @@ void All_Appointments::AskDeleteRepeats(An_Appointment* entry)
                 return false;
             x->m_text = Trimmed(x->m_text.substr(0, at) + x->m_text.substr(at + text.size()));
             x->m_repeatKind = kRepeatNone;
+            NoteChange();
             return false;
         },
         true);

@@ -74,7 +74,23 @@ public:
     // store deletes the file unless removeWhenEmpty is false; then the file
     // is written with no records.
     bool SaveToFile(const std::string& path, int* written = nullptr, bool removeWhenEmpty = true);
+    // The data file; a good save leaves no change unsaved.
     bool Save();
+
+    // --- saving soon after a change
+    // A change of the entries: counted, and the save timer is armed again,
+    // so that it fires once the changes pause for kSavePauseMs
+    // (store/TimerIds.h). Adding, removing and the entry's setters count by
+    // themselves; a caller that writes an entry's field in place (a text, a
+    // colour) tells it. A load or an import arms the timer once, at its end.
+    void NoteChange();
+    bool HasUnsavedChanges() const { return m_changes != m_savedChanges; }
+    // The save timer's tick: the data file is written when something changed
+    // since the last good save. A failure keeps the changes for the next
+    // change, tick or exit, and its message is shown once until a save
+    // works again.
+    void OnSaveTimer();
+
     // folder ends with a backslash.
     bool WriteBackup(const std::string& folder);
     // False when path does not exist. recordsRead (may be null) gets the
@@ -161,6 +177,33 @@ private:
     template <class Pred>
     std::size_t RemoveWhere(Pred remove, bool killTimers);
     void ReportUnreadableOnce();
+    // Saves the data file; reportFailure shows the message of a file that
+    // could not be written.
+    bool SaveDataFile(bool reportFailure);
+    bool WriteRecords(const std::string& path, int* written, bool removeWhenEmpty, bool reportFailure);
+    void ArmSaveTimer();
+    // The changes made within a scope arm the save timer once, at its end:
+    // a load makes a hundred thousand of them.
+    class ChangeScope {
+    public:
+        explicit ChangeScope(All_Appointments& store) : m_store(store), m_before(store.m_changes)
+        {
+            ++store.m_changeScopes;
+        }
+        ~ChangeScope()
+        {
+            if (--m_store.m_changeScopes == 0 && m_store.m_changes != m_before && m_store.HasUnsavedChanges())
+                m_store.ArmSaveTimer();
+        }
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+
+    private:
+        All_Appointments& m_store;
+        uint64_t m_before;
+    };
+    // What was just loaded from the data file is what the file holds.
+    void ForgetChanges() { m_savedChanges = m_changes; }
     // A loaded record or line: merged into the entry of its slot when there
     // is one (textMerged tells whether its text changed), otherwise added
     // as a new entry with its reminder armed. False when nothing was added,
@@ -226,6 +269,15 @@ private:
     bool m_unreadableReported = false;
     bool m_damagedDataFile = false;
     std::string m_damagedCopyPath;
+
+    // Changes counted, and how many of them the data file holds.
+    uint64_t m_changes = 0;
+    uint64_t m_savedChanges = 0;
+    int m_changeScopes = 0;
+    bool m_saving = false;
+    // A save after a pause failed and said so: the next ones stay quiet
+    // until a save works.
+    bool m_saveFailureShown = false;
 };
 
 }  // namespace store

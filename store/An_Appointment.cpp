@@ -222,6 +222,7 @@ void An_Appointment::SetDateTime(int year, int month, int day, int hour, int min
     m_minute = minute;
     if (dateChanges)
         m_store->IndexDate(this);
+    m_store->NoteChange();
 }
 
 void An_Appointment::SetDateTimeText(int year, int month, int day, int hour, int minute, std::string text)

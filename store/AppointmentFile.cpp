@@ -6,6 +6,7 @@
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
 #include "store/StoreHost.h"
+#include "store/TimerIds.h"
 
 namespace store {
 
@@ -75,6 +76,11 @@ void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentR
 
 bool All_Appointments::SaveToFile(const std::string& path, int* written, bool removeWhenEmpty)
 {
+    return WriteRecords(path, written, removeWhenEmpty, true);
+}
+
+bool All_Appointments::WriteRecords(const std::string& path, int* written, bool removeWhenEmpty, bool reportFailure)
+{
     StoreHost& host = TheStoreHost();
     if (written)
         *written = 0;
@@ -83,22 +89,26 @@ bool All_Appointments::SaveToFile(const std::string& path, int* written, bool re
         return true;
     }
     Materialize();
-    std::string bytes;
-    bytes.reserve(m_items.size() * kAppointmentRecordSize);
+    // Encoded straight into one buffer, written in one go.
+    std::string bytes(m_items.size() * kAppointmentRecordSize, '\0');
+    std::size_t at = 0;
     AppointmentRecord record;
     int count = 0;
     for (const An_Appointment* e : m_items) {
         if (e->m_year < kFirstYear || e->m_year > kLastYear)
             continue;
         AppointmentToRecord(*e, record);
-        bytes.append(reinterpret_cast<const char*>(record.bytes), sizeof record.bytes);
+        std::memcpy(&bytes[at], record.bytes, sizeof record.bytes);
+        at += sizeof record.bytes;
         ++count;
     }
+    bytes.resize(at);
     // Written to a temporary file and then put in place: a failure keeps the
     // previous file whole.
     if (!host.WriteFileSafely(path, bytes)) {
-        host.ShowMessage("LorvoCal had a problem saving your appointment data, unable to open file: " + path,
-                         storemb::kOk);
+        if (reportFailure)
+            host.ShowMessage("LorvoCal had a problem saving your appointment data, unable to open file: " + path,
+                             storemb::kOk);
         return false;
     }
     if (written)
@@ -106,7 +116,9 @@ bool All_Appointments::SaveToFile(const std::string& path, int* written, bool re
     return true;
 }
 
-bool All_Appointments::Save()
+bool All_Appointments::Save() { return SaveDataFile(true); }
+
+bool All_Appointments::SaveDataFile(bool reportFailure)
 {
     if (m_unreadableDataFile) {
         // Saving now would replace (or, with an empty store, delete) a file
@@ -114,9 +126,49 @@ bool All_Appointments::Save()
         ReportUnreadableOnce();
         return false;
     }
+    // A save's own message box runs a loop in which the timers tick: no
+    // second save starts inside the first.
+    if (m_saving)
+        return false;
+    m_saving = true;
+    const uint64_t changes = m_changes;
     // A damaged file is kept in its copy; the data file then holds what was
     // read of it, even when that is nothing.
-    return SaveToFile(GetDataFilePath("LorvoCal.bin", 1), nullptr, !m_damagedDataFile);
+    const bool ok = WriteRecords(GetDataFilePath("LorvoCal.bin", 1), nullptr, !m_damagedDataFile, reportFailure);
+    m_saving = false;
+    if (ok)
+        m_savedChanges = changes;
+    m_saveFailureShown = !ok;
+    return ok;
+}
+
+void All_Appointments::NoteChange()
+{
+    ++m_changes;
+    if (m_changeScopes == 0)
+        ArmSaveTimer();
+}
+
+void All_Appointments::ArmSaveTimer()
+{
+    // Only the program's one store saves to the data file. Without a timer
+    // the changes wait for the exit or the 3-hour save.
+    if (HasStoreHost() && TheStore() == this)
+        TheStoreHost().ArmSaveTimer(kSavePauseMs);
+}
+
+void All_Appointments::OnSaveTimer()
+{
+    if (!HasUnsavedChanges() || m_saving)
+        return;
+    // A failure already told stays quiet until a save works again.
+    SaveDataFile(!m_saveFailureShown);
+}
+
+void SaveTimerProc()
+{
+    if (All_Appointments* store = TheStore())
+        store->OnSaveTimer();
 }
 
 void All_Appointments::RememberUnreadable(const std::string& path, bool busy)
@@ -158,6 +210,7 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     recordsRead = 0;
     if (tally)
         *tally = LoadTally();
+    ChangeScope changes(*this);
     StoreHost& host = TheStoreHost();
     if (!host.PathExists(path))
         return LoadResult::Missing;
@@ -207,6 +260,7 @@ int All_Appointments::MergeRecords(const std::string& bytes) { return MergeRecor
 
 int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skipped)
 {
+    ChangeScope changes(*this);
     const std::size_t count = size / kAppointmentRecordSize;  // a partial tail is ignored
     const unsigned char* bytes = reinterpret_cast<const unsigned char*>(data);
     AppointmentFields f;
@@ -250,6 +304,8 @@ bool All_Appointments::AddFromFields(const AppointmentFields& f, const Appointme
 
     if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
         const bool changed = MergeText(existing->m_text, texts.text, kMergedTextLimit);
+        if (changed)
+            NoteChange();
         if (textMerged)
             *textMerged = changed;
         return false;

@@ -90,6 +90,7 @@ int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMe
     // reading costs more than the rest of a line's import, and nothing here
     // shows a window, so the reading does not go stale.
     const int64_t now = host.NowSeconds();
+    ChangeScope changes(*this);
     int added = 0, merged = 0;
     const int lines
         = ForEachOldTextLine(bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged, now); });

@@ -14,6 +14,7 @@ void An_Appointment::SetReminder(const ReminderSettings& reminder)
     m_remindOn = reminder.on;
     m_remindDayBefore = reminder.dayBefore;
     m_noHighlight = reminder.noHighlight;
+    m_store->NoteChange();
 }
 
 void An_Appointment::ScheduleReminder() { ArmReminder(RecomputeTime()); }

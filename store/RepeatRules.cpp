@@ -112,6 +112,7 @@ void An_Appointment::SetRepeat(int kind, const std::string& ordinal, const std::
     m_ordinal = ordinal;
     m_weekday = weekday;
     m_originalDay = seriesDay;
+    m_store->NoteChange();
 }
 
 int32_t An_Appointment::NextOccurrence() const
@@ -138,6 +139,7 @@ void An_Appointment::GenerateRepeats()
     if (m_repeatUntil < 1 || m_repeatKind < kRepeatDaily || m_repeatKind > kRepeatYearly)
         return;
     All_Appointments& store = *m_store;
+    All_Appointments::ChangeScope changes(store);
     const int seriesDay = m_originalDay;
     const An_Appointment* previous = this;
     for (int made = 0; made < kMaxCopies; ++made) {

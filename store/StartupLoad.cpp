@@ -25,6 +25,7 @@ void ReportClockOutside()
 bool All_Appointments::LoadAtStartup()
 {
     StoreHost& host = TheStoreHost();
+    ChangeScope changes(*this);
     const std::string path = GetDataFilePath("LorvoCal.bin", 0);
     const bool clockKept = ClockInKeptRange(host.NowSeconds());
     if (!clockKept)
@@ -56,6 +57,10 @@ bool All_Appointments::LoadAtStartup()
         } else if (loaded == LoadResult::Loaded && copy) {
             copy->Commit();
         }
+        // Read from the file the saves write, the entries are no change; read
+        // from a file found elsewhere, they reach the data folder soon.
+        if (path == GetDataFilePath("LorvoCal.bin", 1))
+            ForgetChanges();
         return true;
     }
     std::string working = WorkingFolderPath();

@@ -131,6 +131,10 @@ public:
     // store::ReminderTimerProc(id) (store/TimerIds.h) for ids armed here.
     virtual bool ArmTimer(unsigned id, std::uint32_t periodMs) = 0;
     virtual void DisarmTimer(unsigned id) = 0;
+    // The store's save timer (kSaveTimerId, store/TimerIds.h): fires once,
+    // periodMs from now, and the host then calls store::SaveTimerProc().
+    // False when it could not be armed.
+    virtual bool ArmSaveTimer(std::uint32_t periodMs) = 0;
 
     // --- user interface
     // A modal message box captioned with the application title; flags are

@@ -112,6 +112,7 @@ bool All_Appointments::ImportSyncFile()
     // sorted into place once, after the last line. Until then a line finds
     // the entry of its slot through the date index, which needs no order.
     const int64_t now = host.NowSeconds();
+    ChangeScope changes(*this);
     bool added = false;
     ForEachSyncImportLine(bytes, [this, now, &added](const std::string& line) {
         SyncImportFields f;
@@ -121,7 +122,8 @@ bool All_Appointments::ImportSyncFile()
         if (!ParseSyncImportLine(line, f) || !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
             return;
         if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
-            MergeText(existing->m_text, f.text, 0);
+            if (MergeText(existing->m_text, f.text, 0))
+                NoteChange();
             return;
         }
         An_Appointment* entry = new An_Appointment(*this);

@@ -8,9 +8,16 @@
 
 namespace store {
 
+// The store's save after a pause in the changes (StoreHost::ArmSaveTimer).
+constexpr unsigned kSaveTimerId = 3500;
+// The pause in the changes after which the appointments and the to-do lists
+// are written.
+constexpr unsigned kSavePauseMs = 2500;
+
 class TimerIdAllocator {
 public:
-    // The fixed timers of the main frame and the ids their arming retries.
+    // The fixed timers of the main frame and the ids their arming retries,
+    // and the store's save timer.
     static bool IsFixedId(unsigned id);
 
     // A fresh id, held until Release. Ids count upwards from 3 and are not
@@ -32,5 +39,8 @@ TimerIdAllocator& TheTimerIds();
 // Called by the host when a reminder timer armed through StoreHost::ArmTimer
 // fires.
 void ReminderTimerProc(unsigned id);
+// Called by the host when the save timer fires: the store's changes reach
+// the data file.
+void SaveTimerProc();
 
 }  // namespace store

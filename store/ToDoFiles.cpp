@@ -142,6 +142,17 @@ bool ToDoLists::Save(StoreHost& host) const
     return allWritten;
 }
 
+bool ToDoLists::SaveChanges(StoreHost& host)
+{
+    if (!HasUnsavedChanges())
+        return true;
+    const unsigned changes = m_changes;
+    if (!Save(host))
+        return false;
+    m_savedChanges = changes;
+    return true;
+}
+
 std::string ToDoLists::UnreadableMessage() const
 {
     std::string files;

@@ -75,6 +75,12 @@ public:
     // was; a list the user has filled since is written. False when a file
     // that should have been written was not.
     bool Save(StoreHost& host) const;
+    // A row changed: the files no longer hold the lists.
+    void NoteChange() { ++m_changes; }
+    bool HasUnsavedChanges() const { return m_changes != m_savedChanges; }
+    // Save, when something changed since the last good save; a failure
+    // keeps the changes for the next try. True when nothing is left unsaved.
+    bool SaveChanges(StoreHost& host);
 
     ToDoRows& operator[](int list) { return m_rows[Index(list)]; }
     const ToDoRows& operator[](int list) const { return m_rows[Index(list)]; }
@@ -91,6 +97,8 @@ private:
     std::array<ToDoRows, kToDoListCount> m_rows{};
     std::array<ToDoListLoad, kToDoListCount> m_result{{ToDoListLoad::Read, ToDoListLoad::Read, ToDoListLoad::Read}};
     std::array<std::string, kToDoListCount> m_unreadablePath{};
+    unsigned m_changes = 0;
+    unsigned m_savedChanges = 0;
 };
 
 }  // namespace store

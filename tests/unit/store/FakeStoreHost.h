@@ -274,6 +274,26 @@ public:
         timers.erase(id);
         disarmed.push_back(id);
     }
+    bool ArmSaveTimer(std::uint32_t periodMs) override
+    {
+        if (!saveTimerWorks)
+            return false;
+        saveTimerPeriod = periodMs;
+        ++saveTimerArmings;
+        return true;
+    }
+    // Fires the armed save timer once, as the main frame's window would.
+    bool FireSaveTimer()
+    {
+        if (saveTimerPeriod == 0)
+            return false;
+        saveTimerPeriod = 0;
+        SaveTimerProc();
+        return true;
+    }
+    std::uint32_t saveTimerPeriod = 0;  // 0: not armed
+    int saveTimerArmings = 0;
+    bool saveTimerWorks = true;
 
     int ShowMessage(const std::string& text, unsigned flags) override
     {

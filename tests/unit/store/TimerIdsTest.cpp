@@ -20,7 +20,7 @@ TEST(TimerIds, SkipFixedIdsTheirRetryRangesAndIdsInUse)
         EXPECT_FALSE(TimerIdAllocator::IsFixedId(id)) << id;
         EXPECT_NE(id, 0u);
     }
-    const unsigned fixed[] = {3000, 3009, 3444, 3453, 3488, 3489, 3490, 3498, 6969, 7979};
+    const unsigned fixed[] = {3000, 3009, 3444, 3453, 3488, 3489, 3490, 3498, kSaveTimerId, 6969, 7979};
     for (unsigned id : fixed)
         EXPECT_TRUE(TimerIdAllocator::IsFixedId(id)) << id;
     EXPECT_FALSE(TimerIdAllocator::IsFixedId(2999));
