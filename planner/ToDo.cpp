@@ -1,6 +1,7 @@
 #include "planner/ToDo.h"
 
 #include <cstring>
+#include <utility>
 
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
@@ -11,6 +12,7 @@
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
+#include "store/TimerIds.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ToDo)
 
@@ -21,6 +23,9 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL;  // 0x400
 constexpr DWORD kClipboardEditStyle = WS_CHILD | ES_MULTILINE;          // 0x40000004
 
 ToDo* g_toDoWindow = nullptr;
+
+// The window's own timer: the lists' save after a pause in the changes.
+constexpr UINT_PTR kSaveListsTimer = 1;
 
 }  // namespace
 
@@ -203,9 +208,37 @@ std::string ToDo::EditorText() const { return m_editor ? m_editor->GetText() : s
 
 void ToDo::StoreEditorText()
 {
-    if (m_editor && m_selectedRow >= 0)
-        CurrentRows()[m_selectedRow].text = store::CutToDoText(EditorText());
+    if (!m_editor || m_selectedRow < 0)
+        return;
+    std::string text = store::CutToDoText(EditorText());
+    std::string& row = CurrentRows()[m_selectedRow].text;
+    // Opening the editor sets the row's own text again.
+    if (row == text)
+        return;
+    row = std::move(text);
+    ListsChanged();
 }
+
+void ToDo::ListsChanged()
+{
+    m_lists.NoteChange();
+    // Armed again at every change: one save once the typing pauses.
+    SetTimer(kSaveListsTimer, store::kSavePauseMs);
+}
+
+void ToDo::OnTimer(UINT_PTR id)
+{
+    if (id != kSaveListsTimer) {
+        ui::MenuLookFrame::OnTimer(id);
+        return;
+    }
+    KillTimer(kSaveListsTimer);
+    // Not reported, as at the close; what failed is tried again at the next
+    // change or the close.
+    m_lists.SaveChanges(store::TheStoreHost());
+}
+
+void ToDo::SaveLists() { m_lists.Save(store::TheStoreHost()); }
 
 void ToDo::SelectNextEntry()
 {

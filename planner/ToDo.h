@@ -1,7 +1,8 @@
 // The to-do list: a small frame window showing one of three lists
 // ("Personal", "Work", "Other") as 22 coloured rows, with an in-place row
 // editor whose every change is kept in the row at once. The lists are read
-// when the window opens and written to their files when it closes.
+// when the window opens and written to their files a few seconds after the
+// changes pause, and when it closes.
 #pragma once
 
 #include <windows.h>
@@ -52,6 +53,8 @@ public:
     void SelectNextEntry();
     void SelectPreviousEntry();
     void OnCloseWindow();
+    // Writes the three list files now (the system's end of the session).
+    void SaveLists();
 
     // Commands of menu 119; the main frame's keys reach the editing ones and
     // Schedule while this window is active.
@@ -94,6 +97,7 @@ protected:
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
     void OnMove(int x, int y) override;
     void OnDestroy() override;
+    void OnTimer(UINT_PTR id) override;
 
 private:
     void ShowList(int list);
@@ -108,6 +112,8 @@ private:
     HFONT RowFont() const { return m_ownFont ? m_ownFont.Get() : m_font.Get(); }
     int WindowHeight() const;
     void TellUnreadableFiles();
+    // A row changed: the lists are written once the changes pause.
+    void ListsChanged();
 
     // A copy of the month view's font: the month view replaces (and deletes)
     // its own when the main window is resized.

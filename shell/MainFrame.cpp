@@ -10,6 +10,7 @@
 #include "fw/win/Seams.h"
 #include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
+#include "planner/EditView.h"
 #include "planner/ToDo.h"
 #include "planner/ViewWeek.h"
 #include "planner/ViewYear.h"
@@ -251,10 +252,15 @@ void CMainFrame::OnEndSession(bool ending)
 {
     // The system ends the process after this message without destroying
     // the windows: save now what the exit would save, the entries being
-    // edited in open day planners included.
+    // edited in open day planners, the notes shown and the to-do lists
+    // included.
     if (ending) {
+        if (EditView* notes = TheNotesWindow())
+            notes->SaveNotes();
         if (MonthView())
             MonthView()->DayPlanners().CloseAll();
+        if (ToDo* toDo = TheToDoWindow())
+            toDo->SaveLists();
         SaveAtExit();
         store::SaveSettings();
     }

@@ -1,0 +1,142 @@
+// What is typed reaches the disk a few seconds after the typing pauses, with
+// the program still running: an entry committed with Enter in today's day
+// planner, a to-do row committed with Enter. The end of the session writes
+// the to-do lists and the notes shown, without a pause.
+#include <string>
+
+#include "planner/AppointBook2.h"
+#include "planner/EditBox.h"
+#include "planner/EditView.h"
+#include "planner/PlannerHost.h"
+#include "planner/ToDo.h"
+#include "res/resource.h"
+#include "shell/LorvoCalView.h"
+#include "store/TimerIds.h"
+#include "tests/gui/harness/Harness.h"
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+namespace {
+
+class SaveAfterChange : public shelltest::ShellMainTest {
+protected:
+    // Characters as the keyboard's translation gives them, then Enter, all
+    // through the message loop.
+    static void TypeInto(HWND edit, const std::string& text)
+    {
+        for (char c : text)
+            PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+        gui::PumpPending();
+    }
+    static void Enter(HWND edit)
+    {
+        gui::PostKey(VK_RETURN, edit);
+        gui::PumpPending();
+    }
+    AppointBook2* OpenTodaysPlanner()
+    {
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODAY, 0);
+        AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
+        if (!planner)
+            return nullptr;
+        UpdateWindow(planner->Handle());  // its first paint opens the editor
+        gui::PumpPending();
+        return planner->m_editor ? planner : nullptr;
+    }
+    ToDo* OpenToDoList()
+    {
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+        ToDo* toDo = TheToDoWindow();
+        if (!toDo)
+            return nullptr;
+        UpdateWindow(toDo->Handle());
+        gui::PumpPending();
+        return toDo->m_editor ? toDo : nullptr;
+    }
+    bool FileHolds(const std::string& name, const std::string& text) const
+    {
+        return shelltest::ReadFileBytes(DataPath(name)).find(text) != std::string::npos;
+    }
+    // Runs the message loop until the file holds the text; the time it took
+    // in ms, or -1 when it did not within the time given.
+    long WaitForFile(const std::string& name, const std::string& text, DWORD timeoutMs)
+    {
+        const DWORD start = GetTickCount();
+        if (!gui::PumpUntil([&] { return FileHolds(name, text); }, timeoutMs))
+            return -1;
+        return static_cast<long>(GetTickCount() - start);
+    }
+};
+
+TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const int hour = planner->m_topHour + planner->m_editRow;
+    TypeInto(planner->m_editor->Handle(), "Check the tyres");
+    EXPECT_FALSE(FileHolds("LorvoCal.bin", "Check the tyres")) << "no save while typing";
+    Enter(planner->m_editor->Handle());
+    ASSERT_NE(m_frame->m_store.FindAt(2024, 3, 15, hour, 0), nullptr) << "Enter committed the slot";
+    EXPECT_FALSE(FileHolds("LorvoCal.bin", "Check the tyres")) << "the save waits for the pause";
+
+    const long waited = WaitForFile("LorvoCal.bin", "Check the tyres", 3 * store::kSavePauseMs);
+    ASSERT_GE(waited, 0) << "LorvoCal.bin did not get the entry while the program ran";
+    EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
+    EXPECT_EQ(shelltest::ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
+    EXPECT_FALSE(m_frame->m_store.HasUnsavedChanges());
+    EXPECT_TRUE(IsWindow(planner->Handle())) << "the planner stays open";
+    EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+}
+
+TEST_F(SaveAfterChange, AToDoRowCommittedWithEnterIsOnDiskAfterThePause)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    ToDo* toDo = OpenToDoList();
+    ASSERT_NE(toDo, nullptr);
+    ASSERT_TRUE(shelltest::FileExists(DataPath("per.bin"))) << "made at the first opening";
+    TypeInto(toDo->m_editor->Handle(), "Buy stamps");
+    Enter(toDo->m_editor->Handle());
+    EXPECT_EQ(toDo->m_selectedRow, 1) << "Enter moved on to the next row";
+    EXPECT_FALSE(FileHolds("per.bin", "Buy stamps")) << "the save waits for the pause";
+
+    const long waited = WaitForFile("per.bin", "Buy stamps", 3 * store::kSavePauseMs);
+    ASSERT_GE(waited, 0) << "per.bin did not get the row while the list stayed open";
+    EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
+    EXPECT_EQ(shelltest::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
+    EXPECT_EQ(TheToDoWindow(), toDo) << "the list stays open";
+}
+
+TEST_F(SaveAfterChange, TheEndOfTheSessionWritesTheToDoListsAndTheNotesShown)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    ToDo* toDo = OpenToDoList();
+    ASSERT_NE(toDo, nullptr);
+    TypeInto(toDo->m_editor->Handle(), "Pay the rent");
+
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
+    gui::PumpPending();
+    EditView* notes = TheNotesWindow();
+    ASSERT_NE(notes, nullptr);
+    PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    gui::PumpPending();
+    ASSERT_NE(notes->Editor(), nullptr) << "a click edits the notes";
+    TypeInto(notes->Editor(), "Bring the charger");
+    const std::string notesPath = notes->Path();
+    ASSERT_FALSE(notesPath.empty());
+
+    // No pause: the session ends at once.
+    gui::MessageScript noBoxes;
+    HWND frame = m_frame->Handle();
+    SendMessageA(frame, WM_QUERYENDSESSION, 0, 0);
+    SendMessageA(frame, WM_ENDSESSION, TRUE, 0);
+
+    EXPECT_TRUE(FileHolds("per.bin", "Pay the rent"));
+    EXPECT_EQ(shelltest::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
+    EXPECT_NE(shelltest::ReadFileBytes(notesPath).find("Bring the charger"), std::string::npos) << notesPath;
+    EXPECT_TRUE(IsWindow(frame)) << "the system ends the process; the windows stay until then";
+}
+
+}  // namespace
