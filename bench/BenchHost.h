@@ -4,7 +4,9 @@
 // the working folder set once.
 #pragma once
 
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -28,9 +30,26 @@ public:
     }
     bool WriteFileSafely(const std::string& path, const std::string& bytes) override
     {
+        if (!diskFolder.empty())
+            return WriteToDisk(bytes);
         files[Resolve(path)] = bytes;
         return true;
     }
+    // With diskFolder set, a safe write goes to a real file there as the
+    // program's writer does it: a temporary file, one write, a flush to the
+    // disk, a close and a rename over the target.
+    bool WriteToDisk(const std::string& bytes)
+    {
+        const std::string temp = diskFolder + "/LorvoCal.bin.tmp", target = diskFolder + "/LorvoCal.bin";
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0)
+            return false;
+        bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        ok = ::fsync(fd) == 0 && ok;
+        ok = ::close(fd) == 0 && ok;
+        return ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    }
+    std::string diskFolder;
     bool ShellOpen(const std::string&, const std::string&, const std::string&) override { return true; }
     // As a read from the system's cache: each piece is copied into one
     // buffer, and the file is never held twice.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "planner/layout/YearGrid.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/TimerIds.h"
 
 namespace store {
 namespace {
@@ -183,6 +185,45 @@ BENCHMARK(BM_Expand1000)
     ->Args({1, 0})
     ->Args({0, 1})
     ->Args({1, 1})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The save after a pause in the changes at 100,000 entries: every record
+// encoded into one buffer and handed to the host's safe writer, kept in
+// memory (arg 0) or written to a real file with its flush and rename
+// (arg 1, in the benchmark's working folder). The first is what the window
+// waits for on any disk; the second adds this machine's disk.
+void BM_Save100k(benchmark::State& state)
+{
+    BenchWorld& w = TheWorld();
+    std::unique_ptr<All_Appointments> s = LoadedStore();
+    char folder[] = "save-bench-XXXXXX";
+    const bool disk = state.range(0) != 0;
+    if (disk && !::mkdtemp(folder)) {
+        state.SkipWithError("no folder for the file");
+        return;
+    }
+    w.host.diskFolder = disk ? folder : "";
+    for (auto _ : state) {
+        s->NoteChange();
+        const auto start = std::chrono::steady_clock::now();
+        SaveTimerProc();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["unsaved_after"] = s->HasUnsavedChanges() ? 1 : 0;
+    if (disk) {
+        ::unlink((std::string(folder) + "/LorvoCal.bin").c_str());
+        ::rmdir(folder);
+    }
+    w.host.diskFolder.clear();
+    s.reset();
+    SetTheStore(nullptr);
+}
+BENCHMARK(BM_Save100k)
+    ->ArgNames({"disk"})
+    ->Arg(0)
+    ->Arg(1)
     ->Iterations(20)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
