@@ -13,6 +13,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
+#include "fw/win/OnScreen.h"
 #include "planner/DayPlannerLinks.h"
 #include "planner/DayPlannerList.h"
 #include "planner/DayPlannerStore.h"
@@ -105,8 +106,9 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
         if (oldest != this && open.At(1) && IsWindow(oldest->Handle()))
             otherAtCascade = oldest->WindowRect().left == planner::CascadedX(saved);
     }
-    planner::PlannerPoint at = planner::PlaceNewPlanner(saved, otherAtCascade, screenWidth, screenHeight);
-    SetWindowPos(Handle(), HWND_TOP, at.x, at.y, PlannerWidth(), PlannerHeight(), SWP_SHOWWINDOW);
+    const planner::PlannerPoint at = planner::PlaceNewPlanner(saved, otherAtCascade, screenWidth, screenHeight);
+    const POINT onScreen = fw::PlaceOnScreen(at.x, at.y, PlannerWidth(), PlannerHeight());
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, PlannerWidth(), PlannerHeight(), SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)
@@ -233,6 +235,8 @@ void AppointBook2::SavePosition()
         --m_movesToSkip;
         return;
     }
+    if (!fw::HasPositionToKeep(Handle()))
+        return;
     RECT r = WindowRect();
     store::TheSettings().DayPlannerPos = {r.left, r.top};
 }

@@ -6,6 +6,7 @@
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
+#include "fw/win/OnScreen.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
 #include "planner/ToDoRules.h"
@@ -84,7 +85,8 @@ bool ToDo::Create(HFONT monthViewFont, HDC dc)
 
     const planner::ToDoPoint at = planner::PlaceToDoWindow(
         planner::ToDoPoint{settings.ToDoPos.left, settings.ToDoPos.top}, GetDeviceCaps(dc, VERTRES), WindowHeight());
-    SetWindowPos(Handle(), HWND_TOP, at.x, at.y, m_rowWidth + 11, WindowHeight(), SWP_SHOWWINDOW);
+    const POINT onScreen = fw::PlaceOnScreen(at.x, at.y, m_rowWidth + 11, WindowHeight());
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, m_rowWidth + 11, WindowHeight(), SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_TODO), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)
@@ -289,6 +291,8 @@ void ToDo::OnKeyDown(UINT vk, UINT repeat, UINT flags)
 
 void ToDo::OnMove(int, int)
 {
+    if (!fw::HasPositionToKeep(Handle()))
+        return;
     const RECT r = WindowRect();
     store::TheSettings().ToDoPos.left = r.left;
     store::TheSettings().ToDoPos.top = r.top;

@@ -8,6 +8,7 @@
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
+#include "fw/win/OnScreen.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerList.h"
 #include "planner/DayPlannerStore.h"
@@ -71,7 +72,8 @@ bool ViewYear::Create(HDC dc, int year)
         x = desktop.left + (desktop.right - desktop.left - width) / 2;
         y = desktop.top + (desktop.bottom - desktop.top - height) / 2;
     }
-    SetWindowPos(Handle(), HWND_TOP, x, y, width, height, SWP_HIDEWINDOW);
+    const POINT onScreen = fw::PlaceOnScreen(x, y, width, height);
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, width, height, SWP_HIDEWINDOW);
     ShowWindow(Handle(), SW_SHOW);
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_YEAR), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)
@@ -251,6 +253,8 @@ void ViewYear::OnKeyDown(UINT vk, UINT repeat, UINT flags)
 void ViewYear::OnMove(int x, int y)
 {
     ui::MenuLookFrame::OnMove(x, y);
+    if (!fw::HasPositionToKeep(Handle()))
+        return;
     const RECT r = WindowRect();
     store::TheSettings().YearViewPos.left = r.left;
     store::TheSettings().YearViewPos.top = r.top;

@@ -2,6 +2,7 @@
 
 #include "fw/core/Format.h"
 #include "fw/win/App.h"
+#include "fw/win/OnScreen.h"
 
 namespace fw {
 
@@ -35,8 +36,12 @@ bool PrintJobStatus::Create(HWND owner, const std::string& documentName, const s
     AdjustWindowRectEx(&frame, style, FALSE, WS_EX_DLGMODALFRAME);
     const int cx = frame.right - frame.left;
     const int cy = frame.bottom - frame.top;
-    const int x = (around.left + around.right - cx) / 2;
-    const int y = (around.top + around.bottom - cy) / 2;
+    // Centred on its owner, but wholly on the screen: an owner near an
+    // edge would push it off.
+    const POINT at
+        = PlaceOnScreen((around.left + around.right - cx) / 2, (around.top + around.bottom - cy) / 2, cx, cy);
+    const int x = at.x;
+    const int y = at.y;
     // A dialog's face colour behind the texts.
     RegisterWindowClass(kStatusClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     if (!CreateEx(WS_EX_DLGMODALFRAME, kStatusClass, App::Title().c_str(), style, x, y, cx, cy, owner))

@@ -248,6 +248,26 @@ TEST(PrintJob, CancelInTheStatusWindowStopsAfterThePageBeingPrinted)
     EXPECT_EQ(nullptr, fw::CurrentPrintStatusWindow());
 }
 
+TEST(PrintJob, TheStatusWindowStandsWhollyOnTheScreenBesideAnOwnerAtItsEdge)
+{
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    // Owners partly past the left and the bottom edge: centred on them, the
+    // status window would stand partly off the screen.
+    const POINT owners[] = {{-150, 100}, {100, static_cast<int>(work.bottom) - 60}};
+    for (const POINT& at : owners) {
+        Owner owner;
+        SetWindowPos(owner, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        gui::ScriptedSeams seams;
+        seams.printers.push_back({true});
+        PagesView view(owner, 1);
+        ::testing::AssertionResult onScreen = ::testing::AssertionFailure() << "no page printed";
+        view.onPage = [&](UINT) { onScreen = gui::WhollyOnScreen(fw::CurrentPrintStatusWindow()); };
+        EXPECT_EQ(fw::PrintOutcome::Printed, fw::RunPrintJob(view, "doc", owner));
+        EXPECT_TRUE(onScreen) << at.x << ", " << at.y;
+    }
+}
+
 TEST(PrintJob, TheStatusWindowsCloseBoxCancelsToo)
 {
     Owner owner;

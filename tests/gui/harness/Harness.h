@@ -5,6 +5,7 @@
 
 #include "tests/gui/harness/DialogScript.h"
 #include "tests/gui/harness/MessageScript.h"
+#include "tests/gui/harness/OnScreen.h"
 #include "tests/gui/harness/Png.h"
 #include "tests/gui/harness/PopupMenu.h"
 #include "tests/gui/harness/Pump.h"

@@ -241,11 +241,52 @@ TEST_F(ToDoWindow, ThePositionIsKeptAndAnUnsetPositionOpensNearTheBottomLeftCorn
     EXPECT_EQ(r.top, std::max<long>(0, GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top) - 50));
     CloseWindow();
 
+    // A window opens wholly on the screen, whatever was stored.
     store::TheSettings().ToDoPos = {-20, -20};
     toDo = Open();
     r = toDo->WindowRect();
-    EXPECT_EQ(r.left, -20);
+    EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, 0);
+}
+
+TEST_F(ToDoWindow, AStoredPositionOffTheScreenOpensWhollyOnIt)
+{
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const struct {
+        const char* what;
+        int x, y;
+    } cases[] = {
+        {"left of the screen", -300, 100},
+        {"below and right of it", 5000, 3000},
+        {"the parked spot of a minimised window", -32000, -32000},
+        {"half past the right edge", static_cast<int>(work.right) - 50, 100},
+    };
+    for (const auto& c : cases) {
+        store::TheSettings().ToDoPos = {c.x, c.y};
+        ToDo* toDo = Open();
+        EXPECT_TRUE(gui::WhollyOnScreen(toDo->Handle())) << c.what;
+        CloseWindow();
+    }
+}
+
+TEST_F(ToDoWindow, AMinimisedListKeepsThePositionItHadBefore)
+{
+    ToDo* toDo = Open();
+    SetWindowPos(toDo->Handle(), nullptr, 150, 70, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(toDo->Handle(), SW_MINIMIZE);
+    gui::PumpPending();
+    ASSERT_TRUE(IsIconic(toDo->Handle()));
+    EXPECT_EQ(store::TheSettings().ToDoPos.left, 150);
+    EXPECT_EQ(store::TheSettings().ToDoPos.top, 70);
+    CloseWindow();
+    EXPECT_EQ(store::TheSettings().ToDoPos.left, 150) << "not the parked spot (-32000, -32000)";
+    EXPECT_EQ(store::TheSettings().ToDoPos.top, 70);
+
+    toDo = Open();
+    const RECT r = toDo->WindowRect();
+    EXPECT_EQ(r.left, 150);
+    EXPECT_EQ(r.top, 70);
 }
 
 TEST_F(ToDoWindow, QuickHintsRunWithTheWindowDisabled)

@@ -152,6 +152,13 @@ TEST_F(YearView, SavedPositionRules)
     GetWindowRect(Year(), &r);
     GetWindowRect(GetDesktopWindow(), &desktop);
     EXPECT_NEAR((r.left + r.right) / 2, (desktop.left + desktop.right) / 2, 1);
+    Key(Year(), VK_ESCAPE);
+
+    // A stored top below the screen opens the view wholly on it.
+    store::TheSettings().YearViewPos = store::WindowPosition{2400, 3000};
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    EXPECT_TRUE(gui::WhollyOnScreen(Year()));
 }
 
 constexpr char kFirstQuestion[]
