@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerLinks.h"
@@ -11,6 +12,7 @@
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
+#include "store/KeptRange.h"
 
 namespace {
 constexpr DWORD kEditorStyle = 0x40010084;  // child, tab stop, multi-line, auto horizontal scroll
@@ -152,6 +154,9 @@ void AppointBook2::CommitEntry()
             store.NoteChange();
         }
         m_editorHadEntry = true;
+    } else if (!text.empty() && !store::IsKeptSlot(m_year, m_month, m_day, hour, minute)) {
+        // The next save would drop it without a word.
+        fw::ShowMessage(store::kNotKeptDateMessage, MB_OK | MB_ICONINFORMATION);
     } else if (!text.empty()) {
         store::An_Appointment* created = new store::An_Appointment();  // joins the store
         created->SetDateTimeText(m_year, m_month, m_day, hour, minute, text);

@@ -4,6 +4,7 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
+#include "planner/layout/YearGrid.h"
 
 namespace planner {
 
@@ -166,7 +167,7 @@ bool StepPlannerDate(const PlannerDate& from, int direction, PlannerDate& to)
     int64_t days = fw::civil::DaysFromCivil(from.year, from.month, from.day) + (direction < 0 ? -1 : 1);
     PlannerDate next;
     fw::civil::CivilFromDays(days, next.year, next.month, next.day);
-    if (next.year < 1970 || next.year > 2036)
+    if (next.year < kFirstShownYear || next.year > kLastShownYear)
         return false;
     to = next;
     return true;

@@ -7,12 +7,15 @@
 
 #include "fw/win/ActiveWindowRoutes.h"
 #include "fw/win/App.h"
+#include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
+#include "fw/win/OnScreen.h"
 #include "planner/ClipboardText.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/PlannerHost.h"
 #include "planner/ScrollBarCode.h"
 #include "res/resource.h"
+#include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
 
@@ -43,6 +46,7 @@ bool ViewWeek::Create(HDC dc, int year, int month, int day)
 {
     if (!planner::WeekStartOf(year, month, day, European(), m_firstDay))
         return false;
+    m_firstDay = planner::NearestKeptWeek(m_firstDay);
     const store::SettingsRecord& settings = store::TheSettings();
     if (settings.PlannerFont.lfHeight != 0) {
         LOGFONTA lf;
@@ -50,7 +54,7 @@ bool ViewWeek::Create(HDC dc, int year, int month, int day)
         m_font = fw::Font(lf);
     }
     {
-        fw::SelectGuard keep(dc, m_font.Get());
+        fw::SelectGuard keep(dc, ScreenFont());
         Measure(dc);
     }
     m_caption = planner::WeekCaption(m_firstDay, European());
@@ -68,8 +72,9 @@ bool ViewWeek::Create(HDC dc, int year, int month, int day)
 
     const planner::WindowBox box
         = planner::PlaceWeekView(settings.WeekViewPos.left, settings.WeekViewPos.top, m_metrics,
-                                 GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
-    SetWindowPos(Handle(), HWND_TOP, box.x, box.y, box.width, box.height, SWP_SHOWWINDOW);
+                                 GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), FrameHeight());
+    const POINT onScreen = fw::PlaceOnScreen(box.x, box.y, box.width, box.height);
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, box.width, box.height, SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_WEEK), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)
@@ -86,6 +91,16 @@ void ViewWeek::Measure(HDC dc)
     m_metrics.timeWidth = time.cx + 4;
     m_metrics.lineHeight = time.cy + 4;
     m_metrics.textWidth = letters.cx + 4;
+}
+
+HFONT ViewWeek::ScreenFont() const { return m_font.Get() ? m_font.Get() : planner::ThePlannerHost().MonthViewFont(); }
+
+int ViewWeek::FrameHeight() const
+{
+    // The menu bar is attached at the first paint; room is kept for it now.
+    RECT r{0, 0, 100, 100};
+    AdjustWindowRectEx(&r, kWeekViewStyle, TRUE, 0);
+    return r.bottom - r.top - 100 + 1;  // and the first line's top pixel
 }
 
 void ViewWeek::SetScrollBar(bool redraw)
@@ -107,19 +122,23 @@ void ViewWeek::GoToDate(int year, int month, int day)
     planner::DayNumber first = 0;
     if (!planner::WeekStartOf(year, month, day, European(), first))
         return;
-    m_firstDay = first;
-    m_scrollPos = 1;
-    SetScrollBar(true);
-    m_caption = planner::WeekCaption(m_firstDay, European());
-    SetText(m_caption);
-    Invalidate();
+    ShowWeek(planner::NearestKeptWeek(first));
 }
 
 void ViewWeek::MoveWeeks(int direction)
 {
+    // At either end of the kept dates the view stays where it is, as the
+    // year view does at its ends.
+    const planner::DayNumber first = m_firstDay + 7 * direction;
+    if (planner::WeekHoldsKeptDay(first))
+        ShowWeek(first);
+}
+
+void ViewWeek::ShowWeek(planner::DayNumber first)
+{
+    m_firstDay = first;
     m_scrollPos = 1;
     SetScrollBar(true);
-    m_firstDay += 7 * direction;
     m_caption = planner::WeekCaption(m_firstDay, European());
     SetText(m_caption);
     Invalidate();
@@ -217,7 +236,14 @@ void ViewWeek::OnLButtonDown(UINT flags, POINT pt)
     for (int i = 0; i < m_daysShown; ++i) {
         if (m_dayBottoms[i] > pt.y) {
             const planner::CalendarDate d = planner::DateOfDay(m_firstDay + i);
-            planner::ThePlannerHost().OpenDayPlanner(d.year, d.month, d.day);
+            if (planner::IsKeptDay(m_firstDay + i)) {
+                planner::ThePlannerHost().OpenDayPlanner(d.year, d.month, d.day);
+            } else {
+                // A planner there could take entries that the next save
+                // drops.
+                fw::ModalGuard guard(*this);
+                fw::ShowMessage(store::kNotKeptDateMessage, MB_OK | MB_ICONINFORMATION);
+            }
             break;
         }
     }
@@ -263,6 +289,8 @@ void ViewWeek::OnVScroll(UINT code, UINT pos, HWND scrollBar)
 void ViewWeek::OnMove(int x, int y)
 {
     ui::MenuLookFrame::OnMove(x, y);
+    if (!fw::HasPositionToKeep(Handle()))
+        return;
     const RECT r = WindowRect();
     store::TheSettings().WeekViewPos.left = r.left;
     store::TheSettings().WeekViewPos.top = r.top;

@@ -88,6 +88,14 @@ private:
     void SetScrollBar(bool redraw);
     // Measures the font selected in dc.
     void Measure(HDC dc);
+    // The font of the screen: the view's own, else the month view's. The
+    // window is sized, paged and painted in its lines.
+    HFONT ScreenFont() const;
+    // What the caption, the menu bar and the borders add to the lines.
+    int FrameHeight() const;
+    // Shows the week that starts on first, kept within the dates the file
+    // keeps.
+    void ShowWeek(planner::DayNumber first);
     planner::WeekLayout CurrentLayout();
     void DrawScreen(fw::DC& dc, HFONT font);
     void DrawPage(fw::DC& dc, int page);

@@ -38,7 +38,7 @@ void ViewWeek::DrawScreen(fw::DC& dc, HFONT font)
     const store::SettingsRecord& s = store::TheSettings();
     dc.FillSolidRect(0, 0, kRuleWidth, 6400, Colour(s.ColorBackground));
     if (!font)
-        font = planner::ThePlannerHost().MonthViewFont();
+        font = ScreenFont();
     fw::SelectGuard keep(dc, font);
     Measure(dc);
     dc.SetTextColor(Colour(s.ColorText));

@@ -12,6 +12,7 @@
 #include "fw/win/Seams.h"
 #include "planner/ToDo.h"
 #include "planner/ViewYear.h"
+#include "planner/layout/YearGrid.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
@@ -70,8 +71,8 @@ void CLorvoCalView::NextMonth()
     } else {
         ++m_month;
     }
-    if (MonthViewYear > 2036)
-        MonthViewYear = 2036;
+    if (MonthViewYear > planner::kLastShownYear)
+        MonthViewYear = planner::kLastShownYear;
     DrawMonth();
 }
 
@@ -83,8 +84,8 @@ void CLorvoCalView::PreviousMonth()
     } else {
         --m_month;
     }
-    if (MonthViewYear < 1970)
-        MonthViewYear = 1970;
+    if (MonthViewYear < planner::kFirstShownYear)
+        MonthViewYear = planner::kFirstShownYear;
     DrawMonth();
 }
 
@@ -100,15 +101,13 @@ void CLorvoCalView::ShowThisMonth()
 
 void CLorvoCalView::NextYear()
 {
-    if (MonthViewYear < 2036)
-        ++MonthViewYear;
+    MonthViewYear = planner::StepShownYear(MonthViewYear, 1);
     DrawMonth();
 }
 
 void CLorvoCalView::PreviousYear()
 {
-    if (MonthViewYear > 1970)
-        --MonthViewYear;
+    MonthViewYear = planner::StepShownYear(MonthViewYear, -1);
     DrawMonth();
 }
 

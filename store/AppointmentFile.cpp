@@ -5,6 +5,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/KeptRange.h"
 #include "store/StoreHost.h"
 #include "store/TimerIds.h"
 
@@ -12,10 +13,6 @@ namespace store {
 
 namespace {
 
-// Every year the loaders accept is kept in the file: the planner accepts
-// 1970 and 2036 too, and such entries must survive a restart.
-constexpr int kFirstYear = 1970;
-constexpr int kLastYear = 2037;
 constexpr std::size_t kMergedTextLimit = 180;
 constexpr std::size_t kRecordsPerPiece = 320;  // about 64 KB
 // A data file that another program holds open for writing (a copy or a
@@ -95,7 +92,8 @@ bool All_Appointments::WriteRecords(const std::string& path, int* written, bool 
     AppointmentRecord record;
     int count = 0;
     for (const An_Appointment* e : m_items) {
-        if (e->m_year < kFirstYear || e->m_year > kLastYear)
+        // Every year the loaders accept is kept (store/KeptRange.h).
+        if (e->m_year < kFirstKeptYear || e->m_year > kLastKeptYear)
             continue;
         AppointmentToRecord(*e, record);
         std::memcpy(&bytes[at], record.bytes, sizeof record.bytes);
@@ -279,8 +277,8 @@ int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skip
 
 bool All_Appointments::StorableSlot(int year, int month, int day, int hour, int minute)
 {
-    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour >= 0
-           && hour <= 23 && minute >= 0 && minute <= 59;
+    return year >= kFirstKeptYear && year <= kLastKeptYear && month >= 1 && month <= 12 && day >= 1 && day <= 31
+           && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
 }
 
 bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped)

@@ -6,6 +6,7 @@
 #include "fw/core/ParseInt.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/KeptRange.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -68,8 +69,8 @@ bool ParseSyncImportLine(const std::string& rawLine, SyncImportFields& f)
     f.hour = fw::ParseLeadingIntSaturating(fields[3]);
     f.minute = fw::ParseLeadingIntSaturating(fields[4]);
     f.text = text;
-    return f.year >= 1970 && f.year <= 2037 && f.month >= 1 && f.month <= 12 && f.day >= 1 && f.day <= 31 && f.hour >= 0
-           && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
+    return f.year >= kFirstKeptYear && f.year <= kLastKeptYear && f.month >= 1 && f.month <= 12 && f.day >= 1
+           && f.day <= 31 && f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
 }
 
 void All_Appointments::ExportUpcomingForSync()

@@ -2,6 +2,7 @@
 
 #include "store/All_Appointments.h"
 #include "store/An_Appointment.h"
+#include "store/KeptRange.h"
 
 namespace store {
 
@@ -42,6 +43,10 @@ bool FindFreeHalfHour(fw::LocalTime& time, All_Appointments& store)
         fw::LocalTime t = time;
         while (store.FindAt(t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute(), nullptr))
             t = t + fw::TimeSpan(1800);
+        // A search that ran past the last kept day found no slot the file
+        // keeps.
+        if (!IsKeptSlot(t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute()))
+            return false;
         time = t;
         return true;
     } catch (const fw::DateTimeError&) {
@@ -52,7 +57,9 @@ bool FindFreeHalfHour(fw::LocalTime& time, All_Appointments& store)
 bool SlotTimeOf(const CalendarDate& date, int hour, int minute, fw::LocalTime& time)
 {
     int32_t seconds = 0;
-    if (date.year < 1970 || !OccurrenceTimeOf(date.year, date.month, date.day, hour, minute, seconds))
+    // The occurrence time alone reaches 19 January 2038; the file keeps
+    // nothing of 2038.
+    if (!KeptSlotTime(date.year, date.month, date.day, hour, minute, seconds))
         return false;
     try {
         time = fw::LocalTime(seconds);

@@ -33,11 +33,11 @@ bool RoundUpToHalfHour(fw::LocalTime& time, CalendarDate& date);
 
 // Advances time by half hours to the first slot at or after it that holds
 // no entry of store. False, time unchanged, when the search would run past
-// the time type's end.
+// the last day the file keeps (store/KeptRange.h).
 bool FindFreeHalfHour(fw::LocalTime& time, All_Appointments& store);
 
-// The moment of hour:minute on date; false when it lies outside the
-// occurrence-time range (before 1970 or past January 2038).
+// The moment of hour:minute on date; false when the file would not keep it
+// (before 1970, or after 2037, January 2038 included: store/KeptRange.h).
 bool SlotTimeOf(const CalendarDate& date, int hour, int minute, fw::LocalTime& time);
 
 }  // namespace store

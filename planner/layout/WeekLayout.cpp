@@ -6,6 +6,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
+#include "store/KeptRange.h"
 
 namespace planner {
 
@@ -40,6 +41,31 @@ bool WeekStartOf(int year, int month, int day, bool european, DayNumber& firstDa
     const int startWeekday = european ? 2 : 1;
     firstDay = d - (WeekdayOfDay(d) - startWeekday + 7) % 7;
     return true;
+}
+
+namespace {
+
+DayNumber FirstKeptDay() { return DayOfDate(store::kFirstKeptYear, 1, 1); }
+DayNumber LastKeptDay() { return DayOfDate(store::kLastKeptYear, 12, 31); }
+
+}  // namespace
+
+bool IsKeptDay(DayNumber day)
+{
+    const CalendarDate d = DateOfDay(day);
+    return store::IsKeptDate(d.year, d.month, d.day);
+}
+
+bool WeekHoldsKeptDay(DayNumber firstDay) { return firstDay + 6 >= FirstKeptDay() && firstDay <= LastKeptDay(); }
+
+DayNumber NearestKeptWeek(DayNumber firstDay)
+{
+    // Whole weeks, so the first weekday stays.
+    if (firstDay + 6 < FirstKeptDay())
+        return firstDay + (FirstKeptDay() - firstDay) / 7 * 7;
+    if (firstDay > LastKeptDay())
+        return firstDay - (firstDay - LastKeptDay() + 6) / 7 * 7;
+    return firstDay;
 }
 
 std::string WeekCaption(DayNumber firstDay, bool european)
@@ -205,19 +231,20 @@ int ScrollWeek(ScrollCode how, int position, int thumb)
     return std::max(1, std::min(position, kWeekLastTopLine));
 }
 
-WindowBox PlaceWeekView(int savedX, int savedY, const WeekMetrics& m, int screenWidth, int screenHeight)
+WindowBox PlaceWeekView(int savedX, int savedY, const WeekMetrics& m, int screenWidth, int screenHeight,
+                        int frameHeight)
 {
     WindowBox box;
     box.x = savedX;
     box.y = savedY;
+    box.width = m.timeWidth + m.textWidth + 19;
+    box.height = kWeekVisibleLines * m.lineHeight + frameHeight;
     if (savedX == 0 && savedY == 0) {
         box.x = screenWidth - m.textWidth - m.timeWidth - 29;
-        box.y = screenHeight - kWeekVisibleLines * m.lineHeight - 98;
+        box.y = screenHeight - box.height - 50;
     }
     if (box.y < 0)
         box.y = 0;
-    box.width = m.timeWidth + m.textWidth + 19;
-    box.height = kWeekVisibleLines * m.lineHeight + 48;
     return box;
 }
 

@@ -41,6 +41,16 @@ int WeekdayOfDay(DayNumber day);
 // over into the next one, as the conversion of an entry's time does.
 bool WeekStartOf(int year, int month, int day, bool european, DayNumber& firstDay);
 
+// The view goes only where the appointment file keeps dates
+// (store/KeptRange.h): every week it shows holds at least one kept day.
+bool WeekHoldsKeptDay(DayNumber firstDay);
+// The week start moved to the nearest week that holds a kept day, for a
+// date outside that range.
+DayNumber NearestKeptWeek(DayNumber firstDay);
+// Whether a shown day may open its planner: only a kept day can take an
+// entry.
+bool IsKeptDay(DayNumber day);
+
 // "Appointments starting Sunday January 5, 2025", or under the European
 // calendar "Appointments starting Monday, 6 January 2025"; the weekday is
 // that of the first day itself.
@@ -110,8 +120,14 @@ struct WeekMetrics {
 struct WindowBox {
     int x = 0, y = 0, width = 0, height = 0;
 };
+// What the caption, the menu bar and the borders add to the 22 lines: the
+// window measures its own (WeekFrameHeight); 48 is that of the plain look.
+constexpr int kWeekFrameHeight = 48;
 // The saved position, or, when it is (0, 0), the bottom right of the
-// screen; never above the screen's top.
-WindowBox PlaceWeekView(int savedX, int savedY, const WeekMetrics& metrics, int screenWidth, int screenHeight);
+// screen; never above the screen's top. The window holds exactly 22 lines
+// of metrics' height below its caption and menu bar, the lines it pages by
+// and paints.
+WindowBox PlaceWeekView(int savedX, int savedY, const WeekMetrics& metrics, int screenWidth, int screenHeight,
+                        int frameHeight = kWeekFrameHeight);
 
 }  // namespace planner

@@ -6,14 +6,20 @@
 
 #include <string>
 
+#include "store/KeptRange.h"
+
 namespace store {
 class All_Appointments;
 }
 
 namespace planner {
 
+// The years the month and year views show and a day planner steps through:
+// all of them within the years the appointment file keeps.
 constexpr int kFirstShownYear = 1970;
 constexpr int kLastShownYear = 2036;
+static_assert(kFirstShownYear >= store::kFirstKeptYear && kLastShownYear <= store::kLastKeptYear,
+              "every shown year is kept");
 
 struct CellRect {
     int left = 0, top = 0, right = 0, bottom = 0;

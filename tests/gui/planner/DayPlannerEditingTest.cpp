@@ -1,5 +1,6 @@
 // The slot editor: moves, scrolling, the commit of its text and the quote
 // rule, driven through the planner's real windows.
+#include "store/KeptRange.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
 using plannertest::PlannerTest;
@@ -302,4 +303,34 @@ TEST_F(SlotEditor, APaintDuringTheCommitsQuestionOpensNoEditor)
     EXPECT_EQ(editorDuringQuestion, committing);
     EXPECT_EQ(p->m_editRow, 3);
     EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
+}
+
+TEST_F(SlotEditor, APlannerDateOutsideTheKeptRangeTakesNoEntry)
+{
+    const struct {
+        int y, mo, d;
+        bool kept;
+    } cases[] = {
+        {1956, 8, 12, false},  {2040, 11, 25, false}, {2038, 1, 1, false},
+        {1969, 12, 31, false}, {1970, 1, 1, true},    {2037, 12, 31, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << "-" << c.mo << "-" << c.d);
+        AppointBook2* p = Open(c.y, c.mo, c.d);
+        ASSERT_TRUE(p);
+        Type(Editor(p), "Typed here");
+        {
+            // Moving to the next slot commits the first: refused where the
+            // next save would drop it.
+            gui::MessageScript script;
+            if (!c.kept)
+                script.Expect(store::kNotKeptDateMessage);
+            ClickSlot(p, 1, true);
+            EXPECT_EQ(script.Pending(), 0u);
+        }
+        EXPECT_EQ(At(c.y, c.mo, c.d, 8, 0) != nullptr, c.kept);
+        DestroyWindow(p->Handle());
+        gui::PumpPending();
+    }
+    EXPECT_EQ(m_store->GetSize(), 2u);
 }

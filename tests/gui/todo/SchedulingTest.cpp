@@ -252,5 +252,36 @@ TEST_F(Scheduling, DatesOutsideTheTimeRangeGiveTheMessageAndNoEntry)
     EXPECT_EQ(m_store->GetSize(), 0u);
 }
 
+TEST_F(Scheduling, January2038IsRefusedThoughTheTimeCountReachesIt)
+{
+    OpenWithRow("Too late");
+    const struct {
+        const char* what;
+        SYSTEMTIME date, time;
+    } refused[] = {
+        {"the first day of 2038", Day(2038, 1, 1), TimeOfDay(10, 0)},
+        {"the last whole day of the count", Day(2038, 1, 18), TimeOfDay(12, 0)},
+        {"the count's last hours", Day(2038, 1, 19), TimeOfDay(2, 0)},
+        {"rounded past the last kept midnight", Day(2037, 12, 31), TimeOfDay(23, 50)},
+    };
+    for (const auto& c : refused) {
+        gui::MessageScript boxes{{"Please select a date after 1970 and before 2036."}};
+        Schedule(&c.date, &c.time);
+        EXPECT_EQ(boxes.Pending(), 0u) << c.what;
+        EXPECT_EQ(m_store->GetSize(), 0u) << c.what;
+    }
+
+    // The last slot the file keeps is taken; the search for the next free
+    // one would run into 2038.
+    SYSTEMTIME lastDay = Day(2037, 12, 31), lastSlot = TimeOfDay(23, 30);
+    Schedule(&lastDay, &lastSlot);
+    ASSERT_NE(At(2037, 12, 31, 23, 30), nullptr);
+    EXPECT_EQ(At(2037, 12, 31, 23, 30)->m_text, "Too late");
+    gui::MessageScript boxes{{"Please select a date after 1970 and before 2036."}};
+    Schedule(&lastDay, &lastSlot);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(m_store->GetSize(), 1u);
+}
+
 }  // namespace
 }  // namespace todotest

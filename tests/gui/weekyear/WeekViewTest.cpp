@@ -1,6 +1,7 @@
 // The week view through the running program: opened from the main menu,
 // Ctrl+W, the tray menu and the month view; its menu, keys, scrolling,
 // clicks, copying and the entries a planner adds while it is open.
+#include <cstring>
 #include <string>
 
 #include "planner/AppointBook2.h"
@@ -8,6 +9,7 @@
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
+#include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/weekyear/WeekYearFixture.h"
 
@@ -273,6 +275,119 @@ TEST_F(WeekView, QuickHintsAndThePositionItKeeps)
     GetWindowRect(Week(), &r);
     EXPECT_EQ(r.left, 123);
     EXPECT_EQ(r.top, 45);
+
+    // Minimised, the view keeps the position it had; a stored position off
+    // the screen opens it wholly on the screen.
+    ShowWindow(Week(), SW_MINIMIZE);
+    gui::PumpPending();
+    ASSERT_TRUE(IsIconic(Week()));
+    EXPECT_EQ(store::TheSettings().WeekViewPos.left, 123);
+    EXPECT_EQ(store::TheSettings().WeekViewPos.top, 45);
+    Key(Week(), VK_ESCAPE);
+    ASSERT_EQ(Week(), nullptr);
+    store::TheSettings().WeekViewPos = {3000, -400};
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_TRUE(gui::WhollyOnScreen(Week()));
+}
+
+TEST_F(WeekView, GoesOnlyWhereTheFileKeepsDatesAndOpensNoPlannerOutside)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    HWND month = TheMonthView()->Handle();
+    // December 2036, the month view's last month, as the keys reach it.
+    for (int i = 0; i < 12; ++i)
+        Key(month, VK_UP);
+    for (int i = 0; i < 9; ++i)
+        Key(month, VK_RIGHT);
+    ASSERT_EQ(TheMonthView()->MonthViewYear, 2036);
+    ASSERT_EQ(TheMonthView()->m_month, 12);
+    RightClick(month, Centre(TheMonthView()->DayCellRects[31]));
+    ASSERT_NE(Week(), nullptr);
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 28, 2036");
+
+    // On through 2037 to its last week, which runs into 2038; no further.
+    for (int i = 0; i < 52; ++i)
+        Key(Week(), VK_RIGHT);
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 27, 2037");
+    Key(Week(), VK_RIGHT);
+    Command(Week(), IDM_WV_NEXT);
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 27, 2037");
+
+    // 1 January 2038 is shown but takes no entry: no planner opens for it.
+    Paint(Week());
+    ViewWeek* w = TheWeekView();
+    {
+        gui::MessageScript boxes{{store::kNotKeptDateMessage}};
+        LeftClick(Week(), POINT{40, w->DayBottom(4) + 3});
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), nullptr);
+    // 31 December 2037 does.
+    LeftClick(Week(), POINT{40, w->DayBottom(3) + 3});
+    EXPECT_NE(planner::ThePlannerHost().DayPlanners().Find(2037, 12, 31), nullptr);
+
+    // The other end: the week of 1 January 1970 starts in 1969.
+    for (int i = 0; i < 66; ++i)
+        Key(month, VK_DOWN);
+    for (int i = 0; i < 11; ++i)
+        Key(month, VK_LEFT);
+    ASSERT_EQ(TheMonthView()->MonthViewYear, 1970);
+    ASSERT_EQ(TheMonthView()->m_month, 1);
+    RightClick(month, Centre(TheMonthView()->DayCellRects[1]));
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 28, 1969");
+    Key(Week(), VK_LEFT);
+    Command(Week(), IDM_WV_PREVIOUS);
+    EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 28, 1969");
+    Paint(Week());
+    {
+        gui::MessageScript boxes{{store::kNotKeptDateMessage}};
+        LeftClick(Week(), POINT{40, 5});
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(1969, 12, 28), nullptr);
+}
+
+// The lines the window is sized for are the lines it paints and pages by:
+// one page down shows, at the top, the line that followed the last one
+// shown.
+TEST_F(WeekView, APageStepShowsTheLineAfterTheLastVisibleOne)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    for (int day = 10; day <= 16; ++day)
+        for (int hour = 8; hour < 14; ++hour)
+            AddEntry(2024, 3, day, hour, 0, "Entry");
+    LOGFONTA big{};
+    big.lfHeight = -21;
+    std::strcpy(big.lfFaceName, "Palatino Linotype");
+    const struct {
+        const char* what;
+        bool plannerFont;
+    } cases[] = {{"no planner font (the default)", false}, {"a large planner font", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::memset(&store::TheSettings().PlannerFont, 0, sizeof store::TheSettings().PlannerFont);
+        if (c.plannerFont)
+            std::memcpy(&store::TheSettings().PlannerFont, &big, sizeof big);
+        Command(Frame(), ID_VIEW_WEEK);
+        ASSERT_NE(Week(), nullptr);
+        Paint(Week());
+        ViewWeek* w = TheWeekView();
+        const int sizedFor = w->LineHeight();
+        RECT client{};
+        GetClientRect(Week(), &client);
+        // The first line starts one pixel down.
+        EXPECT_EQ((client.bottom - 1) / w->LineHeight(), planner::kWeekVisibleLines)
+            << "client " << client.bottom << ", line " << w->LineHeight();
+        EXPECT_FALSE(
+            gui::SaveWindowPng(Week(), c.plannerFont ? "week_view_large_font" : "week_view_default_font").empty());
+        Key(Week(), VK_NEXT);
+        Paint(Week());
+        EXPECT_EQ(w->ScrollPosition(), 1 + planner::kWeekVisibleLines);
+        EXPECT_EQ(w->LineHeight(), sizedFor) << "painted in the lines it was sized for";
+        Key(Week(), VK_ESCAPE);
+        ASSERT_EQ(Week(), nullptr);
+    }
 }
 
 }  // namespace

@@ -289,5 +289,48 @@ TEST(WeekPlacement, SavedPositionOrTheScreensBottomRight)
     }
 }
 
+TEST(WeekRange, EveryShownWeekHoldsADayTheFileKeeps)
+{
+    const auto start = [](int y, int m, int d, bool european) {
+        DayNumber first = 0;
+        EXPECT_TRUE(WeekStartOf(y, m, d, european, first));
+        return first;
+    };
+    struct Case {
+        int y, m, d;
+        bool european;
+        const char* nearest;
+    } cases[] = {
+        {1956, 8, 12, false, "1969-12-28"}, {1956, 8, 12, true, "1969-12-29"},   {1969, 12, 27, false, "1969-12-28"},
+        {1970, 1, 1, false, "1969-12-28"},  {2024, 3, 15, false, "2024-3-10"},   {2037, 12, 31, false, "2037-12-27"},
+        {2038, 1, 3, false, "2037-12-27"},  {2040, 11, 25, false, "2037-12-27"}, {2040, 11, 25, true, "2037-12-28"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << (c.european ? " european" : ""));
+        const DayNumber nearest = NearestKeptWeek(start(c.y, c.m, c.d, c.european));
+        EXPECT_EQ(DateText(nearest), c.nearest);
+        EXPECT_EQ(WeekdayOfDay(nearest), c.european ? 2 : 1);
+        EXPECT_TRUE(WeekHoldsKeptDay(nearest));
+    }
+    // One step beyond either end leaves the kept dates.
+    EXPECT_FALSE(WeekHoldsKeptDay(start(1970, 1, 1, false) - 7));
+    EXPECT_FALSE(WeekHoldsKeptDay(start(2037, 12, 31, false) + 7));
+    EXPECT_FALSE(WeekHoldsKeptDay(start(1970, 1, 1, true) - 7));
+    EXPECT_FALSE(WeekHoldsKeptDay(start(2037, 12, 31, true) + 7));
+
+    EXPECT_FALSE(IsKeptDay(DayOfDate(1969, 12, 31)));
+    EXPECT_TRUE(IsKeptDay(DayOfDate(1970, 1, 1)));
+    EXPECT_TRUE(IsKeptDay(DayOfDate(2037, 12, 31)));
+    EXPECT_FALSE(IsKeptDay(DayOfDate(2038, 1, 1)));
+}
+
+TEST(WeekPlacement, TheWindowHoldsTwentyTwoLinesBelowTheFrameItMeasured)
+{
+    WeekMetrics m{60, 26, 500};
+    const WindowBox b = PlaceWeekView(0, 0, m, 1280, 1024, 57);
+    EXPECT_EQ(b.height, 22 * 26 + 57);
+    EXPECT_EQ(b.y, 1024 - b.height - 50);
+}
+
 }  // namespace
 }  // namespace planner

@@ -111,6 +111,14 @@ TEST_F(ToDoScheduleTest, SlotsOutsideTheTimeTypeAreRefused)
     ASSERT_TRUE(SlotTimeOf({2036, 12, 31}, 14, 30, t));
     EXPECT_EQ(Text(t), "2036-12-31 14:30:00");
     ASSERT_TRUE(SlotTimeOf({1970, 1, 2}, 0, 0, t));
+    // The count reaches 19 January 2038, the file keeps nothing of 2038.
+    EXPECT_FALSE(SlotTimeOf({2038, 1, 1}, 0, 0, t));
+    EXPECT_FALSE(SlotTimeOf({2038, 1, 19}, 2, 0, t));
+    ASSERT_TRUE(SlotTimeOf({2037, 12, 31}, 23, 30, t));
+    Make(2037, 12, 31, 23, 30, "the last kept slot");
+    fw::LocalTime lastKept = t;
+    EXPECT_FALSE(FindFreeHalfHour(lastKept, store)) << "the next slot would be in 2038";
+    EXPECT_EQ(lastKept, t);
 
     // The search and the rounding stop at the end of the count, leaving the
     // time as it was.
