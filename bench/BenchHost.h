@@ -51,6 +51,7 @@ public:
     }
     std::string diskFolder;
     bool ShellOpen(const std::string&, const std::string&, const std::string&) override { return true; }
+    void RemoveLeftTemporaryFiles(const std::string&) override { }
     // As a read from the system's cache: each piece is copied into one
     // buffer, and the file is never held twice.
     FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) override

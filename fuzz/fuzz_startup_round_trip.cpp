@@ -1,7 +1,8 @@
 // The start-up load and the saves that follow, on an arbitrary data file:
 // whatever the bytes, the original survives somewhere on disk (the weekday
-// copy of a file read whole, or the kept copy of a damaged one), the user
-// hears at most once, and what is saved loads back as the same entries.
+// copy of a file read whole, or the kept copy of a damaged one; an empty
+// file has none), the user hears at most once, and what is saved loads
+// back as the same entries.
 #include "fuzz/StoreRun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     bool kept = false;
     for (const auto& f : host.files)
         kept = kept || (f.first != store::FakeStoreHost::NormalKey(path) && f.second == bytes);
-    Check(kept);
+    // An empty file has nothing to keep; it never replaces the weekday copy.
+    Check(kept || bytes.empty());
     if (s.DataFileDamaged())
         Check(host.FileBytes(s.DamagedCopyPath()) == bytes);
 

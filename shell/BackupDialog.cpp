@@ -1,17 +1,22 @@
 #include "shell/BackupDialog.h"
 
+#include <algorithm>
 #include <cstring>
 
+#include "fw/core/Format.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
 #include "shell/MainFrame.h"
 #include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
+#include "ui/SafeFile.h"
 
 namespace {
 
 const char kInstallFolder[] = "C:\\Program Files\\Lorvo Calendar";
+// The file that Backup writes into the folder.
+const char kBackupFileName[] = "LorvoCal.bin";
 
 // The folder as Windows compares it: lower case, no trailing backslash.
 std::string FolderKey(const std::string& folder)
@@ -47,6 +52,20 @@ bool IsRefusedBackupFolder(const std::string& folder, const std::string& working
     return key == FolderKey(kInstallFolder) || (!workingFolder.empty() && key == FolderKey(workingFolder));
 }
 
+std::size_t LongestBackupFolder()
+{
+    return std::min(Backup::kMaxFolder, ui::LongestFolderForSafeWrite(kBackupFileName));
+}
+
+bool BackupFolderFits(const std::string& folder)
+{
+    if (folder.size() > Backup::kMaxFolder)
+        return false;
+    // A drive root ("E:\") already ends with its backslash.
+    const bool separated = !folder.empty() && folder.back() == '\\';
+    return ui::FitsSafeWrite(folder + (separated ? "" : "\\") + kBackupFileName);
+}
+
 Backup::Backup() : fw::Dialog(IDD_BACKUP), m_folder(BackupFolderOrDefault()) { }
 
 void Backup::DoDataExchange(fw::DataExchange& dx)
@@ -78,10 +97,12 @@ void Backup::OnLocation()
     if (fw::GetSeams().PickFolder(owner, "Select backup folder or disk", path) && !path.empty()) {
         if (IsRefusedBackupFolder(path, workingFolder)) {
             fw::ShowMessage("Please save your backups in some other folder, on another disk or on a floppy disk.");
-        } else if (path.size() > kMaxFolder) {
-            // A shortened path would name another folder.
-            fw::ShowMessage("The path of this folder is too long (more than 255 characters).\n"
-                            "Please choose a folder with a shorter path.",
+        } else if (!BackupFolderFits(path)) {
+            // A shortened path would name another folder, and a backup in a
+            // folder without room for its file could only fail.
+            fw::ShowMessage(fw::Format("The path of this folder is too long (more than %d characters).\n"
+                                       "Please choose a folder with a shorter path.",
+                                       static_cast<int>(LongestBackupFolder())),
                             MB_OK | MB_ICONEXCLAMATION);
         } else {
             m_folder = path;

@@ -32,6 +32,10 @@ private:
 
 // The backup folder of the settings, or "C:" when none is set.
 std::string BackupFolderOrDefault();
+// The longest backup folder path taken: the settings' field, and room in
+// it for the backup file and the temporary it is written through.
+std::size_t LongestBackupFolder();
+bool BackupFolderFits(const std::string& folder);
 // True when folder is one the backups must not go to: the program's own
 // installation folder or workingFolder. Windows paths ignore letter case,
 // and a trailing backslash names the same folder.

@@ -11,71 +11,14 @@
 #include "fw/win/MessageBox.h"
 #include "fw/win/Timers.h"
 #include "store/TimerIds.h"
+#include "ui/SafeFile.h"
 
 namespace shell {
 
 namespace {
 
-// Whole files above this are not read into memory: no data file of the
-// program comes near it, and a damaged one must not exhaust the memory.
-constexpr DWORD kMaxReadBytes = 256u * 1024u * 1024u;
-
 // The timer procedure gets only the window: find the host that armed it.
 HKEY ToHkey(store::StoreRegKey key) { return reinterpret_cast<HKEY>(key); }
-
-// The folder part of path for a temporary file next to it.
-std::string FolderOf(const std::string& path)
-{
-    const std::string::size_type cut = path.find_last_of("\\/");
-    if (cut == std::string::npos)
-        return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string(".");
-    return cut == 0 ? path.substr(0, 1) : path.substr(0, cut);
-}
-
-class Win32SafeFileWriter : public store::SafeFileWriter {
-public:
-    Win32SafeFileWriter(std::string path, std::string temp, HANDLE file, bool flush)
-        : m_path(std::move(path)), m_temp(std::move(temp)), m_file(file), m_flush(flush)
-    { }
-    ~Win32SafeFileWriter() override
-    {
-        if (m_file != INVALID_HANDLE_VALUE)
-            CloseHandle(m_file);
-        if (!m_committed)
-            DeleteFileA(m_temp.c_str());
-    }
-    void Write(const char* data, size_t size) override
-    {
-        size_t done = 0;
-        while (m_ok && done < size) {
-            const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 20));
-            DWORD written = 0;
-            m_ok = WriteFile(m_file, data + done, chunk, &written, nullptr) && written == chunk;
-            done += written;
-        }
-    }
-    bool Commit() override
-    {
-        if (m_committed || m_file == INVALID_HANDLE_VALUE)
-            return m_committed;
-        if (m_flush)
-            m_ok = FlushFileBuffers(m_file) != 0 && m_ok;
-        m_ok = CloseHandle(m_file) != 0 && m_ok;
-        m_file = INVALID_HANDLE_VALUE;
-        m_committed
-            = m_ok
-              && MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        return m_committed;
-    }
-
-private:
-    std::string m_path;
-    std::string m_temp;
-    HANDLE m_file;
-    bool m_flush;
-    bool m_ok = true;
-    bool m_committed = false;
-};
 
 // The value's type and size, or false when it does not exist.
 bool QueryValue(store::StoreRegKey key, const std::string& name, DWORD& type, DWORD& size)
@@ -211,8 +154,9 @@ bool Win32StoreHost::RemoveFile(const std::string& path)
 namespace {
 
 // Shared for reading only: a writer that still holds the file makes the open
-// fail, so a half-written file is never taken for a whole one.
-store::FileRead OpenForReading(const std::string& path, HANDLE& file, ULONGLONG& size)
+// fail, so a half-written file is never taken for a whole one. Unless whole
+// is false, a file too large to be read whole is not opened.
+store::FileRead OpenForReading(const std::string& path, HANDLE& file, ULONGLONG& size, bool whole = true)
 {
     file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -230,9 +174,13 @@ store::FileRead OpenForReading(const std::string& path, HANDLE& file, ULONGLONG&
         }
     }
     LARGE_INTEGER length;
-    if (!GetFileSizeEx(file, &length) || length.QuadPart > kMaxReadBytes) {
+    if (!GetFileSizeEx(file, &length)) {
         CloseHandle(file);
         return store::FileRead::Failed;
+    }
+    if (whole && static_cast<ULONGLONG>(length.QuadPart) > store::kMaxWholeFileBytes) {
+        CloseHandle(file);
+        return store::FileRead::TooLarge;
     }
     size = static_cast<ULONGLONG>(length.QuadPart);
     return store::FileRead::Ok;
@@ -297,27 +245,36 @@ store::FileRead Win32StoreHost::ReadFileInPieces(const std::string& path, std::s
     return result;
 }
 
+store::FileRead Win32StoreHost::ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes)
+{
+    HANDLE file;
+    ULONGLONG size = 0;
+    store::FileRead result = OpenForReading(path, file, size, false);
+    if (result != store::FileRead::Ok)
+        return result;
+    std::string data(static_cast<size_t>(std::min<ULONGLONG>(size, maxBytes)), '\0');
+    size_t got = 0;
+    if (ReadFull(file, &data[0], data.size(), got)) {
+        data.resize(got);
+        bytes.swap(data);
+    } else {
+        result = store::FileRead::Failed;
+    }
+    CloseHandle(file);
+    return result;
+}
+
 bool Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
 {
-    std::unique_ptr<store::SafeFileWriter> writer = BeginSafeWrite(path, true);
-    if (!writer)
-        return false;
-    writer->Write(bytes.data(), bytes.size());
-    return writer->Commit();
+    return ui::WriteFileSafely(path, bytes);
 }
 
 std::unique_ptr<store::SafeFileWriter> Win32StoreHost::BeginSafeWrite(const std::string& path, bool flush)
 {
-    char temp[MAX_PATH + 16];
-    if (!GetTempFileNameA(FolderOf(path).c_str(), "lvc", 0, temp))
-        return nullptr;
-    HANDLE file = CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        DeleteFileA(temp);
-        return nullptr;
-    }
-    return std::make_unique<Win32SafeFileWriter>(path, temp, file, flush);
+    return ui::BeginSafeWrite(path, flush);
 }
+
+void Win32StoreHost::RemoveLeftTemporaryFiles(const std::string& folder) { ui::RemoveLeftTemporaryFiles(folder); }
 
 bool Win32StoreHost::RegOpenUserKey(const std::string& subKey, store::StoreRegKey& key)
 {

@@ -99,8 +99,10 @@ public:
     // Merges every complete record of bytes; returns how many were read.
     // skipped (may be null) gets the number of those that could not be
     // taken (fields out of range, no occurrence time).
+    // merged (may be null) gets the number of those that added an entry or
+    // text to the store.
     int MergeRecords(const std::string& bytes);
-    int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr);
+    int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr, int* merged = nullptr);
     bool LoadAtStartup();
     // skipped (may be null) is set when the record could not be taken.
     bool AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped = nullptr);
@@ -121,8 +123,9 @@ public:
     // records; any other file is old text data.
     static bool IsRecordFilePath(const std::string& path);
     // Merges the records or the old text lines of path into the store,
-    // reports how many the file held, and leaves the store sorted. A record
-    // file that cannot be read is not reported and merges nothing.
+    // reports how many of them added an entry or text (or why none did), and
+    // leaves the store sorted. A record file that cannot be read is not
+    // reported and merges nothing; one too large to read is reported.
     void RestoreFromFile(const std::string& path);
 
     // --- the old text data (OldTextImport.cpp)
@@ -214,15 +217,21 @@ private:
     bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged, bool* skipped,
                        int64_t now);
     // An old text line, its reminder armed by the clock reading now.
-    bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now);
-    enum class LoadResult { Missing, Unreadable, Busy, Loaded };
+    // skipped (may be null) counts a line that could not be taken.
+    bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped = nullptr);
+    enum class LoadResult { Missing, Unreadable, Busy, TooLarge, Loaded };
     // The records of a loaded file: in all (a partial one at the end
-    // counted) and those of them not taken (out of range, no occurrence
-    // time, the partial one).
+    // counted), those of them not taken (out of range, no occurrence time,
+    // the partial one), and those that added an entry or text.
     struct LoadTally {
         int inAll = 0;
         int unread = 0;
+        int merged = 0;
     };
+    // The result of a restore: merged entries or texts out of usable ones
+    // (records or lines that could be taken at all).
+    static void ReportRestored(const std::string& path, int merged, int usable);
+    static void ReportTooLargeToRestore(const std::string& path);
     // copy, when given, gets every byte read; tally (may be null) is filled.
     // A file that another program is still writing is tried again for a few
     // seconds before it counts as Busy.

@@ -192,13 +192,23 @@ void All_Appointments::ReportUnreadableOnce()
 
 bool All_Appointments::WriteBackup(const std::string& folder)
 {
+    StoreHost& host = TheStoreHost();
     const std::string path = folder + "LorvoCal.bin";
+    if (m_items.empty()) {
+        // An empty store leaves an existing backup alone: it may be the only
+        // copy of entries lost since.
+        const std::string kept
+            = host.PathExists(path) ? " The backup file that is there is left as it was." : std::string();
+        host.ShowMessage("Your calendar has no entries, so nothing was written to the backup file \"" + path + "\"."
+                             + kept,
+                         storemb::kOk | storemb::kIconInformation);
+        return true;
+    }
     int written = 0;
-    // An empty store leaves an existing backup alone.
-    bool ok = m_items.empty() || SaveToFile(path, &written);
+    const bool ok = SaveToFile(path, &written);
     if (ok)
-        TheStoreHost().ShowMessage(fw::Format("Wrote %d entries to the backup file \"%s\"", written, path.c_str()),
-                                   storemb::kOk | storemb::kIconInformation);
+        host.ShowMessage(fw::Format("Wrote %d entries to the backup file \"%s\"", written, path.c_str()),
+                         storemb::kOk | storemb::kIconInformation);
     return ok;
 }
 
@@ -217,6 +227,7 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     // before it in memory; the file counts as unreadable all the same, so it
     // is never saved over. Busy comes at the open, before any piece.
     int skipped = 0;
+    int merged = 0;
     std::size_t bytesRead = 0;
     FileRead read = FileRead::Busy;
     for (int attempt = 0; read == FileRead::Busy && attempt <= kBusyRetries; ++attempt) {
@@ -227,19 +238,22 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
                                          if (copy)
                                              copy->Write(data, size);
                                          bytesRead += size;
-                                         recordsRead += MergeRecords(data, size, &skipped);
+                                         recordsRead += MergeRecords(data, size, &skipped, &merged);
                                      });
     }
     if (tally) {
         const int partial = bytesRead % kAppointmentRecordSize != 0 ? 1 : 0;
         tally->inAll = recordsRead + partial;
         tally->unread = skipped + partial;
+        tally->merged = merged;
     }
     switch (read) {
     case FileRead::Ok:
         return LoadResult::Loaded;
     case FileRead::Busy:
         return LoadResult::Busy;
+    case FileRead::TooLarge:
+        return LoadResult::TooLarge;
     default:
         return LoadResult::Unreadable;
     }
@@ -256,7 +270,7 @@ bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)
 
 int All_Appointments::MergeRecords(const std::string& bytes) { return MergeRecords(bytes.data(), bytes.size()); }
 
-int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skipped)
+int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skipped, int* merged)
 {
     ChangeScope changes(*this);
     const std::size_t count = size / kAppointmentRecordSize;  // a partial tail is ignored
@@ -268,9 +282,12 @@ int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skip
     for (std::size_t i = 0; i < count; ++i) {
         DecodeRecordInPlace(bytes + i * kAppointmentRecordSize, f, texts);
         bool notTaken = false;
-        AddFromFields(f, texts, nullptr, &notTaken, now);
+        bool textMerged = false;
+        const bool added = AddFromFields(f, texts, &textMerged, &notTaken, now);
         if (skipped && notTaken)
             ++*skipped;
+        if (merged && (added || textMerged))
+            ++*merged;
     }
     return static_cast<int>(count);
 }

@@ -60,15 +60,21 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
     return AddFromTextLine(line, added, merged, TheStoreHost().NowSeconds());
 }
 
-bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now)
+bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped)
 {
-    if (line.size() > kOldTextMaxLine)
+    if (line.size() > kOldTextMaxLine) {
+        if (skipped)
+            ++*skipped;
         return false;
+    }
     OldTextFields f;
     AppointmentTexts texts;
     SplitOldTextLine(line, f, texts);
     bool textMerged = false;
-    const bool isNew = AddFromFields(f, texts, &textMerged, nullptr, now);
+    bool notTaken = false;
+    const bool isNew = AddFromFields(f, texts, &textMerged, &notTaken, now);
+    if (notTaken && skipped)
+        ++*skipped;
     if (isNew && added)
         ++*added;
     if (textMerged && merged)
@@ -81,8 +87,11 @@ int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMe
     const std::string path = givenPath ? *givenPath : GetExeFolder() + "\\LorvoCal.data";
     StoreHost& host = TheStoreHost();
     std::string bytes;
-    if (host.ReadWholeFile(path, bytes) != FileRead::Ok) {
-        if (showMessages)
+    const FileRead read = host.ReadWholeFile(path, bytes);
+    if (read != FileRead::Ok) {
+        if (showMessages && read == FileRead::TooLarge)
+            ReportTooLargeToRestore(path);
+        else if (showMessages)
             host.ShowMessage("The file " + path + " was not found!", storemb::kOk);
         return 0;
     }
@@ -91,15 +100,14 @@ int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMe
     // shows a window, so the reading does not go stale.
     const int64_t now = host.NowSeconds();
     ChangeScope changes(*this);
-    int added = 0, merged = 0;
-    const int lines
-        = ForEachOldTextLine(bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged, now); });
+    int added = 0, merged = 0, skipped = 0;
+    const int lines = ForEachOldTextLine(
+        bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged, now, &skipped); });
     // The start-up load sorts after it anyway; a restore must leave the
     // store in order for the windows that rely on it.
     Sort();
     if (showMessages)
-        host.ShowMessage(fw::Format("Restored %d entries from backup.", lines),
-                         storemb::kOk | storemb::kIconInformation);
+        ReportRestored(path, added + merged, lines - skipped);
     return lines;
 }
 

@@ -28,13 +28,39 @@ void All_Appointments::RestoreFromFile(const std::string& path)
         return;
     }
     int records = 0;
-    const LoadResult result = LoadBinary(path, records);
+    LoadTally tally;
+    const LoadResult result = LoadBinary(path, records, nullptr, &tally);
     // The merged entries were appended: the windows expect the order of time.
     Sort();
+    if (result == LoadResult::TooLarge)
+        ReportTooLargeToRestore(path);
     if (result != LoadResult::Loaded)
         return;
-    TheStoreHost().ShowMessage(fw::Format("Restored %d entries from backup.", records),
-                               storemb::kOk | storemb::kIconInformation);
+    ReportRestored(path, tally.merged, tally.inAll - tally.unread);
+}
+
+void All_Appointments::ReportRestored(const std::string& path, int merged, int usable)
+{
+    StoreHost& host = TheStoreHost();
+    if (merged > 0)
+        host.ShowMessage(fw::Format("Restored %d entries from backup.", merged),
+                         storemb::kOk | storemb::kIconInformation);
+    else if (usable > 0)
+        host.ShowMessage("Nothing was restored from " + path + ": every entry in it is already in your calendar.",
+                         storemb::kOk | storemb::kIconInformation);
+    else
+        host.ShowMessage("Nothing was restored from " + path
+                             + ": it holds no entries that LorvoCal can read. Your calendar is unchanged.",
+                         storemb::kOk | storemb::kIconExclamation);
+}
+
+void All_Appointments::ReportTooLargeToRestore(const std::string& path)
+{
+    TheStoreHost().ShowMessage(
+        fw::Format("The file %s is too large to restore: LorvoCal reads files of at most %d MB. Nothing was "
+                   "restored, and your calendar is unchanged.",
+                   path.c_str(), static_cast<int>(kMaxWholeFileBytes / (1024 * 1024))),
+        storemb::kOk | storemb::kIconExclamation);
 }
 
 }  // namespace store

@@ -26,6 +26,11 @@ bool All_Appointments::LoadAtStartup()
 {
     StoreHost& host = TheStoreHost();
     ChangeScope changes(*this);
+    // What a save killed part-way left beside its file: the files themselves
+    // are whole, since a save replaces them only at its end.
+    host.RemoveLeftTemporaryFiles(GetDataFilePath("", 1));
+    if (!NotesFolderPath().empty())
+        host.RemoveLeftTemporaryFiles(NotesFolderPath());
     const std::string path = GetDataFilePath("LorvoCal.bin", 0);
     const bool clockKept = ClockInKeptRange(host.NowSeconds());
     if (!clockKept)
@@ -43,7 +48,7 @@ bool All_Appointments::LoadAtStartup()
             copy = host.BeginSafeWrite(GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1], false);
         }
         const LoadResult loaded = LoadBinary(path, n, copy.get(), &tally);
-        if (loaded == LoadResult::Unreadable || loaded == LoadResult::Busy) {
+        if (loaded == LoadResult::Unreadable || loaded == LoadResult::Busy || loaded == LoadResult::TooLarge) {
             RememberUnreadable(path, loaded == LoadResult::Busy);
             ReportUnreadableOnce();
         } else if (loaded == LoadResult::Loaded && tally.unread > 0) {
@@ -54,7 +59,9 @@ bool All_Appointments::LoadAtStartup()
                 RememberUnreadable(path);
                 ReportUnreadableOnce();
             }
-        } else if (loaded == LoadResult::Loaded && copy) {
+        } else if (loaded == LoadResult::Loaded && copy && tally.inAll > 0) {
+            // An empty file keeps the previous copy, which may be the last
+            // one that holds the entries.
             copy->Commit();
         }
         // Read from the file the saves write, the entries are no change; read
@@ -71,7 +78,7 @@ bool All_Appointments::LoadAtStartup()
         LoadResult r = LoadBinary(migrated, n, nullptr, &tally);
         if (r == LoadResult::Missing)
             return false;
-        if (r == LoadResult::Unreadable || r == LoadResult::Busy) {
+        if (r == LoadResult::Unreadable || r == LoadResult::Busy || r == LoadResult::TooLarge) {
             // Kept where it is, and no new data file is made that would
             // hide it at the next start.
             RememberUnreadable(migrated, r == LoadResult::Busy);

@@ -34,11 +34,16 @@ constexpr int kIdNo = 7;
 
 // How reading a whole file ended.
 enum class FileRead {
-    Ok,       // bytes holds the whole file
-    Missing,  // no such file
-    Busy,     // exists but another program holds it open for writing; try later
-    Failed,   // exists but could not be read (access denied, read error, too large)
+    Ok,        // bytes holds the whole file
+    Missing,   // no such file
+    Busy,      // exists but another program holds it open for writing; try later
+    Failed,    // exists but could not be read (access denied, a folder, a read error)
+    TooLarge,  // exists but is larger than kMaxWholeFileBytes: nothing was read
 };
+
+// Files above this are never read whole: no data file of the program comes
+// near it, and a damaged or mistaken one must not exhaust the memory.
+constexpr std::uint64_t kMaxWholeFileBytes = 256u * 1024u * 1024u;
 
 // A file written through a temporary file in the same folder. Commit puts it
 // in place and is true only when every write, the flush and the replace
@@ -100,6 +105,9 @@ public:
     // it. Failed after some pieces means a read error part-way through.
     using PieceSink = std::function<void(const char* data, std::size_t size)>;
     virtual FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes, const PieceSink& consume) = 0;
+    // Reads at most maxBytes from the start of the file, whatever its size
+    // (no TooLarge): for a file of which only the first bytes count.
+    virtual FileRead ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) = 0;
     // Writes bytes to a temporary file in the same folder, checks every
     // write and the close, then replaces path with it. On false the old file
     // at path is untouched.
@@ -108,6 +116,10 @@ public:
     // Without flush the data is not forced to the disk before the replace:
     // for copies that a lost write must not cost the time of a flush.
     virtual std::unique_ptr<SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) = 0;
+    // Removes from folder the temporary files that the program's own safe
+    // writes leave behind when the program is killed during one; no other
+    // file. folder ends with a backslash.
+    virtual void RemoveLeftTemporaryFiles(const std::string& folder) = 0;
 
     // Loads a bitmap file (LoadImage, LR_LOADFROMFILE); 0 when it cannot be
     // loaded. The handle is a GDI handle cut to 32 bits (GDI handles carry 32

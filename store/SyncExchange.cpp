@@ -102,6 +102,7 @@ bool All_Appointments::ImportSyncFile()
     case FileRead::Missing:
         return true;
     case FileRead::Failed:
+    case FileRead::TooLarge:
         // Its lines were not read: keep the file rather than lose them.
         return true;
     case FileRead::Ok:

@@ -114,13 +114,10 @@ void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
         m_result[i] = ToDoListLoad::Migrated;
         return;
     }
-    // Only the first 22 records count: a larger file is read piece by piece
-    // and the rest let go.
+    // Only the first 22 records count: of a larger file, however large,
+    // nothing more is read.
     std::string bytes;
-    const FileRead read = host.ReadFileInPieces(path, kToDoFileBytes, [&](const char* data, std::size_t size) {
-        if (bytes.empty())
-            bytes.assign(data, size);
-    });
+    const FileRead read = host.ReadFileStart(path, kToDoFileBytes, bytes);
     if (read != FileRead::Ok) {
         m_result[i] = ToDoListLoad::Unreadable;
         m_unreadablePath[i] = path;

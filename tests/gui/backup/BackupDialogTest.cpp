@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "planner/AppointBook2.h"
@@ -21,7 +22,9 @@
 namespace {
 
 const char kRefused[] = "Please save your backups in some other folder, on another disk or on a floppy disk.";
-const char kTooLong[] = "The path of this folder is too long (more than 255 characters).\n"
+// 240: the longest folder with room for "\LorvoCal.bin" and for the
+// temporary file it is written through.
+const char kTooLong[] = "The path of this folder is too long (more than 240 characters).\n"
                         "Please choose a folder with a shorter path.";
 const char kRestoreFilter[]
     = "Bin files (*.bin)|*.bin|Old data files (*.data)|*.data|Old backup files (backup.*)|backup.*||";
@@ -251,7 +254,7 @@ TEST_F(BackupCommand, LocationRefusesTheProgramsFolderAndTheWorkingFolderInAnySp
     ASSERT_NE(StartFrame(), nullptr);
     const std::string working = WorkingFolder();
     ASSERT_EQ(Upper(working), Upper(m_folder));
-    const std::string longest = "E:\\" + std::string(252, 'a');  // 255 characters: kept whole
+    const std::string longest = "E:\\" + std::string(237, 'a');  // 240 characters: kept whole
     struct Case {
         std::string chosen;
         const char* message;  // null: accepted
@@ -262,6 +265,9 @@ TEST_F(BackupCommand, LocationRefusesTheProgramsFolderAndTheWorkingFolderInAnySp
         {"c:\\program files\\lorvo calendar\\", kRefused},
         {"C:\\PROGRAM FILES\\LORVO CALENDAR", kRefused},
         {longest + "b", kTooLong},
+        {longest + std::string(7, 'b'), kTooLong},   // 247: no room for the temporary file
+        {longest + std::string(15, 'b'), kTooLong},  // 255: the settings' field, but no room either
+        {longest + std::string(16, 'b'), kTooLong},
         {m_backups, nullptr},
         {"C:\\Program Files\\Lorvo Calendar\\Backups", nullptr},
         {"E:\\", nullptr},
@@ -354,13 +360,16 @@ TEST_F(BackupCommand, RestoreReadsRecordsOrOldTextByTheName)
 
     struct Case {
         std::string file;
-        const char* message;
+        std::string message;
         size_t storeSize;
     } cases[] = {
         {"backup.bin.data", "Restored 10 entries from backup.", 510},  // ".bin" after the first character
         {"LORVOCAL.BIN", "Restored 1 entries from backup.", 511},      // from a FAT disk
         {"x.data", "Restored 2 entries from backup.", 513},            // the old text form
-        {"backup.bin.data", "Restored 10 entries from backup.", 513},  // again: merged, nothing new
+        // Again: the records merge into their entries and change nothing.
+        {"backup.bin.data",
+         "Nothing was restored from " + m_backups + "\\backup.bin.data: every entry in it is already in your calendar.",
+         513},
     };
     for (const Case& c : cases) {
         m_seams.calls.clear();
@@ -413,6 +422,78 @@ TEST_F(BackupCommand, AFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK));
     ASSERT_EQ(m_frame->m_store.GetSize(), 1u);
     EXPECT_EQ(m_frame->m_store.GetAt(0)->m_text, "Dentist");
+}
+
+TEST_F(BackupCommand, RestoreOfARandomFileReportsThatNothingWasRestored)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 2, 9, 30, "Dentist");
+    std::mt19937 random(50);
+    std::string noise(50 * store::kAppointmentRecordSize, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    SetBackupFolderSetting(m_backups);
+    for (const std::string name : {"noise.bin", "noise.data"}) {
+        const std::string path = m_backups + "\\" + name;
+        shelltest::WriteFileBytes(path, noise);
+        gui::MessageScript boxes{{"Nothing was restored from " + path
+                                  + ": it holds no entries that LorvoCal can read. Your calendar is unchanged."}};
+        WithBackupDialog([&](HWND d) { Restore(d, path); });
+        EXPECT_EQ(boxes.Pending(), 0u) << name;
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
+        ASSERT_EQ(m_frame->m_store.GetSize(), 1u);
+        EXPECT_EQ(m_frame->m_store.GetAt(0)->m_text, "Dentist");
+    }
+}
+
+// A file of 300 MB (all but its first record a hole in the disk, so it
+// costs nothing) is named as too large, never as missing.
+TEST_F(BackupCommand, RestoreOfAFileOver256MBSaysItIsTooLarge)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 2, 9, 30, "Dentist");
+    for (const std::string name : {"huge.bin", "huge.data"}) {
+        const std::string path = m_backups + "\\" + name;
+        HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        const std::string first = Record(2024, 7, 4, 8, 0, "Never read");
+        DWORD written = 0;
+        LARGE_INTEGER end;
+        end.QuadPart = LONGLONG{300} * 1024 * 1024;
+        const bool made = WriteFile(file, first.data(), static_cast<DWORD>(first.size()), &written, nullptr)
+                          && SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+        CloseHandle(file);
+        ASSERT_TRUE(made);
+        gui::MessageScript boxes{{"The file " + path
+                                  + " is too large to restore: LorvoCal reads files of at most 256 MB. Nothing was "
+                                    "restored, and your calendar is unchanged."}};
+        WithBackupDialog([&](HWND d) { Restore(d, path); });
+        EXPECT_EQ(boxes.Pending(), 0u) << name;
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+        DeleteFileA(path.c_str());
+    }
+}
+
+TEST_F(BackupCommand, BackupOfAnEmptyStoreSaysNothingWasWrittenAndKeepsTheOldBackup)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_EQ(m_frame->m_store.GetSize(), 0u);
+    SetBackupFolderSetting(m_backups);
+    const std::string backup = m_backups + "\\LorvoCal.bin";
+    const std::string nothing
+        = "Your calendar has no entries, so nothing was written to the backup file \"" + backup + "\".";
+    gui::MessageScript boxes{{nothing}, {nothing + " The backup file that is there is left as it was."}};
+    WithBackupDialog([&](HWND d) {
+        gui::Click(d, IDC_BACKUP_BACKUP);
+        EXPECT_FALSE(shelltest::FileExists(backup));
+        shelltest::WriteFileBytes(backup, Record(2024, 4, 2, 9, 30, "Last week"));
+        gui::Click(d, IDC_BACKUP_BACKUP);
+    });
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(shelltest::ReadFileBytes(backup), Record(2024, 4, 2, 9, 30, "Last week"));
 }
 
 TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)

@@ -174,12 +174,18 @@ TEST_F(AppointmentFileTest, AnEmptyStoreDeletesTheDataFileButNotTheBackup)
     EXPECT_TRUE(store.Save());
     EXPECT_FALSE(host.HasFile(kDataFile));
 
+    // The backup says that it wrote nothing, and whether an older one stays.
     host.PutFile("E:\\Backups\\LorvoCal.bin", "kept");
     EXPECT_TRUE(store.WriteBackup("E:\\Backups\\"));
+    EXPECT_TRUE(store.WriteBackup("F:\\"));
     EXPECT_EQ(host.FileBytes("E:\\Backups\\LorvoCal.bin"), "kept");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Wrote 0 entries to the backup file \"E:\\Backups\\LorvoCal.bin\"");
+    EXPECT_FALSE(host.HasFile("F:\\LorvoCal.bin"));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text, "Your calendar has no entries, so nothing was written to the backup file "
+                                     "\"E:\\Backups\\LorvoCal.bin\". The backup file that is there is left as it was.");
     EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
+    EXPECT_EQ(host.messages[1].text,
+              "Your calendar has no entries, so nothing was written to the backup file \"F:\\LorvoCal.bin\".");
 }
 
 TEST_F(AppointmentFileTest, BackupReportsTheRecordsWritten)

@@ -42,6 +42,7 @@ public:
     std::map<std::string, std::string> files;          // key: NormalKey(path)
     std::set<std::string> folders;                     // key: NormalKey(path)
     std::set<std::string> unreadable;                  // exist, but reading fails
+    std::set<std::string> tooLarge;                    // exist, larger than a whole read takes
     std::set<std::string> busy;                        // exist, but a writer holds them
     std::map<std::string, int> busyReads;              // busy for this many more reads
     std::set<std::string> unwritable;                  // WriteFileSafely fails for these
@@ -185,6 +186,23 @@ public:
         for (std::size_t at = 0; at < end; at += pieceBytes)
             consume(bytes.data() + at, std::min(pieceBytes, end - at));
         return end < bytes.size() ? FileRead::Failed : FileRead::Ok;
+    }
+    FileRead ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) override
+    {
+        const std::string k = KeyOf(path);
+        const std::string* stored = nullptr;
+        FileRead r = OpenForRead(k, stored, false);
+        if (r != FileRead::Ok)
+            return r;
+        auto fail = failReadAfter.find(k);
+        if (fail != failReadAfter.end() && fail->second < std::min(maxBytes, stored->size()))
+            return FileRead::Failed;
+        bytes = stored->substr(0, maxBytes);
+        return FileRead::Ok;
+    }
+    void RemoveLeftTemporaryFiles(const std::string& folder) override
+    {
+        calls.push_back("RemoveLeftTemporaryFiles " + folder);
     }
     struct FakeWriter : SafeFileWriter {
         FakeWriter(FakeStoreHost& host, std::string path) : host(host), path(std::move(path)) { }
@@ -362,14 +380,17 @@ private:
     }
     mutable std::string m_key;
 
-    // The stored bytes of the file with key k when a read may open it.
-    FileRead OpenForRead(const std::string& k, const std::string*& stored)
+    // The stored bytes of the file with key k when a read may open it;
+    // whole is false for a read of the file's start, which any size allows.
+    FileRead OpenForRead(const std::string& k, const std::string*& stored, bool whole = true)
     {
         auto file = files.find(k);
         if (file == files.end())
             return folders.count(k) ? FileRead::Failed : FileRead::Missing;
         if (unreadable.count(k))
             return FileRead::Failed;
+        if (whole && tooLarge.count(k))
+            return FileRead::TooLarge;
         if (busy.count(k))
             return FileRead::Busy;
         auto stillBusy = busyReads.find(k);

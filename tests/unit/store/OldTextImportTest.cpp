@@ -76,14 +76,18 @@ TEST_F(OldTextImportTest, GoldenFileBecomesTheseEntries)
     EXPECT_EQ(store.FindOnDate(1969, 12, 31, 0), nullptr);
 }
 
-TEST_F(OldTextImportTest, RestoreReportsTheLinesAndLeavesTheStoreSorted)
+TEST_F(OldTextImportTest, RestoreReportsTheLinesMergedAndLeavesTheStoreSorted)
 {
     Make(2030, 1, 1, 9, 0, "Later");
     host.PutFile(kBackupPath, ReadFixture("data_oldtext.data"));
     const std::string path = kBackupPath;
     EXPECT_EQ(store.ImportOldTextFile(&path, 1), 9);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "Restored 9 entries from backup.");
+    // Of the nine lines read, the six that added to the calendar: five new
+    // entries and one text merged into the entry of its slot; the others
+    // are skipped (too long, out of range).
+    EXPECT_EQ(store.GetSize(), 6u);
+    EXPECT_EQ(host.messages[0].text, "Restored 6 entries from backup.");
     EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
     EXPECT_TRUE(IsSorted());
     EXPECT_EQ(store.Entries().back()->m_text, "Later");

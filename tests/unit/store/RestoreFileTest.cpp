@@ -2,6 +2,9 @@
 // count reported, the store left in order of time.
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include "StoreFixture.h"
 
 namespace store {
@@ -46,7 +49,7 @@ TEST_F(RestoreFileTest, TheNameDecidesBetweenRecordsAndOldText)
         EXPECT_EQ(All_Appointments::IsRecordFilePath(c.path), c.records) << c.path;
 }
 
-TEST_F(RestoreFileTest, RecordFilesReportTheRecordsReadAndLeaveTheStoreSorted)
+TEST_F(RestoreFileTest, RecordFilesReportWhatTheyMergedAndLeaveTheStoreSorted)
 {
     // 500 entries already there; ten records of later and earlier days.
     for (int i = 0; i < 500; ++i)
@@ -55,15 +58,95 @@ TEST_F(RestoreFileTest, RecordFilesReportTheRecordsReadAndLeaveTheStoreSorted)
     std::string file;
     for (int i = 0; i < 10; ++i)
         file += OneRecord(2023 + i % 3, 12 - i, 28 - i, 9, 30, "Restored " + std::to_string(i));
-    for (const char* path : {"E:\\Backup\\LorvoCal.bin", "E:\\BACKUP\\LORVOCAL.BIN", "E:\\backup.bin.data"}) {
-        host.PutFile(path, file);
+    struct Case {
+        const char* path;
+        std::string message;
+    } cases[] = {
+        {"E:\\Backup\\LorvoCal.bin", "Restored 10 entries from backup."},  // the file's merged records, not the store
+        // The same records again merge into their entries and change nothing.
+        {"E:\\BACKUP\\LORVOCAL.BIN",
+         "Nothing was restored from E:\\BACKUP\\LORVOCAL.BIN: every entry in it is already in your calendar."},
+        {"E:\\backup.bin.data",
+         "Nothing was restored from E:\\backup.bin.data: every entry in it is already in your calendar."},
+    };
+    for (const Case& c : cases) {
+        host.PutFile(c.path, file);
+        host.messages.clear();
+        store.RestoreFromFile(c.path);
+        ASSERT_EQ(host.messages.size(), 1u) << c.path;
+        EXPECT_EQ(host.messages[0].text, c.message);
+        EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
+        EXPECT_EQ(store.GetSize(), 510u);
+        EXPECT_TRUE(IsSorted()) << c.path;
+    }
+}
+
+// The count is of what the file added to the calendar: new entries and new
+// texts on entries already there; a file of which nothing could be used
+// says so.
+TEST_F(RestoreFileTest, TheReportCountsWhatWasMergedAndSaysWhenNothingCouldBeUsed)
+{
+    Make(2024, 5, 17, 9, 30, "Dentist");
+    Make(2024, 5, 18, 9, 30, "Lunch");
+    store.Sort();
+    std::mt19937 random(24);
+    std::string noise(50 * kAppointmentRecordSize, '\0');
+    for (char& c : noise)
+        c = static_cast<char>(random());
+    const std::string nothing = ": it holds no entries that LorvoCal can read. Your calendar is unchanged.";
+    struct Case {
+        const char* path;
+        std::string bytes;
+        std::string message;
+        unsigned flags;
+    } cases[] = {
+        {"E:\\noise.bin", noise, std::string("Nothing was restored from E:\\noise.bin") + nothing,
+         storemb::kOk | storemb::kIconExclamation},
+        {"E:\\noise.data", noise, std::string("Nothing was restored from E:\\noise.data") + nothing,
+         storemb::kOk | storemb::kIconExclamation},
+        {"E:\\empty.bin", "", std::string("Nothing was restored from E:\\empty.bin") + nothing,
+         storemb::kOk | storemb::kIconExclamation},
+        {"E:\\short.bin", std::string(100, '\1'), std::string("Nothing was restored from E:\\short.bin") + nothing,
+         storemb::kOk | storemb::kIconExclamation},
+        // Contained, merged into an entry, new, and noise: two merged.
+        {"E:\\mixed.bin",
+         OneRecord(2024, 5, 17, 9, 30, "Dentist") + OneRecord(2024, 5, 18, 9, 30, "with Ann")
+             + OneRecord(2024, 5, 19, 9, 30, "New") + noise.substr(0, 3 * kAppointmentRecordSize),
+         "Restored 2 entries from backup.", storemb::kOk | storemb::kIconInformation},
+        {"E:\\mixed.data",
+         OldTextLine(2024, 5, 17, 9, 30, "Dentist") + OldTextLine(2024, 5, 20, 9, 30, "Old text")
+             + OldTextLine(2024, 13, 1, 9, 30, "Month 13"),
+         "Restored 1 entries from backup.", storemb::kOk | storemb::kIconInformation},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        host.PutFile(c.path, c.bytes);
+        host.messages.clear();
+        store.RestoreFromFile(c.path);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, c.message);
+        EXPECT_EQ(host.messages[0].flags, c.flags);
+    }
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Dentist", "Lunch with Ann", "New", "Old text"}));
+}
+
+// A file over the size a whole read takes (256 MB) is named as too large,
+// not as missing, whichever its kind; nothing of it is merged.
+TEST_F(RestoreFileTest, AFileTooLargeToReadIsReportedAsTooLarge)
+{
+    Make(2024, 6, 1, 8, 0, "Kept");
+    for (const char* path : {"E:\\huge.bin", "E:\\huge.data"}) {
+        SCOPED_TRACE(path);
+        host.PutFile(path, OneRecord(2024, 5, 17, 9, 30, "Never read"));
+        host.tooLarge.insert(host.Resolve(path));
         host.messages.clear();
         store.RestoreFromFile(path);
-        ASSERT_EQ(host.messages.size(), 1u) << path;
-        EXPECT_EQ(host.messages[0].text, "Restored 10 entries from backup.") << "the file's records, not the store";
-        EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
-        EXPECT_EQ(store.GetSize(), 510u) << "the same records again merge into their entries";
-        EXPECT_TRUE(IsSorted()) << path;
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, std::string("The file ") + path
+                                             + " is too large to restore: LorvoCal reads files of at most 256 MB. "
+                                               "Nothing was restored, and your calendar is unchanged.");
+        EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
+        EXPECT_EQ(Texts(), std::vector<std::string>{"Kept"});
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "StoreFixture.h"
 
 namespace store {
@@ -162,6 +164,78 @@ TEST_F(StartupLoadTest, AClockOutsideTheKeptDatesLoadsSaysSoAndLosesNothing)
         EXPECT_EQ(host.messages.size(), 1u);
     }
     SetTheStore(&store);
+}
+
+// The weekday copy may be the last one that holds the entries: a data file
+// that is empty, or that could not be read whole, never replaces it.
+TEST_F(StartupLoadTest, TheWeekdayCopyIsNeverReplacedByAnEmptyOrUnreadableFile)
+{
+    std::string fifty;
+    for (int i = 0; i < 50; ++i)
+        fifty += OneRecord(2024, 1 + i % 12, 1 + i % 28, 9, 0, "entry " + std::to_string(i));
+    const std::string key = FakeStoreHost::NormalKey(kDataFile);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"empty", "", [] {}},
+        {"unreadable", fifty, [&] { host.unreadable.insert(key); }},
+        {"held by a writer", fifty, [&] { host.busy.insert(key); }},
+        {"too large", fifty, [&] { host.tooLarge.insert(key); }},
+        {"read error", fifty, [&] { host.failReadAfter[key] = 20 * kAppointmentRecordSize; }},
+        {"no record readable", std::string(10 * kAppointmentRecordSize, '\xff'), [] {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.files.clear();
+        host.unreadable.clear();
+        host.busy.clear();
+        host.tooLarge.clear();
+        host.failReadAfter.clear();
+        host.PutFile(kDataFile, c.bytes);
+        host.PutFile(kThursdayCopy, fifty);
+        c.arrange();
+        SetNow(2024, 5, 16, 12, 0);
+        All_Appointments session;
+        SetTheStore(&session);
+        session.LoadAtStartup();
+        SetTheStore(&store);
+        EXPECT_EQ(host.FileBytes(kThursdayCopy), fifty);
+    }
+
+    // A damaged file is kept apart and the data file then holds what could
+    // be read, here nothing; the next start keeps the copy as well.
+    host.files.clear();
+    host.PutFile(kDataFile, std::string(3 * kAppointmentRecordSize, '\xff'));
+    host.PutFile(kThursdayCopy, fifty);
+    for (int start = 0; start < 2; ++start) {
+        All_Appointments session;
+        SetTheStore(&session);
+        session.LoadAtStartup();
+        EXPECT_TRUE(session.Save());
+        SetTheStore(&store);
+    }
+    EXPECT_EQ(host.FileBytes(kDataFile), "");
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), fifty);
+}
+
+// A save killed part-way leaves its temporary file; the next start clears
+// them from the data folder and the notes folder before anything is read
+// or written there.
+TEST_F(StartupLoadTest, TheStartClearsWhatKilledSavesLeftInTheDataAndNotesFolders)
+{
+    const std::string notes = NotesFolderPath();
+    RecordNotesFolder("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\notes\\");
+    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "a"));
+    SetNow(2024, 5, 16, 12, 0);
+    host.calls.clear();
+    EXPECT_TRUE(store.LoadAtStartup());
+    RecordNotesFolder(notes);
+    ASSERT_GE(host.calls.size(), 3u);
+    EXPECT_EQ(host.calls[0], "RemoveLeftTemporaryFiles C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\");
+    EXPECT_EQ(host.calls[1], "RemoveLeftTemporaryFiles C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\notes\\");
+    EXPECT_EQ(host.CountCalls("RemoveLeftTemporaryFiles"), 2u);
 }
 
 TEST_F(StartupLoadTest, WithoutAnyAppointmentFileTheOldTextDataIsImported)

@@ -174,6 +174,19 @@ TEST_F(ToDoFilesTest, TheRegistryRowsAreReadInTheOrderWorkPersonalOther)
     EXPECT_EQ(writes, (std::vector<std::string>{PathOf(1), PathOf(0), PathOf(2)}));
 }
 
+// Of a file too large to be read whole (over 256 MB) the first 2640 bytes
+// count as of any larger file; the rest is never read.
+TEST_F(ToDoFilesTest, AFileTooLargeForAWholeReadGivesItsFirst22Records)
+{
+    PutAllFiles(Records(25));
+    host().tooLarge.insert(FakeStoreHost::NormalKey(PathOf(1)));
+    Load();
+    EXPECT_EQ(lists.LoadResult(1), ToDoListLoad::Read);
+    EXPECT_EQ(lists[1][0].text, "row 0");
+    EXPECT_EQ(lists[1][21].text, "row 21");
+    EXPECT_TRUE(lists.UnreadableMessage().empty());
+}
+
 TEST_F(ToDoFilesTest, AFileThatCannotBeReadIsNotReplacedByEmptyRows)
 {
     PutAllFiles(Records(3));

@@ -1,8 +1,11 @@
 #include "shell/Win32StoreHost.h"
 
 #include "fw/win/MessageBox.h"
+#include "ui/SafeFile.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -219,6 +222,141 @@ TEST(Win32StoreHostTest, PiecesAreFullButTheLastAndOpenAsAWholeRead)
     ASSERT_TRUE(host.MakeFolder(dir / "sub"));
     EXPECT_EQ(host.ReadFileInPieces(dir / "sub", 4, count), store::FileRead::Failed);
     EXPECT_EQ(calls, 0);
+}
+
+// A file of that size whose bytes cost nothing: all but its start is a hole.
+bool MakeSparseFile(const std::string& path, const std::string& start, LONGLONG size)
+{
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    DWORD written = 0;
+    LARGE_INTEGER end;
+    end.QuadPart = size;
+    const bool ok = WriteFile(file, start.data(), static_cast<DWORD>(start.size()), &written, nullptr)
+                    && SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    return ok;
+}
+
+// Over 256 MB a file is not read whole nor in pieces, and says why; its
+// start is still read.
+TEST(Win32StoreHostTest, AFileTooLargeToReadWholeStillGivesItsStart)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::string path = dir / "huge.bin";
+    const std::string start = "first row" + std::string(3000, 'x');
+    ASSERT_TRUE(MakeSparseFile(path, start, LONGLONG{300} * 1024 * 1024));
+    std::string bytes = "untouched";
+    EXPECT_EQ(host.ReadWholeFile(path, bytes), store::FileRead::TooLarge);
+    EXPECT_EQ(bytes, "untouched");
+    int pieces = 0;
+    EXPECT_EQ(host.ReadFileInPieces(path, 4096, [&](const char*, size_t) { ++pieces; }), store::FileRead::TooLarge);
+    EXPECT_EQ(pieces, 0);
+    EXPECT_EQ(host.ReadFileStart(path, 2640, bytes), store::FileRead::Ok);
+    EXPECT_EQ(bytes, start.substr(0, 2640));
+
+    // Exactly 256 MB is read whole; a short file gives what it holds.
+    ASSERT_TRUE(MakeSparseFile(path, "", LONGLONG{256} * 1024 * 1024));
+    EXPECT_EQ(host.ReadFileInPieces(path, 64 * 1024 * 1024, [&](const char*, size_t) { ++pieces; }),
+              store::FileRead::Ok);
+    EXPECT_EQ(pieces, 4);
+    ASSERT_TRUE(host.WriteFileSafely(path, "short"));
+    EXPECT_EQ(host.ReadFileStart(path, 2640, bytes), store::FileRead::Ok);
+    EXPECT_EQ(bytes, "short");
+    EXPECT_EQ(host.ReadFileStart(dir / "missing.bin", 2640, bytes), store::FileRead::Missing);
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_EQ(host.ReadFileStart(path, 2640, bytes), store::FileRead::Busy);
+    CloseHandle(holder);
+    DeleteFileA(path.c_str());
+}
+
+// A save writes through a temporary of the program's own name beside its
+// file; only such names are cleared at the next start, nothing else.
+TEST(Win32StoreHostTest, TheStartRemovesOnlyTheTemporariesOfInterruptedSaves)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    {
+        auto writer = host.BeginSafeWrite(dir / "LorvoCal.bin", true);
+        ASSERT_NE(writer, nullptr);
+        writer->Write("half", 4);
+        const std::vector<std::string> during = dir.Files();
+        ASSERT_EQ(during.size(), 1u);
+        EXPECT_TRUE(ui::IsSafeWriteTemporaryName(during[0])) << during[0];
+        // A second save at the same moment gets a name of its own.
+        auto other = host.BeginSafeWrite(dir / "settings.bin", true);
+        ASSERT_NE(other, nullptr);
+        EXPECT_EQ(dir.Files().size(), 2u);
+    }
+    EXPECT_TRUE(dir.Files().empty());
+
+    const char* const own[] = {"~LorvoCal-1A2B.tmp", "~lorvocal-00ff.TMP", "~LorvoCal-0000.tmp"};
+    const char* const others[] = {
+        "~LorvoCal-12345.tmp", "~LorvoCal-12G4.tmp", "~LorvoCal-1A2B.tmp.txt", "x~LorvoCal-1A2B.tmp",
+        "~LorvoCal-1A2.tmp",   "lvc1A2B.tmp",        "LorvoCal.bin",           "20240305.txt",
+    };
+    for (const char* name : own)
+        ASSERT_TRUE(host.WriteFileSafely(dir / name, "left by a kill"));
+    for (const char* name : others)
+        ASSERT_TRUE(host.WriteFileSafely(dir / name, "someone's"));
+    ASSERT_TRUE(CreateDirectoryA((dir / "~LorvoCal-9999.tmp").c_str(), nullptr));  // a folder is never ours
+    host.RemoveLeftTemporaryFiles(dir.path() + "\\");
+    std::vector<std::string> left = dir.Files();
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected(std::begin(others), std::end(others));
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(host.IsFolder(dir / "~LorvoCal-9999.tmp"));
+    for (const char* name : others)
+        EXPECT_EQ(ReadBack(host, dir / name), "someone's") << name;
+}
+
+// A path with no room for its temporary is refused before anything is
+// made, so that a save there never leaves a file behind.
+TEST(Win32StoreHostTest, ASaveWithoutRoomForItsTemporaryLeavesNothing)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::size_t longest = ui::LongestFolderForSafeWrite("LorvoCal.bin");
+    EXPECT_EQ(longest, 240u);
+    // Folders of each length around the limit, nested in steps the system takes.
+    for (std::size_t length : {longest - 1, longest, longest + 1, longest + 7, std::size_t{247}, std::size_t{255}}) {
+        SCOPED_TRACE(length);
+        std::string folder = dir.path();
+        std::vector<std::string> made;
+        while (folder.size() < length) {
+            const std::size_t remaining = length - folder.size();
+            const std::size_t name = remaining > 61 ? (remaining == 62 ? 59 : 60) : remaining - 1;
+            folder += "\\" + std::string(name, 'f');
+            if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+                break;
+            made.push_back(folder);
+        }
+        if (folder.size() != length || !host.IsFolder(folder)) {
+            // Beyond 247 characters the system may refuse the folder itself.
+            EXPECT_GT(length, 247u) << "the folder must be made to try the save";
+        } else {
+            const bool fits = length <= longest;
+            EXPECT_EQ(ui::FitsSafeWrite(folder + "\\LorvoCal.bin"), fits);
+            EXPECT_EQ(host.WriteFileSafely(folder + "\\LorvoCal.bin", "entries"), fits);
+            WIN32_FIND_DATAA found;
+            HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+            std::vector<std::string> names;
+            if (search != INVALID_HANDLE_VALUE) {
+                do {
+                    if (std::strcmp(found.cFileName, ".") && std::strcmp(found.cFileName, ".."))
+                        names.push_back(found.cFileName);
+                } while (FindNextFileA(search, &found));
+                FindClose(search);
+            }
+            EXPECT_EQ(names, fits ? std::vector<std::string>{"LorvoCal.bin"} : std::vector<std::string>{});
+            DeleteFileA((folder + "\\LorvoCal.bin").c_str());
+        }
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            RemoveDirectoryA(it->c_str());
+    }
 }
 
 class ScratchKey {

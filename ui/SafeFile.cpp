@@ -1,0 +1,150 @@
+#include "ui/SafeFile.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "fw/core/Format.h"
+
+namespace ui {
+
+namespace {
+
+const char kTemporaryPrefix[] = "~LorvoCal-";
+const char kTemporarySuffix[] = ".tmp";
+constexpr std::size_t kHexDigits = 4;
+constexpr std::size_t kTemporaryNameLength = sizeof kTemporaryPrefix - 1 + kHexDigits + sizeof kTemporarySuffix - 1;
+// The longest path the ANSI calls take: MAX_PATH with its terminator.
+constexpr std::size_t kLongestPath = MAX_PATH - 1;
+// Names tried before a save gives up: each taken one is a temporary that
+// an interrupted save left, or one being written right now.
+constexpr unsigned kNameAttempts = 64;
+
+// path up to and including its last separator ("C:" for "C:name"; empty
+// for a bare name, which lies in the current folder).
+std::string FolderPrefix(const std::string& path)
+{
+    const std::string::size_type cut = path.find_last_of("\\/");
+    if (cut != std::string::npos)
+        return path.substr(0, cut + 1);
+    return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string();
+}
+
+bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+class Win32SafeFileWriter : public store::SafeFileWriter {
+public:
+    Win32SafeFileWriter(std::string path, std::string temp, HANDLE file, bool flush)
+        : m_path(std::move(path)), m_temp(std::move(temp)), m_file(file), m_flush(flush)
+    { }
+    ~Win32SafeFileWriter() override
+    {
+        if (m_file != INVALID_HANDLE_VALUE)
+            CloseHandle(m_file);
+        if (!m_committed)
+            DeleteFileA(m_temp.c_str());
+    }
+    Win32SafeFileWriter(const Win32SafeFileWriter&) = delete;
+    Win32SafeFileWriter& operator=(const Win32SafeFileWriter&) = delete;
+
+    void Write(const char* data, size_t size) override
+    {
+        size_t done = 0;
+        while (m_ok && done < size) {
+            const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 20));
+            DWORD written = 0;
+            m_ok = WriteFile(m_file, data + done, chunk, &written, nullptr) && written == chunk;
+            done += written;
+        }
+    }
+    bool Commit() override
+    {
+        if (m_committed || m_file == INVALID_HANDLE_VALUE)
+            return m_committed;
+        if (m_flush)
+            m_ok = FlushFileBuffers(m_file) != 0 && m_ok;
+        m_ok = CloseHandle(m_file) != 0 && m_ok;
+        m_file = INVALID_HANDLE_VALUE;
+        m_committed
+            = m_ok
+              && MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        return m_committed;
+    }
+
+private:
+    std::string m_path;
+    std::string m_temp;
+    HANDLE m_file;
+    bool m_flush;
+    bool m_ok = true;
+    bool m_committed = false;
+};
+
+}  // namespace
+
+bool IsSafeWriteTemporaryName(const std::string& name)
+{
+    const std::size_t prefix = sizeof kTemporaryPrefix - 1;
+    if (name.size() != kTemporaryNameLength || lstrcmpiA(name.substr(0, prefix).c_str(), kTemporaryPrefix) != 0
+        || lstrcmpiA(name.substr(prefix + kHexDigits).c_str(), kTemporarySuffix) != 0)
+        return false;
+    return std::all_of(name.begin() + prefix, name.begin() + prefix + kHexDigits, IsHexDigit);
+}
+
+bool FitsSafeWrite(const std::string& path)
+{
+    return path.size() <= kLongestPath && FolderPrefix(path).size() + kTemporaryNameLength <= kLongestPath;
+}
+
+std::size_t LongestFolderForSafeWrite(const std::string& name)
+{
+    return kLongestPath - 1 - std::max(name.size(), kTemporaryNameLength);
+}
+
+std::unique_ptr<store::SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush)
+{
+    // Checked before anything is made: a name cut by the system would leave
+    // a file that nothing removes.
+    if (!FitsSafeWrite(path))
+        return nullptr;
+    const std::string folder = FolderPrefix(path);
+    const unsigned start = GetTickCount() ^ GetCurrentProcessId();
+    for (unsigned attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const std::string temp
+            = folder + kTemporaryPrefix + fw::Format("%04X", (start + attempt) & 0xFFFFu) + kTemporarySuffix;
+        HANDLE file = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return std::make_unique<Win32SafeFileWriter>(path, temp, file, flush);
+        const DWORD error = GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool WriteFileSafely(const std::string& path, const std::string& bytes)
+{
+    std::unique_ptr<store::SafeFileWriter> writer = BeginSafeWrite(path, true);
+    if (!writer)
+        return false;
+    writer->Write(bytes.data(), bytes.size());
+    return writer->Commit();
+}
+
+void RemoveLeftTemporaryFiles(const std::string& folder)
+{
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder + kTemporaryPrefix + "*" + kTemporarySuffix).c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        // The pattern matches short names too, and more than four digits:
+        // only the long name decides.
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && IsSafeWriteTemporaryName(found.cFileName))
+            DeleteFileA((folder + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
+
+}  // namespace ui
