@@ -3,6 +3,8 @@
 #include "fw/core/Format.h"
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
+#include "fw/win/MessageBox.h"
+#include "fw/win/ModalGuard.h"
 #include "planner/NotesFiles.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
@@ -15,6 +17,8 @@ EditView* g_notesWindow = nullptr;
 
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE;  // 0x50800004
 constexpr int kEditorLimit = 320;
+// Posted by LoadNotes with the number of the load whose file was kept.
+constexpr UINT kTellFileKept = WM_APP + 1;
 
 void SetSmallIcon(HWND window)
 {
@@ -69,8 +73,36 @@ void EditView::EndEdit()
 void EditView::SaveNotes()
 {
     TakeEditorText();
-    if (!m_path.empty())
-        SaveNotesFile(m_path, m_text);
+    // A file that could not be read may hold notes nobody has seen: neither
+    // the empty page nor anything else replaces or deletes it.
+    if (m_path.empty() || m_fileKept || m_saving)
+        return;
+    // The message about a failed save may be up while the window goes.
+    fw::ModalGuard guard(*this);
+    m_saving = true;
+    SaveNotesFile(m_path, m_text);
+    m_saving = false;
+}
+
+bool EditView::ReadPage()
+{
+    std::string text;
+    m_read = ReadNotesFile(m_path, text);
+    m_text = m_read == NotesRead::Read ? text : std::string();
+    return m_read == NotesRead::Read || m_read == NotesRead::Missing;
+}
+
+void EditView::TellFileKept()
+{
+    const std::string text
+        = m_read == NotesRead::Folder
+              ? "A folder stands where the notes of this date belong:\n" + m_path
+                    + "\nIt is left as it is, and notes cannot be entered for this date while it is there."
+              : "The notes file\n" + m_path
+                    + "\ncould not be read: another program may be holding it open. It is left as it is, and "
+                      "these notes cannot be changed until LorvoCal can read them.";
+    fw::ModalGuard guard(*this);
+    fw::ShowMessage(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void EditView::LoadNotes(int year, int month, int day)
@@ -84,16 +116,26 @@ void EditView::LoadNotes(int year, int month, int day)
     else
         m_title = fw::Format("Notes for  %s %d, %d", monthName, day, year);
     DestroyEditor();
-    std::string text;
-    m_text = ReadNotesFile(m_path, text) ? text : std::string();
+    m_fileKept = !ReadPage();
+    ++m_loadSerial;
     if (Handle()) {
         SetText(m_title);
         Invalidate(true);
+        if (m_fileKept)
+            Post(kTellFileKept, m_loadSerial);
     }
 }
 
 void EditView::BeginEdit()
 {
+    if (m_fileKept) {
+        // The other program may have let go of the file meanwhile; until
+        // it does, nothing typed here could be saved.
+        if (!ReadPage())
+            return;
+        m_fileKept = false;
+        Invalidate(true);
+    }
     if (m_planner)
         m_planner->CommitSlotEditor();
     EndEdit();
@@ -165,6 +207,12 @@ LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // from the planner or from the notes editor.
     if (message == WM_ACTIVATE)
         return 0;
+    if (message == kTellFileKept) {
+        // Told only when the page still shows the notes of that load.
+        if (m_fileKept && wParam == m_loadSerial)
+            TellFileKept();
+        return 0;
+    }
     return fw::Window::HandleMessage(message, wParam, lParam);
 }
 
@@ -197,9 +245,11 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
 
 void ShowNotesForDate(int year, int month, int day, const RECT& rect, HFONT font)
 {
-    if (g_notesWindow) {
-        g_notesWindow->SaveNotes();
-        g_notesWindow->LoadNotes(year, month, day);
+    if (EditView* view = g_notesWindow) {
+        view->SaveNotes();
+        // The window may have gone while a message about the save was up.
+        if (g_notesWindow == view)
+            view->LoadNotes(year, month, day);
     } else if (NotesFileExists(year, month, day)) {
         OpenNotesWindow(year, month, day, rect, font);
     }

@@ -12,6 +12,7 @@
 
 #include "fw/win/Gdi.h"
 #include "fw/win/Window.h"
+#include "planner/NotesFiles.h"
 
 // What the notes window needs from the day planner that opened it or last
 // showed it: starting to edit the notes ends that planner's slot editing.
@@ -44,6 +45,9 @@ public:
     const std::string& Path() const { return m_path; }
     const std::string& Title() const { return m_title; }
     const std::string& Text() const { return m_text; }
+    // True while the notes file of the date shown could not be read: it is
+    // then never written over nor deleted, and the page cannot be edited.
+    bool FileKept() const { return m_fileKept; }
 
     // Shows the notes of another date; the editor is dropped without taking
     // its text (the callers have saved it).
@@ -66,6 +70,12 @@ private:
     friend EditView* OpenNotesWindow(int, int, int, const RECT&, HFONT);
     void TakeEditorText();
     void DestroyEditor();
+    // Reads the notes file of m_path into the page; false when it could not
+    // be read (the page is then empty and the file kept).
+    bool ReadPage();
+    // The message about a notes file that could not be read, once for each
+    // date shown; posted, so that it never runs inside the opening.
+    void TellFileKept();
     // Makes NotesFont from the month view's font (the system's GUI font
     // without one).
     void SetNotesFont();
@@ -80,6 +90,12 @@ private:
     fw::Font NotesFont;
     HWND m_editor = nullptr;
     NotesPlanner* m_planner = nullptr;
+    NotesRead m_read = NotesRead::Missing;
+    bool m_fileKept = false;
+    WPARAM m_loadSerial = 0;
+    // A save is under way (its message box may be up): the window's
+    // destruction meanwhile does not save again.
+    bool m_saving = false;
 };
 
 // The one notes window, or null.

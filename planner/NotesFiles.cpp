@@ -2,12 +2,10 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <memory>
-
 #include "fw/core/Format.h"
 #include "fw/win/MessageBox.h"
 #include "store/DataFolders.h"
+#include "ui/SafeFile.h"
 
 const char kNotesPlaceholder[] = "[Click here to enter notes for the day]";
 
@@ -55,11 +53,6 @@ bool NotesTextIsEmpty(const std::string& trimmed)
 
 namespace {
 
-struct FileCloser {
-    void operator()(FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<FILE, FileCloser>;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 void Trim(std::string& text)
@@ -73,44 +66,44 @@ void Trim(std::string& text)
     text = text.substr(begin, end - begin);
 }
 
-// Writes beside the old file and then replaces it, so a failed write leaves
-// the previous notes intact.
-bool WriteWhole(const std::string& path, const std::string& bytes)
-{
-    const std::string temporary = path + ".tmp";
-    FILE* raw = std::fopen(temporary.c_str(), "wb");
-    if (!raw)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), raw) == bytes.size();
-    ok = std::fclose(raw) == 0 && ok;
-    if (ok)
-        ok = ::MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
-    if (!ok)
-        ::DeleteFileA(temporary.c_str());
-    return ok;
-}
-
 }  // namespace
 
-bool ReadNotesFile(const std::string& path, std::string& text)
+NotesRead ReadNotesFile(const std::string& path, std::string& text)
 {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        return false;
+    const DWORD attributes = ::GetFileAttributesA(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return NotesRead::Folder;
+    // Shared as widely as a text editor shares it; a program that holds the
+    // file without sharing it makes the open fail.
+    HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? NotesRead::Missing
+                                                                              : NotesRead::Unreadable;
+    }
     std::string bytes;
     char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+    bool ok = true;
+    for (;;) {
+        DWORD got = 0;
+        ok = ::ReadFile(file, buffer, sizeof buffer, &got, nullptr) != FALSE;
+        if (!ok || got == 0)
+            break;
         bytes.append(buffer, got);
+    }
+    ::CloseHandle(file);
+    if (!ok)
+        return NotesRead::Unreadable;
     text = NotesTextFromFile(bytes);
-    return true;
+    return NotesRead::Read;
 }
 
 bool SaveNotesFile(const std::string& path, std::string& text)
 {
     Trim(text);
     if (!NotesTextIsEmpty(text)) {
-        if (WriteWhole(path, NotesTextToFile(text)))
+        if (ui::WriteFileSafely(path, NotesTextToFile(text)))
             return true;
         fw::ShowMessage("Your notes could not be saved to\n" + path, MB_OK | MB_ICONEXCLAMATION);
         return false;

@@ -23,9 +23,16 @@ std::string NotesTextFromFile(const std::string& bytes);
 // begins with the placeholder. Expects a trimmed text.
 bool NotesTextIsEmpty(const std::string& trimmed);
 
-// Reads the notes at path into text; false (text untouched) when the file
-// cannot be opened.
-bool ReadNotesFile(const std::string& path, std::string& text);
+// How reading a notes file ended.
+enum class NotesRead {
+    Read,        // text holds the notes
+    Missing,     // no notes for the date
+    Unreadable,  // a file is there but could not be read (another program holds it, a read error)
+    Folder,      // a folder stands where the file would be
+};
+
+// Reads the notes at path into text; text is untouched unless Read.
+NotesRead ReadNotesFile(const std::string& path, std::string& text);
 
 // Trims white space from both ends of text (the caller's text changes too),
 // then writes it to path or, when it counts as empty, deletes the file. The

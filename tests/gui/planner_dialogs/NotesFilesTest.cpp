@@ -1,6 +1,7 @@
 // The notes files: names, the text-mode bytes on disk, and when a save
 // deletes the file instead.
 #include <string>
+#include <vector>
 
 #include "PlannerDialogsFixture.h"
 #include "planner/NotesFiles.h"
@@ -31,7 +32,7 @@ TEST_F(NotesFiles, EditorLineBreaksSurviveTheTextModeRoundTrip)
     EXPECT_EQ(ReadBytes(path), std::string("a\r\r\nb"));
 
     std::string read;
-    ASSERT_TRUE(ReadNotesFile(path, read));
+    ASSERT_EQ(ReadNotesFile(path, read), NotesRead::Read);
     EXPECT_EQ(read, "a\r\nb");
 
     ASSERT_TRUE(SaveNotesFile(path, read));
@@ -57,11 +58,20 @@ TEST_F(NotesFiles, ReadingFollowsTextMode)
     for (const Case& c : cases) {
         WriteBytes(path, c.onDisk);
         std::string read = "stale";
-        ASSERT_TRUE(ReadNotesFile(path, read));
+        ASSERT_EQ(ReadNotesFile(path, read), NotesRead::Read);
         EXPECT_EQ(read, c.read) << c.onDisk;
     }
     std::string untouched = "kept";
-    EXPECT_FALSE(ReadNotesFile(Folder() + "missing.txt", untouched));
+    EXPECT_EQ(ReadNotesFile(Folder() + "missing.txt", untouched), NotesRead::Missing);
+    EXPECT_EQ(untouched, "kept");
+
+    // A file that is there but cannot be read is told apart from a missing one.
+    HANDLE held = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ReadNotesFile(path, untouched), NotesRead::Unreadable);
+    ::CloseHandle(held);
+    ::CreateDirectoryA((Folder() + "folder.txt").c_str(), nullptr);
+    EXPECT_EQ(ReadNotesFile(Folder() + "folder.txt", untouched), NotesRead::Folder);
     EXPECT_EQ(untouched, "kept");
 }
 
@@ -127,6 +137,7 @@ TEST_F(NotesFiles, FailedSaveTellsTheUserAndKeepsTheOldFile)
     ::CloseHandle(held);
     EXPECT_EQ(ReadBytes(path), "old notes");
     EXPECT_FALSE(FileExists(path + ".tmp"));
+    EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"20250102.txt"}) << "no temporary left";
 }
 
 }  // namespace

@@ -232,12 +232,12 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     const std::string path = view->Path();
     view->BeginEdit();
     ::SetWindowTextA(view->Editor(), "cannot be written");
-    ::CreateDirectoryA((path + ".tmp").c_str(), nullptr);  // the write beside it fails
+    ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));  // the notes folder has gone
     gui::MessageScript boxes{{"Your notes could not be saved to\n" + path}};
     CloseNotesWindow();
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));
-    ::RemoveDirectoryA((path + ".tmp").c_str());
+    ::CreateDirectoryA(Folder().c_str(), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "PlannerDialogsFixture.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "store/DataFolders.h"
@@ -57,6 +58,23 @@ void PlannerDialogsTest::TearDown()
 {
     m_env.Restore();
     RemoveTree(m_folder);
+}
+
+std::vector<std::string> FilesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA found;
+    HANDLE search = ::FindFirstFileA((folder + "*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+        do {
+            const std::string name = found.cFileName;
+            if (name != "." && name != "..")
+                names.push_back(name);
+        } while (::FindNextFileA(search, &found));
+        ::FindClose(search);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string ReadBytes(const std::string& path)

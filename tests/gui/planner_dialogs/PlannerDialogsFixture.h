@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fw/core/LocalTime.h"
 #include "tests/gui/harness/TestEnvironment.h"
@@ -30,6 +31,8 @@ private:
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
+// The names in folder (which ends with a backslash), sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
 
 // Seconds of a local time in the test's zone.
 int64_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
