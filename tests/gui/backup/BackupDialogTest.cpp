@@ -15,11 +15,17 @@
 #include "shell/LorvoCalView.h"
 #include "store/AppointmentRecord.h"
 #include "store/SettingsRecord.h"
+#include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/dialogs/DialogsFixture.h"
 #include "tests/gui/harness/Harness.h"
+#include "tests/unit/store/EntryBytes.h"
 #include "ui/DialogLook.h"
 
 namespace {
+
+using store::OldTextLine;
+using testdates::At;
+using testdates::Date;
 
 const char kRefused[] = "Please save your backups in some other folder, on another disk or on a floppy disk.";
 // 240: the longest folder with room for "\LorvoCal.bin" and for the
@@ -29,29 +35,8 @@ const char kTooLong[] = "The path of this folder is too long (more than 240 char
 const char kRestoreFilter[]
     = "Bin files (*.bin)|*.bin|Old data files (*.data)|*.data|Old backup files (backup.*)|backup.*||";
 
-std::string Record(int y, int mo, int d, int h, int mi, const std::string& text)
-{
-    store::AppointmentFields f;
-    f.year = y;
-    f.month = mo;
-    f.day = d;
-    f.hour = h;
-    f.minute = mi;
-    f.originalDay = d;
-    f.text = text;
-    f.remindMinutes = -1;
-    f.remindOn = 1;
-    store::AppointmentRecord r;
-    store::EncodeRecord(f, r);
-    return std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
-}
-
-// One line of the old text form, with the four bytes that follow each line.
-std::string OldTextLine(int y, int mo, int d, int h, int mi, const std::string& text)
-{
-    return "0|" + std::to_string(y) + "|" + std::to_string(mo) + "|" + std::to_string(d) + "|" + std::to_string(h) + "|"
-           + std::to_string(mi) + "|" + std::to_string(d) + "|0|0|0|-1|||" + text + "|0|0|0|0|0|1|0\n    ";
-}
+// A record as the program writes it, its original day the entry's own.
+std::string Record(Date date, At time, const std::string& text) { return store::OneRecord(date, time, text, date.day); }
 
 std::string Upper(std::string s)
 {
@@ -351,11 +336,11 @@ TEST_F(BackupCommand, RestoreReadsRecordsOrOldTextByTheName)
     ASSERT_EQ(m_frame->m_store.GetSize(), 500u);
     std::string ten;
     for (int i = 0; i < 10; ++i)
-        ten += Record(2025 - i % 3, 12 - i, 28 - i, 9, 30, "Restored " + std::to_string(i));
+        ten += Record(Date{2025 - i % 3, 12 - i, 28 - i}, At{9, 30}, "Restored " + std::to_string(i));
     shelltest::WriteFileBytes(m_backups + "\\backup.bin.data", ten);
-    shelltest::WriteFileBytes(m_backups + "\\LORVOCAL.BIN", Record(2024, 7, 4, 8, 0, "Upper case"));
-    shelltest::WriteFileBytes(m_backups + "\\x.data",
-                              OldTextLine(2024, 5, 17, 9, 30, "Dentist") + OldTextLine(2024, 5, 18, 10, 0, "Lunch"));
+    shelltest::WriteFileBytes(m_backups + "\\LORVOCAL.BIN", Record(Date{2024, 7, 4}, At{8, 0}, "Upper case"));
+    shelltest::WriteFileBytes(m_backups + "\\x.data", OldTextLine(Date{2024, 5, 17}, At{9, 30}, "Dentist")
+                                                          + OldTextLine(Date{2024, 5, 18}, At{10, 0}, "Lunch"));
     SetBackupFolderSetting(m_backups);
 
     struct Case {
@@ -407,8 +392,8 @@ TEST_F(BackupCommand, AFileThatCannotBeReadChangesNothing)
     AddEntry(2024, 4, 2, 9, 30, "Dentist");
     const std::string bin = m_backups + "\\locked.bin";
     const std::string data = m_backups + "\\locked.data";
-    shelltest::WriteFileBytes(bin, Record(2024, 4, 2, 9, 30, "Never read"));
-    shelltest::WriteFileBytes(data, OldTextLine(2024, 4, 2, 9, 30, "Never read"));
+    shelltest::WriteFileBytes(bin, Record(Date{2024, 4, 2}, At{9, 30}, "Never read"));
+    shelltest::WriteFileBytes(data, OldTextLine(Date{2024, 4, 2}, At{9, 30}, "Never read"));
     LockedFile lockedBin(bin), lockedData(data);
     ASSERT_TRUE(lockedBin.Locked() && lockedData.Locked());
 
@@ -457,7 +442,7 @@ TEST_F(BackupCommand, RestoreOfAFileOver256MBSaysItIsTooLarge)
         const std::string path = m_backups + "\\" + name;
         HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        const std::string first = Record(2024, 7, 4, 8, 0, "Never read");
+        const std::string first = Record(Date{2024, 7, 4}, At{8, 0}, "Never read");
         DWORD written = 0;
         LARGE_INTEGER end;
         end.QuadPart = LONGLONG{300} * 1024 * 1024;
@@ -489,11 +474,11 @@ TEST_F(BackupCommand, BackupOfAnEmptyStoreSaysNothingWasWrittenAndKeepsTheOldBac
     WithBackupDialog([&](HWND d) {
         gui::Click(d, IDC_BACKUP_BACKUP);
         EXPECT_FALSE(shelltest::FileExists(backup));
-        shelltest::WriteFileBytes(backup, Record(2024, 4, 2, 9, 30, "Last week"));
+        shelltest::WriteFileBytes(backup, Record(Date{2024, 4, 2}, At{9, 30}, "Last week"));
         gui::Click(d, IDC_BACKUP_BACKUP);
     });
     EXPECT_EQ(boxes.Pending(), 0u);
-    EXPECT_EQ(shelltest::ReadFileBytes(backup), Record(2024, 4, 2, 9, 30, "Last week"));
+    EXPECT_EQ(shelltest::ReadFileBytes(backup), Record(Date{2024, 4, 2}, At{9, 30}, "Last week"));
 }
 
 TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
@@ -507,8 +492,8 @@ TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
     ASSERT_NE(TheWeekView(), nullptr);
     gui::PumpPending();
     // Only merged text on a shown entry, and one new entry elsewhere.
-    shelltest::WriteFileBytes(m_backups + "\\LorvoCal.bin",
-                              Record(2024, 3, 20, 9, 0, "Bring card") + Record(2024, 3, 1, 8, 0, "Earlier"));
+    shelltest::WriteFileBytes(m_backups + "\\LorvoCal.bin", Record(Date{2024, 3, 20}, At{9, 0}, "Bring card")
+                                                                + Record(Date{2024, 3, 1}, At{8, 0}, "Earlier"));
 
     HWND windows[] = {TheMonthView()->Handle(), planner->Handle(), TheWeekView()->Handle()};
     gui::MessageScript boxes{{"Restored 2 entries from backup."}};

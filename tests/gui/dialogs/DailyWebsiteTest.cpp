@@ -8,14 +8,18 @@
 #include "res/resource.h"
 #include "shell/DailyWebsite.h"
 #include "store/SettingsRecord.h"
+#include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/dialogs/DialogsFixture.h"
 #include "tests/gui/harness/Harness.h"
 
 namespace {
 
-int32_t At(int hour, int minute, int second, int year = 2024, int month = 3, int day = 15)
+using testdates::At;
+using testdates::Date;
+
+int32_t Local(Date date, At time)
 {
-    return fw::LocalTime(year, month, day, hour, minute, second).Seconds32();
+    return fw::LocalTime(date.year, date.month, date.day, time.hour, time.minute, time.second).Seconds32();
 }
 
 const char kAddress[] = "https://www.example.org/daily";
@@ -45,7 +49,7 @@ protected:
         s.DailyWebsiteAsk = 1;
         s.DailyWebsiteWeekdaysOnly = 0;
         store::SetSettingsText(s.DailyWebsiteAddress, kAddress);
-        s.DailyWebsiteTime = At(9, 0, 0, 2020, 1, 1);
+        s.DailyWebsiteTime = Local(Date{2020, 1, 1}, At{9, 0, 0});
         return s;
     }
     void Tick() { SendMessageA(m_frame->Handle(), WM_TIMER, DailyWebsiteTimer, 0); }
@@ -243,7 +247,7 @@ TEST_F(DailyWebsite, DefaultsFillTheControlsAndCancelStoresNothing)
     store::SettingsRecord s = OfferingSettings();
     s.DailyWebsiteEnabled = 0;
     s.DailyWebsiteAsk = 0;
-    s.DailyWebsiteTime = At(9, 10, 20, 2020, 1, 1);
+    s.DailyWebsiteTime = Local(Date{2020, 1, 1}, At{9, 10, 20});
     WriteSettingsFile(s);
     ASSERT_NE(StartFrame(), nullptr);
     const store::SettingsRecord before = store::TheSettings();
@@ -310,7 +314,7 @@ TEST_F(DailyWebsite, AStoredTimeOnADateThePickerRefusesSurvivesOpeningAndOk)
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.year) + "-" + std::to_string(c.day) + " " + std::to_string(c.hour);
         store::SettingsRecord s = OfferingSettings();
-        s.DailyWebsiteTime = At(c.hour, c.minute, c.second, c.year, c.month, c.day);
+        s.DailyWebsiteTime = Local(Date{c.year, c.month, c.day}, At{c.hour, c.minute, c.second});
         WriteSettingsFile(s);
         ASSERT_NE(StartFrame(), nullptr) << what;
         OpenDialog([&](fw::Dialog& d) {
@@ -327,7 +331,7 @@ TEST_F(DailyWebsite, AStoredTimeOnADateThePickerRefusesSurvivesOpeningAndOk)
 
     // A change in the picker is stored.
     store::SettingsRecord s = OfferingSettings();
-    s.DailyWebsiteTime = At(9, 0, 0, 1970, 1, 1);
+    s.DailyWebsiteTime = Local(Date{1970, 1, 1}, At{9, 0, 0});
     WriteSettingsFile(s);
     ASSERT_NE(StartFrame(), nullptr);
     OpenDialog([&](fw::Dialog& d) {
@@ -347,7 +351,7 @@ TEST_F(DailyWebsite, OneTimerAtATime)
 {
     store::SettingsRecord s = OfferingSettings();
     s.DailyWebsiteEnabled = 0;  // ticks re-arm and offer nothing
-    s.DailyWebsiteTime = At(10, 15, 47);
+    s.DailyWebsiteTime = Local(Date{2024, 3, 15}, At{10, 15, 47});
     WriteSettingsFile(s);
     ASSERT_NE(StartFrame(), nullptr);
     ExpectArmedFor(2, "at start");

@@ -40,7 +40,7 @@ void RemoveTree(const std::string& folder)
 void PlannerDialogsTest::SetUp()
 {
     m_env.UseTimeZone(&kZone);
-    store::SetDefaultSettings(store::TheSettings(), Local(2026, 12, 15, 12));
+    store::SetDefaultSettings(store::TheSettings(), Local(Date{2026, 12, 15}, At{12, 0}));
     char temp[MAX_PATH];
     ::GetTempPathA(MAX_PATH, temp);
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -100,9 +100,9 @@ void WriteBytes(const std::string& path, const std::string& bytes)
 
 bool FileExists(const std::string& path) { return ::GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-int64_t Local(int year, int month, int day, int hour, int minute, int second)
+int64_t Local(Date date, At time)
 {
-    return fw::LocalTime(year, month, day, hour, minute, second).Seconds();
+    return fw::LocalTime(date.year, date.month, date.day, time.hour, time.minute, time.second).Seconds();
 }
 
 }  // namespace planner_test

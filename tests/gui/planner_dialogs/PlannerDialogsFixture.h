@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "fw/core/LocalTime.h"
+#include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/harness/TestEnvironment.h"
 
 namespace planner_test {
+
+using testdates::At;
+using testdates::Date;
 
 class PlannerDialogsTest : public ::testing::Test {
 protected:
@@ -35,6 +39,6 @@ bool FileExists(const std::string& path);
 std::vector<std::string> FilesIn(const std::string& folder);
 
 // Seconds of a local time in the test's zone.
-int64_t Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+int64_t Local(Date date, At time = At{0, 0});
 
 }  // namespace planner_test

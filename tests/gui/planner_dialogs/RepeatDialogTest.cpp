@@ -31,7 +31,7 @@ std::string Caption(HWND window)
 int64_t PickerDate(HWND dialog)
 {
     const SYSTEMTIME st = gui::PickerTime(dialog, IDC_REPEAT_UNTIL);
-    return Local(st.wYear, st.wMonth, st.wDay);
+    return Local(Date{st.wYear, st.wMonth, st.wDay});
 }
 
 // What a user's choice in the picker does: the date changes and the picker
@@ -118,16 +118,19 @@ TEST_F(RepeatDialog, RuleButtonsProposeTheirUntilDates)
         int rule;
         int64_t until;  // expected, at the start's time of day (10:30)
     } cases[] = {
-        {2026, 12, 22, 1, Local(2027, 1, 5, 10, 30)},    // 14 days
-        {2036, 12, 25, 1, Local(2036, 12, 31, 10, 30)},  // shown within the picker's range
-        {2026, 3, 10, 2, Local(2027, 3, 10, 10, 30)},   {2026, 3, 10, 3, Local(2027, 3, 10, 10, 30)},
-        {2026, 3, 10, 4, Local(2028, 3, 10, 10, 30)},   {2026, 3, 10, 5, Local(2028, 3, 10, 10, 30)},
-        {2035, 6, 1, 4, Local(2035, 6, 1, 10, 30)},   // 2037 is past the limit: 2035
-        {2027, 6, 1, 6, Local(2035, 6, 1, 10, 30)},   // 2037 -> 2035
-        {2026, 6, 1, 6, Local(2036, 6, 1, 10, 30)},   // exactly 2036 stays
-        {2024, 2, 29, 2, Local(2025, 3, 1, 10, 30)},  // no 29 February in 2025
-        {2020, 2, 29, 6, Local(2030, 3, 1, 10, 30)},    {2024, 2, 29, 4, Local(2026, 3, 1, 10, 30)},
-        {2026, 3, 10, 0, Local(2026, 3, 10, 10, 30)},  // no repeat: the start itself
+        {2026, 12, 22, 1, Local(Date{2027, 1, 5}, At{10, 30})},    // 14 days
+        {2036, 12, 25, 1, Local(Date{2036, 12, 31}, At{10, 30})},  // shown within the picker's range
+        {2026, 3, 10, 2, Local(Date{2027, 3, 10}, At{10, 30})},
+        {2026, 3, 10, 3, Local(Date{2027, 3, 10}, At{10, 30})},
+        {2026, 3, 10, 4, Local(Date{2028, 3, 10}, At{10, 30})},
+        {2026, 3, 10, 5, Local(Date{2028, 3, 10}, At{10, 30})},
+        {2035, 6, 1, 4, Local(Date{2035, 6, 1}, At{10, 30})},   // 2037 is past the limit: 2035
+        {2027, 6, 1, 6, Local(Date{2035, 6, 1}, At{10, 30})},   // 2037 -> 2035
+        {2026, 6, 1, 6, Local(Date{2036, 6, 1}, At{10, 30})},   // exactly 2036 stays
+        {2024, 2, 29, 2, Local(Date{2025, 3, 1}, At{10, 30})},  // no 29 February in 2025
+        {2020, 2, 29, 6, Local(Date{2030, 3, 1}, At{10, 30})},
+        {2024, 2, 29, 4, Local(Date{2026, 3, 1}, At{10, 30})},
+        {2026, 3, 10, 0, Local(Date{2026, 3, 10}, At{10, 30})},  // no repeat: the start itself
     };
     for (const Case& c : cases) {
         Repeat dialog;
@@ -137,7 +140,7 @@ TEST_F(RepeatDialog, RuleButtonsProposeTheirUntilDates)
         script.Expect(IDD_REPEAT, [&](fw::Dialog& d) {
             gui::Click(d.Handle(), kRuleIds[c.rule]);
             const fw::LocalTime expected(c.until);
-            EXPECT_EQ(PickerDate(d.Handle()), Local(expected.Year(), expected.Month(), expected.Day()))
+            EXPECT_EQ(PickerDate(d.Handle()), Local(Date{expected.Year(), expected.Month(), expected.Day()}))
                 << c.year << "-" << c.month << "-" << c.day << " rule " << c.rule;
             gui::Click(d.Handle(), IDOK);
         });
@@ -158,12 +161,12 @@ TEST_F(RepeatDialog, RuleDailyProposesExactly14DaysLaterAcrossSummerTime)
         gui::Click(d.Handle(), IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.Until() - Local(2026, 3, 20, 8, 0), 14 * 86400);
+    EXPECT_EQ(dialog.Until() - Local(Date{2026, 3, 20}, At{8, 0}), 14 * 86400);
 }
 
 TEST_F(RepeatDialog, AnExistingUntilDateIsKeptWhateverRuleIsClicked)
 {
-    const int64_t until = Local(2027, 8, 15, 10, 30);
+    const int64_t until = Local(Date{2027, 8, 15}, At{10, 30});
     Repeat dialog;
     dialog.SetAppointment(22, 12, 2026, 10, 30, until, "Series");
     dialog.SetRule(2, "4th");
@@ -173,7 +176,7 @@ TEST_F(RepeatDialog, AnExistingUntilDateIsKeptWhateverRuleIsClicked)
         EXPECT_TRUE(gui::IsChecked(h, IDC_REPEAT_WEEKLY));
         for (int id : kRuleIds) {
             gui::Click(h, id);
-            EXPECT_EQ(PickerDate(h), Local(2027, 8, 15)) << id;
+            EXPECT_EQ(PickerDate(h), Local(Date{2027, 8, 15})) << id;
         }
         gui::Click(h, IDC_REPEAT_MONTH_WEEKDAY);
         gui::Click(h, IDOK);
@@ -194,19 +197,19 @@ TEST_F(RepeatDialog, APickedDateIsKeptWithTheTimeOfDay)
         gui::Click(h, IDC_REPEAT_WEEKLY);
         PickDate(h, 2027, 2, 14);
         gui::Click(h, IDC_REPEAT_YEARLY);
-        EXPECT_EQ(PickerDate(h), Local(2027, 2, 14));
+        EXPECT_EQ(PickerDate(h), Local(Date{2027, 2, 14}));
         gui::Click(h, IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(dialog.Rule(), 6);
-    EXPECT_EQ(dialog.Until(), Local(2027, 2, 14, 10, 30));
+    EXPECT_EQ(dialog.Until(), Local(Date{2027, 2, 14}, At{10, 30}));
 }
 
 // The dialog is reused by its planner: a new appointment starts afresh.
 TEST_F(RepeatDialog, ReuseRenewsTheChosenState)
 {
     Repeat dialog;
-    dialog.SetAppointment(22, 12, 2026, 10, 30, Local(2027, 8, 15, 10, 30), "First");
+    dialog.SetAppointment(22, 12, 2026, 10, 30, Local(Date{2027, 8, 15}, At{10, 30}), "First");
     dialog.SetRule(2, "");
     gui::DialogScript script;
     script.Expect(IDD_REPEAT, [&](fw::Dialog& d) { gui::Click(d.Handle(), IDOK); });
@@ -221,7 +224,7 @@ TEST_F(RepeatDialog, ReuseRenewsTheChosenState)
         gui::Click(d.Handle(), IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK);
-    EXPECT_EQ(dialog.Until(), Local(2036, 6, 1, 9, 0));
+    EXPECT_EQ(dialog.Until(), Local(Date{2036, 6, 1}, At{9, 0}));
     EXPECT_EQ(dialog.WeekdayText(), "every Monday");
 }
 

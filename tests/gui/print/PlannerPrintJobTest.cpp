@@ -48,8 +48,8 @@ class PlannerPrintJob : public PrintTest { };
 
 TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenAsItWas)
 {
-    AddEntry(2024, 3, 15, 7, 0, "Breakfast");
-    AddEntry(2024, 3, 15, 23, 30, "Late call");
+    AddEntry(Date{2024, 3, 15}, At{7, 0}, "Breakfast");
+    AddEntry(Date{2024, 3, 15}, At{23, 30}, "Late call");
     AppointBook2* planner = OpenPlanner(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
     planner->Scroll(planner::ScrollCode::LineDown);
@@ -101,7 +101,7 @@ TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenA
 
 TEST_F(PlannerPrintJob, FastPrintingDrawsNoFillsAndNoColours)
 {
-    AddEntry(2024, 3, 15, 9, 0, "Dentist");
+    AddEntry(Date{2024, 3, 15}, At{9, 0}, "Dentist");
     store::TheSettings().FastPrinting = 1;
     AppointBook2* planner = OpenPlanner(2024, 3, 15);
     ASSERT_NE(planner, nullptr);

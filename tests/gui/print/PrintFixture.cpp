@@ -67,10 +67,10 @@ AppointBook2* PrintTest::OpenPlanner(int year, int month, int day)
     return planner;
 }
 
-void PrintTest::AddEntry(int year, int month, int day, int hour, int minute, const std::string& text)
+void PrintTest::AddEntry(Date date, At time, const std::string& text)
 {
     auto* entry = new store::An_Appointment(m_frame->m_store);
-    entry->SetDateTimeText(year, month, day, hour, minute, text);
+    entry->SetDateTimeText(date.year, date.month, date.day, time.hour, time.minute, text);
     entry->RecomputeTime();
     m_frame->m_store.Sort();
 }

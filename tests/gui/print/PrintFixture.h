@@ -12,11 +12,15 @@
 #include "planner/AppointBook2.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
+#include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/harness/ScriptedSeams.h"
 #include "tests/gui/harness/TestEnvironment.h"
 
 namespace printtest {
+
+using testdates::At;
+using testdates::Date;
 
 // Scripted dialogs that run a test's code while the print dialog is "open".
 class SeamsWithOpenDialog : public gui::ScriptedSeams {
@@ -45,7 +49,7 @@ protected:
 
     // The planner of a date, opened from the month view and painted once.
     AppointBook2* OpenPlanner(int year, int month, int day);
-    void AddEntry(int year, int month, int day, int hour, int minute, const std::string& text);
+    void AddEntry(Date date, At time, const std::string& text);
     // Day Planner > Print, as the menu sends it.
     static void PrintCommand(AppointBook2* planner);
     // Opens a window from the main menu (View > Week, Year, To Do List) and

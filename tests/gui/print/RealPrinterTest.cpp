@@ -118,9 +118,9 @@ protected:
 
 TEST_F(RealPrinter, DayPlannerPrintPutsThePlannerIntoAPdf)
 {
-    AddEntry(2024, 3, 15, 7, 0, "Breakfast with Ann");
-    AddEntry(2024, 3, 15, 23, 30, "Late call to Sydney");
-    AddEntry(2024, 3, 15, 3, 0, "Night owl");
+    AddEntry(Date{2024, 3, 15}, At{7, 0}, "Breakfast with Ann");
+    AddEntry(Date{2024, 3, 15}, At{23, 30}, "Late call to Sydney");
+    AddEntry(Date{2024, 3, 15}, At{3, 0}, "Night owl");
     AppointBook2* planner = OpenPlanner(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
     ASSERT_EQ("Friday, March 15, 2024", planner->m_title);
@@ -152,7 +152,8 @@ TEST_F(RealPrinter, WeekViewPrintPutsEveryPageWithItsDaysIntoAPdf)
         const int day = 10 + i;
         const int month = day > 31 ? 4 : 3;
         for (int n = 0; n < 10; ++n)
-            AddEntry(2024, month, day > 31 ? day - 31 : day, 8 + n, 0, fw::Format("Entry %d of day %d", n, i));
+            AddEntry(Date{2024, month, day > 31 ? day - 31 : day}, At{8 + n, 0},
+                     fw::Format("Entry %d of day %d", n, i));
     }
     ASSERT_NE(OpenFromMainMenu(ID_VIEW_WEEK), nullptr);
     ViewWeek* week = TheWeekView();
@@ -192,7 +193,7 @@ TEST_F(RealPrinter, WeekViewPrintPutsEveryPageWithItsDaysIntoAPdf)
 
 TEST_F(RealPrinter, YearViewPrintPutsTheYearOnOnePage)
 {
-    AddEntry(2024, 6, 1, 9, 0, "Summer");
+    AddEntry(Date{2024, 6, 1}, At{9, 0}, "Summer");
     ASSERT_NE(OpenFromMainMenu(ID_VIEW_YEAR), nullptr);
     ViewYear* year = TheYearView();
     ASSERT_EQ(2024, year->Year());

@@ -85,7 +85,7 @@ protected:
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const planner::CalendarDate d = planner::DateOfDay(first + static_cast<planner::DayNumber>(i));
             for (int k = 0; k < lines[i]; ++k)
-                AddEntry(d.year, d.month, d.day, (k / 2) % 24, (k % 2) * 30, fw::Format("entry %d", k));
+                AddEntry(Date{d.year, d.month, d.day}, At{(k / 2) % 24, (k % 2) * 30}, fw::Format("entry %d", k));
         }
     }
 };
@@ -166,7 +166,7 @@ TEST_F(WindowPrint, FastPrintingLeavesThePrintersColours)
 {
     AddDayEntries({3, 1});
     m_frame->m_store.FindAt(2024, 3, 10, 0, 0, nullptr)->m_color = RGB(0, 0, 255);
-    AddEntry(2024, 6, 1, 9, 0, "Summer");
+    AddEntry(Date{2024, 6, 1}, At{9, 0}, "Summer");
     store::SettingsRecord& settings = store::TheSettings();
     settings.FastPrinting = 1;
     for (const WindowKind& w : kWindows) {
@@ -266,7 +266,7 @@ TEST_F(WindowPrint, ToDoPrintoutHasRowsOfItsOwnAndAClickAfterItHitsTheScreenRow)
 
 TEST_F(WindowPrint, YearPrintoutMarksNoDayAndLeavesTheScreenCellsForClicks)
 {
-    AddEntry(2024, 6, 1, 9, 0, "Summer");
+    AddEntry(Date{2024, 6, 1}, At{9, 0}, "Summer");
     ASSERT_NE(OpenFromMainMenu(ID_VIEW_YEAR), nullptr);
     ViewYear* year = TheYearView();
     const planner::CellRect cell = year->Grid().DayCell(6, 1);

@@ -35,7 +35,7 @@ TEST_F(AppointmentFileTest, GoldenFileLoadsFieldByField)
     EXPECT_EQ(dentist->m_remindMinutes, 15);
     EXPECT_EQ(dentist->m_color, 0xFF0000u) << "blue 255";
     EXPECT_EQ(dentist->m_remindOn, 1);
-    EXPECT_EQ(dentist->m_time, TimeOf(2024, 5, 17, 9, 30));
+    EXPECT_EQ(dentist->m_time, TimeOf(Date{2024, 5, 17}, At{9, 30}));
 
     const An_Appointment* choir = store.GetAt(1);
     EXPECT_EQ(choir->m_text, "Choir \xe9t\xe9");
@@ -46,7 +46,7 @@ TEST_F(AppointmentFileTest, GoldenFileLoadsFieldByField)
     EXPECT_EQ(choir->m_remindMinutes, -1);
     EXPECT_EQ(choir->m_remindDayBefore, 1);
     EXPECT_EQ(choir->m_color, 0x563412u);
-    EXPECT_EQ(choir->m_repeatUntil, TimeOf(2024, 12, 31, 18, 0));
+    EXPECT_EQ(choir->m_repeatUntil, TimeOf(Date{2024, 12, 31}, At{18, 0}));
     EXPECT_EQ(choir->m_externalMark, 1);
     EXPECT_EQ(choir->m_noHighlight, 1);
 
@@ -67,12 +67,12 @@ TEST_F(AppointmentFileTest, GoldenFileSavesByteForByte)
 
 TEST_F(AppointmentFileTest, SavingKeepsTheLoadersYearsAndCutsLongTexts)
 {
-    Make(1969, 12, 31, 23, 0, "1969");  // not convertible, stays in memory only
-    Make(1970, 1, 2, 9, 0, "1970");
-    Make(2036, 1, 1, 9, 0, "2036");
-    Make(2037, 6, 1, 9, 0, "2037");
-    Make(2038, 1, 1, 9, 0, "2038");
-    Make(2024, 1, 1, 9, 0, std::string(150, 'x'));
+    Make(Date{1969, 12, 31}, At{23, 0}, "1969");  // not convertible, stays in memory only
+    Make(Date{1970, 1, 2}, At{9, 0}, "1970");
+    Make(Date{2036, 1, 1}, At{9, 0}, "2036");
+    Make(Date{2037, 6, 1}, At{9, 0}, "2037");
+    Make(Date{2038, 1, 1}, At{9, 0}, "2038");
+    Make(Date{2024, 1, 1}, At{9, 0}, std::string(150, 'x'));
     ASSERT_TRUE(store.Save());
     const std::string bytes = host.FileBytes(kDataFile);
     ASSERT_EQ(bytes.size(), 4 * kAppointmentRecordSize);
@@ -89,22 +89,22 @@ TEST_F(AppointmentFileTest, SavingKeepsTheLoadersYearsAndCutsLongTexts)
 
 TEST_F(AppointmentFileTest, RecordsOfOneSlotMergeTheirTextsOnce)
 {
-    const std::string bytes
-        = OneRecord(2024, 2, 1, 9, 0, "A") + OneRecord(2024, 2, 1, 9, 0, "B") + std::string(2, '\x7f');
+    const std::string bytes = OneRecord(Date{2024, 2, 1}, At{9, 0}, "A") + OneRecord(Date{2024, 2, 1}, At{9, 0}, "B")
+                              + std::string(2, '\x7f');
     EXPECT_EQ(bytes.size(), 410u);
     host.PutFile("C:\\m.bin", bytes);
     int read = 0;
     store.LoadBinaryFile("C:\\m.bin", &read);
     EXPECT_EQ(read, 2) << "the 2 trailing bytes are ignored";
-    store.MergeRecords(OneRecord(2024, 2, 1, 9, 0, ""));
+    store.MergeRecords(OneRecord(Date{2024, 2, 1}, At{9, 0}, ""));
     ASSERT_EQ(store.GetSize(), 1u);
     EXPECT_EQ(store.GetAt(0)->m_text, "A B");
     store.LoadBinaryFile("C:\\m.bin");
     EXPECT_EQ(store.GetAt(0)->m_text, "A B") << "loading twice changes nothing";
 
     // A merge never grows a text past 180 characters.
-    host.PutFile("C:\\long.bin", OneRecord(2024, 2, 1, 9, 0, std::string(100, 'y'))
-                                     + OneRecord(2024, 2, 1, 9, 0, std::string(100, 'z')));
+    host.PutFile("C:\\long.bin", OneRecord(Date{2024, 2, 1}, At{9, 0}, std::string(100, 'y'))
+                                     + OneRecord(Date{2024, 2, 1}, At{9, 0}, std::string(100, 'z')));
     store.LoadBinaryFile("C:\\long.bin");
     EXPECT_EQ(store.GetAt(0)->m_text.size(), 180u);
 }
@@ -118,8 +118,8 @@ TEST_F(AppointmentFileTest, BadRecordsAreSkippedOneByOne)
     } bad[] = {{2024, 13, 1, 9, 0}, {1969, 5, 1, 9, 0},  {2038, 1, 1, 9, 0}, {2024, 5, 0, 9, 0},
                {2024, 5, 1, 24, 0}, {2024, 5, 1, 9, 60}, {1970, 1, 1, 0, 0}};
     for (const Bad& b : bad)
-        bytes += OneRecord(b.y, b.mo, b.d, b.h, b.mi, "bad");
-    bytes += OneRecord(2024, 5, 1, 9, 0, "good");
+        bytes += OneRecord(Date{b.y, b.mo, b.d}, At{b.h, b.mi}, "bad");
+    bytes += OneRecord(Date{2024, 5, 1}, At{9, 0}, "good");
     // Colour fields beyond a byte, an unknown repeat kind and texts without
     // any terminator.
     AppointmentFields f;
@@ -150,7 +150,7 @@ TEST_F(AppointmentFileTest, BadRecordsAreSkippedOneByOne)
 TEST_F(AppointmentFileTest, LoadingRepaintsAnOpenPlannerOfTheDate)
 {
     host.OpenPlanner(2024, 5, 1);
-    store.MergeRecords(OneRecord(2024, 5, 1, 9, 0, "x") + OneRecord(2024, 5, 2, 9, 0, "y"));
+    store.MergeRecords(OneRecord(Date{2024, 5, 1}, At{9, 0}, "x") + OneRecord(Date{2024, 5, 2}, At{9, 0}, "y"));
     EXPECT_EQ(host.CountCalls("RepaintDayPlanner"), 1u);
     EXPECT_EQ(host.CountCalls("RepaintDayPlanner 2024-5-1"), 1u);
 }
@@ -158,7 +158,7 @@ TEST_F(AppointmentFileTest, LoadingRepaintsAnOpenPlannerOfTheDate)
 TEST_F(AppointmentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     host.PutFile(kDataFile, "previous");
-    Make(2024, 1, 1, 9, 0, "new");
+    Make(Date{2024, 1, 1}, At{9, 0}, "new");
     host.unwritable.insert(FakeStoreHost::NormalKey(kDataFile));
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(host.FileBytes(kDataFile), "previous");
@@ -190,9 +190,9 @@ TEST_F(AppointmentFileTest, AnEmptyStoreDeletesTheDataFileButNotTheBackup)
 
 TEST_F(AppointmentFileTest, BackupReportsTheRecordsWritten)
 {
-    Make(2024, 1, 1, 9, 0, "a");
-    Make(2024, 1, 2, 9, 0, "b");
-    Make(1969, 1, 2, 9, 0, "not written");
+    Make(Date{2024, 1, 1}, At{9, 0}, "a");
+    Make(Date{2024, 1, 2}, At{9, 0}, "b");
+    Make(Date{1969, 1, 2}, At{9, 0}, "not written");
     EXPECT_TRUE(store.WriteBackup("c:\\"));
     EXPECT_EQ(host.FileBytes("c:\\LorvoCal.bin").size(), 2 * kAppointmentRecordSize);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -204,7 +204,7 @@ TEST_F(AppointmentFileTest, AMissingOrUnreadableRestoreFile)
     int read = 7;
     EXPECT_FALSE(store.LoadBinaryFile("C:\\nothing.bin", &read));
     EXPECT_EQ(read, 0);
-    host.PutFile("C:\\locked.bin", OneRecord(2024, 1, 1, 9, 0, "x"));
+    host.PutFile("C:\\locked.bin", OneRecord(Date{2024, 1, 1}, At{9, 0}, "x"));
     host.unreadable.insert(FakeStoreHost::NormalKey("C:\\locked.bin"));
     EXPECT_TRUE(store.LoadBinaryFile("C:\\locked.bin", &read));
     EXPECT_EQ(read, 0);

@@ -12,7 +12,7 @@ TEST_F(AppointmentStoreTest, NewEntriesTakeTheSettingsDefaultsAndAppendUnsorted)
 {
     TheSettings().DefaultRemindMinutes = 15;
     TheSettings().ColorText = 0x123456;
-    An_Appointment* a = Make(2024, 5, 2, 9, 0, "later");
+    An_Appointment* a = Make(Date{2024, 5, 2}, At{9, 0}, "later");
     An_Appointment* e = new An_Appointment(store);
     EXPECT_EQ(e->m_remindMinutes, 15);
     EXPECT_EQ(e->m_color, 0x123456u);
@@ -32,10 +32,10 @@ TEST_F(AppointmentStoreTest, NewEntriesTakeTheSettingsDefaultsAndAppendUnsorted)
 
 TEST_F(AppointmentStoreTest, SortAndTheTimeLookups)
 {
-    An_Appointment* t3 = Make(2024, 1, 1, 3, 0, "3");
-    An_Appointment* t5 = Make(2024, 1, 1, 5, 0, "5");
-    An_Appointment* t2 = Make(2024, 1, 1, 2, 0, "2");
-    An_Appointment* t5b = Make(2024, 1, 2, 5, 0, "5b");
+    An_Appointment* t3 = Make(Date{2024, 1, 1}, At{3, 0}, "3");
+    An_Appointment* t5 = Make(Date{2024, 1, 1}, At{5, 0}, "5");
+    An_Appointment* t2 = Make(Date{2024, 1, 1}, At{2, 0}, "2");
+    An_Appointment* t5b = Make(Date{2024, 1, 2}, At{5, 0}, "5b");
     t5b->SetDateTime(2024, 1, 1, 5, 30);
     t5b->SetTime(t5->m_time);  // equal times
     store.Sort();
@@ -59,8 +59,8 @@ TEST_F(AppointmentStoreTest, SortAndTheTimeLookups)
 
 TEST_F(AppointmentStoreTest, FindAtTakesTheFirstInArrayOrderWhenASlotIsShared)
 {
-    An_Appointment* a = Make(2024, 1, 1, 9, 0, "a");
-    An_Appointment* b = Make(2024, 1, 1, 9, 0, "b");
+    An_Appointment* a = Make(Date{2024, 1, 1}, At{9, 0}, "a");
+    An_Appointment* b = Make(Date{2024, 1, 1}, At{9, 0}, "b");
     EXPECT_EQ(store.FindAt(2024, 1, 1, 9, 0), a);
     EXPECT_EQ(store.FindAt(2024, 1, 1, 9, 0, a), b);
     // The planner edits an entry's slot through the setters: the lookups follow.
@@ -71,23 +71,23 @@ TEST_F(AppointmentStoreTest, FindAtTakesTheFirstInArrayOrderWhenASlotIsShared)
 
 TEST_F(AppointmentStoreTest, HighlightedDaysFollowTheFlagAsItChanges)
 {
-    An_Appointment* a = Make(2024, 3, 4, 9, 0, "a");
+    An_Appointment* a = Make(Date{2024, 3, 4}, At{9, 0}, "a");
     EXPECT_TRUE(store.HasHighlightedEntryOnDate(2024, 3, 4));
     a->m_noHighlight = 1;
     EXPECT_FALSE(store.HasHighlightedEntryOnDate(2024, 3, 4));
-    Make(2024, 3, 4, 10, 0, "b");
+    Make(Date{2024, 3, 4}, At{10, 0}, "b");
     EXPECT_TRUE(store.HasHighlightedEntryOnDate(2024, 3, 4));
     EXPECT_FALSE(store.HasHighlightedEntryOnDate(2024, 3, 5));
 }
 
 TEST_F(AppointmentStoreTest, RemovalFollowsTheContinuedChain)
 {
-    Make(2024, 6, 3, 8, 0, "Early");
-    An_Appointment* meeting = Make(2024, 6, 3, 9, 0, "Meeting");
-    Make(2024, 6, 3, 9, 30, "Meeting (continued)");
-    Make(2024, 6, 3, 10, 0, "Meeting (continued)");
-    Make(2024, 6, 3, 12, 0, "Lunch");
-    Make(2024, 6, 3, 12, 30, "Lunch (continued)");
+    Make(Date{2024, 6, 3}, At{8, 0}, "Early");
+    An_Appointment* meeting = Make(Date{2024, 6, 3}, At{9, 0}, "Meeting");
+    Make(Date{2024, 6, 3}, At{9, 30}, "Meeting (continued)");
+    Make(Date{2024, 6, 3}, At{10, 0}, "Meeting (continued)");
+    Make(Date{2024, 6, 3}, At{12, 0}, "Lunch");
+    Make(Date{2024, 6, 3}, At{12, 30}, "Lunch (continued)");
     store.Sort();
     int counter = 0;
     store.RemoveAppointment(meeting, 0, &counter);
@@ -97,22 +97,22 @@ TEST_F(AppointmentStoreTest, RemovalFollowsTheContinuedChain)
 
 TEST_F(AppointmentStoreTest, TheChainCrossesDatesAndStopsAtPositionsBelowTwo)
 {
-    An_Appointment* trip = Make(2024, 6, 3, 9, 0, "Trip");
-    Make(2024, 6, 5, 9, 0, "Trip (continued)");
-    Make(2024, 6, 5, 9, 30, " continued");
+    An_Appointment* trip = Make(Date{2024, 6, 3}, At{9, 0}, "Trip");
+    Make(Date{2024, 6, 5}, At{9, 0}, "Trip (continued)");
+    Make(Date{2024, 6, 5}, At{9, 30}, " continued");
     store.Sort();
     store.RemoveAppointment(trip, 0, nullptr);
     EXPECT_EQ(Texts(), (std::vector<std::string>{" continued"}));
 
-    An_Appointment* x = Make(2024, 7, 1, 9, 0, "X");
-    Make(2024, 7, 1, 9, 30, "continued at once");
+    An_Appointment* x = Make(Date{2024, 7, 1}, At{9, 0}, "X");
+    Make(Date{2024, 7, 1}, At{9, 30}, "continued at once");
     store.Sort();
     store.RemoveAppointment(x, 0, nullptr);
     EXPECT_EQ(Texts(), (std::vector<std::string>{" continued", "continued at once"}));
 
     // A repeating follow-up goes only when the caller asked about repeats.
-    An_Appointment* y = Make(2024, 8, 1, 9, 0, "Y");
-    An_Appointment* yc = Make(2024, 8, 1, 9, 30, "Y (continued)", kRepeatDaily);
+    An_Appointment* y = Make(Date{2024, 8, 1}, At{9, 0}, "Y");
+    An_Appointment* yc = Make(Date{2024, 8, 1}, At{9, 30}, "Y (continued)", kRepeatDaily);
     store.Sort();
     store.RemoveAppointment(y, 0, nullptr);
     EXPECT_EQ(store.FindAt(2024, 8, 1, 9, 30), yc);
@@ -121,7 +121,7 @@ TEST_F(AppointmentStoreTest, TheChainCrossesDatesAndStopsAtPositionsBelowTwo)
 TEST_F(AppointmentStoreTest, DeletingARepeatingEntryAsksAndMatchesWholeWordsOnTheSameWeekday)
 {
     auto weekly = [&](int d, const char* text, const char* weekday) {
-        An_Appointment* e = Make(2024, 1, d, 18, 0, text, kRepeatWeekly);
+        An_Appointment* e = Make(Date{2024, 1, d}, At{18, 0}, text, kRepeatWeekly);
         e->m_weekday = weekday;
         return e;
     };
@@ -131,7 +131,7 @@ TEST_F(AppointmentStoreTest, DeletingARepeatingEntryAsksAndMatchesWholeWordsOnTh
     weekly(4, "Gym", "every Thursday");
     weekly(22, "Gym Swim", "every Monday");
     weekly(29, "Gymnastics", "every Monday");
-    An_Appointment* daily = Make(2024, 1, 2, 18, 0, "Gym", kRepeatDaily);
+    An_Appointment* daily = Make(Date{2024, 1, 2}, At{18, 0}, "Gym", kRepeatDaily);
     store.Sort();
 
     host.answers.push_back(storemb::kIdYes);
@@ -152,15 +152,15 @@ TEST_F(AppointmentStoreTest, DeletingARepeatingEntryAsksAndMatchesWholeWordsOnTh
 
 TEST_F(AppointmentStoreTest, DeletingRepeatsAnsweredNoChangesNothingAndEmptyTextsMatchOnlyEmpty)
 {
-    An_Appointment* a = Make(2024, 1, 1, 7, 0, "Run", kRepeatDaily);
-    Make(2024, 1, 2, 7, 0, "Run", kRepeatDaily);
+    An_Appointment* a = Make(Date{2024, 1, 1}, At{7, 0}, "Run", kRepeatDaily);
+    Make(Date{2024, 1, 2}, At{7, 0}, "Run", kRepeatDaily);
     store.Sort();
     host.answers.push_back(storemb::kIdNo);
     store.RemoveAppointment(a, 1, nullptr);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Run"}));
 
-    An_Appointment* empty = Make(2024, 2, 1, 7, 0, "", kRepeatDaily);
-    Make(2024, 2, 2, 7, 0, "", kRepeatDaily);
+    An_Appointment* empty = Make(Date{2024, 2, 1}, At{7, 0}, "", kRepeatDaily);
+    Make(Date{2024, 2, 2}, At{7, 0}, "", kRepeatDaily);
     store.Sort();
     host.answers.push_back(storemb::kIdYes);
     store.RemoveAppointment(empty, 1, nullptr);
@@ -169,9 +169,9 @@ TEST_F(AppointmentStoreTest, DeletingRepeatsAnsweredNoChangesNothingAndEmptyText
 
 TEST_F(AppointmentStoreTest, YesRemovesNeighbouringOccurrencesAtTheStartOfTheArray)
 {
-    Make(2024, 1, 1, 7, 0, "Swim", kRepeatDaily);
-    Make(2024, 1, 2, 7, 0, "Swim", kRepeatDaily);
-    An_Appointment* last = Make(2024, 1, 3, 7, 0, "Swim", kRepeatDaily);
+    Make(Date{2024, 1, 1}, At{7, 0}, "Swim", kRepeatDaily);
+    Make(Date{2024, 1, 2}, At{7, 0}, "Swim", kRepeatDaily);
+    An_Appointment* last = Make(Date{2024, 1, 3}, At{7, 0}, "Swim", kRepeatDaily);
     store.Sort();
     host.answers.push_back(storemb::kIdYes);
     store.RemoveAppointment(last, 1, nullptr);
@@ -180,16 +180,16 @@ TEST_F(AppointmentStoreTest, YesRemovesNeighbouringOccurrencesAtTheStartOfTheArr
 
 TEST_F(AppointmentStoreTest, DeleteDateAndYearAskNothingAndKillTimers)
 {
-    SetNow(2024, 4, 9, 8, 0);
-    An_Appointment* r = Make(2024, 4, 9, 9, 0, "one", kRepeatDaily);
+    SetNow(Date{2024, 4, 9}, At{8, 0});
+    An_Appointment* r = Make(Date{2024, 4, 9}, At{9, 0}, "one", kRepeatDaily);
     r->m_remindMinutes = 0;
     r->ScheduleReminder();
     ASSERT_NE(r->m_timerId, 0u);
     const unsigned id = r->m_timerId;
-    Make(2024, 4, 9, 10, 0, "two");
-    Make(2024, 4, 9, 11, 0, "three");
-    Make(2024, 4, 10, 9, 0, "next day");
-    Make(2025, 1, 1, 9, 0, "next year");
+    Make(Date{2024, 4, 9}, At{10, 0}, "two");
+    Make(Date{2024, 4, 9}, At{11, 0}, "three");
+    Make(Date{2024, 4, 10}, At{9, 0}, "next day");
+    Make(Date{2025, 1, 1}, At{9, 0}, "next year");
     store.DeleteDate(2024, 4, 9);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_TRUE(host.timers.empty());
@@ -203,7 +203,7 @@ TEST_F(AppointmentStoreTest, OccurrenceTimesFailCleanlyOutsideTheThirtyTwoBitCou
 {
     int32_t t = 12345;
     EXPECT_TRUE(OccurrenceTimeOf(2024, 4, 31, 0, 0, t));
-    EXPECT_EQ(t, TimeOf(2024, 5, 1, 0, 0)) << "31 April is 1 May";
+    EXPECT_EQ(t, TimeOf(Date{2024, 5, 1}, At{0, 0})) << "31 April is 1 May";
     t = 12345;
     EXPECT_FALSE(OccurrenceTimeOf(1970, 1, 1, 0, 30, t)) << "before 1970 UTC in UTC+1";
     EXPECT_FALSE(OccurrenceTimeOf(1969, 12, 31, 23, 0, t));
@@ -237,8 +237,8 @@ TEST_F(AppointmentStoreTest, EverySortOrdersTheWholeArrayWhateverHappenedBefore)
         switch (next(6)) {
         case 0:
         case 1:
-            Make(2024, 1 + static_cast<int>(next(12)), 1 + static_cast<int>(next(28)), static_cast<int>(next(24)), 0,
-                 "x");
+            Make(Date{2024, 1 + static_cast<int>(next(12)), 1 + static_cast<int>(next(28))},
+                 At{static_cast<int>(next(24)), 0}, "x");
             ++expected;
             break;
         case 2:
@@ -271,8 +271,8 @@ TEST_F(AppointmentStoreTest, EverySortOrdersTheWholeArrayWhateverHappenedBefore)
 
 TEST_F(AppointmentStoreTest, ATimeChangeAfterASortRequestKeepsThePlaceOfTheRequest)
 {
-    An_Appointment* a = Make(2024, 1, 1, 9, 0, "a");
-    An_Appointment* b = Make(2024, 1, 1, 10, 0, "b");
+    An_Appointment* a = Make(Date{2024, 1, 1}, At{9, 0}, "a");
+    An_Appointment* b = Make(Date{2024, 1, 1}, At{10, 0}, "b");
     store.Sort();
     a->SetDateTime(2024, 1, 1, 11, 0);
     a->RecomputeTime();  // no sort since: a stays where the sort put it

@@ -19,13 +19,13 @@ protected:
     DamagedDataFileTest()
     {
         host.PutFile(kThursdayCopy, "last week");
-        SetNow(2024, 5, 16, 8, 31);  // a Thursday
+        SetNow(Date{2024, 5, 16}, At{8, 31});  // a Thursday
     }
     static std::string GoodFile(int records)
     {
         std::string file;
         for (int i = 0; i < records; ++i)
-            file += OneRecord(2024, 6, 1 + i, 9, 0, "entry " + std::to_string(i));
+            file += OneRecord(Date{2024, 6, 1 + i}, At{9, 0}, "entry " + std::to_string(i));
         return file;
     }
     bool SomeFileHolds(const std::string& bytes) const

@@ -26,7 +26,7 @@ TEST_F(KeptRangeTest, ExactlyTheKeptSlotsSurviveASaveAndALoad)
 {
     for (const Slot& s : kSlots) {
         EXPECT_EQ(IsKeptSlot(s.y, s.mo, s.d, s.h, s.mi), s.kept) << s.y << "-" << s.mo << "-" << s.d << " " << s.h;
-        Make(s.y, s.mo, s.d, s.h, s.mi,
+        Make(Date{s.y, s.mo, s.d}, At{s.h, s.mi},
              std::to_string(s.y) + "-" + std::to_string(s.mo) + "-" + std::to_string(s.d) + " " + std::to_string(s.h));
     }
     ASSERT_TRUE(store.Save());

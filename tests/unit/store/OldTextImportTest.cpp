@@ -49,7 +49,7 @@ TEST_F(OldTextImportTest, GoldenFileBecomesTheseEntries)
     EXPECT_EQ(dentist->m_originalDay, 17);
     EXPECT_EQ(dentist->m_remindOn, 1);
     EXPECT_EQ(dentist->m_noHighlight, 0);
-    EXPECT_EQ(dentist->m_time, TimeOf(2024, 5, 17, 9, 30));
+    EXPECT_EQ(dentist->m_time, TimeOf(Date{2024, 5, 17}, At{9, 30}));
 
     An_Appointment* gym = store.FindAt(2024, 5, 20, 18, 0);
     ASSERT_NE(gym, nullptr);
@@ -78,7 +78,7 @@ TEST_F(OldTextImportTest, GoldenFileBecomesTheseEntries)
 
 TEST_F(OldTextImportTest, RestoreReportsTheLinesMergedAndLeavesTheStoreSorted)
 {
-    Make(2030, 1, 1, 9, 0, "Later");
+    Make(Date{2030, 1, 1}, At{9, 0}, "Later");
     host.PutFile(kBackupPath, ReadFixture("data_oldtext.data"));
     const std::string path = kBackupPath;
     EXPECT_EQ(store.ImportOldTextFile(&path, 1), 9);
@@ -106,7 +106,7 @@ TEST_F(OldTextImportTest, LinesInAnyOrderEndSortedWithOneReadingOfTheClock)
     host.PutFile(kBackupPath, line("2024|5|20|9|0", -1, "Late") + line("2024|5|17|10|0", 30, "Due")
                                   + line("2024|5|20|9|0", -1, "again") + line("2024|4|31|12|0", -1, "Apr 31")
                                   + line("2024|5|1|12|0", -1, "May 1") + line("2024|5|1|7|0", -1, "Earliest"));
-    SetNow(2024, 5, 17, 9, 0);
+    SetNow(Date{2024, 5, 17}, At{9, 0});
     const int readsBefore = host.clockReads;
     const std::string path = kBackupPath;
     EXPECT_EQ(store.ImportOldTextFile(&path, 0), 6);

@@ -36,7 +36,7 @@ using EntryReminderTest = StoreTest;
 
 TEST_F(EntryReminderTest, TheEntryReadsAndWritesItsFourFieldsAsOne)
 {
-    An_Appointment* e = Make(2024, 5, 6, 10, 0, "Call");
+    An_Appointment* e = Make(Date{2024, 5, 6}, At{10, 0}, "Call");
     e->SetReminder({45, 0, 1, 1});
     EXPECT_EQ(e->m_remindMinutes, 45);
     EXPECT_EQ(e->m_remindOn, 0);

@@ -9,9 +9,9 @@ namespace {
 
 class ReminderTest : public StoreTest {
 protected:
-    An_Appointment* WithReminder(int y, int mo, int d, int h, int mi, int lead, const char* text = "Call")
+    An_Appointment* WithReminder(Date date, At time, int lead, const char* text = "Call")
     {
-        An_Appointment* e = Make(y, mo, d, h, mi, text);
+        An_Appointment* e = Make(date, time, text);
         e->m_remindMinutes = lead;
         return e;
     }
@@ -20,19 +20,19 @@ protected:
 
 TEST_F(ReminderTest, ArmsWithinTheNextDayOnly)
 {
-    An_Appointment* e = WithReminder(2024, 5, 6, 10, 0, 15);
-    SetNow(2024, 5, 6, 9, 40);
+    An_Appointment* e = WithReminder(Date{2024, 5, 6}, At{10, 0}, 15);
+    SetNow(Date{2024, 5, 6}, At{9, 40});
     e->ScheduleReminder();
     ASSERT_NE(e->m_timerId, 0u);
     EXPECT_EQ(host.timers.at(e->m_timerId), 300000u);
     EXPECT_EQ(store.FindByTimerId(e->m_timerId), e);
 
-    SetNow(2024, 5, 6, 9, 45);
+    SetNow(Date{2024, 5, 6}, At{9, 45});
     e->ScheduleReminder();
     EXPECT_EQ(e->m_timerId, 0u) << "a lead of 0 seconds is not armed";
     EXPECT_TRUE(host.timers.empty()) << "re-arming killed the old timer";
 
-    SetNow(2024, 5, 5, 9, 45);
+    SetNow(Date{2024, 5, 5}, At{9, 45});
     e->ScheduleReminder();
     EXPECT_EQ(e->m_timerId, 0u) << "exactly a day ahead";
     host.now += 1;
@@ -53,16 +53,16 @@ TEST_F(ReminderTest, TheIdStoredIsTheIdRequestedAndAFailedArmLeavesNone)
     TheTimerIds().Reset();
     for (int i = 0; i < 2996; ++i)
         TheTimerIds().Allocate();  // the next id would be 2999, then 3000
-    An_Appointment* a = WithReminder(2024, 5, 6, 10, 0, 0);
-    An_Appointment* b = WithReminder(2024, 5, 6, 10, 30, 0);
-    SetNow(2024, 5, 6, 9, 0);
+    An_Appointment* a = WithReminder(Date{2024, 5, 6}, At{10, 0}, 0);
+    An_Appointment* b = WithReminder(Date{2024, 5, 6}, At{10, 30}, 0);
+    SetNow(Date{2024, 5, 6}, At{9, 0});
     a->ScheduleReminder();
     b->ScheduleReminder();
     EXPECT_EQ(a->m_timerId, 2999u);
     EXPECT_EQ(b->m_timerId, 3010u) << "the fixed ids and their retry ranges are skipped";
 
     host.timersWork = false;
-    An_Appointment* c = WithReminder(2024, 5, 6, 11, 0, 0);
+    An_Appointment* c = WithReminder(Date{2024, 5, 6}, At{11, 0}, 0);
     c->ScheduleReminder();
     EXPECT_EQ(c->m_timerId, 0u);
     host.timersWork = true;
@@ -72,12 +72,12 @@ TEST_F(ReminderTest, TheIdStoredIsTheIdRequestedAndAFailedArmLeavesNone)
 
 TEST_F(ReminderTest, ALongLeadFiresTwice)
 {
-    An_Appointment* e = WithReminder(2024, 5, 6, 12, 0, 120);
-    SetNow(2024, 5, 6, 9, 0);
+    An_Appointment* e = WithReminder(Date{2024, 5, 6}, At{12, 0}, 120);
+    SetNow(Date{2024, 5, 6}, At{9, 0});
     e->ScheduleReminder();
     const unsigned first = e->m_timerId;
     EXPECT_EQ(host.timers.at(first), 3600000u);
-    SetNow(2024, 5, 6, 10, 0);
+    SetNow(Date{2024, 5, 6}, At{10, 0});
     ASSERT_TRUE(host.FireTimer(first));
     EXPECT_EQ(host.CountCalls("ActivateMainFrame"), 1u);
     EXPECT_EQ(Popups(), 1u);
@@ -87,7 +87,7 @@ TEST_F(ReminderTest, ALongLeadFiresTwice)
     EXPECT_NE(e->m_timerId, first);
     EXPECT_EQ(host.timers.at(e->m_timerId), 7200000u);
     EXPECT_FALSE(host.timers.count(first));
-    SetNow(2024, 5, 6, 12, 0);
+    SetNow(Date{2024, 5, 6}, At{12, 0});
     host.FireTimer(e->m_timerId);
     EXPECT_EQ(Popups(), 2u);
     EXPECT_EQ(e->m_timerId, 0u);
@@ -96,24 +96,24 @@ TEST_F(ReminderTest, ALongLeadFiresTwice)
 
 TEST_F(ReminderTest, AnEarlyFiringArmsAgainForTheTimeLeft)
 {
-    An_Appointment* e = WithReminder(2024, 5, 6, 12, 0, 0);
-    SetNow(2024, 5, 6, 9, 0);
+    An_Appointment* e = WithReminder(Date{2024, 5, 6}, At{12, 0}, 0);
+    SetNow(Date{2024, 5, 6}, At{9, 0});
     e->ScheduleReminder();
-    SetNow(2024, 5, 6, 11, 58);  // two minutes early
+    SetNow(Date{2024, 5, 6}, At{11, 58});  // two minutes early
     host.FireTimer(e->m_timerId);
     EXPECT_EQ(Popups(), 0u);
     ASSERT_NE(e->m_timerId, 0u);
     EXPECT_EQ(host.timers.at(e->m_timerId), 120000u);
-    SetNow(2024, 5, 6, 11, 59, 30);  // within a minute counts as due
+    SetNow(Date{2024, 5, 6}, At{11, 59, 30});  // within a minute counts as due
     host.FireTimer(e->m_timerId);
     EXPECT_EQ(Popups(), 1u);
 }
 
 TEST_F(ReminderTest, TheDayBeforeReminderKeepsTheLeadAndOnlyArmsWithTheOption)
 {
-    An_Appointment* e = WithReminder(2024, 5, 8, 10, 0, 90);
+    An_Appointment* e = WithReminder(Date{2024, 5, 8}, At{10, 0}, 90);
     e->m_remindDayBefore = 1;
-    SetNow(2024, 5, 6, 10, 0);
+    SetNow(Date{2024, 5, 6}, At{10, 0});
     TheSettings().OptionFlags &= ~kOptionRemindersEnabled;
     e->ScheduleReminder();
     EXPECT_EQ(e->m_timerId, 0u) << "the day-before variant needs the reminders option";
@@ -122,14 +122,14 @@ TEST_F(ReminderTest, TheDayBeforeReminderKeepsTheLeadAndOnlyArmsWithTheOption)
     ASSERT_NE(e->m_timerId, 0u);
     EXPECT_EQ(host.timers.at(e->m_timerId), 86400000u);
 
-    SetNow(2024, 5, 7, 10, 0);
+    SetNow(Date{2024, 5, 7}, At{10, 0});
     host.FireTimer(e->m_timerId);
     EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-8 10:0 Call dayBefore");
     EXPECT_EQ(e->m_remindMinutes, 90) << "the day-before firing keeps the lead";
     ASSERT_NE(e->m_timerId, 0u) << "the ordinary reminder is armed as usual";
     EXPECT_EQ(host.timers.at(e->m_timerId), (86400u - 5400u) * 1000u);
 
-    SetNow(2024, 5, 8, 8, 30);
+    SetNow(Date{2024, 5, 8}, At{8, 30});
     host.FireTimer(e->m_timerId);
     EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-8 10:0 Call") << "not flagged as the day before";
     EXPECT_EQ(e->m_remindMinutes, 0);
@@ -152,13 +152,13 @@ TEST_F(ReminderTest, ADayBeforeTimerFiringEarlyShowsItsPopUpOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "lead " << c.lead << ", " << c.early << " s early");
         host.calls.clear();
-        An_Appointment* e = WithReminder(2024, 5, 8, 10, 0, c.lead);
+        An_Appointment* e = WithReminder(Date{2024, 5, 8}, At{10, 0}, c.lead);
         e->m_remindDayBefore = 1;
-        SetNow(2024, 5, 6, 10, 0);
+        SetNow(Date{2024, 5, 6}, At{10, 0});
         e->ScheduleReminder();
         ASSERT_NE(e->m_timerId, 0u);
 
-        SetNow(2024, 5, 7, 10, 0, -c.early);
+        SetNow(Date{2024, 5, 7}, At{10, 0, -c.early});
         host.FireTimer(e->m_timerId);
         EXPECT_EQ(Popups(), 1u);
         EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-8 10:0 Call dayBefore");
@@ -176,11 +176,11 @@ TEST_F(ReminderTest, ADayBeforeTimerFiringEarlyShowsItsPopUpOnce)
 TEST_F(ReminderTest, WithTheOptionOffTheFrameComesForwardButNoPopUpOpens)
 {
     TheSettings().OptionFlags &= ~kOptionRemindersEnabled;
-    An_Appointment* e = WithReminder(2024, 5, 6, 12, 0, 60);
-    SetNow(2024, 5, 6, 10, 0);
+    An_Appointment* e = WithReminder(Date{2024, 5, 6}, At{12, 0}, 60);
+    SetNow(Date{2024, 5, 6}, At{10, 0});
     e->ScheduleReminder();
     ASSERT_NE(e->m_timerId, 0u);
-    SetNow(2024, 5, 6, 11, 0);
+    SetNow(Date{2024, 5, 6}, At{11, 0});
     host.FireTimer(e->m_timerId);
     EXPECT_EQ(host.CountCalls("ActivateMainFrame"), 1u);
     EXPECT_EQ(Popups(), 0u);
@@ -189,8 +189,8 @@ TEST_F(ReminderTest, WithTheOptionOffTheFrameComesForwardButNoPopUpOpens)
 
 TEST_F(ReminderTest, RemovedEntriesLeaveNoTimerAndStaleIdsAreIgnored)
 {
-    An_Appointment* e = WithReminder(2024, 5, 6, 12, 0, 0);
-    SetNow(2024, 5, 6, 10, 0);
+    An_Appointment* e = WithReminder(Date{2024, 5, 6}, At{12, 0}, 0);
+    SetNow(Date{2024, 5, 6}, At{10, 0});
     e->ScheduleReminder();
     const unsigned id = e->m_timerId;
     store.RemoveAppointment(e, 0, nullptr);
@@ -203,8 +203,8 @@ TEST_F(ReminderTest, RemovedEntriesLeaveNoTimerAndStaleIdsAreIgnored)
 
 TEST_F(ReminderTest, LeadArithmeticIsSixtyFourBit)
 {
-    An_Appointment* e = WithReminder(2024, 5, 6, 12, 0, 0x7FFFFFFF);
-    SetNow(2024, 5, 6, 10, 0);
+    An_Appointment* e = WithReminder(Date{2024, 5, 6}, At{12, 0}, 0x7FFFFFFF);
+    SetNow(Date{2024, 5, 6}, At{10, 0});
     e->ScheduleReminder();
     EXPECT_EQ(e->m_timerId, 0u);
     e->m_remindMinutes = -0x7FFFFFFF;
@@ -214,9 +214,9 @@ TEST_F(ReminderTest, LeadArithmeticIsSixtyFourBit)
 
 TEST_F(ReminderTest, RearmingPassesVisitOnlyTheirEntries)
 {
-    An_Appointment* armed = WithReminder(2024, 5, 6, 12, 0, 0);
-    An_Appointment* idle = WithReminder(2024, 5, 6, 13, 0, 0);
-    SetNow(2024, 5, 6, 10, 0);
+    An_Appointment* armed = WithReminder(Date{2024, 5, 6}, At{12, 0}, 0);
+    An_Appointment* idle = WithReminder(Date{2024, 5, 6}, At{13, 0}, 0);
+    SetNow(Date{2024, 5, 6}, At{10, 0});
     armed->ScheduleReminder();
     const unsigned before = armed->m_timerId;
     store.RearmActiveReminders();

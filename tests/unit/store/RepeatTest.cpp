@@ -7,12 +7,16 @@ namespace {
 
 class RepeatTest : public StoreTest {
 protected:
+    struct Until {
+        Date date;
+        At time;
+    };
     // A series start with its rule and repeat-until date at the same time.
-    An_Appointment* Series(int y, int mo, int d, int h, int mi, int kind, int uy, int umo, int ud, int uh, int umi)
+    An_Appointment* Series(Date date, At time, int kind, Until until)
     {
-        An_Appointment* e = Make(y, mo, d, h, mi, "Series", kind);
-        e->m_originalDay = d;
-        e->m_repeatUntil = TimeOf(uy, umo, ud, uh, umi);
+        An_Appointment* e = Make(date, time, "Series", kind);
+        e->m_originalDay = date.day;
+        e->m_repeatUntil = TimeOf(until.date, until.time);
         return e;
     }
     std::vector<std::string> Dates()
@@ -26,19 +30,19 @@ protected:
 
 TEST_F(RepeatTest, DailyUpToAndIncludingTheRepeatUntilTime)
 {
-    Series(2024, 3, 1, 9, 0, kRepeatDaily, 2024, 3, 3, 9, 0)->ExpandRepeats();
+    Series(Date{2024, 3, 1}, At{9, 0}, kRepeatDaily, Until{Date{2024, 3, 3}, At{9, 0}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-3-1", "2024-3-2", "2024-3-3"}));
     EXPECT_EQ(host.CountCalls("RefreshMonthViewIfShowing 2024-3"), 1u);
 
     store.DeleteYear(2024);
-    Series(2024, 3, 1, 9, 0, kRepeatDaily, 2024, 3, 3, 8, 59)->ExpandRepeats();
+    Series(Date{2024, 3, 1}, At{9, 0}, kRepeatDaily, Until{Date{2024, 3, 3}, At{8, 59}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-3-1", "2024-3-2"}));
     EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(RepeatTest, CopiesCarryTheSeriesButTheirReminderIsOnAgain)
 {
-    An_Appointment* e = Series(2024, 3, 1, 9, 0, kRepeatWeekly, 2024, 3, 15, 9, 0);
+    An_Appointment* e = Series(Date{2024, 3, 1}, At{9, 0}, kRepeatWeekly, Until{Date{2024, 3, 15}, At{9, 0}});
     e->m_weekday = "every Friday";
     e->m_color = 0x00FF00;
     e->m_remindOn = 0;
@@ -52,29 +56,29 @@ TEST_F(RepeatTest, CopiesCarryTheSeriesButTheirReminderIsOnAgain)
     EXPECT_EQ(copy->m_remindOn, 1);
     EXPECT_EQ(copy->m_noHighlight, 1);
     EXPECT_EQ(copy->m_repeatUntil, e->m_repeatUntil);
-    EXPECT_EQ(copy->m_time, TimeOf(2024, 3, 15, 9, 0));
+    EXPECT_EQ(copy->m_time, TimeOf(Date{2024, 3, 15}, At{9, 0}));
 }
 
 TEST_F(RepeatTest, AtMostAThousandCopies)
 {
-    Series(2024, 1, 1, 9, 0, kRepeatDaily, 2030, 1, 1, 9, 0)->ExpandRepeats();
+    Series(Date{2024, 1, 1}, At{9, 0}, kRepeatDaily, Until{Date{2030, 1, 1}, At{9, 0}})->ExpandRepeats();
     EXPECT_EQ(store.GetSize(), 1001u);
-    EXPECT_EQ(store.GetAt(1000)->m_time, TimeOf(2026, 9, 27, 9, 0));
+    EXPECT_EQ(store.GetAt(1000)->m_time, TimeOf(Date{2026, 9, 27}, At{9, 0}));
 }
 
 TEST_F(RepeatTest, MonthlyOnTheThirtyFirstKeepsItsDay)
 {
-    Series(2024, 1, 31, 9, 0, kRepeatMonthlyOnDate, 2024, 5, 31, 9, 0)->ExpandRepeats();
+    Series(Date{2024, 1, 31}, At{9, 0}, kRepeatMonthlyOnDate, Until{Date{2024, 5, 31}, At{9, 0}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-1-31", "2024-2-29", "2024-3-31", "2024-4-30", "2024-5-31"}));
     store.DeleteYear(2024);
-    Series(2023, 1, 31, 9, 0, kRepeatMonthlyOnDate, 2023, 3, 31, 9, 0)->ExpandRepeats();
+    Series(Date{2023, 1, 31}, At{9, 0}, kRepeatMonthlyOnDate, Until{Date{2023, 3, 31}, At{9, 0}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2023-1-31", "2023-2-28", "2023-3-31"}));
 }
 
 TEST_F(RepeatTest, MonthlyOnAnOrdinalWeekday)
 {
     // 9 January 2024 is the 2nd Tuesday.
-    An_Appointment* e = Series(2024, 1, 9, 9, 0, kRepeatMonthlyOnWeekday, 2024, 4, 30, 9, 0);
+    An_Appointment* e = Series(Date{2024, 1, 9}, At{9, 0}, kRepeatMonthlyOnWeekday, Until{Date{2024, 4, 30}, At{9, 0}});
     e->m_ordinal = "2nd";
     e->m_weekday = "Tuesday";
     e->ExpandRepeats();
@@ -85,7 +89,8 @@ TEST_F(RepeatTest, FifthWeekdaySkipsMonthsWithoutOne)
 {
     // 29 January 2024 is the 5th Monday; February and March 2024 have four,
     // April and July have a fifth on the 29th.
-    An_Appointment* e = Series(2024, 1, 29, 9, 0, kRepeatMonthlyOnWeekday, 2024, 8, 31, 9, 0);
+    An_Appointment* e
+        = Series(Date{2024, 1, 29}, At{9, 0}, kRepeatMonthlyOnWeekday, Until{Date{2024, 8, 31}, At{9, 0}});
     e->m_ordinal = "5th";
     e->m_weekday = "every Monday";
     e->ExpandRepeats();
@@ -95,7 +100,7 @@ TEST_F(RepeatTest, FifthWeekdaySkipsMonthsWithoutOne)
 
 TEST_F(RepeatTest, AnUnknownOrdinalEndsTheSeriesWithTheConflictMessage)
 {
-    An_Appointment* e = Series(2024, 1, 9, 9, 0, kRepeatMonthlyOnWeekday, 2024, 4, 30, 9, 0);
+    An_Appointment* e = Series(Date{2024, 1, 9}, At{9, 0}, kRepeatMonthlyOnWeekday, Until{Date{2024, 4, 30}, At{9, 0}});
     e->m_ordinal = "6th";
     e->m_weekday = "Tuesday";
     e->ExpandRepeats();
@@ -109,14 +114,14 @@ TEST_F(RepeatTest, AnUnknownOrdinalEndsTheSeriesWithTheConflictMessage)
 
 TEST_F(RepeatTest, YearlyOnTheTwentyNinthOfFebruary)
 {
-    Series(2024, 2, 29, 9, 0, kRepeatYearly, 2026, 12, 31, 9, 0)->ExpandRepeats();
+    Series(Date{2024, 2, 29}, At{9, 0}, kRepeatYearly, Until{Date{2026, 12, 31}, At{9, 0}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-2-29", "2025-3-1", "2026-3-1"}));
 }
 
 TEST_F(RepeatTest, AnOccupiedSlotEndsTheSeriesAndKeepsTheExistingEntry)
 {
-    Make(2024, 3, 3, 9, 0, "Dentist");
-    Series(2024, 3, 1, 9, 0, kRepeatDaily, 2024, 3, 10, 9, 0)->ExpandRepeats();
+    Make(Date{2024, 3, 3}, At{9, 0}, "Dentist");
+    Series(Date{2024, 3, 1}, At{9, 0}, kRepeatDaily, Until{Date{2024, 3, 10}, At{9, 0}})->ExpandRepeats();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Series", "Series", "Dentist"}));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
@@ -127,18 +132,18 @@ TEST_F(RepeatTest, AnOccupiedSlotEndsTheSeriesAndKeepsTheExistingEntry)
 TEST_F(RepeatTest, DaysAreCountedOnTheCalendarAcrossDaylightSavingChanges)
 {
     // Summer time starts on 31 March 2024 and ends on 27 October 2024.
-    Series(2024, 3, 29, 23, 30, kRepeatDaily, 2024, 4, 2, 23, 30)->ExpandRepeats();
+    Series(Date{2024, 3, 29}, At{23, 30}, kRepeatDaily, Until{Date{2024, 4, 2}, At{23, 30}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-3-29", "2024-3-30", "2024-3-31", "2024-4-1", "2024-4-2"}));
     for (An_Appointment* e : store.Entries())
         EXPECT_EQ(e->m_hour * 100 + e->m_minute, 2330);
     store.DeleteYear(2024);
-    Series(2024, 10, 26, 0, 0, kRepeatDaily, 2024, 10, 29, 0, 0)->ExpandRepeats();
+    Series(Date{2024, 10, 26}, At{0, 0}, kRepeatDaily, Until{Date{2024, 10, 29}, At{0, 0}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-10-26", "2024-10-27", "2024-10-28", "2024-10-29"}));
 }
 
 TEST_F(RepeatTest, TheSeriesEndsCleanlyAtTheEndOfTheThirtyTwoBitCount)
 {
-    An_Appointment* e = Series(2037, 12, 1, 9, 0, kRepeatMonthlyOnDate, 2037, 12, 1, 9, 0);
+    An_Appointment* e = Series(Date{2037, 12, 1}, At{9, 0}, kRepeatMonthlyOnDate, Until{Date{2037, 12, 1}, At{9, 0}});
     e->m_repeatUntil = 0x7FFFFFFF;
     e->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2037-12-1", "2038-1-1"}));
@@ -147,11 +152,11 @@ TEST_F(RepeatTest, TheSeriesEndsCleanlyAtTheEndOfTheThirtyTwoBitCount)
 
 TEST_F(RepeatTest, NothingForNoRuleAnUnknownRuleOrNoRepeatUntil)
 {
-    Series(2024, 3, 1, 9, 0, kRepeatNone, 2024, 3, 5, 9, 0)->ExpandRepeats();
-    An_Appointment* noUntil = Series(2024, 4, 1, 9, 0, kRepeatDaily, 2024, 4, 5, 9, 0);
+    Series(Date{2024, 3, 1}, At{9, 0}, kRepeatNone, Until{Date{2024, 3, 5}, At{9, 0}})->ExpandRepeats();
+    An_Appointment* noUntil = Series(Date{2024, 4, 1}, At{9, 0}, kRepeatDaily, Until{Date{2024, 4, 5}, At{9, 0}});
     noUntil->m_repeatUntil = 0;
     noUntil->ExpandRepeats();
-    An_Appointment* unknown = Series(2024, 5, 1, 9, 0, 9, 2024, 5, 5, 9, 0);
+    An_Appointment* unknown = Series(Date{2024, 5, 1}, At{9, 0}, 9, Until{Date{2024, 5, 5}, At{9, 0}});
     EXPECT_EQ(unknown->NextOccurrence(), 0);
     unknown->ExpandRepeats();
     EXPECT_EQ(store.GetSize(), 3u);

@@ -20,12 +20,6 @@ protected:
                 return false;
         return true;
     }
-    static std::string OldTextLine(int y, int mo, int d, int h, int mi, const std::string& text)
-    {
-        return "0|" + std::to_string(y) + "|" + std::to_string(mo) + "|" + std::to_string(d) + "|" + std::to_string(h)
-               + "|" + std::to_string(mi) + "|" + std::to_string(d) + "|0|0|0|-1|||" + text + "|0|0|0|0|0|1|0\n"
-               + "    ";
-    }
 };
 
 TEST_F(RestoreFileTest, TheNameDecidesBetweenRecordsAndOldText)
@@ -53,11 +47,11 @@ TEST_F(RestoreFileTest, RecordFilesReportWhatTheyMergedAndLeaveTheStoreSorted)
 {
     // 500 entries already there; ten records of later and earlier days.
     for (int i = 0; i < 500; ++i)
-        Make(2024, 1 + i % 12, 1 + i % 28, i % 24, 0, "Entry " + std::to_string(i));
+        Make(Date{2024, 1 + i % 12, 1 + i % 28}, At{i % 24, 0}, "Entry " + std::to_string(i));
     store.Sort();
     std::string file;
     for (int i = 0; i < 10; ++i)
-        file += OneRecord(2023 + i % 3, 12 - i, 28 - i, 9, 30, "Restored " + std::to_string(i));
+        file += OneRecord(Date{2023 + i % 3, 12 - i, 28 - i}, At{9, 30}, "Restored " + std::to_string(i));
     struct Case {
         const char* path;
         std::string message;
@@ -86,8 +80,8 @@ TEST_F(RestoreFileTest, RecordFilesReportWhatTheyMergedAndLeaveTheStoreSorted)
 // says so.
 TEST_F(RestoreFileTest, TheReportCountsWhatWasMergedAndSaysWhenNothingCouldBeUsed)
 {
-    Make(2024, 5, 17, 9, 30, "Dentist");
-    Make(2024, 5, 18, 9, 30, "Lunch");
+    Make(Date{2024, 5, 17}, At{9, 30}, "Dentist");
+    Make(Date{2024, 5, 18}, At{9, 30}, "Lunch");
     store.Sort();
     std::mt19937 random(24);
     std::string noise(50 * kAppointmentRecordSize, '\0');
@@ -110,12 +104,12 @@ TEST_F(RestoreFileTest, TheReportCountsWhatWasMergedAndSaysWhenNothingCouldBeUse
          storemb::kOk | storemb::kIconExclamation},
         // Contained, merged into an entry, new, and noise: two merged.
         {"E:\\mixed.bin",
-         OneRecord(2024, 5, 17, 9, 30, "Dentist") + OneRecord(2024, 5, 18, 9, 30, "with Ann")
-             + OneRecord(2024, 5, 19, 9, 30, "New") + noise.substr(0, 3 * kAppointmentRecordSize),
+         OneRecord(Date{2024, 5, 17}, At{9, 30}, "Dentist") + OneRecord(Date{2024, 5, 18}, At{9, 30}, "with Ann")
+             + OneRecord(Date{2024, 5, 19}, At{9, 30}, "New") + noise.substr(0, 3 * kAppointmentRecordSize),
          "Restored 2 entries from backup.", storemb::kOk | storemb::kIconInformation},
         {"E:\\mixed.data",
-         OldTextLine(2024, 5, 17, 9, 30, "Dentist") + OldTextLine(2024, 5, 20, 9, 30, "Old text")
-             + OldTextLine(2024, 13, 1, 9, 30, "Month 13"),
+         OldTextLine(Date{2024, 5, 17}, At{9, 30}, "Dentist") + OldTextLine(Date{2024, 5, 20}, At{9, 30}, "Old text")
+             + OldTextLine(Date{2024, 13, 1}, At{9, 30}, "Month 13"),
          "Restored 1 entries from backup.", storemb::kOk | storemb::kIconInformation},
     };
     for (const Case& c : cases) {
@@ -134,10 +128,10 @@ TEST_F(RestoreFileTest, TheReportCountsWhatWasMergedAndSaysWhenNothingCouldBeUse
 // not as missing, whichever its kind; nothing of it is merged.
 TEST_F(RestoreFileTest, AFileTooLargeToReadIsReportedAsTooLarge)
 {
-    Make(2024, 6, 1, 8, 0, "Kept");
+    Make(Date{2024, 6, 1}, At{8, 0}, "Kept");
     for (const char* path : {"E:\\huge.bin", "E:\\huge.data"}) {
         SCOPED_TRACE(path);
-        host.PutFile(path, OneRecord(2024, 5, 17, 9, 30, "Never read"));
+        host.PutFile(path, OneRecord(Date{2024, 5, 17}, At{9, 30}, "Never read"));
         host.tooLarge.insert(host.Resolve(path));
         host.messages.clear();
         store.RestoreFromFile(path);
@@ -152,9 +146,10 @@ TEST_F(RestoreFileTest, AFileTooLargeToReadIsReportedAsTooLarge)
 
 TEST_F(RestoreFileTest, OtherNamesAreImportedAsOldText)
 {
-    Make(2024, 6, 1, 8, 0, "Later");
+    Make(Date{2024, 6, 1}, At{8, 0}, "Later");
     store.Sort();
-    host.PutFile("E:\\x.data", OldTextLine(2024, 5, 17, 9, 30, "Dentist") + OldTextLine(2024, 5, 18, 10, 0, "Lunch"));
+    host.PutFile("E:\\x.data", OldTextLine(Date{2024, 5, 17}, At{9, 30}, "Dentist")
+                                   + OldTextLine(Date{2024, 5, 18}, At{10, 0}, "Lunch"));
     store.RestoreFromFile("E:\\x.data");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Restored 2 entries from backup.");
@@ -171,9 +166,9 @@ TEST_F(RestoreFileTest, OtherNamesAreImportedAsOldText)
 
 TEST_F(RestoreFileTest, AnUnreadableRecordFileChangesNothingAndSaysNothing)
 {
-    Make(2024, 6, 1, 8, 0, "Kept");
+    Make(Date{2024, 6, 1}, At{8, 0}, "Kept");
     store.Sort();
-    host.PutFile("E:\\locked.bin", OneRecord(2024, 5, 17, 9, 30, "Never read"));
+    host.PutFile("E:\\locked.bin", OneRecord(Date{2024, 5, 17}, At{9, 30}, "Never read"));
     host.unreadable.insert(host.Resolve("E:\\locked.bin"));
     store.RestoreFromFile("E:\\locked.bin");
     EXPECT_TRUE(host.messages.empty());

@@ -23,7 +23,7 @@ protected:
     {
         std::string bytes;
         for (int i = 0; i < entries; ++i)
-            bytes += OneRecord(2024, 3, 1 + i % 28, 9 + i / 28, 0, "Entry " + std::to_string(i));
+            bytes += OneRecord(Date{2024, 3, 1 + i % 28}, At{9 + i / 28, 0}, "Entry " + std::to_string(i));
         host.PutFile(kDataFile, bytes);
         ASSERT_TRUE(store.LoadAtStartup());
         store.Sort();
@@ -42,7 +42,7 @@ TEST_F(SaveAfterChangeTest, EveryKindOfChangeIsWrittenOnceAfterThePause)
     } cases[] = {
         {"an entry committed into an empty slot",
          [this] {
-             Make(2024, 3, 10, 14, 30, "Dentist");
+             Make(Date{2024, 3, 10}, At{14, 30}, "Dentist");
              store.Sort();
          },
          4},
@@ -64,13 +64,13 @@ TEST_F(SaveAfterChangeTest, EveryKindOfChangeIsWrittenOnceAfterThePause)
          [this] {
              An_Appointment* e = store.FindAt(2024, 3, 1, 9, 0);  // a Friday
              e->SetRepeat(kRepeatWeekly, "", "every Friday", 1);
-             e->m_repeatUntil = TimeOf(2024, 3, 15, 9, 0);
+             e->m_repeatUntil = TimeOf(Date{2024, 3, 15}, At{9, 0});
              e->ExpandRepeats();
          },
          3 + 2},
         {"a backup restored",
          [this] {
-             host.PutFile("C:\\Backup\\LorvoCal.bin", OneRecord(2024, 5, 1, 8, 0, "Restored"));
+             host.PutFile("C:\\Backup\\LorvoCal.bin", OneRecord(Date{2024, 5, 1}, At{8, 0}, "Restored"));
              store.RestoreFromFile("C:\\Backup\\LorvoCal.bin");
          },
          4},
@@ -102,7 +102,7 @@ TEST_F(SaveAfterChangeTest, ManyChangesWithinThePauseGiveOneSave)
 {
     StartWith(1);
     for (int i = 0; i < 40; ++i) {
-        Make(2024, 4, 1 + i % 28, 10 + i / 28, 30, "Typed " + std::to_string(i));
+        Make(Date{2024, 4, 1 + i % 28}, At{10 + i / 28, 30}, "Typed " + std::to_string(i));
         store.Sort();
     }
     EXPECT_GE(host.saveTimerArmings, 40) << "every change starts the pause again";
@@ -129,7 +129,7 @@ TEST_F(SaveAfterChangeTest, ALoadAsksForOneSaveOnlyWhenItChangedTheFileToBe)
     host.saveTimerArmings = 0;
     std::string bytes;
     for (int i = 0; i < 300; ++i)
-        bytes += OneRecord(2023, 1 + i % 12, 1 + i / 12, 8, 0, "Old " + std::to_string(i));
+        bytes += OneRecord(Date{2023, 1 + i % 12, 1 + i / 12}, At{8, 0}, "Old " + std::to_string(i));
     host.PutFile("C:\\Work\\LorvoCal.bin", bytes);
     ASSERT_TRUE(migrated.LoadAtStartup());
     EXPECT_EQ(host.saveTimerArmings, 1);
@@ -146,7 +146,7 @@ TEST_F(SaveAfterChangeTest, AFailedSaveKeepsTheChangesAndTellsOnceUntilASaveWork
     const std::string before = host.FileBytes(kDataFile);
     host.unwritable.insert(FakeStoreHost::NormalKey(kDataFile));
 
-    Make(2024, 6, 1, 9, 0, "First");
+    Make(Date{2024, 6, 1}, At{9, 0}, "First");
     ASSERT_TRUE(host.FireSaveTimer());
     EXPECT_TRUE(store.HasUnsavedChanges());
     EXPECT_EQ(host.FileBytes(kDataFile), before) << "the old file is left whole";
@@ -154,7 +154,7 @@ TEST_F(SaveAfterChangeTest, AFailedSaveKeepsTheChangesAndTellsOnceUntilASaveWork
     EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos) << "the message names the path";
 
     for (int i = 0; i < 3; ++i) {
-        Make(2024, 6, 2 + i, 9, 0, "More");
+        Make(Date{2024, 6, 2 + i}, At{9, 0}, "More");
         EXPECT_EQ(host.saveTimerPeriod, kSavePauseMs) << "each later change tries again";
         ASSERT_TRUE(host.FireSaveTimer());
     }
@@ -170,7 +170,7 @@ TEST_F(SaveAfterChangeTest, AFailedSaveKeepsTheChangesAndTellsOnceUntilASaveWork
 
     // After a save that worked, a new failure is told again.
     host.unwritable.insert(FakeStoreHost::NormalKey(kDataFile));
-    Make(2024, 7, 1, 9, 0, "Later");
+    Make(Date{2024, 7, 1}, At{9, 0}, "Later");
     ASSERT_TRUE(host.FireSaveTimer());
     EXPECT_EQ(host.messages.size(), 2u);
     EXPECT_TRUE(store.HasUnsavedChanges());

@@ -13,16 +13,16 @@ const char kThursdayCopy[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calenda
 
 TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
 {
-    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "a"));
+    host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a"));
     host.PutFile(kThursdayCopy, "last week");
-    SetNow(2024, 5, 16, 12, 0);  // a Thursday
+    SetNow(Date{2024, 5, 16}, At{12, 0});  // a Thursday
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
     EXPECT_EQ(host.FileBytes(kThursdayCopy), host.FileBytes(kDataFile));
 
     All_Appointments other;
     SetTheStore(&other);
-    SetNow(2024, 5, 19, 12, 0);  // a Sunday
+    SetNow(Date{2024, 5, 19}, At{12, 0});  // a Sunday
     other.LoadAtStartup();
     EXPECT_TRUE(host.HasFile("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Sun.bin"));
     SetTheStore(&store);
@@ -30,10 +30,10 @@ TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
 
 TEST_F(StartupLoadTest, AWeekdayCopyThatCannotBeWrittenIsIgnored)
 {
-    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "a"));
+    host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a"));
     host.PutFile(kThursdayCopy, "last week");
     host.unwritable.insert(FakeStoreHost::NormalKey(kThursdayCopy));
-    SetNow(2024, 5, 16, 12, 0);
+    SetNow(Date{2024, 5, 16}, At{12, 0});
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
     EXPECT_FALSE(store.DataFileUnreadable());
@@ -44,7 +44,7 @@ TEST_F(StartupLoadTest, AWeekdayCopyThatCannotBeWrittenIsIgnored)
 TEST_F(StartupLoadTest, StartUpMigratesAFileOfTheWorkingFolder)
 {
     host.modulePath = "D:\\Lorvo\\LorvoCal.exe";
-    host.PutFile("C:\\Work\\LorvoCal.bin", OneRecord(2024, 1, 1, 9, 0, "old"));
+    host.PutFile("C:\\Work\\LorvoCal.bin", OneRecord(Date{2024, 1, 1}, At{9, 0}, "old"));
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
     EXPECT_FALSE(host.HasFile("C:\\Work\\LorvoCal.bin"));
@@ -55,17 +55,17 @@ TEST_F(StartupLoadTest, StartUpMigratesAFileOfTheWorkingFolder)
 
 TEST_F(StartupLoadTest, AnUnreadableDataFileIsNeverOverwrittenAndTheUserIsToldOnce)
 {
-    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "precious"));
+    host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "precious"));
     host.unreadable.insert(FakeStoreHost::NormalKey(kDataFile));
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_TRUE(store.IsEmpty());
     EXPECT_TRUE(store.DataFileUnreadable());
 
     EXPECT_FALSE(store.Save()) << "the empty store would have deleted it";
-    Make(2024, 2, 2, 9, 0, "new");
+    Make(Date{2024, 2, 2}, At{9, 0}, "new");
     EXPECT_FALSE(store.Save()) << "and a full one would have replaced it";
     host.unreadable.clear();
-    EXPECT_EQ(host.FileBytes(kDataFile), OneRecord(2024, 1, 1, 9, 0, "precious"));
+    EXPECT_EQ(host.FileBytes(kDataFile), OneRecord(Date{2024, 1, 1}, At{9, 0}, "precious"));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos);
 }
@@ -78,8 +78,8 @@ TEST_F(StartupLoadTest, ALargeFileLoadsWholeAcrossItsPieces)
     std::string file;
     const int kRecords = 1000;
     for (int i = 0; i < kRecords; ++i)
-        file += OneRecord(2024, 1 + i / 28 % 12, 1 + i % 28, i / 336, 0, "entry " + std::to_string(i));
-    file += OneRecord(2024, 1, 1, 0, 0, "same slot, last piece");
+        file += OneRecord(Date{2024, 1 + i / 28 % 12, 1 + i % 28}, At{i / 336, 0}, "entry " + std::to_string(i));
+    file += OneRecord(Date{2024, 1, 1}, At{0, 0}, "same slot, last piece");
     file += std::string(100, 'x');  // a partial record at the end is ignored
     host.PutFile(kDataFile, file);
     EXPECT_TRUE(store.LoadAtStartup());
@@ -95,10 +95,10 @@ TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
 {
     std::string file;
     for (int i = 0; i < 700; ++i)
-        file += OneRecord(2024, 1 + i / 28 % 12, 1 + i % 28, i / 336, 0, "precious");
+        file += OneRecord(Date{2024, 1 + i / 28 % 12, 1 + i % 28}, At{i / 336, 0}, "precious");
     host.PutFile(kDataFile, file);
     host.PutFile(kThursdayCopy, "last week");
-    SetNow(2024, 5, 16, 12, 0);
+    SetNow(Date{2024, 5, 16}, At{12, 0});
     host.failReadAfter[FakeStoreHost::NormalKey(kDataFile)] = 400 * kAppointmentRecordSize;
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_TRUE(store.DataFileUnreadable());
@@ -110,7 +110,7 @@ TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
 
 TEST_F(StartupLoadTest, AFileStillBeingWrittenIsTriedAgainForAFewSeconds)
 {
-    const std::string file = OneRecord(2024, 1, 1, 9, 0, "precious");
+    const std::string file = OneRecord(Date{2024, 1, 1}, At{9, 0}, "precious");
     host.PutFile(kDataFile, file);
     host.busyReads[FakeStoreHost::NormalKey(kDataFile)] = 3;
     EXPECT_TRUE(store.LoadAtStartup());
@@ -142,7 +142,7 @@ TEST_F(StartupLoadTest, AFileStillBeingWrittenIsTriedAgainForAFewSeconds)
 // and the entries are saved as they were read.
 TEST_F(StartupLoadTest, AClockOutsideTheKeptDatesLoadsSaysSoAndLosesNothing)
 {
-    const std::string file = OneRecord(2024, 1, 1, 9, 0, "a") + OneRecord(2030, 6, 1, 9, 0, "b");
+    const std::string file = OneRecord(Date{2024, 1, 1}, At{9, 0}, "a") + OneRecord(Date{2030, 6, 1}, At{9, 0}, "b");
     for (int64_t now : {int64_t{0x80000000LL} + 60, int64_t{-1}}) {
         SCOPED_TRACE(now);
         All_Appointments session;
@@ -172,7 +172,7 @@ TEST_F(StartupLoadTest, TheWeekdayCopyIsNeverReplacedByAnEmptyOrUnreadableFile)
 {
     std::string fifty;
     for (int i = 0; i < 50; ++i)
-        fifty += OneRecord(2024, 1 + i % 12, 1 + i % 28, 9, 0, "entry " + std::to_string(i));
+        fifty += OneRecord(Date{2024, 1 + i % 12, 1 + i % 28}, At{9, 0}, "entry " + std::to_string(i));
     const std::string key = FakeStoreHost::NormalKey(kDataFile);
     struct Case {
         const char* name;
@@ -196,7 +196,7 @@ TEST_F(StartupLoadTest, TheWeekdayCopyIsNeverReplacedByAnEmptyOrUnreadableFile)
         host.PutFile(kDataFile, c.bytes);
         host.PutFile(kThursdayCopy, fifty);
         c.arrange();
-        SetNow(2024, 5, 16, 12, 0);
+        SetNow(Date{2024, 5, 16}, At{12, 0});
         All_Appointments session;
         SetTheStore(&session);
         session.LoadAtStartup();
@@ -227,8 +227,8 @@ TEST_F(StartupLoadTest, TheStartClearsWhatKilledSavesLeftInTheDataAndNotesFolder
 {
     const std::string notes = NotesFolderPath();
     RecordNotesFolder("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\notes\\");
-    host.PutFile(kDataFile, OneRecord(2024, 1, 1, 9, 0, "a"));
-    SetNow(2024, 5, 16, 12, 0);
+    host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a"));
+    SetNow(Date{2024, 5, 16}, At{12, 0});
     host.calls.clear();
     EXPECT_TRUE(store.LoadAtStartup());
     RecordNotesFolder(notes);

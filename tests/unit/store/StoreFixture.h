@@ -6,12 +6,17 @@
 
 #include <string>
 
+#include "EntryBytes.h"
 #include "FakeStoreHost.h"
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "tests/fixtures/DateAndTime.h"
 
 namespace store {
+
+using testdates::At;
+using testdates::Date;
 
 // The data file of the fake host's user.
 constexpr char kDataFile[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.bin";
@@ -30,39 +35,30 @@ protected:
         fw::SetTimeZone(nullptr);
     }
 
-    static int32_t TimeOf(int y, int mo, int d, int h, int mi)
+    // Seconds of a local moment (entries keep whole minutes; a time's
+    // seconds are added on).
+    static int32_t TimeOf(Date date, At time)
     {
         int32_t t = 0;
-        EXPECT_TRUE(OccurrenceTimeOf(y, mo, d, h, mi, t));
-        return t;
+        EXPECT_TRUE(OccurrenceTimeOf(date.year, date.month, date.day, time.hour, time.minute, t));
+        return t + time.second;
     }
-    void SetNow(int y, int mo, int d, int h, int mi, int s = 0) { host.now = TimeOf(y, mo, d, h, mi) + s; }
+    void SetNow(Date date, At time) { host.now = TimeOf(date, time); }
 
     // A new entry with its time computed, no reminder unless asked.
-    An_Appointment* Make(int y, int mo, int d, int h, int mi, const std::string& text, int kind = 0)
+    An_Appointment* Make(Date date, At time, const std::string& text, int kind = 0)
     {
         An_Appointment* e = new An_Appointment(store);
-        e->SetDateTimeText(y, mo, d, h, mi, text);
+        e->SetDateTimeText(date.year, date.month, date.day, time.hour, time.minute, text);
         e->m_repeatKind = kind;
         e->m_remindMinutes = -1;
         e->RecomputeTime();
         return e;
     }
-    // The file bytes of one plain entry without a reminder.
-    static std::string OneRecord(int y, int mo, int d, int h, int mi, const std::string& text)
+    // The same, for the callers that still spell the date and time as ints.
+    An_Appointment* Make(int y, int mo, int d, int h, int mi, const std::string& text, int kind = 0)
     {
-        AppointmentFields f;
-        f.year = y;
-        f.month = mo;
-        f.day = d;
-        f.hour = h;
-        f.minute = mi;
-        f.text = text;
-        f.remindMinutes = -1;
-        f.remindOn = 1;
-        AppointmentRecord r;
-        EncodeRecord(f, r);
-        return std::string(reinterpret_cast<const char*>(r.bytes), sizeof r.bytes);
+        return Make(Date{y, mo, d}, At{h, mi}, text, kind);
     }
     std::vector<std::string> Texts()
     {

@@ -22,14 +22,14 @@ using SyncExchangeTest = StoreTest;
 
 TEST_F(SyncExchangeTest, ExportWritesTheGoldenFileAndItReadsBack)
 {
-    SetNow(2025, 3, 4, 12, 0);
+    SetNow(Date{2025, 3, 4}, At{12, 0});
     // Outside the window on both sides (summer time starts on 30 March, so
     // 30 days ahead of noon is 13:00 local).
-    Make(2025, 3, 3, 11, 30, "Too old");
-    Make(2025, 3, 3, 12, 0, "Yesterday noon");
-    Make(2025, 3, 4, 9, 30, "Dentist|with bar");
-    Make(2025, 4, 3, 13, 0, "Thirty days");
-    Make(2025, 4, 3, 13, 30, "Too far");
+    Make(Date{2025, 3, 3}, At{11, 30}, "Too old");
+    Make(Date{2025, 3, 3}, At{12, 0}, "Yesterday noon");
+    Make(Date{2025, 3, 4}, At{9, 30}, "Dentist|with bar");
+    Make(Date{2025, 4, 3}, At{13, 0}, "Thirty days");
+    Make(Date{2025, 4, 3}, At{13, 30}, "Too far");
     store.Sort();
     host.PutFile(kOutPath, "last time's entries");
 
@@ -56,7 +56,7 @@ TEST_F(SyncExchangeTest, ExportWritesTheGoldenFileAndItReadsBack)
 
 TEST_F(SyncExchangeTest, ExportWindowIsOneDayBackToThirtyDaysAheadInclusive)
 {
-    An_Appointment* e = Make(2025, 6, 10, 9, 0, "Edge");
+    An_Appointment* e = Make(Date{2025, 6, 10}, At{9, 0}, "Edge");
     const int64_t t = e->m_time;
     const struct {
         int64_t now;
@@ -71,7 +71,7 @@ TEST_F(SyncExchangeTest, ExportWindowIsOneDayBackToThirtyDaysAheadInclusive)
 
 TEST_F(SyncExchangeTest, FailedExportLeavesNoOldFile)
 {
-    Make(2025, 6, 10, 9, 0, "Edge");
+    Make(Date{2025, 6, 10}, At{9, 0}, "Edge");
     host.PutFile(kOutPath, "stale");
     host.failAllWrites = true;
     store.ExportUpcomingForSync();
@@ -80,7 +80,7 @@ TEST_F(SyncExchangeTest, FailedExportLeavesNoOldFile)
 
 TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
 {
-    Make(2025, 3, 5, 8, 0, std::string(200, 'p'));
+    Make(Date{2025, 3, 5}, At{8, 0}, std::string(200, 'p'));
     host.PutFile(kInPath, ReadFixture("gdatain.txt"));
     EXPECT_TRUE(store.ImportSyncFile());
     EXPECT_FALSE(host.HasFile(kInPath)) << "deleted after a complete read";
@@ -88,7 +88,7 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
     An_Appointment* dentist = store.FindAt(2025, 3, 4, 9, 30);
     ASSERT_NE(dentist, nullptr);
     EXPECT_EQ(dentist->m_text, "Dentist Bring X-rays");
-    EXPECT_EQ(dentist->m_time, TimeOf(2025, 3, 4, 9, 30));
+    EXPECT_EQ(dentist->m_time, TimeOf(Date{2025, 3, 4}, At{9, 30}));
     EXPECT_EQ(dentist->m_remindMinutes, SettingDefaultRemindMinutes());
     EXPECT_EQ(dentist->m_color, SettingColorText());
     An_Appointment* standup = store.FindAt(2025, 3, 4, 10, 0);
@@ -104,7 +104,7 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
         EXPECT_LE(entries[i - 1]->m_time, entries[i]->m_time);
 
     // Imported entries go out again as the peer wrote them.
-    SetNow(2025, 3, 4, 12, 0);
+    SetNow(Date{2025, 3, 4}, At{12, 0});
     store.ExportUpcomingForSync();
     EXPECT_EQ(host.FileBytes(kOutPath), "2025|3|4|9|30|Dentist Bring X-rays\r\n2025|3|4|10|0|Standup\r\n2025|3|5|8|0|"
                                             + std::string(200, 'p') + " Last line\r\n");
@@ -117,12 +117,12 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
 // once for the reminders of all of them.
 TEST_F(SyncExchangeTest, LinesInAnyOrderEndSortedAndMergedAsLineByLine)
 {
-    Make(2025, 3, 1, 8, 0, "Existing");
-    Make(2025, 3, 10, 9, 0, "Twin one");
-    Make(2025, 3, 10, 9, 0, "Twin two");
+    Make(Date{2025, 3, 1}, At{8, 0}, "Existing");
+    Make(Date{2025, 3, 10}, At{9, 0}, "Twin one");
+    Make(Date{2025, 3, 10}, At{9, 0}, "Twin two");
     store.Sort();
     ASSERT_EQ(store.GetSize(), 3u);
-    SetNow(2025, 3, 5, 8, 0);
+    SetNow(Date{2025, 3, 5}, At{8, 0});
     const int readsBefore = host.clockReads;
     host.PutFile(kInPath, "2025|3|20|9|0|Late\r\n"
                           "2025|3|5|9|0|Middle\r\n"    // due in an hour

@@ -13,7 +13,7 @@ const char kResults[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\Se
 
 TEST_F(TextSearchTest, CaseOptionAndNoMatch)
 {
-    Make(2024, 5, 17, 9, 30, "dentist");
+    Make(Date{2024, 5, 17}, At{9, 30}, "dentist");
     store.FindText("Dentist", 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "No entries with the text \"Dentist\" could be found.");
@@ -27,10 +27,10 @@ TEST_F(TextSearchTest, CaseOptionAndNoMatch)
 
 TEST_F(TextSearchTest, SeveralMatchesGoToTheResultsFileLatestFirst)
 {
-    Make(2024, 3, 1, 9, 0, "Call Bob");
-    Make(2024, 4, 9, 14, 30, "Call Ann");
-    Make(2024, 3, 5, 9, 0, "Call Eve");
-    Make(2024, 3, 6, 9, 0, "Lunch");
+    Make(Date{2024, 3, 1}, At{9, 0}, "Call Bob");
+    Make(Date{2024, 4, 9}, At{14, 30}, "Call Ann");
+    Make(Date{2024, 3, 5}, At{9, 0}, "Call Eve");
+    Make(Date{2024, 3, 6}, At{9, 0}, "Lunch");
     store.Sort();
     host.PutFile(kResults, "stale");
     store.FindText("Call", 0);
@@ -56,7 +56,7 @@ TEST_F(TextSearchTest, TheSearchStopsAtTwoThousandLatestMatches)
             store.DeleteYear(year);
         host.messages.clear();
         for (int i = 0; i < 2500; ++i)
-            Make(2020 + i / 366, 1 + (i % 366) / 31, 1 + i % 28, i % 24, 0, entryText);
+            Make(Date{2020 + i / 366, 1 + (i % 366) / 31, 1 + i % 28}, At{i % 24, 0}, entryText);
         store.Sort();
         const std::string latestLine = std::string(ShortMonthName(store.GetAt(2499)->m_month));
         store.FindText("gym", 1);
@@ -93,8 +93,8 @@ TEST_F(TextSearchTest, TheSearchStopsAtTwoThousandLatestMatches)
 
 TEST_F(TextSearchTest, AnEmptySearchTextMatchesEveryEntry)
 {
-    Make(2024, 3, 1, 9, 0, "a");
-    Make(2024, 3, 2, 9, 0, "");
+    Make(Date{2024, 3, 1}, At{9, 0}, "a");
+    Make(Date{2024, 3, 2}, At{9, 0}, "");
     store.FindText("", 0);
     EXPECT_EQ(host.FileBytes(kResults), "March 2, 2024 at 9:00am  \r\nMarch 1, 2024 at 9:00am  a\r\n");
 }

@@ -9,9 +9,9 @@ namespace {
 
 class ToDoScheduleTest : public StoreTest {
 protected:
-    static fw::LocalTime At(int y, int mo, int d, int h, int mi, int s = 0)
+    static fw::LocalTime Local(Date date, At time)
     {
-        return fw::LocalTime(y, mo, d, h, mi, s);
+        return fw::LocalTime(date.year, date.month, date.day, time.hour, time.minute, time.second);
     }
     static std::string Text(const fw::LocalTime& t)
     {
@@ -42,7 +42,7 @@ TEST_F(ToDoScheduleTest, RoundingGoesUpToTheNextHalfHourAndMovesTheDateAtMidnigh
         {23, 45, 0, "2026-05-13 00:00:00", "2026-05-13"},  {23, 59, 59, "2026-05-13 00:00:00", "2026-05-13"},
     };
     for (const auto& c : cases) {
-        fw::LocalTime t = At(2026, 5, 12, c.h, c.mi, c.s);
+        fw::LocalTime t = Local(Date{2026, 5, 12}, At{c.h, c.mi, c.s});
         CalendarDate date = CalendarDateOf(t);
         ASSERT_TRUE(RoundUpToHalfHour(t, date));
         EXPECT_EQ(Text(t), c.rounded) << c.h << ":" << c.mi << ":" << c.s;
@@ -55,7 +55,7 @@ TEST_F(ToDoScheduleTest, TheDateMovesOneCalendarDayAlsoOverAClockChange)
     // The date is held at a late hour the evening before the spring change:
     // 24 hours on from it would be two calendar days on.
     CalendarDate date{2026, 3, 28};
-    fw::LocalTime t = At(2026, 3, 28, 23, 50);
+    fw::LocalTime t = Local(Date{2026, 3, 28}, At{23, 50});
     ASSERT_TRUE(RoundUpToHalfHour(t, date));
     EXPECT_EQ(Text(date), "2026-03-29");
     EXPECT_EQ(Text(NextCalendarDay({2026, 12, 31})), "2027-01-01");
@@ -65,22 +65,22 @@ TEST_F(ToDoScheduleTest, TheDateMovesOneCalendarDayAlsoOverAClockChange)
 
 TEST_F(ToDoScheduleTest, TheFreeSlotSearchPassesTakenHalfHoursOnly)
 {
-    Make(2026, 5, 12, 10, 0, "a");
-    Make(2026, 5, 12, 10, 30, "b");
-    Make(2026, 5, 12, 11, 15, "quarter past");  // occupies neither 11:00 nor 11:30
-    Make(2026, 5, 12, 23, 30, "late");
-    Make(2026, 5, 13, 0, 0, "midnight");
-    Make(2026, 5, 14, 11, 0, "other day");
+    Make(Date{2026, 5, 12}, At{10, 0}, "a");
+    Make(Date{2026, 5, 12}, At{10, 30}, "b");
+    Make(Date{2026, 5, 12}, At{11, 15}, "quarter past");  // occupies neither 11:00 nor 11:30
+    Make(Date{2026, 5, 12}, At{23, 30}, "late");
+    Make(Date{2026, 5, 13}, At{0, 0}, "midnight");
+    Make(Date{2026, 5, 14}, At{11, 0}, "other day");
     store.Sort();
     const struct {
         fw::LocalTime from;
         const char* found;
     } cases[] = {
-        {At(2026, 5, 12, 10, 0), "2026-05-12 11:00:00"},
-        {At(2026, 5, 12, 9, 30), "2026-05-12 09:30:00"},
-        {At(2026, 5, 12, 11, 0), "2026-05-12 11:00:00"},
-        {At(2026, 5, 12, 23, 30), "2026-05-13 00:30:00"},  // on into the next day
-        {At(2026, 5, 13, 11, 0), "2026-05-13 11:00:00"},
+        {Local(Date{2026, 5, 12}, At{10, 0}), "2026-05-12 11:00:00"},
+        {Local(Date{2026, 5, 12}, At{9, 30}), "2026-05-12 09:30:00"},
+        {Local(Date{2026, 5, 12}, At{11, 0}), "2026-05-12 11:00:00"},
+        {Local(Date{2026, 5, 12}, At{23, 30}), "2026-05-13 00:30:00"},  // on into the next day
+        {Local(Date{2026, 5, 13}, At{11, 0}), "2026-05-13 11:00:00"},
     };
     for (const auto& c : cases) {
         fw::LocalTime t = c.from;
@@ -91,10 +91,10 @@ TEST_F(ToDoScheduleTest, TheFreeSlotSearchPassesTakenHalfHoursOnly)
 
 TEST_F(ToDoScheduleTest, ProposalAtNineFortySevenPassesTheTakenSlots)
 {
-    Make(2026, 5, 12, 10, 0, "a");
-    Make(2026, 5, 12, 10, 30, "b");
+    Make(Date{2026, 5, 12}, At{10, 0}, "a");
+    Make(Date{2026, 5, 12}, At{10, 30}, "b");
     store.Sort();
-    fw::LocalTime now = At(2026, 5, 12, 9, 47, 12);
+    fw::LocalTime now = Local(Date{2026, 5, 12}, At{9, 47, 12});
     CalendarDate date = CalendarDateOf(now);
     ASSERT_TRUE(RoundUpToHalfHour(now, date));
     ASSERT_TRUE(FindFreeHalfHour(now, store));
@@ -115,7 +115,7 @@ TEST_F(ToDoScheduleTest, SlotsOutsideTheTimeTypeAreRefused)
     EXPECT_FALSE(SlotTimeOf({2038, 1, 1}, 0, 0, t));
     EXPECT_FALSE(SlotTimeOf({2038, 1, 19}, 2, 0, t));
     ASSERT_TRUE(SlotTimeOf({2037, 12, 31}, 23, 30, t));
-    Make(2037, 12, 31, 23, 30, "the last kept slot");
+    Make(Date{2037, 12, 31}, At{23, 30}, "the last kept slot");
     fw::LocalTime lastKept = t;
     EXPECT_FALSE(FindFreeHalfHour(lastKept, store)) << "the next slot would be in 2038";
     EXPECT_EQ(lastKept, t);
@@ -123,8 +123,8 @@ TEST_F(ToDoScheduleTest, SlotsOutsideTheTimeTypeAreRefused)
     // The search and the rounding stop at the end of the count, leaving the
     // time as it was.
     fw::LocalTime last = fw::LocalTime(fw::LocalTime::kMaxSeconds);
-    fw::LocalTime end = At(last.Year(), last.Month(), last.Day(), last.Hour(), last.Minute() / 30 * 30);
-    Make(end.Year(), end.Month(), end.Day(), end.Hour(), end.Minute(), "the last slot");
+    fw::LocalTime end = Local(Date{last.Year(), last.Month(), last.Day()}, At{last.Hour(), last.Minute() / 30 * 30});
+    Make(Date{end.Year(), end.Month(), end.Day()}, At{end.Hour(), end.Minute()}, "the last slot");
     fw::LocalTime search = end;
     EXPECT_FALSE(FindFreeHalfHour(search, store));
     EXPECT_EQ(search, end);
