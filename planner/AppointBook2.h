@@ -9,9 +9,9 @@
 #include <string>
 
 #include "fw/win/Gdi.h"
-#include "planner/DayPlannerRules.h"
 #include "planner/EditView.h"
 #include "planner/PrintRequester.h"
+#include "planner/rules/DayPlannerRules.h"
 #include "store/An_Appointment.h"
 #include "ui/MenuLookFrame.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "planner/AppointBook2.h"
-#include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
+#include "planner/rules/DayPlannerRules.h"
 #include "store/ColourSet.h"
 #include "store/SettingsRecord.h"
 

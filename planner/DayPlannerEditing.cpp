@@ -7,10 +7,10 @@
 #include "fw/win/ModalGuard.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerLinks.h"
-#include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
+#include "planner/rules/DayPlannerRules.h"
 #include "res/resource.h"
 #include "store/KeptRange.h"
 

@@ -5,9 +5,9 @@
 #include "fw/win/Gdi.h"
 #include "planner/AppointBook2.h"
 #include "planner/DayPlannerLinks.h"
-#include "planner/DayPlannerRules.h"
 #include "planner/DayPlannerStore.h"
 #include "planner/ToDo.h"
+#include "planner/rules/DayPlannerRules.h"
 #include "store/SettingsRecord.h"
 
 EditBox::EditBox(AppointBook2* planner, ToDo* toDo) : m_planner(planner), m_toDo(planner ? nullptr : toDo) { }

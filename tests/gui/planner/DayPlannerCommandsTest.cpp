@@ -1,6 +1,6 @@
 // The day planner's commands and its drawing, on real windows.
-#include "planner/DayPlannerRules.h"
 #include "planner/EditView.h"
+#include "planner/rules/DayPlannerRules.h"
 #include "res/resource.h"
 #include "tests/gui/harness/Clipboard.h"
 #include "tests/gui/planner/PlannerFixture.h"

@@ -1,6 +1,6 @@
 // Reminder and Repeats: the planner's side of the two dialogs, driven inside
 // their real modal loops.
-#include "planner/DayPlannerRules.h"
+#include "planner/rules/DayPlannerRules.h"
 #include "res/resource.h"
 #include "tests/gui/planner/PlannerFixture.h"
 

@@ -1,4 +1,4 @@
-#include "planner/DayPlannerRules.h"
+#include "planner/rules/DayPlannerRules.h"
 
 #include <algorithm>
 

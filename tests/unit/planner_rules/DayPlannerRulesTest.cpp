@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/core/LocalTime.h"
-#include "planner/DayPlannerRules.h"
+#include "planner/rules/DayPlannerRules.h"
 
 using namespace planner;
 
