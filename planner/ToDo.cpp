@@ -9,7 +9,7 @@
 #include "fw/win/OnScreen.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
-#include "planner/ToDoRules.h"
+#include "planner/rules/ToDoRules.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreHost.h"

@@ -7,7 +7,7 @@
 #include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "planner/ToDoHelp.h"
-#include "planner/ToDoRules.h"
+#include "planner/rules/ToDoRules.h"
 #include "res/resource.h"
 
 bool ToDo::OnCmdMsg(UINT id, fw::CommandUpdate* update)

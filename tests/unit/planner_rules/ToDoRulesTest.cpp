@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "planner/ToDoRules.h"
+#include "planner/rules/ToDoRules.h"
 
 namespace {
 

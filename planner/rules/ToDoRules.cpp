@@ -1,4 +1,4 @@
-#include "planner/ToDoRules.h"
+#include "planner/rules/ToDoRules.h"
 
 namespace planner {
 
