@@ -1,27 +1,13 @@
-// The notes files: one plain text file per date in the notes folder, named
-// by the date as yyyymmdd.txt, written and read as text (each line feed is
-// stored as CR LF; the editor's CR LF therefore lands on disk as CR CR LF
-// and reads back unchanged). An empty text is never stored: its file is
-// deleted.
+// The notes files on disk: whether a date has one, reading it, and saving
+// or deleting it. Their names and text are planner/rules/NotesFileRules.h.
+// An empty text is never stored: its file is deleted.
 #pragma once
 
 #include <string>
 
-// The text that opens an empty page; notes beginning with it count as empty.
-extern const char kNotesPlaceholder[];
+#include "planner/rules/NotesFileRules.h"
 
-// The notes file of a date: NotesFolderPath() + "yyyymmdd" + ".txt".
-std::string DayNotesFile(int year, int month, int day);
 bool NotesFileExists(int year, int month, int day);
-
-// Text mode conversions, byte for byte: writing turns LF into CR LF;
-// reading turns CR LF into LF and ends at a byte 26.
-std::string NotesTextToFile(const std::string& text);
-std::string NotesTextFromFile(const std::string& bytes);
-
-// True when the text holds nothing worth a file: blanks only, or a text that
-// begins with the placeholder. Expects a trimmed text.
-bool NotesTextIsEmpty(const std::string& trimmed);
 
 // How reading a notes file ended.
 enum class NotesRead {
