@@ -20,6 +20,7 @@
 #include "shell/LorvoCalView.h"
 #include "shell/SoundDialog.h"
 #include "shell/TrayIcon.h"
+#include "shell/rules/TrayTip.h"
 #include "store/DataFolders.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
