@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "res/resource.h"
-#include "shell/DailyWebsite.h"
+#include "shell/rules/DailyWebsiteClock.h"
 #include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
 

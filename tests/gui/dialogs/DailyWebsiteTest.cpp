@@ -1,12 +1,12 @@
-// The daily website: its clock rules, the check the main frame makes at its
-// start and on each tick of its timer, and the dialog of File > Preferences >
-// Daily Website.
+// The daily website: the check the main frame makes at its start and on each
+// tick of its timer, and the dialog of File > Preferences > Daily Website.
+// Its clock rules are tested natively (tests/unit/shell_rules).
 #include <cstring>
 #include <functional>
 #include <string>
 
 #include "res/resource.h"
-#include "shell/DailyWebsite.h"
+#include "shell/rules/DailyWebsiteClock.h"
 #include "store/SettingsRecord.h"
 #include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/dialogs/DialogsFixture.h"
@@ -72,53 +72,6 @@ protected:
         EXPECT_EQ(m_frame->m_dailyWebsiteTimerId, 0u) << what;
     }
 };
-
-TEST_F(DailyWebsite, RoundUpToHalfHourTable)
-{
-    struct Case {
-        int h, m, s;
-        int hour, minute, day;
-    } cases[] = {
-        {10, 0, 0, 10, 0, 15},  {10, 0, 1, 10, 30, 15},  {10, 29, 0, 10, 30, 15}, {10, 30, 0, 10, 30, 15},
-        {10, 31, 0, 11, 0, 15}, {10, 59, 30, 11, 0, 15}, {23, 45, 0, 0, 0, 16},   {23, 59, 59, 0, 0, 16},
-    };
-    // In a zone half an hour off the full hours of UTC the local clock
-    // decides.
-    fw::FixedOffsetZone utc(0), india(5 * 3600 + 30 * 60);
-    for (const fw::FixedOffsetZone* zone : {&utc, &india}) {
-        fw::SetTimeZone(zone);
-        for (const Case& c : cases) {
-            fw::LocalTime t(2024, 3, 15, c.h, c.m, c.s);
-            RoundUpToHalfHour(t);
-            EXPECT_EQ(t.Hour(), c.hour) << c.h << ":" << c.m << ":" << c.s;
-            EXPECT_EQ(t.Minute(), c.minute) << c.h << ":" << c.m << ":" << c.s;
-            EXPECT_EQ(t.Second(), 0);
-            EXPECT_EQ(t.Day(), c.day) << c.h << ":" << c.m << ":" << c.s;
-        }
-    }
-}
-
-TEST_F(DailyWebsite, SecondsUntilTheTimeOfDay)
-{
-    // The stored date has no effect; the moment itself counts as passed.
-    const fw::LocalTime nine(2019, 7, 4, 9, 0, 0);
-    struct Case {
-        int h, m, s;
-        int32_t seconds;
-    } cases[] = {{8, 0, 0, 3600}, {9, 0, 0, 86400}, {9, 0, 1, 86399}, {0, 0, 0, 32400}, {23, 59, 59, 32401}};
-    for (const Case& c : cases) {
-        SetNow(2024, 3, 15, c.h, c.m, c.s);
-        EXPECT_EQ(SecondsUntilTimeOfDay(nine), c.seconds) << c.h << ":" << c.m << ":" << c.s;
-    }
-    // Across the night the clocks go forward, the next day's offer comes at
-    // today's clock time plus a day: an hour after the chosen time.
-    fw::EuropeanZone europe(3600);
-    fw::SetTimeZone(&europe);
-    SetNow(2024, 3, 30, 10, 0, 0);
-    EXPECT_EQ(SecondsUntilTimeOfDay(nine), 86400 - 3600);
-    // A stored time the time type cannot hold gives no delay.
-    EXPECT_EQ(DailyWebsiteDelay(-5), 0);
-}
 
 TEST_F(DailyWebsite, StartArmsTheTimerAndOffersNothing)
 {

@@ -1,6 +1,7 @@
 // The daily website's clock: the rounding of a time to the next half hour
 // and the delay until the next moment of a time of day. The main frame's
-// check that arms its timer and offers the page is CMainFrame::CheckDailyWebsite.
+// check that arms its timer and offers the page is CMainFrame::CheckDailyWebsite
+// (shell/DailyWebsite.cpp).
 #pragma once
 
 #include <cstdint>
