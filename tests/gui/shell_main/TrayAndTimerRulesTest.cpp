@@ -8,19 +8,9 @@
 #include "shell/MainFrame.h"
 #include "shell/TrayIcon.h"
 #include "tests/gui/harness/Harness.h"
+#include "tests/unit/core/UtcZoneTest.h"
 
 namespace {
-
-class UtcZone : public ::testing::Test {
-protected:
-    void SetUp() override { fw::SetTimeZone(&m_zone); }
-    void TearDown() override { fw::SetTimeZone(nullptr); }
-    static int64_t At(int y, int mo, int d, int h, int mi, int s = 0)
-    {
-        return fw::LocalTime(y, mo, d, h, mi, s).Seconds();
-    }
-    fw::FixedOffsetZone m_zone{0};
-};
 
 TEST(TrayIconTable, EachDayOfTheMonthHasItsPicture)
 {
@@ -32,7 +22,7 @@ TEST(TrayIconTable, EachDayOfTheMonthHasItsPicture)
         EXPECT_EQ(traytip::IconResourceForDay(c.day), c.icon) << "day " << c.day;
 }
 
-using TimerRules = UtcZone;
+using TimerRules = UtcZoneTest;
 
 TEST_F(TimerRules, ClockTicksOnTheMinuteBoundary)
 {

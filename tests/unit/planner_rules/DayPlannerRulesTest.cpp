@@ -3,22 +3,9 @@
 
 #include "fw/core/LocalTime.h"
 #include "planner/rules/DayPlannerRules.h"
+#include "tests/unit/core/UtcZoneTest.h"
 
 using namespace planner;
-
-namespace {
-
-class UtcZone : public testing::Test {
-protected:
-    void SetUp() override { fw::SetTimeZone(&m_zone); }
-    void TearDown() override { fw::SetTimeZone(nullptr); }
-    static int64_t At(int y, int m, int d, int h = 0, int mi = 0) { return fw::LocalTime(y, m, d, h, mi, 0).Seconds(); }
-
-private:
-    fw::FixedOffsetZone m_zone{0};
-};
-
-}  // namespace
 
 TEST(PlannerHourLabels, TwelveAndTwentyFourHourForms)
 {
@@ -142,7 +129,7 @@ TEST(EntryTextRules, BlankQuoteContinuedAndOneLine)
     EXPECT_EQ(SingleLineText("tab\tstays"), "tab\tstays");
 }
 
-using RepeatLimits = UtcZone;
+using RepeatLimits = UtcZoneTest;
 
 TEST_F(RepeatLimits, DailyWeeklyMonthlyAndYearlyCaps)
 {

@@ -3,34 +3,34 @@
 
 #include "fw/core/LocalTime.h"
 #include "shell/rules/DailyWebsiteClock.h"
+#include "tests/unit/core/UtcZoneTest.h"
 
 namespace {
 
 // Local time is UTC and the clock stands still, at 10:15:45 on Friday
 // 15 March 2024 unless a test sets it.
-class DailyWebsite : public ::testing::Test {
+class DailyWebsite : public UtcZoneTest {
 protected:
     void SetUp() override
     {
-        fw::SetTimeZone(&m_zone);
+        UtcZoneTest::SetUp();
         SetNow(2024, 3, 15, 10, 15, 45);
         fw::SetClockForTest(&DailyWebsite::Clock);
     }
     void TearDown() override
     {
         fw::SetClockForTest(nullptr);
-        fw::SetTimeZone(nullptr);
+        UtcZoneTest::TearDown();
     }
     // In the zone in force when it is called.
     static void SetNow(int year, int month, int day, int hour, int minute, int second)
     {
-        s_now = fw::LocalTime(year, month, day, hour, minute, second).Seconds();
+        s_now = At(year, month, day, hour, minute, second);
     }
 
 private:
     static int64_t Clock() { return s_now; }
     static int64_t s_now;
-    fw::FixedOffsetZone m_zone{0};
 };
 
 int64_t DailyWebsite::s_now = 0;

@@ -5,17 +5,12 @@
 
 #include "fw/core/LocalTime.h"
 #include "shell/rules/TrayTip.h"
+#include "tests/unit/core/UtcZoneTest.h"
 
 namespace {
 
-class UtcZone : public ::testing::Test {
+class TrayTip : public UtcZoneTest {
 protected:
-    void SetUp() override { fw::SetTimeZone(&m_zone); }
-    void TearDown() override { fw::SetTimeZone(nullptr); }
-    static int64_t At(int y, int mo, int d, int h, int mi, int s = 0)
-    {
-        return fw::LocalTime(y, mo, d, h, mi, s).Seconds();
-    }
     static traytip::NextEntry Entry(int y, int mo, int d, int h, int mi, const std::string& text)
     {
         traytip::NextEntry e;
@@ -28,10 +23,7 @@ protected:
         e.text = text;
         return e;
     }
-    fw::FixedOffsetZone m_zone{0};
 };
-
-using TrayTip = UtcZone;
 
 TEST_F(TrayTip, TableOfForms)
 {
