@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "fw/win/ModalGuard.h"
+#include "fw/win/StartupTrace.h"
 #include "fw/win/Window.h"
 #include "menukit/MenuKit.h"
 #include "res/resource.h"
@@ -77,6 +78,7 @@ bool CLorvoCal::InitInstance()
 
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    fw::MarkStartupStep("common controls");
 
     InstallMainFrameHost();
     store::RecordWorkingFolder();
@@ -88,17 +90,22 @@ bool CLorvoCal::InitInstance()
     // The command line is read and ignored: any arguments start the program
     // as none would.
 
+    fw::MarkStartupStep("folders");
     auto* frame = new CMainFrame;
     if (!frame->LoadFrame())
         return false;  // the frame object went with its window
     SetMainWindow(frame->Handle());
     frame->SetQuitOnDestroy(true);
     SetAccelerators(LoadAcceleratorsA(Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)), frame->Handle());
+    fw::MarkStartupStep("frame made");
     ShowWindow(frame->Handle(), SW_SHOW);
+    fw::MarkStartupStep("frame shown");
     UpdateWindow(frame->Handle());
+    fw::MarkStartupStep("frame painted");
 
     menukit::InstallMenuHook();
     PlayStartSound();
+    fw::MarkStartupStep("start sound");
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/App.h"
+#include "fw/win/StartupTrace.h"
 #include "planner/DayPlannerList.h"
 #include "planner/PlannerHost.h"
 #include "shell/FastView.h"
@@ -70,7 +71,9 @@ CLorvoCalView::CLorvoCalView()
     m_month = now.Month();
     SummaryShownDay = now.Day();
 
+    fw::MarkStartupStep("view fonts");
     monthlinks::LoadStoreAtStartup();
+    fw::MarkStartupStep("store loaded");
 }
 
 CLorvoCalView::~CLorvoCalView()

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fw/core/LocalTime.h"
+#include "fw/win/StartupTrace.h"
 #include "shell/LorvoCalView.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
@@ -65,6 +66,7 @@ void CLorvoCalView::OnPaint()
         fw::PaintDC validate(Handle());
     }
     DrawMonth();
+    fw::MarkStartupStep("month painted");
 }
 
 void CLorvoCalView::DrawMonth()

@@ -8,6 +8,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/ModalGuard.h"
 #include "fw/win/Seams.h"
+#include "fw/win/StartupTrace.h"
 #include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
 #include "planner/EditView.h"
@@ -42,6 +43,8 @@ FW_IMPLEMENT_RUNTIME_CLASS(CMainFrame)
 namespace {
 
 const char kHiddenOwnerClassName[] = "LorvoCalOwner";
+// Posted at the frame's creation; see FinishStart.
+constexpr UINT kFinishStartMessage = WM_APP + 2;
 const char kHomePageAddress[] = "https://www.lorvocal.example/";
 
 // The commands of the keys that the main frame passes on to the active
@@ -176,6 +179,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
 {
     // The tray icon exists before anything else of the window.
     UpdateTrayIcon(false);
+    fw::MarkStartupStep("tray icon");
 
     if (fw::FrameWindow::OnCreate(cs) == -1)
         return -1;
@@ -185,27 +189,19 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     if (!m_view->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle()))
         return -1;
     SetView(m_view.get());
+    fw::MarkStartupStep("month view made");
     if (!m_toolBar.Create(Handle()))
         return -1;
+    fw::MarkStartupStep("tool bar");
 
     LayoutMainWindow();
+    fw::MarkStartupStep("layout");
     m_store.Sort();
+    fw::MarkStartupStep("sort");
 
-    try {
-        fw::LocalTime today = fw::LocalTime::Now();
-        RECT r = WindowRect();
-        if (MonthView())
-            MonthView()->ShowDaySummaryAt(today.Year(), today.Month(), today.Day(), r, 0);
-    } catch (const fw::DateTimeError&) {
-        // Without a local date there is no today to summarise.
-    }
-
-    // One call only: the summary is closed once.
-    UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds, static_cast<UINT>(DaySummaryDisplayTime()));
-    if (FixedTimer* t = FindTimer(SummaryTimer); t && SetTimer(SummaryTimer, summaryMs)) {
-        t->armedId = SummaryTimer;
-        t->period = summaryMs;
-    }
+    // The first message the loop takes, after the window has been shown and
+    // painted.
+    PostMessageA(Handle(), kFinishStartMessage, 0, 0);
     ArmFixedTimer(PeriodicSaveTimer, kPeriodicSavePeriodMs);
     ArmFixedTimer(ArmRemindersTimer, kArmRemindersPeriodMs);
     // The first tick comes at the next minute boundary too: a fixed first
@@ -214,12 +210,35 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
     // Only arms the daily website's timer: the start never offers the page.
     CheckDailyWebsite(false);
+    fw::MarkStartupStep("timers");
 
     // The next size event of the view is a real one and rescales its font.
     if (MonthView())
         MonthView()->m_sizeEventsToSkip = 0;
     m_created = true;
     return 0;
+}
+
+void CMainFrame::FinishStart()
+{
+    try {
+        fw::LocalTime today = fw::LocalTime::Now();
+        RECT r = WindowRect();
+        if (MonthView())
+            MonthView()->ShowDaySummaryAt(today.Year(), today.Month(), today.Day(), r, 0);
+    } catch (const fw::DateTimeError&) {
+        // Without a local date there is no today to summarise.
+    }
+    fw::MarkStartupStep("day summary");
+
+    // One call only: the summary is closed once.
+    UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds, static_cast<UINT>(DaySummaryDisplayTime()));
+    if (FixedTimer* t = FindTimer(SummaryTimer); t && SetTimer(SummaryTimer, summaryMs)) {
+        t->armedId = SummaryTimer;
+        t->period = summaryMs;
+    }
+    m_store.WriteWeekdayCopy();
+    fw::WriteStartupTrace();
 }
 
 void CMainFrame::SaveAtExit()
@@ -489,6 +508,10 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == kTrayCallbackMessage) {
         OnTrayNotify(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
+        return 0;
+    }
+    if (msg == kFinishStartMessage) {
+        FinishStart();
         return 0;
     }
     // A restarted shell has forgotten every icon.

@@ -9,6 +9,7 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/StartupTrace.h"
 #include "fw/win/Timers.h"
 #include "store/TimerIds.h"
 #include "ui/SafeFile.h"
@@ -64,6 +65,8 @@ std::uint32_t Win32StoreHost::LoadBitmapFile(const std::string& path)
 std::int64_t Win32StoreHost::NowSeconds() { return fw::CurrentTimeSeconds(); }
 
 void Win32StoreHost::Pause(unsigned milliseconds) { Sleep(milliseconds); }
+
+void Win32StoreHost::MarkStartupStep(const char* step) { fw::MarkStartupStep(step); }
 
 void Win32StoreHost::BringInPages(void* at, std::size_t bytes)
 {
@@ -128,6 +131,15 @@ std::string Win32StoreHost::CurrentFolder()
 bool Win32StoreHost::PathExists(const std::string& path)
 {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::uint64_t Win32StoreHost::FileSizeHint(const std::string& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)
+        || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
+        return 0;
+    return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
 bool Win32StoreHost::IsFolder(const std::string& path)

@@ -29,6 +29,8 @@ public:
     std::int64_t NowSeconds() override;
     void Pause(unsigned milliseconds) override;
     void BringInPages(void* at, std::size_t bytes) override;
+    void MarkStartupStep(const char* step) override;
+    std::uint64_t FileSizeHint(const std::string& path) override;
     std::string ModulePath() override;
     std::string UserName() override;
     bool EnvironmentVariable(const std::string& name, std::string& value) override;

@@ -20,7 +20,6 @@
 
 namespace store {
 
-class SafeFileWriter;
 
 class All_Appointments {
 public:
@@ -104,6 +103,12 @@ public:
     int MergeRecords(const std::string& bytes);
     int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr, int* merged = nullptr);
     bool LoadAtStartup();
+    // Copies the data file, as the start-up load found and read it whole, to
+    // the copy named after today's weekday. The start asks for it once its
+    // window is up, and every save of the data file asks first, so the copy
+    // never holds what this session wrote. Does nothing after the first call
+    // or when the load left nothing to copy.
+    void WriteWeekdayCopy();
     // skipped (may be null) is set when the record could not be taken.
     bool AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped = nullptr);
     // True when the date and time fields lie in the years the files keep.
@@ -232,11 +237,9 @@ private:
     // (records or lines that could be taken at all).
     static void ReportRestored(const std::string& path, int merged, int usable);
     static void ReportTooLargeToRestore(const std::string& path);
-    // copy, when given, gets every byte read; tally (may be null) is filled.
-    // A file that another program is still writing is tried again for a few
-    // seconds before it counts as Busy.
-    LoadResult LoadBinary(const std::string& path, int& recordsRead, SafeFileWriter* copy = nullptr,
-                          LoadTally* tally = nullptr);
+    // tally (may be null) is filled. A file that another program is still
+    // writing is tried again for a few seconds before it counts as Busy.
+    LoadResult LoadBinary(const std::string& path, int& recordsRead, LoadTally* tally = nullptr);
     void RememberUnreadable(const std::string& path, bool busy = false);
     // Keeps the damaged data file at path as it was, beside it under a name
     // of its own, and tells the user; false when no copy could be made.
@@ -278,6 +281,11 @@ private:
     bool m_unreadableReported = false;
     bool m_damagedDataFile = false;
     std::string m_damagedCopyPath;
+    // The weekday copy still to be written: the data file it copies, the
+    // copy's path and the bytes the load read (empty paths: none to write).
+    std::string m_weekdayCopyFrom;
+    std::string m_weekdayCopyTo;
+    std::uint64_t m_weekdayCopyBytes = 0;
 
     // Changes counted, and how many of them the data file holds.
     uint64_t m_changes = 0;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #include "fw/core/Format.h"
@@ -129,6 +131,8 @@ bool All_Appointments::SaveDataFile(bool reportFailure)
     if (m_saving)
         return false;
     m_saving = true;
+    // The copy of the file this session began with goes first.
+    WriteWeekdayCopy();
     const uint64_t changes = m_changes;
     // A damaged file is kept in its copy; the data file then holds what was
     // read of it, even when that is nothing.
@@ -212,8 +216,7 @@ bool All_Appointments::WriteBackup(const std::string& folder)
     return ok;
 }
 
-All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& path, int& recordsRead,
-                                                          SafeFileWriter* copy, LoadTally* tally)
+All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& path, int& recordsRead, LoadTally* tally)
 {
     recordsRead = 0;
     if (tally)
@@ -229,14 +232,16 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     int skipped = 0;
     int merged = 0;
     std::size_t bytesRead = 0;
+    // The array is sized once for the file's records, not grown by doublings
+    // that copy it over fresh memory.
+    const std::uint64_t records = std::min(host.FileSizeHint(path), kMaxWholeFileBytes) / kAppointmentRecordSize;
+    m_items.reserve(m_items.size() + static_cast<std::size_t>(records));
     FileRead read = FileRead::Busy;
     for (int attempt = 0; read == FileRead::Busy && attempt <= kBusyRetries; ++attempt) {
         if (attempt > 0)
             host.Pause(kBusyPauseMs);
         read = host.ReadFileInPieces(path, kRecordsPerPiece * kAppointmentRecordSize,
                                      [&](const char* data, std::size_t size) {
-                                         if (copy)
-                                             copy->Write(data, size);
                                          bytesRead += size;
                                          recordsRead += MergeRecords(data, size, &skipped, &merged);
                                      });
@@ -257,6 +262,32 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     default:
         return LoadResult::Unreadable;
     }
+}
+
+void All_Appointments::WriteWeekdayCopy()
+{
+    if (m_weekdayCopyTo.empty())
+        return;
+    const std::string from = std::move(m_weekdayCopyFrom);
+    const std::string to = std::move(m_weekdayCopyTo);
+    m_weekdayCopyFrom.clear();
+    m_weekdayCopyTo.clear();
+    StoreHost& host = TheStoreHost();
+    // Like a file copy it is not flushed: nothing waits for the disk.
+    std::unique_ptr<SafeFileWriter> copy = host.BeginSafeWrite(to, false);
+    if (!copy)
+        return;
+    std::uint64_t bytes = 0;
+    const FileRead read = host.ReadFileInPieces(from, kRecordsPerPiece * kAppointmentRecordSize,
+                                                [&](const char* data, std::size_t size) {
+                                                    copy->Write(data, size);
+                                                    bytes += size;
+                                                });
+    // A file that changed since the load is not the one this session began
+    // with; the copy that is there stays. The writer removes its temporary.
+    if (read == FileRead::Ok && bytes == m_weekdayCopyBytes)
+        copy->Commit();
+    host.MarkStartupStep("weekday copy");
 }
 
 bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)

@@ -29,7 +29,7 @@ void All_Appointments::RestoreFromFile(const std::string& path)
     }
     int records = 0;
     LoadTally tally;
-    const LoadResult result = LoadBinary(path, records, nullptr, &tally);
+    const LoadResult result = LoadBinary(path, records, &tally);
     // The merged entries were appended: the windows expect the order of time.
     Sort();
     if (result == LoadResult::TooLarge)

@@ -38,31 +38,30 @@ bool All_Appointments::LoadAtStartup()
     int n = 0;
     LoadTally tally;
     if (host.PathExists(path)) {
-        // The copy of the file as it was before this session is written from
-        // the pieces the load reads, and only a whole read replaces the
-        // previous copy. Like a file copy it is not flushed: the start would
-        // wait for the disk. A clock outside the dates kept names no weekday.
-        std::unique_ptr<SafeFileWriter> copy;
-        if (clockKept) {
-            const int weekday = fw::LocalTime(host.NowSeconds()).DayOfWeek();
-            copy = host.BeginSafeWrite(GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1], false);
-        }
-        const LoadResult loaded = LoadBinary(path, n, copy.get(), &tally);
+        // The copy of the file as it was before this session is written once
+        // the window is up (WriteWeekdayCopy), from the file the load read
+        // whole: the start does not wait for the copy's writes. A clock
+        // outside the dates kept names no weekday.
+        host.MarkStartupStep("temporaries cleared");
+        const LoadResult loaded = LoadBinary(path, n, &tally);
+        host.MarkStartupStep("records loaded");
         if (loaded == LoadResult::Unreadable || loaded == LoadResult::Busy || loaded == LoadResult::TooLarge) {
             RememberUnreadable(path, loaded == LoadResult::Busy);
             ReportUnreadableOnce();
         } else if (loaded == LoadResult::Loaded && tally.unread > 0) {
             // Never the previous copy's replacement: the damaged file is kept
             // on its own.
-            copy.reset();
             if (!KeepDamagedFile(path, tally)) {
                 RememberUnreadable(path);
                 ReportUnreadableOnce();
             }
-        } else if (loaded == LoadResult::Loaded && copy && tally.inAll > 0) {
+        } else if (loaded == LoadResult::Loaded && clockKept && tally.inAll > 0) {
             // An empty file keeps the previous copy, which may be the last
             // one that holds the entries.
-            copy->Commit();
+            const int weekday = fw::LocalTime(host.NowSeconds()).DayOfWeek();
+            m_weekdayCopyFrom = path;
+            m_weekdayCopyTo = GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1];
+            m_weekdayCopyBytes = static_cast<std::uint64_t>(tally.inAll) * kAppointmentRecordSize;
         }
         // Read from the file the saves write, the entries are no change; read
         // from a file found elsewhere, they reach the data folder soon.
@@ -75,7 +74,7 @@ bool All_Appointments::LoadAtStartup()
         working += '\\';
     const std::string migrated = working + "LorvoCal.bin";
     if (host.PathExists(migrated)) {
-        LoadResult r = LoadBinary(migrated, n, nullptr, &tally);
+        LoadResult r = LoadBinary(migrated, n, &tally);
         if (r == LoadResult::Missing)
             return false;
         if (r == LoadResult::Unreadable || r == LoadResult::Busy || r == LoadResult::TooLarge) {

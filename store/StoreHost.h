@@ -77,6 +77,11 @@ public:
     // page; where it is not, the pages are simply left to the faults.
     virtual void BringInPages(void* /*at*/, std::size_t /*bytes*/) { }
 
+    // --- measuring
+    // Notes that a step of the start has ended (a string literal), for a
+    // trace of where the start's time goes; nothing by default.
+    virtual void MarkStartupStep(const char* /*step*/) { }
+
     // --- process
     // The full path of the program file, as GetModuleFileName gives it.
     virtual std::string ModulePath() = 0;
@@ -90,6 +95,9 @@ public:
     // --- files (paths are Windows paths; relative ones resolve in the
     // current folder)
     virtual bool PathExists(const std::string& path) = 0;  // file or folder
+    // The size of a file in bytes, to size what a read will fill; 0 when it
+    // cannot be told. Only a hint: the read itself says what the file holds.
+    virtual std::uint64_t FileSizeHint(const std::string& /*path*/) { return 0; }
     virtual bool IsFolder(const std::string& path) = 0;
     virtual bool MakeFolder(const std::string& path) = 0;
     // Moves or renames, replacing an existing target.

@@ -127,7 +127,7 @@ TEST_F(MainFrame, AlwaysOnTopHoldsFromTheFirstShowingOn)
     EXPECT_EQ(GetWindow(hwnd, GW_OWNER), m_frame->HiddenOwner());
 }
 
-TEST_F(MainFrame, WeekdayCopyIsMadeBeforeTheStoreLoads)
+TEST_F(MainFrame, WeekdayCopyHoldsTheFileTheStartLoaded)
 {
     // A first run writes one entry.
     ASSERT_NE(StartFrame(), nullptr);

@@ -79,6 +79,7 @@ TEST_F(DamagedDataFileTest, EveryByteStaysOnDiskAndTheUserIsToldOnce)
         EXPECT_FALSE(session.DataFileUnreadable());
         EXPECT_EQ(session.DamagedCopyPath(), kKeptCopy);
         EXPECT_EQ(host.FileBytes(kKeptCopy), c.bytes) << "kept as it was before anything could write";
+        session.WriteWeekdayCopy();
         EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week") << "the weekday copy is not replaced by it";
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_NE(host.messages[0].text.find(c.counts), std::string::npos) << host.messages[0].text;
@@ -141,6 +142,7 @@ TEST_F(DamagedDataFileTest, AFileThatReadsWhollyIsSavedAsBefore)
     host.PutFile(kDataFile, GoodFile(3));
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_FALSE(store.DataFileDamaged());
+    store.WriteWeekdayCopy();
     EXPECT_EQ(host.FileBytes(kThursdayCopy), GoodFile(3));
     EXPECT_TRUE(host.messages.empty());
     store.DeleteYear(2024);

@@ -138,6 +138,11 @@ public:
         return files.count(k) || folders.count(k);
     }
     bool IsFolder(const std::string& path) override { return folders.count(KeyOf(path)) != 0; }
+    std::uint64_t FileSizeHint(const std::string& path) override
+    {
+        auto it = files.find(KeyOf(path));
+        return it == files.end() ? 0 : it->second.size();
+    }
     bool MakeFolder(const std::string& path) override
     {
         const std::string& k = KeyOf(path);

@@ -18,14 +18,52 @@ TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
     SetNow(Date{2024, 5, 16}, At{12, 0});  // a Thursday
     EXPECT_TRUE(store.LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
+    store.WriteWeekdayCopy();
     EXPECT_EQ(host.FileBytes(kThursdayCopy), host.FileBytes(kDataFile));
 
     All_Appointments other;
     SetTheStore(&other);
     SetNow(Date{2024, 5, 19}, At{12, 0});  // a Sunday
     other.LoadAtStartup();
+    other.WriteWeekdayCopy();
     EXPECT_TRUE(host.HasFile("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Sun.bin"));
     SetTheStore(&store);
+}
+
+// The copy is written after the start; a save that comes first (an exit at
+// once, a change and its pause) writes it before the data file, so it holds
+// the file as the session found it, and only once.
+TEST_F(StartupLoadTest, TheWeekdayCopyHoldsTheFileAsTheSessionFoundIt)
+{
+    const std::string before = OneRecord(Date{2024, 1, 1}, At{9, 0}, "a");
+    host.PutFile(kDataFile, before);
+    host.PutFile(kThursdayCopy, "last week");
+    SetNow(Date{2024, 5, 16}, At{12, 0});
+    ASSERT_TRUE(store.LoadAtStartup());
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week") << "not yet: the start does not wait for it";
+    Make(Date{2024, 1, 2}, At{10, 0}, "b");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), before);
+    EXPECT_EQ(host.FileBytes(kDataFile).size(), 2 * kAppointmentRecordSize);
+    store.WriteWeekdayCopy();
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), before);
+}
+
+// A data file that another program replaced between the load and the copy
+// is not the one the session loaded: the copy that is there stays, and no
+// temporary file is left.
+TEST_F(StartupLoadTest, AFileChangedSinceTheLoadLeavesTheWeekdayCopyAlone)
+{
+    host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a"));
+    host.PutFile(kThursdayCopy, "last week");
+    SetNow(Date{2024, 5, 16}, At{12, 0});
+    ASSERT_TRUE(store.LoadAtStartup());
+    host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a") + OneRecord(Date{2024, 1, 3}, At{9, 0}, "c"));
+    store.WriteWeekdayCopy();
+    EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week");
+    for (const auto& file : host.files)
+        EXPECT_EQ(file.first.find(".tmp"), std::string::npos) << file.first;
 }
 
 TEST_F(StartupLoadTest, AWeekdayCopyThatCannotBeWrittenIsIgnored)
@@ -35,6 +73,7 @@ TEST_F(StartupLoadTest, AWeekdayCopyThatCannotBeWrittenIsIgnored)
     host.unwritable.insert(FakeStoreHost::NormalKey(kThursdayCopy));
     SetNow(Date{2024, 5, 16}, At{12, 0});
     EXPECT_TRUE(store.LoadAtStartup());
+    store.WriteWeekdayCopy();
     EXPECT_EQ(store.GetSize(), 1u);
     EXPECT_FALSE(store.DataFileUnreadable());
     EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week");
@@ -200,6 +239,7 @@ TEST_F(StartupLoadTest, TheWeekdayCopyIsNeverReplacedByAnEmptyOrUnreadableFile)
         All_Appointments session;
         SetTheStore(&session);
         session.LoadAtStartup();
+        session.WriteWeekdayCopy();
         SetTheStore(&store);
         EXPECT_EQ(host.FileBytes(kThursdayCopy), fifty);
     }
@@ -231,6 +271,7 @@ TEST_F(StartupLoadTest, TheStartClearsWhatKilledSavesLeftInTheDataAndNotesFolder
     SetNow(Date{2024, 5, 16}, At{12, 0});
     host.calls.clear();
     EXPECT_TRUE(store.LoadAtStartup());
+    store.WriteWeekdayCopy();
     RecordNotesFolder(notes);
     ASSERT_GE(host.calls.size(), 3u);
     EXPECT_EQ(host.calls[0], "RemoveLeftTemporaryFiles C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\");
