@@ -11,13 +11,13 @@
 #include "shell/LorvoCalView.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
+#include "store/TimerIds.h"
 
 namespace {
 
 // The drawing covers this much, whatever the window's size; a larger view
 // keeps whatever lay beyond.
 constexpr int kFillSize = 1600;
-constexpr UINT_PTR kRelayoutTimerId = 6969;
 constexpr UINT kRelayoutDelayMs = 5;
 
 HBITMAP MonthBackground()
@@ -261,5 +261,5 @@ void CLorvoCalView::RescaleFontForWidth(int width)
     SaveMonthFontInSettings(lf);
 
     ::ShowWindow(mainWindow, SW_HIDE);
-    ::SetTimer(mainWindow, kRelayoutTimerId, kRelayoutDelayMs, nullptr);
+    ::SetTimer(mainWindow, store::FixedTimerId(store::FixedTimer::Relayout), kRelayoutDelayMs, nullptr);
 }

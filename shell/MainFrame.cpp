@@ -112,6 +112,10 @@ UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
 
 CMainFrame::CMainFrame() : m_activeWindowCommands(ActiveWindowCommands)
 {
+    FixedTimer* slot = m_timers;
+    for (const store::FixedTimerIds& fixed : store::kFixedTimers)
+        if (fixed.timer != store::FixedTimer::Save)
+            *slot++ = {fixed.id, static_cast<int>(fixed.retryIds) + 1, 0, 0};
     AppointBook2::RegisterActiveWindowCommands(m_activeWindowCommands);
     ToDo::RegisterActiveWindowCommands(m_activeWindowCommands);
     ViewWeek::RegisterActiveWindowCommands(m_activeWindowCommands);
@@ -382,7 +386,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
         break;
     case RelayoutTimer:
         RestoreMainWindowLayout();
-        // The re-layout resized the view, which may have armed 6969 again.
+        // The re-layout resized the view, which may have armed it again.
         KillTimer(RelayoutTimer);
         ShowWindow(Handle(), SW_RESTORE);
         break;

@@ -7,6 +7,7 @@
 #include <shellapi.h>
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 #include "fw/win/ActiveWindowRoutes.h"
@@ -28,19 +29,20 @@ extern const char kMainWindowTitle[];
 constexpr UINT kTrayIconId = 0xA703;
 constexpr UINT kTrayCallbackMessage = 0xA703;
 
-// The fixed timers of the main frame's window. Reminders, snoozed pop-ups
-// and countdowns use callback timers with ids from the store's allocator;
-// the store's save after a pause in the changes is a callback timer of its
-// host under a fixed id (store/TimerIds.h) that never reaches OnTimer.
+// The fixed timers of the main frame's window, by their ids in
+// store/TimerIds.h. Reminders, snoozed pop-ups and countdowns use callback
+// timers with ids from the store's allocator; the store's save after a pause
+// in the changes is a callback timer of its host under a fixed id that never
+// reaches OnTimer.
 enum MainFrameTimerId : UINT_PTR {
-    ArmRemindersTimer = 3000,
-    ClockTimer = 3444,
-    SummaryTimer = 3488,
-    PeriodicSaveTimer = 3489,
-    DailyWebsiteTimer = 3490,
-    SaveTimer = store::kSaveTimerId,
-    RelayoutTimer = 6969,
-    SyncPollTimer = 7979,
+    ArmRemindersTimer = store::FixedTimerId(store::FixedTimer::ArmReminders),
+    ClockTimer = store::FixedTimerId(store::FixedTimer::Clock),
+    SummaryTimer = store::FixedTimerId(store::FixedTimer::Summary),
+    PeriodicSaveTimer = store::FixedTimerId(store::FixedTimer::PeriodicSave),
+    DailyWebsiteTimer = store::FixedTimerId(store::FixedTimer::DailyWebsite),
+    SaveTimer = store::FixedTimerId(store::FixedTimer::Save),
+    RelayoutTimer = store::FixedTimerId(store::FixedTimer::Relayout),
+    SyncPollTimer = store::FixedTimerId(store::FixedTimer::SyncPoll),
 };
 
 constexpr UINT kArmRemindersPeriodMs = 82800000;  // 23 h
@@ -217,11 +219,8 @@ private:
     int m_moveCount = 0;
     bool m_tipBuilt = false;
     int64_t m_lastTrayTipTime = 0;
-    FixedTimer m_timers[7] = {
-        {ArmRemindersTimer, 10, 0, 0}, {ClockTimer, 10, 0, 0},       {SummaryTimer, 1, 0, 0},
-        {PeriodicSaveTimer, 10, 0, 0}, {DailyWebsiteTimer, 1, 0, 0}, {RelayoutTimer, 1, 0, 0},
-        {SyncPollTimer, 1, 0, 0},
-    };
+    // Every fixed timer but the store's save, which its host arms.
+    FixedTimer m_timers[std::size(store::kFixedTimers) - 1] = {};
 };
 
 // The one main frame, from its construction to its destruction.

@@ -4,8 +4,10 @@ namespace store {
 
 bool TimerIdAllocator::IsFixedId(unsigned id)
 {
-    return (id >= 3000 && id <= 3009) || (id >= 3444 && id <= 3453) || (id >= 3488 && id <= 3498) || id == 6969
-           || id == 7979 || id == kSaveTimerId;
+    for (const FixedTimerIds& timer : kFixedTimers)
+        if (id >= timer.id && id - timer.id <= timer.retryIds)
+            return true;
+    return false;
 }
 
 unsigned TimerIdAllocator::Allocate()

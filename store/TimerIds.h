@@ -4,20 +4,65 @@
 // their retry ranges and every id still held.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
 #include <unordered_set>
 
 namespace store {
 
+// The timers armed under fixed ids on the main frame's window.
+enum class FixedTimer {
+    ArmReminders,  // arms the reminders that are missing, every 23 hours
+    Clock,         // the month view's clock, at each minute boundary
+    Summary,       // closes the day summary shown at start-up
+    PeriodicSave,  // saves the store every 3 hours
+    DailyWebsite,  // offers the daily website at its time of day
+    Save,          // the store's save after a pause in the changes
+    Relayout,      // lays the main window out again after a font rescale
+    SyncPoll,      // kept clear of, though nothing arms it
+};
+
+struct FixedTimerIds {
+    FixedTimer timer;
+    unsigned id;
+    // How many ids after id its arming tries in turn when the system
+    // refuses one; the allocator skips them all.
+    unsigned retryIds;
+};
+
+// In the order of FixedTimer. The daily website's id is also the second
+// retry of the periodic save: the main frame tells them apart by the id
+// each is armed under.
+inline constexpr FixedTimerIds kFixedTimers[] = {
+    {FixedTimer::ArmReminders, 3000, 9}, {FixedTimer::Clock, 3444, 9},        {FixedTimer::Summary, 3488, 0},
+    {FixedTimer::PeriodicSave, 3489, 9}, {FixedTimer::DailyWebsite, 3490, 0}, {FixedTimer::Save, 3500, 0},
+    {FixedTimer::Relayout, 6969, 0},     {FixedTimer::SyncPoll, 7979, 0},
+};
+
+constexpr const FixedTimerIds& FixedTimerEntry(FixedTimer timer)
+{
+    return kFixedTimers[static_cast<std::size_t>(timer)];
+}
+constexpr unsigned FixedTimerId(FixedTimer timer) { return FixedTimerEntry(timer).id; }
+
+constexpr bool FixedTimersInOrder()
+{
+    for (std::size_t i = 0; i < std::size(kFixedTimers); ++i)
+        if (static_cast<std::size_t>(kFixedTimers[i].timer) != i)
+            return false;
+    return true;
+}
+static_assert(FixedTimersInOrder(), "kFixedTimers lists the timers in the order of FixedTimer");
+
 // The store's save after a pause in the changes (StoreHost::ArmSaveTimer).
-constexpr unsigned kSaveTimerId = 3500;
+constexpr unsigned kSaveTimerId = FixedTimerId(FixedTimer::Save);
 // The pause in the changes after which the appointments and the to-do lists
 // are written.
 constexpr unsigned kSavePauseMs = 2500;
 
 class TimerIdAllocator {
 public:
-    // The fixed timers of the main frame and the ids their arming retries,
-    // and the store's save timer.
+    // An id of kFixedTimers: a fixed timer's own or one of its retry ids.
     static bool IsFixedId(unsigned id);
 
     // A fresh id, held until Release. Ids count upwards from 3 and are not

@@ -1,5 +1,6 @@
 #include "tests/gui/monthview/MonthViewFixture.h"
 
+#include "store/TimerIds.h"
 #include "tests/gui/harness/Pump.h"
 
 namespace monthtest {
@@ -9,7 +10,7 @@ namespace {
 int64_t g_now = 0;
 int64_t FixedClock() { return g_now; }
 
-constexpr UINT_PTR kRelayoutTimer = 6969;
+constexpr UINT_PTR kRelayoutTimer = store::FixedTimerId(store::FixedTimer::Relayout);
 
 }  // namespace
 
