@@ -81,13 +81,16 @@ public:
     store::ToDoRows& CurrentRows() { return m_lists[m_currentList]; }
     int RowHeight() const { return m_rowHeight; }
 
-    store::ToDoLists m_lists;
-    int m_currentList = 0;
-    std::string m_clipboardText;
-    int m_rowWidth = 0;
-    int m_rowHeight = 0;
-    EditBox* m_editor = nullptr;
-    int m_selectedRow = -1;
+    // What the tests look at.
+    const store::ToDoLists& Lists() const { return m_lists; }
+    // 0 "Personal", 1 "Work", 2 "Other".
+    int CurrentList() const { return m_currentList; }
+    // The text the last Copy to Clipboard put there.
+    const std::string& ClipboardText() const { return m_clipboardText; }
+    // The row editor while it is open, else null.
+    EditBox* Editor() const { return m_editor; }
+    // The row in the editor, -1 before the first.
+    int SelectedRow() const { return m_selectedRow; }
 
 protected:
     bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
@@ -115,6 +118,16 @@ private:
     // A row changed: the lists are written once the changes pause.
     void ListsChanged();
 
+    // The editor forgets itself here when it goes.
+    friend class EditBox;
+
+    store::ToDoLists m_lists;
+    int m_currentList = 0;
+    std::string m_clipboardText;
+    int m_rowWidth = 0;
+    int m_rowHeight = 0;
+    EditBox* m_editor = nullptr;
+    int m_selectedRow = -1;
     // A copy of the month view's font: the month view replaces (and deletes)
     // its own when the main window is resized.
     fw::Font m_font;

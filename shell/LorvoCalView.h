@@ -128,28 +128,26 @@ public:
     // The view's own commands: Today, To Do List, Background, Summary.
     bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
 
-    int m_month = 1;
-    // Size events still to be ignored: those of the main window's creation,
-    // of a font change and of the re-layout that a rescale starts.
-    int m_sizeEventsToSkip = 5;
-    int m_summaryMode = 0;
-    int m_headerHeight = 0;
-    int m_cellWidth = 0;
-    int m_cellHeight = 0;
-
-    // The year shown, 1970..2036.
-    int MonthViewYear = 1970;
-    // The grid as last drawn, in client pixels.
-    RECT PrevButtonRect{};
-    RECT NextButtonRect{};
-    RECT TitleHitRect{};
-    RECT DayCellRects[32]{};  // by day of month; 0 unused
-
-    // Hover and click state.
-    CellFrame HotCellFrame{0, 0, 0, 0};
-    int LastHoverDay = -1;      // -1 at start, 32 when over no day
-    int SummaryShownMonth = 0;  // 0 at start, -1 after a reset
-    int SummaryShownDay = 0;    // today at start, 0 after leaving, -1 after a reset
+    // The month shown, 1..12, and its year, 1970..2036.
+    int ShownMonth() const { return m_month; }
+    int ShownYear() const { return MonthViewYear; }
+    // Shows a month, its year kept within the years shown, and redraws at
+    // once.
+    void ShowMonth(int year, int month);
+    // The next count size events leave the month font as it is.
+    void SkipSizeEvents(int count) { m_sizeEventsToSkip = count; }
+    int SizeEventsToSkip() const { return m_sizeEventsToSkip; }
+    int CellWidth() const { return m_cellWidth; }
+    int CellHeight() const { return m_cellHeight; }
+    // The grid as last drawn, in client pixels; a day past the month's end
+    // has an empty cell.
+    const RECT& PrevButtonArea() const { return PrevButtonRect; }
+    const RECT& NextButtonArea() const { return NextButtonRect; }
+    const RECT& TitleArea() const { return TitleHitRect; }
+    const RECT& DayCell(int day) const { return DayCellRects[day >= 1 && day <= 31 ? day : 0]; }
+    const CellFrame& HotFrame() const { return HotCellFrame; }
+    // The day whose summary shows (see SummaryShownDay).
+    int SummaryDay() const { return SummaryShownDay; }
 
 protected:
     int OnCreate(CREATESTRUCTA* cs) override;
@@ -178,6 +176,29 @@ private:
     // while it exists.
     void InstallPlannerHost();
     void RemovePlannerHost();
+
+    int m_month = 1;
+    // Size events still to be ignored: those of the main window's creation,
+    // of a font change and of the re-layout that a rescale starts.
+    int m_sizeEventsToSkip = 5;
+    int m_summaryMode = 0;
+    int m_headerHeight = 0;
+    int m_cellWidth = 0;
+    int m_cellHeight = 0;
+
+    // The year shown, 1970..2036.
+    int MonthViewYear = 1970;
+    // The grid as last drawn, in client pixels.
+    RECT PrevButtonRect{};
+    RECT NextButtonRect{};
+    RECT TitleHitRect{};
+    RECT DayCellRects[32]{};  // by day of month; 0 unused
+
+    // Hover and click state.
+    CellFrame HotCellFrame{0, 0, 0, 0};
+    int LastHoverDay = -1;      // -1 at start, 32 when over no day
+    int SummaryShownMonth = 0;  // 0 at start, -1 after a reset
+    int SummaryShownDay = 0;    // today at start, 0 after leaving, -1 after a reset
 
     std::unique_ptr<fw::Font> m_monthFont;
     // A derived font owns its font only when it could be created; otherwise

@@ -3,6 +3,7 @@
 // the month and year steps and the view's own commands.
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "fw/core/Format.h"
@@ -92,10 +93,16 @@ void CLorvoCalView::PreviousMonth()
 void CLorvoCalView::ShowThisMonth()
 {
     fw::LocalTime now;
-    if (LocalNow(now)) {
-        MonthViewYear = now.Year();
-        m_month = now.Month();
-    }
+    if (LocalNow(now))
+        ShowMonth(now.Year(), now.Month());
+    else
+        DrawMonth();
+}
+
+void CLorvoCalView::ShowMonth(int year, int month)
+{
+    MonthViewYear = std::clamp(year, planner::kFirstShownYear, planner::kLastShownYear);
+    m_month = std::clamp(month, 1, 12);
     DrawMonth();
 }
 

@@ -46,7 +46,7 @@ public:
     void HideDaySummary() override { ::HideDaySummary(); }
     void ResetDaySummaryDate() override { m_view.ResetDaySummaryDate(); }
     void ConfirmEraseYear(int year) override { ::ConfirmEraseYear(year); }
-    int FrameExtraHeight() override { return TheMainFrame() ? TheMainFrame()->m_frameExtraHeight : 0; }
+    int FrameExtraHeight() override { return TheMainFrame() ? TheMainFrame()->FrameExtraHeight() : 0; }
     void PrintDayPlanner(planner::PrintRequester& planner) override { m_view.PrintDayPlanner(planner); }
     void PrintToDoList(planner::PrintRequester& toDo) override { m_view.PrintToDoList(toDo); }
     void PrintWeekView(planner::PrintRequester& week) override { m_view.PrintWeekView(week); }

@@ -218,7 +218,7 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
 
     // The next size event of the view is a real one and rescales its font.
     if (MonthView())
-        MonthView()->m_sizeEventsToSkip = 0;
+        MonthView()->SkipSizeEvents(0);
     m_created = true;
     return 0;
 }
@@ -653,7 +653,7 @@ void CMainFrame::ShowMainWindow()
     PlayClickSound();
     // The size events of the restore must not rescale the month font.
     if (MonthView())
-        MonthView()->m_sizeEventsToSkip = 2;
+        MonthView()->SkipSizeEvents(2);
     ShowWindow(Handle(), SW_RESTORE);
     BringWindowToTop(Handle());
     SetActiveWindow(Handle());

@@ -80,11 +80,13 @@ public:
     bool LoadFrame();
 
     // The height the window adds around the month view, as last laid out.
-    int m_frameExtraHeight = 0;
-    // The one appointment store of the program.
-    store::All_Appointments m_store;
+    int FrameExtraHeight() const { return m_frameExtraHeight; }
+    // The one appointment store of the program; its own operations keep it
+    // true.
+    store::All_Appointments& Store() { return m_store; }
+    const store::All_Appointments& Store() const { return m_store; }
     // The daily website's timer id while it is armed, else 0.
-    UINT_PTR m_dailyWebsiteTimerId = 0;
+    UINT_PTR DailyWebsiteTimerId() const { return m_dailyWebsiteTimerId; }
 
     void UpdateTrayIcon(bool modify);
     void LayoutMainWindow();
@@ -202,6 +204,9 @@ private:
     void ArmFixedTimer(UINT_PTR base, UINT period);
     void ForgetTimer(UINT_PTR id);
 
+    int m_frameExtraHeight = 0;
+    store::All_Appointments m_store;
+    UINT_PTR m_dailyWebsiteTimerId = 0;
     // The keys' editing and navigation commands, each served by the window
     // classes that register it.
     fw::ActiveWindowRoutes m_activeWindowCommands;

@@ -131,7 +131,7 @@ protected:
 
     bool StoreIsSorted()
     {
-        const auto& entries = m_frame->m_store.Entries();
+        const auto& entries = m_frame->Store().Entries();
         for (size_t i = 1; i < entries.size(); ++i)
             if (entries[i - 1]->m_time > entries[i]->m_time)
                 return false;
@@ -333,7 +333,7 @@ TEST_F(BackupCommand, RestoreReadsRecordsOrOldTextByTheName)
     ASSERT_NE(StartFrame(), nullptr);
     for (int i = 0; i < 500; ++i)
         AddEntry(2023, 1 + i % 12, 1 + i % 28, i % 24, 0, "Entry " + std::to_string(i));
-    ASSERT_EQ(m_frame->m_store.GetSize(), 500u);
+    ASSERT_EQ(m_frame->Store().GetSize(), 500u);
     std::string ten;
     for (int i = 0; i < 10; ++i)
         ten += Record(Date{2025 - i % 3, 12 - i, 28 - i}, At{9, 30}, "Restored " + std::to_string(i));
@@ -364,7 +364,7 @@ TEST_F(BackupCommand, RestoreReadsRecordsOrOldTextByTheName)
         if (!boxes.Shown().empty()) {
             EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONINFORMATION));
         }
-        EXPECT_EQ(m_frame->m_store.GetSize(), c.storeSize) << c.file;
+        EXPECT_EQ(m_frame->Store().GetSize(), c.storeSize) << c.file;
         EXPECT_TRUE(StoreIsSorted()) << c.file;
         auto open = m_seams.CallsOf("PickOpenFile");
         ASSERT_EQ(open.size(), 1u);
@@ -373,8 +373,8 @@ TEST_F(BackupCommand, RestoreReadsRecordsOrOldTextByTheName)
         EXPECT_TRUE(open[0].flags & OFN_FILEMUSTEXIST);
         EXPECT_EQ(m_seams.lastOpenFileFolder, m_backups);
     }
-    EXPECT_NE(m_frame->m_store.FindAt(2024, 7, 4, 8, 0), nullptr);
-    EXPECT_NE(m_frame->m_store.FindAt(2024, 5, 18, 10, 0), nullptr);
+    EXPECT_NE(m_frame->Store().FindAt(2024, 7, 4, 8, 0), nullptr);
+    EXPECT_NE(m_frame->Store().FindAt(2024, 5, 18, 10, 0), nullptr);
 
     // No folder set: the file dialog starts on "C:"; Cancel restores nothing.
     SetBackupFolderSetting("");
@@ -383,7 +383,7 @@ TEST_F(BackupCommand, RestoreReadsRecordsOrOldTextByTheName)
     WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_RESTORE); });
     EXPECT_EQ(m_seams.lastOpenFileFolder, "C:");
     EXPECT_TRUE(none.Shown().empty());
-    EXPECT_EQ(m_frame->m_store.GetSize(), 513u);
+    EXPECT_EQ(m_frame->Store().GetSize(), 513u);
 }
 
 TEST_F(BackupCommand, AFileThatCannotBeReadChangesNothing)
@@ -405,8 +405,8 @@ TEST_F(BackupCommand, AFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(boxes.Pending(), 0u);
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK));
-    ASSERT_EQ(m_frame->m_store.GetSize(), 1u);
-    EXPECT_EQ(m_frame->m_store.GetAt(0)->m_text, "Dentist");
+    ASSERT_EQ(m_frame->Store().GetSize(), 1u);
+    EXPECT_EQ(m_frame->Store().GetAt(0)->m_text, "Dentist");
 }
 
 TEST_F(BackupCommand, RestoreOfARandomFileReportsThatNothingWasRestored)
@@ -427,8 +427,8 @@ TEST_F(BackupCommand, RestoreOfARandomFileReportsThatNothingWasRestored)
         EXPECT_EQ(boxes.Pending(), 0u) << name;
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
-        ASSERT_EQ(m_frame->m_store.GetSize(), 1u);
-        EXPECT_EQ(m_frame->m_store.GetAt(0)->m_text, "Dentist");
+        ASSERT_EQ(m_frame->Store().GetSize(), 1u);
+        EXPECT_EQ(m_frame->Store().GetAt(0)->m_text, "Dentist");
     }
 }
 
@@ -457,7 +457,7 @@ TEST_F(BackupCommand, RestoreOfAFileOver256MBSaysItIsTooLarge)
         EXPECT_EQ(boxes.Pending(), 0u) << name;
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
-        EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+        EXPECT_EQ(m_frame->Store().GetSize(), 1u);
         DeleteFileA(path.c_str());
     }
 }
@@ -465,7 +465,7 @@ TEST_F(BackupCommand, RestoreOfAFileOver256MBSaysItIsTooLarge)
 TEST_F(BackupCommand, BackupOfAnEmptyStoreSaysNothingWasWrittenAndKeepsTheOldBackup)
 {
     ASSERT_NE(StartFrame(), nullptr);
-    ASSERT_EQ(m_frame->m_store.GetSize(), 0u);
+    ASSERT_EQ(m_frame->Store().GetSize(), 0u);
     SetBackupFolderSetting(m_backups);
     const std::string backup = m_backups + "\\LorvoCal.bin";
     const std::string nothing
@@ -505,9 +505,9 @@ TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
             EXPECT_TRUE(GetUpdateRect(w, nullptr, FALSE)) << "window " << (&w - windows);
     });
     EXPECT_EQ(boxes.Pending(), 0u);
-    ASSERT_NE(m_frame->m_store.FindAt(2024, 3, 20, 9, 0), nullptr);
-    EXPECT_EQ(std::string(m_frame->m_store.FindAt(2024, 3, 20, 9, 0)->m_text), "Dentist Bring card");
-    EXPECT_EQ(std::string(m_frame->m_store.GetAt(0)->m_text), "Earlier") << "sorted";
+    ASSERT_NE(m_frame->Store().FindAt(2024, 3, 20, 9, 0), nullptr);
+    EXPECT_EQ(std::string(m_frame->Store().FindAt(2024, 3, 20, 9, 0)->m_text), "Dentist Bring card");
+    EXPECT_EQ(std::string(m_frame->Store().GetAt(0)->m_text), "Earlier") << "sorted";
 }
 
 TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteForByte)
@@ -520,7 +520,7 @@ TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteFo
     ASSERT_NE(StartFrame(), nullptr);
     AddEntry(2035, 12, 31, 23, 30, "Last slot the file keeps");
     AddEntry(2024, 6, 1, 0, 0, std::string(100, 'x'));
-    const size_t entries = m_frame->m_store.GetSize();
+    const size_t entries = m_frame->Store().GetSize();
     ASSERT_EQ(entries, 5u);
     SetBackupFolderSetting(m_backups);
     const std::string backup = m_backups + "\\LorvoCal.bin";
@@ -536,7 +536,7 @@ TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteFo
     // The next start finds no data at all.
     shelltest::ResetFolder(m_folder);
     ASSERT_NE(StartFrame(), nullptr);
-    ASSERT_EQ(m_frame->m_store.GetSize(), 0u);
+    ASSERT_EQ(m_frame->Store().GetSize(), 0u);
     {
         gui::MessageScript boxes{{"Restored 5 entries from backup."}};
         WithBackupDialog([&](HWND d) { Restore(d, backup); });

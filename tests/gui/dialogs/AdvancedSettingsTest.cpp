@@ -33,12 +33,12 @@ protected:
     // An entry whose reminder timer runs (due in half an hour).
     void AddRemindedEntry()
     {
-        auto* entry = new store::An_Appointment(m_frame->m_store);
+        auto* entry = new store::An_Appointment(m_frame->Store());
         entry->SetDateTimeText(2024, 3, 15, 11, 0, "Dentist");
         entry->m_remindMinutes = 15;
         entry->m_remindOn = 1;
         entry->RecomputeTime();
-        m_frame->m_store.Sort();
+        m_frame->Store().Sort();
         entry->ScheduleReminder();
         ASSERT_NE(entry->m_timerId, 0u);
     }

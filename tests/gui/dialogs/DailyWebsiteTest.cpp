@@ -63,13 +63,13 @@ protected:
     void ExpectArmedFor(int32_t seconds, const std::string& what)
     {
         EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), DailyWebsiteTimer) << what;
-        EXPECT_EQ(m_frame->m_dailyWebsiteTimerId, DailyWebsiteTimer) << what;
+        EXPECT_EQ(m_frame->DailyWebsiteTimerId(), DailyWebsiteTimer) << what;
         EXPECT_EQ(m_frame->ArmedTimerPeriod(DailyWebsiteTimer), static_cast<UINT>(seconds) * 1000u) << what;
     }
     void ExpectNotArmed(const std::string& what)
     {
         EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), 0u) << what;
-        EXPECT_EQ(m_frame->m_dailyWebsiteTimerId, 0u) << what;
+        EXPECT_EQ(m_frame->DailyWebsiteTimerId(), 0u) << what;
     }
 };
 

@@ -26,7 +26,7 @@ protected:
         Store().Sort();
         view->DrawMonth();
     }
-    POINT Day(int d) const { return CentreOf(TheMonthView()->DayCellRects[d]); }
+    POINT Day(int d) const { return CentreOf(TheMonthView()->DayCell(d)); }
 };
 
 TEST_F(DaySummaryTest, ListsEveryEntryOfTheDayEqualTimesIncluded)
@@ -56,8 +56,8 @@ TEST_F(DaySummaryTest, ShownOncePerCellAndReplacedOnANewCell)
     ASSERT_NE(nullptr, TheDaySummary());
     HWND first = TheDaySummary()->Handle();
     // Moving within the cell keeps the same window.
-    Hover(POINT{TheMonthView()->DayCellRects[3].left + 2, TheMonthView()->DayCellRects[3].top + 2});
-    Hover(POINT{TheMonthView()->DayCellRects[3].right - 2, TheMonthView()->DayCellRects[3].bottom - 2});
+    Hover(POINT{TheMonthView()->DayCell(3).left + 2, TheMonthView()->DayCell(3).top + 2});
+    Hover(POINT{TheMonthView()->DayCell(3).right - 2, TheMonthView()->DayCell(3).bottom - 2});
     ASSERT_NE(nullptr, TheDaySummary());
     EXPECT_EQ(first, TheDaySummary()->Handle());
     EXPECT_TRUE(::IsWindow(first));
@@ -71,14 +71,14 @@ TEST_F(DaySummaryTest, ShownOncePerCellAndReplacedOnANewCell)
     // A day without entries or notes shows none.
     Hover(Day(5));
     EXPECT_EQ(nullptr, TheDaySummary());
-    EXPECT_EQ(5, TheMonthView()->SummaryShownDay);
+    EXPECT_EQ(5, TheMonthView()->SummaryDay());
 
     // Back to a day with entries, then onto the weekday row.
     Hover(Day(4));
     ASSERT_NE(nullptr, TheDaySummary());
     Hover(POINT{W() / 2, H() + H() / 2});
     EXPECT_EQ(nullptr, TheDaySummary());
-    EXPECT_EQ(0, TheMonthView()->SummaryShownDay);
+    EXPECT_EQ(0, TheMonthView()->SummaryDay());
 }
 
 TEST_F(DaySummaryTest, LeavingTheViewHidesTheSummary)
@@ -87,7 +87,7 @@ TEST_F(DaySummaryTest, LeavingTheViewHidesTheSummary)
     ASSERT_NE(nullptr, TheDaySummary());
     Hover(POINT{-5, -5});
     EXPECT_EQ(nullptr, TheDaySummary());
-    EXPECT_EQ(0, TheMonthView()->SummaryShownDay);
+    EXPECT_EQ(0, TheMonthView()->SummaryDay());
     EXPECT_EQ(nullptr, ::GetCapture());
 }
 
@@ -97,7 +97,7 @@ TEST_F(DaySummaryTest, AYearStepKeepsTheSummaryOfTheSameCell)
     ASSERT_NE(nullptr, TheDaySummary());
     HWND shown = TheDaySummary()->Handle();
     Key(VK_UP);  // 2025; the cell of the 3rd lies elsewhere now
-    ASSERT_EQ(2025, TheMonthView()->MonthViewYear);
+    ASSERT_EQ(2025, TheMonthView()->ShownYear());
     view->ShowDaySummaryAt(2025, 6, 3, RECT{0, 0, 10, 10}, 0);
     ASSERT_NE(nullptr, TheDaySummary());
     EXPECT_EQ(shown, TheDaySummary()->Handle());

@@ -35,21 +35,21 @@ TEST_F(MonthViewTest, MarksHighlightedDaysAndInvertsToday)
     AddEntry(2024, 6, 21, 9, 0, "Quiet", /*noHighlight=*/true);
     AddEntry(2024, 6, 12, 9, 0, "Today, quiet", /*noHighlight=*/true);
     Show(2024, 6);
-    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[20], s.ColorHasAppointment));
-    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[21], s.ColorHasAppointment));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(20), s.ColorHasAppointment));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(21), s.ColorHasAppointment));
     // Today (the 12th), unmarked: background and number inverted together.
-    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], Inverted(s.ColorBackground)));
-    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[13], Inverted(s.ColorBackground)));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(12), Inverted(s.ColorBackground)));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(13), Inverted(s.ColorBackground)));
 
     // Marked today: inverted background, number in the marking colour.
     AddEntry(2024, 6, 12, 10, 0, "Today");
     view->DrawMonth();
-    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], Inverted(s.ColorBackground)));
-    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], s.ColorHasAppointment));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(12), Inverted(s.ColorBackground)));
+    EXPECT_TRUE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(12), s.ColorHasAppointment));
 
     // Today is inverted only in its own month.
     Show(2025, 6);
-    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCellRects[12], Inverted(s.ColorBackground)));
+    EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(12), Inverted(s.ColorBackground)));
 }
 
 // Keys as the keyboard gives them to the planner's slot editor.
@@ -66,7 +66,7 @@ TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
 {
     const COLORREF marking = store::TheSettings().ColorHasAppointment;
     Show(2024, 6);
-    LeftClick(CentreOf(view->DayCellRects[20]));
+    LeftClick(CentreOf(view->DayCell(20)));
     AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 6, 20);
     ASSERT_NE(planner, nullptr);
     // The planner stands clear of the month view, so that the view's pixels
@@ -77,13 +77,13 @@ TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
     ::UpdateWindow(planner->Handle());
     gui::PumpPending();
     ASSERT_NE(planner->m_editor, nullptr);
-    ASSERT_FALSE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking));
+    ASSERT_FALSE(CellHasColour(ViewWindow(), view->DayCell(20), marking));
 
     // Two entries typed and committed with Enter, as a user does.
     TypeInto(planner->m_editor->Handle(), "Dentist");
     KeyInto(planner->m_editor->Handle(), VK_RETURN);
     gui::PumpPending();
-    EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking)) << "marked at the commit";
+    EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCell(20), marking)) << "marked at the commit";
     TypeInto(planner->m_editor->Handle(), "Pharmacy");
     KeyInto(planner->m_editor->Handle(), VK_RETURN);
     gui::PumpPending();
@@ -102,12 +102,12 @@ TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
     KeyInto(editor, VK_UP);  // commits the emptied slot, on to "Dentist"
     gui::PumpPending();
     ASSERT_EQ(Store().GetSize(), 1u);
-    EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking)) << "one entry left";
+    EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCell(20), marking)) << "one entry left";
     emptyEditor();
     KeyInto(editor, VK_RETURN);
     gui::PumpPending();
     ASSERT_EQ(Store().GetSize(), 0u);
-    EXPECT_FALSE(CellHasColour(ViewWindow(), view->DayCellRects[20], marking)) << "no entry left";
+    EXPECT_FALSE(CellHasColour(ViewWindow(), view->DayCell(20), marking)) << "no entry left";
     planner->DestroyWindow();
     gui::PumpPending();
 }
@@ -141,13 +141,13 @@ TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
     EXPECT_EQ(relayouts + 1, frame->relayouts);
 
     // A client narrower than 100 pixels never changes it.
-    view->m_sizeEventsToSkip = 0;
+    view->SkipSizeEvents(0);
     ::SendMessageA(ViewWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(90, 200));
     EXPECT_EQ(after, FontDescription(MonthViewFontObject()->Get()).lfHeight);
     // Skipped size events leave it too.
-    view->m_sizeEventsToSkip = 1;
+    view->SkipSizeEvents(1);
     ::SendMessageA(ViewWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 200));
-    EXPECT_EQ(0, view->m_sizeEventsToSkip);
+    EXPECT_EQ(0, view->SizeEventsToSkip());
     EXPECT_EQ(after, FontDescription(MonthViewFontObject()->Get()).lfHeight);
 }
 
@@ -160,7 +160,7 @@ TEST_F(MonthViewTest, FontCommandChangesTheMonthFont)
     view->ChangeMonthFont();
     EXPECT_EQ(-26, FontDescription(MonthViewFontObject()->Get()).lfHeight);
     EXPECT_EQ(-26, store::TheSettings().MonthViewFont.lfHeight);
-    EXPECT_EQ(2, view->m_sizeEventsToSkip);
+    EXPECT_EQ(2, view->SizeEventsToSkip());
     // The derived fonts follow: italic weekdays, a heavier title.
     LOGFONTA weekday = FontDescription(view->WeekdayFont());
     LOGFONTA title = FontDescription(view->TitleFont());

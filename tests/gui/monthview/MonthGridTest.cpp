@@ -40,14 +40,14 @@ TEST_P(MonthGridTest, DayCellsFollowTheFirstWeekday)
     const GridCase& c = GetParam();
     store::TheSettings().EuropeanCalendar = c.mondayFirst ? 1 : 0;
     Show(c.year, c.month);
-    ExpectRect(Expected(c.first, W(), H()), TheMonthView()->DayCellRects[1], "the 1st");
-    ExpectRect(Expected(c.last, W(), H()), TheMonthView()->DayCellRects[c.days], "the last day");
+    ExpectRect(Expected(c.first, W(), H()), TheMonthView()->DayCell(1), "the 1st");
+    ExpectRect(Expected(c.last, W(), H()), TheMonthView()->DayCell(c.days), "the last day");
     for (int d = c.days + 1; d <= 31; ++d)
-        ExpectRect(RECT{0, 0, 0, 0}, TheMonthView()->DayCellRects[d], "past the month");
+        ExpectRect(RECT{0, 0, 0, 0}, TheMonthView()->DayCell(d), "past the month");
     // Consecutive days sit side by side or start the next row.
     for (int d = 2; d <= c.days; ++d) {
-        const RECT& before = TheMonthView()->DayCellRects[d - 1];
-        const RECT& r = TheMonthView()->DayCellRects[d];
+        const RECT& before = TheMonthView()->DayCell(d - 1);
+        const RECT& r = TheMonthView()->DayCell(d);
         if (r.top == before.top)
             EXPECT_EQ(before.right, r.left) << "day " << d;
         else
@@ -77,7 +77,7 @@ TEST_F(MonthViewTest, January1970StartsOnThursdayEastOfUtc)
     fw::FixedOffsetZone east(2 * 3600);
     fw::SetTimeZone(&east);
     Show(1970, 1);
-    ExpectRect(Expected({4, 0}, W(), H()), TheMonthView()->DayCellRects[1], "1 January 1970");
+    ExpectRect(Expected({4, 0}, W(), H()), TheMonthView()->DayCell(1), "1 January 1970");
     fw::SetTimeZone(&Zone());
 }
 
@@ -85,37 +85,37 @@ TEST_F(MonthViewTest, FebruaryOfALeapYearHas29Cells)
 {
     for (int year : {2024, 2000, 2036}) {
         Show(year, 2);
-        EXPECT_NE(0, TheMonthView()->DayCellRects[29].right) << year;
-        EXPECT_EQ(0, TheMonthView()->DayCellRects[30].right) << year;
-        EXPECT_EQ(0, TheMonthView()->DayCellRects[31].right) << year;
+        EXPECT_NE(0, TheMonthView()->DayCell(29).right) << year;
+        EXPECT_EQ(0, TheMonthView()->DayCell(30).right) << year;
+        EXPECT_EQ(0, TheMonthView()->DayCell(31).right) << year;
     }
     Show(2023, 2);
-    EXPECT_EQ(0, TheMonthView()->DayCellRects[29].right);
+    EXPECT_EQ(0, TheMonthView()->DayCell(29).right);
 }
 
 TEST_F(MonthViewTest, ButtonsAndTitleFollowTheWeekStart)
 {
     Show(2024, 6);
-    ExpectRect(RECT{0, 0, W(), H()}, TheMonthView()->PrevButtonRect, "<<");
-    ExpectRect(RECT{6 * W(), 0, 7 * W(), H()}, TheMonthView()->NextButtonRect, ">>");
-    ExpectRect(RECT{2 * W(), 0, 5 * W(), H()}, TheMonthView()->TitleHitRect, "title, Sunday first");
+    ExpectRect(RECT{0, 0, W(), H()}, TheMonthView()->PrevButtonArea(), "<<");
+    ExpectRect(RECT{6 * W(), 0, 7 * W(), H()}, TheMonthView()->NextButtonArea(), ">>");
+    ExpectRect(RECT{2 * W(), 0, 5 * W(), H()}, TheMonthView()->TitleArea(), "title, Sunday first");
     store::TheSettings().EuropeanCalendar = 1;
     view->DrawMonth();
-    ExpectRect(RECT{W(), 0, 4 * W(), H()}, TheMonthView()->TitleHitRect, "title, Monday first");
+    ExpectRect(RECT{W(), 0, 4 * W(), H()}, TheMonthView()->TitleArea(), "title, Monday first");
 }
 
 TEST_F(MonthViewTest, ClickOnASharedEdgeOpensTheEarlierDay)
 {
     Show(2024, 6);
     // Days 2 and 3 share an edge (Sunday and Monday of the second row).
-    const RECT& second = TheMonthView()->DayCellRects[2];
-    ASSERT_EQ(second.right, TheMonthView()->DayCellRects[3].left);
+    const RECT& second = TheMonthView()->DayCell(2);
+    ASSERT_EQ(second.right, TheMonthView()->DayCell(3).left);
     LeftClick(POINT{second.right, (second.top + second.bottom) / 2});
     EXPECT_NE(nullptr, planner::ThePlannerHost().DayPlanners().Find(2024, 6, 2));
     EXPECT_EQ(nullptr, planner::ThePlannerHost().DayPlanners().Find(2024, 6, 3));
     // Hovering on that edge frames neither day.
     Hover(POINT{second.right, (second.top + second.bottom) / 2});
-    EXPECT_TRUE(TheMonthView()->HotCellFrame.Empty());
+    EXPECT_TRUE(TheMonthView()->HotFrame().Empty());
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ void MonthViewTest::SetUp()
     // The view's start loads the data file of this prefix: the tests begin
     // with an empty store.
     ClearStore();
-    view->m_sizeEventsToSkip = 0;
+    view->SkipSizeEvents(0);
     frame->LayoutForView();
     if (!::IsWindowVisible(frame->Handle()))
         ::ShowWindow(frame->Handle(), SW_SHOWNOACTIVATE);
@@ -127,12 +127,7 @@ const fw::FixedOffsetZone& MonthViewTest::Zone()
     return utc;
 }
 
-void MonthViewTest::Show(int year, int month)
-{
-    view->MonthViewYear = year;
-    view->m_month = month;
-    view->DrawMonth();
-}
+void MonthViewTest::Show(int year, int month) { view->ShowMonth(year, month); }
 
 void MonthViewTest::LeftClick(POINT p)
 {

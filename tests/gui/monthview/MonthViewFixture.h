@@ -50,8 +50,8 @@ protected:
     void Key(UINT vk);
 
     HWND ViewWindow() const { return view->Handle(); }
-    int W() const { return view->m_cellWidth; }
-    int H() const { return view->m_cellHeight; }
+    int W() const { return view->CellWidth(); }
+    int H() const { return view->CellHeight(); }
 
     static void SetNow(int64_t seconds);
     // A new entry in the store (not highlighted when quiet).

@@ -27,23 +27,23 @@ TEST_P(NavigationTest, ShowsTheExpectedMonth)
         Key(c.vk);
         break;
     case Input::LeftPrev:
-        LeftClick(CentreOf(TheMonthView()->PrevButtonRect));
+        LeftClick(CentreOf(TheMonthView()->PrevButtonArea()));
         break;
     case Input::LeftNext:
-        LeftClick(CentreOf(TheMonthView()->NextButtonRect));
+        LeftClick(CentreOf(TheMonthView()->NextButtonArea()));
         break;
     case Input::RightPrev:
-        RightClick(CentreOf(TheMonthView()->PrevButtonRect));
+        RightClick(CentreOf(TheMonthView()->PrevButtonArea()));
         break;
     case Input::RightNext:
-        RightClick(CentreOf(TheMonthView()->NextButtonRect));
+        RightClick(CentreOf(TheMonthView()->NextButtonArea()));
         break;
     case Input::RightTitle:
-        RightClick(CentreOf(TheMonthView()->TitleHitRect));
+        RightClick(CentreOf(TheMonthView()->TitleArea()));
         break;
     }
-    EXPECT_EQ(c.toYear, TheMonthView()->MonthViewYear);
-    EXPECT_EQ(c.toMonth, view->m_month);
+    EXPECT_EQ(c.toYear, TheMonthView()->ShownYear());
+    EXPECT_EQ(c.toMonth, view->ShownMonth());
 }
 
 // "Now" is 12 June 2024.

@@ -69,10 +69,10 @@ AppointBook2* PrintTest::OpenPlanner(int year, int month, int day)
 
 void PrintTest::AddEntry(Date date, At time, const std::string& text)
 {
-    auto* entry = new store::An_Appointment(m_frame->m_store);
+    auto* entry = new store::An_Appointment(m_frame->Store());
     entry->SetDateTimeText(date.year, date.month, date.day, time.hour, time.minute, text);
     entry->RecomputeTime();
-    m_frame->m_store.Sort();
+    m_frame->Store().Sort();
 }
 
 void PrintTest::PrintCommand(AppointBook2* planner) { SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_PRINT, 0); }

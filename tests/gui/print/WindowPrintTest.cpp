@@ -109,7 +109,7 @@ TEST_F(WindowPrint, WeekPagesComeFromTheShownDaysAndEachPageDrawsItsOwn)
     ASSERT_NE(headingColour, store::TheSettings().ColorText);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m_frame->m_store.DeleteYear(2024);
+        m_frame->Store().DeleteYear(2024);
         AddDayEntries(c.lines);
         HWND week = OpenFromMainMenu(ID_VIEW_WEEK);
         ASSERT_NE(week, nullptr);
@@ -165,7 +165,7 @@ TEST_F(WindowPrint, EachWindowOffersPrintAndIsDisabledWhileItsDialogIsOpen)
 TEST_F(WindowPrint, FastPrintingLeavesThePrintersColours)
 {
     AddDayEntries({3, 1});
-    m_frame->m_store.FindAt(2024, 3, 10, 0, 0, nullptr)->m_color = RGB(0, 0, 255);
+    m_frame->Store().FindAt(2024, 3, 10, 0, 0, nullptr)->m_color = RGB(0, 0, 255);
     AddEntry(Date{2024, 6, 1}, At{9, 0}, "Summer");
     store::SettingsRecord& settings = store::TheSettings();
     settings.FastPrinting = 1;
@@ -256,10 +256,10 @@ TEST_F(WindowPrint, ToDoPrintoutHasRowsOfItsOwnAndAClickAfterItHitsTheScreenRow)
     PostMessageA(toDo->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     PostMessageA(toDo->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     gui::PumpPending();
-    EXPECT_EQ(5, toDo->m_selectedRow);
-    ASSERT_NE(toDo->m_editor, nullptr);
+    EXPECT_EQ(5, toDo->SelectedRow());
+    ASSERT_NE(toDo->Editor(), nullptr);
     RECT editor{};
-    GetWindowRect(toDo->m_editor->Handle(), &editor);
+    GetWindowRect(toDo->Editor()->Handle(), &editor);
     MapWindowPoints(nullptr, toDo->Handle(), reinterpret_cast<POINT*>(&editor), 2);
     EXPECT_EQ(row.top + 2, editor.top) << "the editor stands over the screen row";
 }

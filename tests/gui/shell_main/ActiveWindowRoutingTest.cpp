@@ -283,7 +283,7 @@ protected:
     static RECT ToRect(const planner::SlotRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
     AppointBook2* OpenPlannerByClick(int day)
     {
-        PostLeftClick(TheMonthView()->Handle(), Centre(TheMonthView()->DayCellRects[day]));
+        PostLeftClick(TheMonthView()->Handle(), Centre(TheMonthView()->DayCell(day)));
         AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, day);
         if (planner)
             Painted(planner->Handle());
@@ -334,8 +334,8 @@ protected:
         }
         if (m_planner)
             return m_planner->m_editor ? m_planner->m_editor->Handle() : nullptr;
-        if (active == Active::ToDoList && TheToDoWindow() && TheToDoWindow()->m_editor)
-            return TheToDoWindow()->m_editor->Handle();
+        if (active == Active::ToDoList && TheToDoWindow() && TheToDoWindow()->Editor())
+            return TheToDoWindow()->Editor()->Handle();
         return nullptr;
     }
 
@@ -368,7 +368,7 @@ protected:
         Seen s;
         if (m_planner)
             s.plannerDate = m_planner->m_year * 10000 + m_planner->m_month * 100 + m_planner->m_day;
-        s.month = TheMonthView()->MonthViewYear * 100 + TheMonthView()->m_month;
+        s.month = TheMonthView()->ShownYear() * 100 + TheMonthView()->ShownMonth();
         s.weekStart = TheWeekView() ? TheWeekView()->FirstDay() : 0;
         s.year = TheYearView() ? TheYearView()->Year() : 0;
         if (IsWindow(m_editor)) {
@@ -445,7 +445,7 @@ TEST_F(RoutingTest, CopyAndPasteBetweenTwoSlotsWithTheKeys)
 
     const int hour = planner->m_topHour + 2;
     for (int h : {hour, hour + 1}) {
-        store::An_Appointment* entry = m_frame->m_store.FindAt(2024, 3, 20, h, 0, nullptr);
+        store::An_Appointment* entry = m_frame->Store().FindAt(2024, 3, 20, h, 0, nullptr);
         ASSERT_NE(entry, nullptr) << h << ":00";
         EXPECT_EQ(std::string(entry->m_text), "Lunch at noon") << h << ":00";
     }
@@ -457,7 +457,7 @@ TEST_F(RoutingTest, CtrlSWithTheToDoListActiveSchedulesItsRow)
     ASSERT_NE(TheToDoWindow(), nullptr);
     HWND list = Painted(TheToDoWindow()->Handle());
     SetActiveWindow(list);
-    SetFocus(TheToDoWindow()->m_editor->Handle());
+    SetFocus(TheToDoWindow()->Editor()->Handle());
     for (char c : std::string("Dentist"))
         PostMessageA(GetFocus(), WM_CHAR, static_cast<unsigned char>(c), 1);
     gui::PumpPending();
@@ -466,7 +466,7 @@ TEST_F(RoutingTest, CtrlSWithTheToDoListActiveSchedulesItsRow)
     dialogs.Expect(IDD_SCHEDULE, [](fw::Dialog& d) { gui::Click(d, IDOK); });
     PressWithCtrl('S');
     EXPECT_EQ(dialogs.Pending(), 0u);
-    store::An_Appointment* entry = m_frame->m_store.FindAt(2024, 3, 15, 10, 30, nullptr);
+    store::An_Appointment* entry = m_frame->Store().FindAt(2024, 3, 15, 10, 30, nullptr);
     ASSERT_NE(entry, nullptr) << "the first free half hour from now";
     EXPECT_EQ(std::string(entry->m_text), "Dentist");
     EXPECT_EQ(GetActiveWindow(), list);

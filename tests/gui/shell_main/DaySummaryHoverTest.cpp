@@ -17,7 +17,7 @@ class DaySummaryHover : public ShellMainTest {
 protected:
     static LPARAM CellCentre(int day)
     {
-        const RECT& r = TheMonthView()->DayCellRects[day];
+        const RECT& r = TheMonthView()->DayCell(day);
         return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
     static void MoveOnto(int day)
@@ -55,7 +55,7 @@ TEST_F(DaySummaryHover, TodaysSummaryAfterItsPlannerCloses)
     const HWND plannerWindow = planner->Handle();
     ASSERT_TRUE(gui::PumpUntil([plannerWindow] { return !IsWindow(plannerWindow); }))
         << "Esc did not close the planner";
-    ASSERT_NE(m_frame->m_store.FindAt(2024, 3, 15, 8, 0, nullptr), nullptr);
+    ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, 8, 0, nullptr), nullptr);
 
     MoveOnto(15);
     EXPECT_TRUE(SummaryShown()) << "no summary on the first hover after the planner closed";

@@ -62,12 +62,7 @@ private:
 class MainFrameCommands : public shelltest::ShellMainTest {
 protected:
     void Command(UINT id) { SendMessageA(m_frame->Handle(), WM_COMMAND, id, 0); }
-    void ShowMonth(int year, int month)
-    {
-        TheMonthView()->MonthViewYear = year;
-        TheMonthView()->m_month = month;
-        TheMonthView()->DrawMonth();
-    }
+    void ShowMonth(int year, int month) { TheMonthView()->ShowMonth(year, month); }
     // The start's layout is done: no re-layout waits and the window shows.
     bool StartSettled()
     {
@@ -106,8 +101,8 @@ TEST_F(MainFrameCommands, MonthStepsReachTheMonthView)
     for (const Case& c : cases) {
         ShowMonth(c.fromYear, c.fromMonth);
         Command(c.command);
-        EXPECT_EQ(TheMonthView()->MonthViewYear, c.year) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
-        EXPECT_EQ(TheMonthView()->m_month, c.month) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
+        EXPECT_EQ(TheMonthView()->ShownYear(), c.year) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
+        EXPECT_EQ(TheMonthView()->ShownMonth(), c.month) << c.command << " from " << c.fromYear << "/" << c.fromMonth;
     }
 }
 
@@ -127,12 +122,12 @@ TEST_F(MainFrameCommands, NextAndPreviousMoveTheActiveDayPlannerInstead)
     Command(ID_NAV_PREVIOUS);
     EXPECT_EQ(planner->m_day, 19);
     // The month view stays where it was.
-    EXPECT_EQ(TheMonthView()->m_month, 3);
+    EXPECT_EQ(TheMonthView()->ShownMonth(), 3);
 
     // With the main window active again the month moves.
     SetActiveWindow(m_frame->Handle());
     Command(ID_NAV_NEXT);
-    EXPECT_EQ(TheMonthView()->m_month, 4);
+    EXPECT_EQ(TheMonthView()->ShownMonth(), 4);
     EXPECT_EQ(planner->m_day, 19);
 }
 
@@ -223,7 +218,7 @@ TEST_F(MainFrameCommands, BackgroundCommandShowsAndRemovesTheImage)
     // A point of the weekday row that no text or frame covers.
     auto corner = [] {
         HDC dc = GetDC(TheMonthView()->Handle());
-        COLORREF c = GetPixel(dc, 1, TheMonthView()->m_cellHeight + 1);
+        COLORREF c = GetPixel(dc, 1, TheMonthView()->CellHeight() + 1);
         ReleaseDC(TheMonthView()->Handle(), dc);
         return c;
     };

@@ -28,6 +28,8 @@ LRESULT CALLBACK CountSummaries(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+constexpr UINT kSummaryCommand = 32841;
+
 enum class Ending { ExitCommand, CloseBox, EndOfSession };
 
 class MainFrameShutdown : public shelltest::ShellMainTest, public ::testing::WithParamInterface<Ending> {
@@ -38,7 +40,8 @@ protected:
     void OpenPlannerWithEdit()
     {
         AddEntry(2024, 3, 15, 16, 0, "Today's meeting");
-        TheMonthView()->m_summaryMode = 1;
+        // The month view's Summary command turns the mode on.
+        SendMessageA(TheMonthView()->Handle(), WM_COMMAND, kSummaryCommand, 0);
         TheMonthView()->OpenDayPlanner(2024, 3, 20);
         AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20);
         ASSERT_NE(planner, nullptr);

@@ -52,7 +52,7 @@ TEST_F(MainFrame, SettingsAreLoadedBeforeTheWindowIsPlaced)
     TheMonthView()->GetMonthViewSize(dc, &w, &h);
     EXPECT_EQ(c.right, w + 2);
     EXPECT_EQ(c.bottom, h + 6);
-    EXPECT_EQ(m_frame->m_frameExtraHeight, (r.bottom - r.top) - c.bottom + 6);
+    EXPECT_EQ(m_frame->FrameExtraHeight(), (r.bottom - r.top) - c.bottom + 6);
 }
 
 TEST_F(MainFrame, SavedPositionOffTheScreenStartsAtTheCorner)
@@ -140,7 +140,7 @@ TEST_F(MainFrame, WeekdayCopyHoldsTheFileTheStartLoaded)
     // 15 March 2024 is a Friday.
     ASSERT_NE(StartFrame(), nullptr);
     EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), bytes);
-    EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+    EXPECT_EQ(m_frame->Store().GetSize(), 1u);
 }
 
 TEST_F(MainFrame, TodaysSummaryShowsOnlyWhenTodayHasEntries)
@@ -184,7 +184,7 @@ TEST_F(MainFrame, TimerTableAfterStartUp)
     // (the settings were made then): 1 h 44 min 1 s from the start.
     EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), DailyWebsiteTimer);
     EXPECT_EQ(m_frame->ArmedTimerPeriod(DailyWebsiteTimer), 6241000u);
-    EXPECT_EQ(m_frame->m_dailyWebsiteTimerId, DailyWebsiteTimer);
+    EXPECT_EQ(m_frame->DailyWebsiteTimerId(), DailyWebsiteTimer);
 }
 
 TEST_F(MainFrame, RetryIdsAreRecognisedAsTheirBase)

@@ -265,11 +265,10 @@ TEST_F(MenuWalk, MainMenu)
     ASSERT_NE(StartFrame(), nullptr);
     const HWND main = Main();
     auto moved = [this, main] {
-        TheMonthView()->m_month = 7;
-        TheMonthView()->MonthViewYear = 2030;
+        TheMonthView()->ShowMonth(2030, 7);
         Command(main, ID_VIEW_THISMONTH);
-        EXPECT_EQ(TheMonthView()->MonthViewYear, 2024);
-        EXPECT_EQ(TheMonthView()->m_month, 3);
+        EXPECT_EQ(TheMonthView()->ShownYear(), 2024);
+        EXPECT_EQ(TheMonthView()->ShownMonth(), 3);
     };
     std::vector<Item> table = {
         {ID_PREFERENCES_FONT, true, CancelledFont(main, ID_PREFERENCES_FONT)},
@@ -493,8 +492,8 @@ TEST_F(MenuWalk, ToDoListMenu)
     HWND w = OpenThrough(ID_VIEW_TODOLIST, [] { return TheToDoWindow() ? TheToDoWindow()->Handle() : nullptr; });
     ASSERT_NE(w, nullptr);
     ToDo* list = TheToDoWindow();
-    ASSERT_NE(list->m_editor, nullptr);
-    auto editor = [list] { return list->m_editor ? list->m_editor->Handle() : nullptr; };
+    ASSERT_NE(list->Editor(), nullptr);
+    auto editor = [list] { return list->Editor() ? list->Editor()->Handle() : nullptr; };
     auto typed = [editor] {
         SendMessageA(editor(), EM_SETSEL, 0, -1);
         SendMessageA(editor(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("Call Bob"));
@@ -502,7 +501,7 @@ TEST_F(MenuWalk, ToDoListMenu)
     auto shows = [list, w](UINT id, int index) {
         return [=] {
             Command(w, id);
-            EXPECT_EQ(list->m_currentList, index);
+            EXPECT_EQ(list->CurrentList(), index);
         };
     };
     std::vector<Item> table = {

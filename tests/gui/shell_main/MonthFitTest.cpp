@@ -20,8 +20,8 @@ protected:
     // bottom-right corner of its 7 x 8 cells, in the clock's font.
     static RECT ClockRect()
     {
-        const int w = TheMonthView()->m_cellWidth;
-        const int h = TheMonthView()->m_cellHeight;
+        const int w = TheMonthView()->CellWidth();
+        const int h = TheMonthView()->CellHeight();
         LOGFONTA lf = FontDescription(MonthViewFontObject()->Get());
         lf.lfHeight = static_cast<LONG>(lf.lfHeight * 0.8);
         lf.lfWidth = static_cast<LONG>(lf.lfWidth * 0.8);
@@ -52,8 +52,8 @@ protected:
         RECT frame = m_frame->ClientRect();
         EXPECT_GE(view.right, frame.right - 2) << "view " << Text(view) << " in " << Text(frame);
         // March 2024 with weeks from Sunday: the 16th stands in the right column.
-        for (const RECT& r : {TheMonthView()->NextButtonRect, TheMonthView()->DayCellRects[16],
-                              TheMonthView()->DayCellRects[30], ClockRect()}) {
+        for (const RECT& r : {TheMonthView()->NextButtonArea(), TheMonthView()->DayCell(16),
+                              TheMonthView()->DayCell(30), ClockRect()}) {
             EXPECT_TRUE(Inside(r, view)) << Text(r) << " outside the view " << Text(view);
             EXPECT_TRUE(Inside(r, frame)) << Text(r) << " outside the window's client " << Text(frame);
         }

@@ -50,7 +50,7 @@ protected:
             return nullptr;
         UpdateWindow(toDo->Handle());
         gui::PumpPending();
-        return toDo->m_editor ? toDo : nullptr;
+        return toDo->Editor() ? toDo : nullptr;
     }
     bool FileHolds(const std::string& name, const std::string& text) const
     {
@@ -76,14 +76,14 @@ TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
     TypeInto(planner->m_editor->Handle(), "Check the tyres");
     EXPECT_FALSE(FileHolds("LorvoCal.bin", "Check the tyres")) << "no save while typing";
     Enter(planner->m_editor->Handle());
-    ASSERT_NE(m_frame->m_store.FindAt(2024, 3, 15, hour, 0), nullptr) << "Enter committed the slot";
+    ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, hour, 0), nullptr) << "Enter committed the slot";
     EXPECT_FALSE(FileHolds("LorvoCal.bin", "Check the tyres")) << "the save waits for the pause";
 
     const long waited = WaitForFile("LorvoCal.bin", "Check the tyres", 3 * store::kSavePauseMs);
     ASSERT_GE(waited, 0) << "LorvoCal.bin did not get the entry while the program ran";
     EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
     EXPECT_EQ(shelltest::ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
-    EXPECT_FALSE(m_frame->m_store.HasUnsavedChanges());
+    EXPECT_FALSE(m_frame->Store().HasUnsavedChanges());
     EXPECT_TRUE(IsWindow(planner->Handle())) << "the planner stays open";
     EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
 }
@@ -94,9 +94,9 @@ TEST_F(SaveAfterChange, AToDoRowCommittedWithEnterIsOnDiskAfterThePause)
     ToDo* toDo = OpenToDoList();
     ASSERT_NE(toDo, nullptr);
     ASSERT_TRUE(shelltest::FileExists(DataPath("per.bin"))) << "made at the first opening";
-    TypeInto(toDo->m_editor->Handle(), "Buy stamps");
-    Enter(toDo->m_editor->Handle());
-    EXPECT_EQ(toDo->m_selectedRow, 1) << "Enter moved on to the next row";
+    TypeInto(toDo->Editor()->Handle(), "Buy stamps");
+    Enter(toDo->Editor()->Handle());
+    EXPECT_EQ(toDo->SelectedRow(), 1) << "Enter moved on to the next row";
     EXPECT_FALSE(FileHolds("per.bin", "Buy stamps")) << "the save waits for the pause";
 
     const long waited = WaitForFile("per.bin", "Buy stamps", 3 * store::kSavePauseMs);
@@ -111,7 +111,7 @@ TEST_F(SaveAfterChange, TheEndOfTheSessionWritesTheToDoListsAndTheNotesShown)
     ASSERT_NE(StartFrame(), nullptr);
     ToDo* toDo = OpenToDoList();
     ASSERT_NE(toDo, nullptr);
-    TypeInto(toDo->m_editor->Handle(), "Pay the rent");
+    TypeInto(toDo->Editor()->Handle(), "Pay the rent");
 
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);

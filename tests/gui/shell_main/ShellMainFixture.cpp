@@ -151,10 +151,10 @@ void ShellMainTest::CloseFrame()
 
 void ShellMainTest::AddEntry(int year, int month, int day, int hour, int minute, const std::string& text)
 {
-    auto* entry = new store::An_Appointment(m_frame->m_store);
+    auto* entry = new store::An_Appointment(m_frame->Store());
     entry->SetDateTimeText(year, month, day, hour, minute, text);
     entry->RecomputeTime();
-    m_frame->m_store.Sort();
+    m_frame->Store().Sort();
 }
 
 }  // namespace shelltest

@@ -36,7 +36,7 @@ TEST_F(StartupFaults, ADamagedDataFileIsKeptBesideItAndWhatWasReadIsSaved)
                                    + ". The entries that could be read are in your calendar and are saved as usual."}};
         ASSERT_NE(StartFrame(), nullptr);
         EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
-        EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+        EXPECT_EQ(m_frame->Store().GetSize(), 1u);
         CloseFrame();
         EXPECT_EQ(script.Pending(), 0u);
     }
@@ -57,7 +57,7 @@ TEST_F(StartupFaults, AClockOutsideTheKeptDatesStartsSaysSoAndKeepsTheEntries)
              "clock right and start LorvoCal again."}};
         ASSERT_NE(StartFrame(), nullptr);
         EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
-        EXPECT_EQ(m_frame->m_store.GetSize(), 1u);
+        EXPECT_EQ(m_frame->Store().GetSize(), 1u);
         CloseFrame();
         EXPECT_EQ(script.Pending(), 0u);
     }

@@ -43,12 +43,12 @@ TEST_F(StartupPerformance, FullStoreAgainstEmptyStore)
         int month = 1 + (i / 56) % 12;
         int day = 1 + (i / (56 * 12)) % 28;
         int slot = (i / (56 * 12 * 28)) % 48;
-        auto* entry = new store::An_Appointment(m_frame->m_store);
+        auto* entry = new store::An_Appointment(m_frame->Store());
         entry->SetDateTimeText(year, month, day, slot / 2, slot % 2 * 30, "Entry text of some length");
         entry->RecomputeTime();
     }
-    m_frame->m_store.Sort();
-    size_t stored = m_frame->m_store.GetSize();
+    m_frame->Store().Sort();
+    size_t stored = m_frame->Store().GetSize();
     CloseFrame();
     ASSERT_EQ(shelltest::ReadFileBytes(DataPath("LorvoCal.bin")).size(), stored * 204);
 
@@ -56,7 +56,7 @@ TEST_F(StartupPerformance, FullStoreAgainstEmptyStore)
     for (int i = 0; i < 3; ++i) {
         full = std::min(full, TimedStart());
         ASSERT_NE(m_frame, nullptr);
-        EXPECT_EQ(m_frame->m_store.GetSize(), stored);
+        EXPECT_EQ(m_frame->Store().GetSize(), stored);
         if (i < 2)
             CloseFrame();
     }

@@ -117,7 +117,7 @@ TEST_F(Scheduling, TheDialogProposesTheFirstFreeHalfHourAndTheEntryLandsThere)
     EXPECT_EQ(e->m_remindMinutes, store::TheSettings().DefaultRemindMinutes);
     EXPECT_EQ(e->m_repeatKind, 0);
     EXPECT_NE(unsigned(e->m_timerId), 0u) << "due within the day: its reminder is armed";
-    EXPECT_EQ(toDo->m_lists[0][0].text, "Water the plants") << "kept without the check box";
+    EXPECT_EQ(toDo->Lists()[0][0].text, "Water the plants") << "kept without the check box";
     EXPECT_GT(m_plannerHost.monthRepaints, 0);
 }
 
@@ -206,7 +206,7 @@ TEST_F(Scheduling, TheCheckBoxEmptiesTheRowAtOnceAndInItsFile)
 {
     OpenWithRow("Gone after scheduling");
     Schedule(nullptr, nullptr, true);
-    EXPECT_EQ(Window()->m_lists[0][0].text, "");
+    EXPECT_EQ(Window()->Lists()[0][0].text, "");
     EXPECT_EQ(EditorText(), "");
     ASSERT_NE(At(2026, 5, 12, 10, 0), nullptr);
     EXPECT_EQ(At(2026, 5, 12, 10, 0)->m_text, "Gone after scheduling");

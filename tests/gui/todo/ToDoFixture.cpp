@@ -75,7 +75,7 @@ void ToDoTest::CloseWindow()
 HWND ToDoTest::Editor() const
 {
     ToDo* toDo = Window();
-    return toDo && toDo->m_editor ? toDo->m_editor->Handle() : nullptr;
+    return toDo && toDo->Editor() ? toDo->Editor()->Handle() : nullptr;
 }
 
 std::string ToDoTest::EditorText() const

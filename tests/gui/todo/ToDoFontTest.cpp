@@ -76,13 +76,13 @@ TEST_F(ToDoFont, TheListDrawsInItsFontAfterTheMainWindowIsWidened)
     PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
     PostMessageA(GetFocus(), WM_KEYUP, VK_RETURN, 1 | (3u << 30));
     gui::PumpPending();
-    ASSERT_EQ(toDo->m_lists[0][0].text, "Dentist at nine");
-    const store::ToDoEntry row = toDo->m_lists[0][0];
+    ASSERT_EQ(toDo->Lists()[0][0].text, "Dentist at nine");
+    const store::ToDoEntry row = toDo->Lists()[0][0];
     const RECT rowRect{row.left, row.top, row.left + 160, row.bottom};
     Repaint(toDo);
     const std::vector<COLORREF> before = ClientPixels(toDo->Handle(), rowRect);
-    ASSERT_NE(toDo->m_editor, nullptr);
-    const std::string face = FaceOf(reinterpret_cast<HFONT>(toDo->m_editor->Send(WM_GETFONT, 0, 0)));
+    ASSERT_NE(toDo->Editor(), nullptr);
+    const std::string face = FaceOf(reinterpret_cast<HFONT>(toDo->Editor()->Send(WM_GETFONT, 0, 0)));
     ASSERT_EQ(face, "Palatino Linotype");
 
     // The user drags the main window's right edge out by half its width:
@@ -98,9 +98,9 @@ TEST_F(ToDoFont, TheListDrawsInItsFontAfterTheMainWindowIsWidened)
     ASSERT_EQ(FaceOf(oldMonthFont), "") << "the month view's old font is gone";
 
     Repaint(toDo);
-    EXPECT_EQ(toDo->m_lists[0][0].bottom, row.bottom) << "rows measured in the same font";
+    EXPECT_EQ(toDo->Lists()[0][0].bottom, row.bottom) << "rows measured in the same font";
     EXPECT_TRUE(ClientPixels(toDo->Handle(), rowRect) == before) << "the row is drawn as before the resize";
-    EXPECT_EQ(FaceOf(reinterpret_cast<HFONT>(toDo->m_editor->Send(WM_GETFONT, 0, 0))), face);
+    EXPECT_EQ(FaceOf(reinterpret_cast<HFONT>(toDo->Editor()->Send(WM_GETFONT, 0, 0))), face);
     EXPECT_FALSE(gui::SaveWindowPng(toDo->Handle(), "todo_after_main_resize").empty());
 }
 

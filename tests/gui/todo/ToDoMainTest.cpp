@@ -117,7 +117,7 @@ TEST_F(ToDoInTheProgram, AClickOnTheWeekdayRowOpensTheList)
 {
     ASSERT_NE(Start(), nullptr);
     HWND view = TheMonthView()->Handle();
-    const LPARAM point = MAKELPARAM(TheMonthView()->m_cellWidth / 2, TheMonthView()->m_cellHeight + 3);
+    const LPARAM point = MAKELPARAM(TheMonthView()->CellWidth() / 2, TheMonthView()->CellHeight() + 3);
     PostMessageA(view, WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMessageA(view, WM_LBUTTONUP, 0, point);
     EXPECT_NE(Opened(), nullptr);
@@ -134,27 +134,27 @@ TEST_F(ToDoInTheProgram, TheMainFramesKeysReachTheActiveList)
     TypeText("Keys");
     PressWithCtrl('A');
     PressWithCtrl('X');
-    EXPECT_EQ(toDo->m_lists[0][0].text, "");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "");
     PressWithCtrl('Z');
-    EXPECT_EQ(toDo->m_lists[0][0].text, "Keys");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "Keys");
 
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_SCHEDULE, [](fw::Dialog& d) { gui::Click(d, IDOK); });
     PressWithCtrl('S');
     EXPECT_EQ(dialogs.Pending(), 0u);
-    ASSERT_NE(m_frame->m_store.FindAt(2024, 3, 15, 10, 30, nullptr), nullptr);
+    ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, 10, 30, nullptr), nullptr);
 
     PressWithCtrl(VK_DELETE);
-    EXPECT_EQ(toDo->m_lists[0][0].text, "") << "Ctrl+Del empties the row";
+    EXPECT_EQ(toDo->Lists()[0][0].text, "") << "Ctrl+Del empties the row";
 
     // With the main window active the list's keys do nothing.
-    SetFocus(toDo->m_editor->Handle());
+    SetFocus(toDo->Editor()->Handle());
     TypeText("Stays");
     SetActiveWindow(m_frame->Handle());
     SetFocus(TheMonthView()->Handle());
     gui::MessageScript noBoxes;
     PressWithCtrl(VK_DELETE);
-    EXPECT_EQ(toDo->m_lists[0][0].text, "Stays");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "Stays");
 }
 
 TEST_F(ToDoInTheProgram, RowsAreInTheThreeFilesAfterCloseAndBackAtTheNextStart)
@@ -197,9 +197,9 @@ TEST_F(ToDoInTheProgram, RowsAreInTheThreeFilesAfterCloseAndBackAtTheNextStart)
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
     toDo = Opened();
     ASSERT_NE(toDo, nullptr);
-    EXPECT_EQ(toDo->m_lists[0][0].text, "Personal first");
-    EXPECT_EQ(toDo->m_lists[1][0].text, "Work first");
-    EXPECT_EQ(toDo->m_lists[2][0].text, "Other first");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "Personal first");
+    EXPECT_EQ(toDo->Lists()[1][0].text, "Work first");
+    EXPECT_EQ(toDo->Lists()[2][0].text, "Other first");
 }
 
 TEST_F(ToDoInTheProgram, ScheduleTurnsARowIntoAnEntryOfTheDataFileAtAFreeHalfHour)
@@ -215,7 +215,7 @@ TEST_F(ToDoInTheProgram, ScheduleTurnsARowIntoAnEntryOfTheDataFileAtAFreeHalfHou
     SendMessageA(toDo->Handle(), WM_COMMAND, IDM_TODO_SCHEDULE, 0);
     gui::PumpPending();
     EXPECT_EQ(dialogs.Pending(), 0u);
-    store::An_Appointment* entry = m_frame->m_store.FindAt(2024, 3, 15, 11, 0, nullptr);
+    store::An_Appointment* entry = m_frame->Store().FindAt(2024, 3, 15, 11, 0, nullptr);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->m_text, "Pay the rent");
 

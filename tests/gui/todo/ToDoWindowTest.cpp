@@ -36,7 +36,7 @@ TEST_F(ToDoWindow, FirstOpeningWritesThreeEmptyFilesAndShowsPersonalWithRowZeroI
     EXPECT_EQ(Title(), "Things to do...   (Personal)");
     ASSERT_NE(Editor(), nullptr);
     EXPECT_EQ(GetFocus(), Editor());
-    EXPECT_EQ(toDo->m_selectedRow, 0);
+    EXPECT_EQ(toDo->SelectedRow(), 0);
     EXPECT_NE(GetMenu(toDo->Handle()), nullptr) << "the menu came with the first paint";
     EXPECT_EQ(GetWindow(toDo->Handle(), GW_OWNER), m_view.Handle());
     // 22 rows fit the client area below the caption and the menu bar.
@@ -50,7 +50,7 @@ TEST_F(ToDoWindow, TypedRowsReachTheirFilesAtCloseAndComeBackAtTheNextOpening)
 {
     Open();
     Type("Buy milk");
-    EXPECT_EQ(Window()->m_lists[0][0].text, "Buy milk") << "every keystroke is kept in the row";
+    EXPECT_EQ(Window()->Lists()[0][0].text, "Buy milk") << "every keystroke is kept in the row";
     PressKey(VK_RETURN);
     Type("Call Anna");
     PressKey(VK_TAB);
@@ -58,7 +58,7 @@ TEST_F(ToDoWindow, TypedRowsReachTheirFilesAtCloseAndComeBackAtTheNextOpening)
     Type("Third");
     Command(IDM_TODO_WORK);
     Type("Report");
-    EXPECT_EQ(Window()->m_selectedRow, 3) << "the editor keeps its row number in the new list";
+    EXPECT_EQ(Window()->SelectedRow(), 3) << "the editor keeps its row number in the new list";
     Command(IDM_TODO_OTHER);
     Type("Bike");
     EXPECT_EQ(Title(), "Things to do...   (Other)");
@@ -85,22 +85,22 @@ TEST_F(ToDoWindow, TypedRowsReachTheirFilesAtCloseAndComeBackAtTheNextOpening)
     ToDo* again = Open();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(Title(), "Things to do...   (Personal)");
-    EXPECT_EQ(again->m_selectedRow, 0);
+    EXPECT_EQ(again->SelectedRow(), 0);
     EXPECT_EQ(EditorText(), "Buy milk");
-    EXPECT_EQ(again->m_lists[1][3].text, "Report");
+    EXPECT_EQ(again->Lists()[1][3].text, "Report");
 }
 
 TEST_F(ToDoWindow, MovesStopAtTheLastAndTheFirstRow)
 {
     ToDo* toDo = Open();
     PressKey(VK_UP);
-    EXPECT_EQ(toDo->m_selectedRow, 0);
+    EXPECT_EQ(toDo->SelectedRow(), 0);
     for (int i = 0; i < 25; ++i)
         PressKey(VK_DOWN);
-    EXPECT_EQ(toDo->m_selectedRow, 21);
+    EXPECT_EQ(toDo->SelectedRow(), 21);
     for (UINT key : {VK_TAB, VK_RETURN, VK_DOWN})
         PressKey(key);
-    EXPECT_EQ(toDo->m_selectedRow, 21);
+    EXPECT_EQ(toDo->SelectedRow(), 21);
     RECT editor;
     GetWindowRect(Editor(), &editor);
     MapWindowPoints(nullptr, toDo->Handle(), reinterpret_cast<POINT*>(&editor), 2);
@@ -108,9 +108,9 @@ TEST_F(ToDoWindow, MovesStopAtTheLastAndTheFirstRow)
     PressKey(VK_PRIOR);
     PressKey(VK_NEXT);
     SendMessageA(Editor(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    EXPECT_EQ(toDo->m_selectedRow, 21) << "Page keys and the wheel do nothing here";
+    EXPECT_EQ(toDo->SelectedRow(), 21) << "Page keys and the wheel do nothing here";
     PressKey(VK_UP);
-    EXPECT_EQ(toDo->m_selectedRow, 20);
+    EXPECT_EQ(toDo->SelectedRow(), 20);
 }
 
 TEST_F(ToDoWindow, ClicksOnTheRowsSelectTheUpperRowOnTheirSharedLine)
@@ -118,28 +118,28 @@ TEST_F(ToDoWindow, ClicksOnTheRowsSelectTheUpperRowOnTheirSharedLine)
     ToDo* toDo = Open();
     const int h = toDo->RowHeight();
     ClickAt(1, 4 * h);  // the line between rows 3 and 4
-    EXPECT_EQ(toDo->m_selectedRow, 3);
+    EXPECT_EQ(toDo->SelectedRow(), 3);
     ClickAt(1, 4 * h + 1);
-    EXPECT_EQ(toDo->m_selectedRow, 4);
+    EXPECT_EQ(toDo->SelectedRow(), 4);
     ClickAt(1, RowPoint(10).y);
-    EXPECT_EQ(toDo->m_selectedRow, 10);
+    EXPECT_EQ(toDo->SelectedRow(), 10);
     HWND editor = Editor();
     RECT client;
     GetClientRect(toDo->Handle(), &client);
     if (client.bottom > 22 * h + 1) {
         ClickAt(1, 22 * h + 1);  // below row 21
-        EXPECT_EQ(toDo->m_selectedRow, 10);
+        EXPECT_EQ(toDo->SelectedRow(), 10);
         EXPECT_EQ(Editor(), editor) << "a click outside every row changes nothing";
     }
     Type("clicked");
-    EXPECT_EQ(toDo->m_lists[0][10].text, "clicked");
+    EXPECT_EQ(toDo->Lists()[0][10].text, "clicked");
 }
 
 TEST_F(ToDoWindow, TheEditorTakesNinetyNineCharacters)
 {
     ToDo* toDo = Open();
     Type(std::string(105, 'x'));
-    EXPECT_EQ(toDo->m_lists[0][0].text, std::string(99, 'x'));
+    EXPECT_EQ(toDo->Lists()[0][0].text, std::string(99, 'x'));
 }
 
 TEST_F(ToDoWindow, CopyToClipboardGivesTheTitleTheFilledRowsAndAnEmptyLine)
@@ -152,7 +152,7 @@ TEST_F(ToDoWindow, CopyToClipboardGivesTheTitleTheFilledRowsAndAnEmptyLine)
     Type("b");
     Command(IDM_TODO_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Things to do...   (Work)\r\na\r\nb\r\n\r\n");
-    EXPECT_EQ(toDo->m_clipboardText, "Things to do...   (Work)\r\na\r\nb\r\n\r\n");
+    EXPECT_EQ(toDo->ClipboardText(), "Things to do...   (Work)\r\na\r\nb\r\n\r\n");
     Command(IDM_TODO_OTHER);
     Command(IDM_TODO_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Things to do...   (Other)\r\n\r\n");
@@ -163,13 +163,13 @@ TEST_F(ToDoWindow, DeleteCutsTheRowAndAnEmptyRowLeavesTheClipboardAlone)
     ToDo* toDo = Open();
     Type("Old news");
     Command(IDM_TODO_DELETE);
-    EXPECT_EQ(toDo->m_lists[0][0].text, "");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "");
     EXPECT_EQ(ClipboardText(), "Old news");
     ASSERT_TRUE(PutClipboardText(toDo->Handle(), "kept"));
     Command(IDM_TODO_DELETE);
     EXPECT_EQ(ClipboardText(), "kept");
     Command(IDM_TODO_PASTE);
-    EXPECT_EQ(toDo->m_lists[0][0].text, "kept");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "kept");
 }
 
 TEST_F(ToDoWindow, TheEditMenuFollowsTheEditor)
@@ -189,9 +189,9 @@ TEST_F(ToDoWindow, TheEditMenuFollowsTheEditor)
     EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_CUT));
     EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_COPY));
     Command(IDM_TODO_CUT);
-    EXPECT_EQ(toDo->m_lists[0][0].text, "");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "");
     Command(IDM_TODO_UNDO);
-    EXPECT_EQ(toDo->m_lists[0][0].text, "word");
+    EXPECT_EQ(toDo->Lists()[0][0].text, "word");
     EXPECT_TRUE(ItemEnabled(w, 0, IDM_TODO_COPY_TO_CLIPBOARD));
     EXPECT_TRUE(ItemEnabled(w, 0, IDM_TODO_SCHEDULE));
     EXPECT_TRUE(ItemEnabled(w, 0, IDM_TODO_CLOSE));
@@ -325,7 +325,7 @@ TEST_F(ToDoWindow, AFileThatCannotBeReadIsToldOnceAndKept)
         EXPECT_EQ(boxes.Pending(), 0u);
         EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
     }
-    EXPECT_EQ(Window()->m_lists[0][0].text, "old!");
+    EXPECT_EQ(Window()->Lists()[0][0].text, "old!");
     PressKey(VK_END);
     Type(" more");
     CloseWindow();

@@ -70,24 +70,24 @@ TEST_F(WeekView, RightClickOnAMonthDayOpensItsWeekAndMovesTheOpenOne)
 {
     ASSERT_NE(StartFrame(), nullptr);
     HWND month = TheMonthView()->Handle();
-    RightClick(month, Centre(TheMonthView()->DayCellRects[20]));
+    RightClick(month, Centre(TheMonthView()->DayCell(20)));
     ASSERT_NE(Week(), nullptr);
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday March 17, 2024");
 
     // February 2024, then its 29th: the open view moves there.
     Key(month, VK_LEFT);
-    ASSERT_EQ(TheMonthView()->m_month, 2);
-    RightClick(month, Centre(TheMonthView()->DayCellRects[29]));
+    ASSERT_EQ(TheMonthView()->ShownMonth(), 2);
+    RightClick(month, Centre(TheMonthView()->DayCell(29)));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday February 25, 2024");
 
     // Weeks starting on Monday from now on: the next move lands on the
     // Monday of the target's own week, whatever the view showed before.
     Command(Week(), IDM_WV_FOUR_WEEKS);
     store::TheSettings().EuropeanCalendar = 1;
-    RightClick(month, Centre(TheMonthView()->DayCellRects[20]));
+    RightClick(month, Centre(TheMonthView()->DayCell(20)));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 19 February 2024");
     EXPECT_EQ(TheWeekView()->DaysShown(), 28) << "the days shown stay";
-    RightClick(month, Centre(TheMonthView()->DayCellRects[4]));
+    RightClick(month, Centre(TheMonthView()->DayCell(4)));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Monday, 29 January 2024");
 }
 
@@ -161,7 +161,7 @@ TEST_F(WeekView, OneTwoAndFourWeeksKeepTheStartAndTheStepsStaySevenDays)
     EXPECT_EQ(w->FirstDay(), start);
     CtrlKey(Week(), 'P');
     EXPECT_EQ(w->FirstDay(), start - 7);
-    EXPECT_EQ(TheMonthView()->m_month, 3) << "the month view stayed";
+    EXPECT_EQ(TheMonthView()->ShownMonth(), 3) << "the month view stayed";
 
     // Scrolling by keys and by the bar stays within 1..987.
     Key(Week(), VK_UP);
@@ -300,9 +300,9 @@ TEST_F(WeekView, GoesOnlyWhereTheFileKeepsDatesAndOpensNoPlannerOutside)
         Key(month, VK_UP);
     for (int i = 0; i < 9; ++i)
         Key(month, VK_RIGHT);
-    ASSERT_EQ(TheMonthView()->MonthViewYear, 2036);
-    ASSERT_EQ(TheMonthView()->m_month, 12);
-    RightClick(month, Centre(TheMonthView()->DayCellRects[31]));
+    ASSERT_EQ(TheMonthView()->ShownYear(), 2036);
+    ASSERT_EQ(TheMonthView()->ShownMonth(), 12);
+    RightClick(month, Centre(TheMonthView()->DayCell(31)));
     ASSERT_NE(Week(), nullptr);
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 28, 2036");
 
@@ -332,9 +332,9 @@ TEST_F(WeekView, GoesOnlyWhereTheFileKeepsDatesAndOpensNoPlannerOutside)
         Key(month, VK_DOWN);
     for (int i = 0; i < 11; ++i)
         Key(month, VK_LEFT);
-    ASSERT_EQ(TheMonthView()->MonthViewYear, 1970);
-    ASSERT_EQ(TheMonthView()->m_month, 1);
-    RightClick(month, Centre(TheMonthView()->DayCellRects[1]));
+    ASSERT_EQ(TheMonthView()->ShownYear(), 1970);
+    ASSERT_EQ(TheMonthView()->ShownMonth(), 1);
+    RightClick(month, Centre(TheMonthView()->DayCell(1)));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 28, 1969");
     Key(Week(), VK_LEFT);
     Command(Week(), IDM_WV_PREVIOUS);

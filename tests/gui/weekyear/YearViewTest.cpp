@@ -24,7 +24,7 @@ protected:
     int EntriesOf(int year)
     {
         int n = 0;
-        for (store::An_Appointment* e : m_frame->m_store.Entries())
+        for (store::An_Appointment* e : m_frame->Store().Entries())
             n += e->m_year == year;
         return n;
     }
@@ -54,7 +54,7 @@ TEST_F(YearView, OpensOnThisYearFromTheMenuTheMonthTitleAndCtrlY)
     Key(Year(), VK_ESCAPE);
     EXPECT_EQ(TheYearView(), nullptr);
 
-    LeftClick(TheMonthView()->Handle(), Centre(TheMonthView()->TitleHitRect));
+    LeftClick(TheMonthView()->Handle(), Centre(TheMonthView()->TitleArea()));
     ASSERT_NE(Year(), nullptr);
     HWND first = Year();
     Key(Year(), VK_PRIOR);
@@ -98,7 +98,7 @@ TEST_F(YearView, YearsRunFrom1970To2036WithPageUpGoingForward)
     EXPECT_EQ(WindowText(Year()), "1970");
     Key(Year(), VK_NEXT);
     EXPECT_EQ(WindowText(Year()), "1970");
-    EXPECT_EQ(TheMonthView()->m_month, 3) << "the month view stayed";
+    EXPECT_EQ(TheMonthView()->ShownMonth(), 3) << "the month view stayed";
 }
 
 TEST_F(YearView, ClicksOpenTheDaysPlannerOrItsWeekAndHoverFollowsTheDays)
