@@ -1,5 +1,7 @@
 #include "shell/rules/DailyWebsiteClock.h"
 
+#include "store/ToDoSchedule.h"
+
 namespace {
 
 constexpr int64_t kDay = 86400;
@@ -8,13 +10,11 @@ constexpr int64_t kDay = 86400;
 
 void RoundUpToHalfHour(fw::LocalTime& t)
 {
-    int64_t seconds = t.Seconds();
-    if (t.Second() != 0)
-        seconds += 60 - t.Second();
-    int minute = fw::LocalTime(seconds).Minute();
-    if (minute != 0 && minute != 30)
-        seconds += (minute < 30 ? 1800 : 3600) - minute * 60;
-    t = fw::LocalTime(seconds);
+    // The to-do list's scheduling rounds the same way; the date it carries
+    // along is of no use here.
+    store::CalendarDate date = store::CalendarDateOf(t);
+    if (!store::RoundUpToHalfHour(t, date))
+        throw fw::DateTimeError("no half hour after the time lies within the time type");
 }
 
 int32_t SecondsUntilTimeOfDay(const fw::LocalTime& timeOfDay)

@@ -60,6 +60,19 @@ TEST_F(DailyWebsite, RoundUpToHalfHourTable)
     }
 }
 
+TEST_F(DailyWebsite, RoundingPastTheEndOfTheTimeTypeThrowsAndKeepsTheTime)
+{
+    // 03:14:07 UTC on 19 January 2038 is the last second; 03:30 lies past it.
+    fw::LocalTime last(fw::LocalTime::kMaxSeconds);
+    EXPECT_THROW(RoundUpToHalfHour(last), fw::DateTimeError);
+    EXPECT_EQ(last.Seconds(), fw::LocalTime::kMaxSeconds);
+    // A full hour before the end still rounds.
+    fw::LocalTime earlier(fw::LocalTime::kMaxSeconds - 3600);
+    RoundUpToHalfHour(earlier);
+    EXPECT_EQ(earlier.Hour(), 2);
+    EXPECT_EQ(earlier.Minute(), 30);
+}
+
 TEST_F(DailyWebsite, SecondsUntilTheTimeOfDay)
 {
     // The stored date has no effect; the moment itself counts as passed.
