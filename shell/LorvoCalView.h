@@ -128,7 +128,8 @@ public:
     // The view's own commands: Today, To Do List, Background, Summary.
     bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
 
-    // The month shown, 1..12, and its year, 1970..2036.
+    // The month shown, 1..12, and its year: 1970..2036, or today's year
+    // from This Month on a clock past 2036.
     int ShownMonth() const { return m_month; }
     int ShownYear() const { return MonthViewYear; }
     // Shows a month, its year kept within the years shown, and redraws at

@@ -92,11 +92,14 @@ void CLorvoCalView::PreviousMonth()
 
 void CLorvoCalView::ShowThisMonth()
 {
+    // Today's month, also in the years past the steps' last one: the clock
+    // may stand in 2037 or January 2038.
     fw::LocalTime now;
-    if (LocalNow(now))
-        ShowMonth(now.Year(), now.Month());
-    else
-        DrawMonth();
+    if (LocalNow(now)) {
+        MonthViewYear = now.Year();
+        m_month = now.Month();
+    }
+    DrawMonth();
 }
 
 void CLorvoCalView::ShowMonth(int year, int month)
