@@ -43,8 +43,6 @@ FW_IMPLEMENT_RUNTIME_CLASS(CMainFrame)
 namespace {
 
 const char kHiddenOwnerClassName[] = "LorvoCalOwner";
-// Posted at the frame's creation; see FinishStart.
-constexpr UINT kFinishStartMessage = WM_APP + 2;
 const char kHomePageAddress[] = "https://www.lorvocal.example/";
 
 // The commands of the keys that the main frame passes on to the active
@@ -203,9 +201,12 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     m_store.Sort();
     fw::MarkStartupStep("sort");
 
-    // The first message the loop takes, after the window has been shown and
-    // painted.
-    PostMessageA(Handle(), kFinishStartMessage, 0, 0);
+    // Once the window has been shown and painted and the loop has nothing
+    // else to do; by then this frame may be gone (a failed start, a test).
+    fw::App::RunWhenIdle([window = Handle()] {
+        if (CMainFrame* frame = TheMainFrame(); frame && frame->Handle() == window)
+            frame->FinishStart();
+    });
     ArmFixedTimer(PeriodicSaveTimer, kPeriodicSavePeriodMs);
     ArmFixedTimer(ArmRemindersTimer, kArmRemindersPeriodMs);
     // The first tick comes at the next minute boundary too: a fixed first
@@ -512,10 +513,6 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == kTrayCallbackMessage) {
         OnTrayNotify(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
-        return 0;
-    }
-    if (msg == kFinishStartMessage) {
-        FinishStart();
         return 0;
     }
     // A restarted shell has forgotten every icon.

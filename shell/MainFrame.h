@@ -177,8 +177,8 @@ private:
     void OnHelpTopics();
     void OnHelpVisitWebsite();
     void SaveAtExit();
-    // What the start does once the main window is painted (posted at its
-    // creation): today's day summary and the weekday copy of the data file.
+    // What the start does once the main window is painted and the loop is
+    // idle: today's day summary and the weekday copy of the data file.
     void FinishStart();
     void HideToTray();
     // What the layout at creation and show (LayoutMainWindow) and the one

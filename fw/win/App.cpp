@@ -1,5 +1,8 @@
 #include "fw/win/App.h"
 
+#include <utility>
+#include <vector>
+
 #include "fw/win/Window.h"
 
 #include "fw/win/ReservedIds.h"
@@ -9,6 +12,12 @@ namespace fw {
 namespace {
 App* g_app = nullptr;
 HINSTANCE g_instance = nullptr;
+
+std::vector<std::function<void()>>& IdleTasks()
+{
+    static std::vector<std::function<void()>> tasks;
+    return tasks;
+}
 
 // The program file's name without its folder and extension.
 std::string ModuleBaseName()
@@ -119,10 +128,25 @@ bool App::PreTranslateMessage(MSG& msg)
     return TranslateAcceleratorA(m_acceleratorTarget, m_accelerators, &msg) != 0;
 }
 
+void App::RunWhenIdle(std::function<void()> task) { IdleTasks().push_back(std::move(task)); }
+
+void App::RunIdleTasks()
+{
+    MSG msg;
+    if (IdleTasks().empty() || PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE))
+        return;
+    // A task may queue another, for the next idle moment.
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(IdleTasks());
+    for (const auto& task : tasks)
+        task();
+}
+
 int App::Run()
 {
     MSG msg;
     for (;;) {
+        RunIdleTasks();
         const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
         if (got == 0)
             return static_cast<int>(msg.wParam);
@@ -148,6 +172,7 @@ bool App::PumpPending()
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    RunIdleTasks();
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "fw/win/Commands.h"
@@ -39,9 +40,15 @@ public:
 
     // The loop until WM_QUIT; returns its exit code.
     int Run();
-    // Handles the messages already queued (through the accelerators);
-    // returns false when it met WM_QUIT, which it puts back.
+    // Handles the messages already queued (through the accelerators), then
+    // the idle tasks; returns false when it met WM_QUIT, which it puts back.
     bool PumpPending();
+    // Runs task once the loop next finds the thread's queue empty: after the
+    // messages queued before it (the first paint among them) are handled.
+    // Under Wine that is also when a painted window reaches the screen.
+    static void RunWhenIdle(std::function<void()> task);
+    // Runs the tasks RunWhenIdle queued, oldest first, when no message waits.
+    static void RunIdleTasks();
     // Translates an accelerator key; true when the message was used up.
     virtual bool PreTranslateMessage(MSG& msg);
     // Whether a key typed into an edit control is left to the control

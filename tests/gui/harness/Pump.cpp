@@ -15,6 +15,7 @@ void PumpPending()
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+    fw::App::RunIdleTasks();
 }
 
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs)
