@@ -5,7 +5,7 @@
 #include <new>
 #include <ostream>
 
-#include "store/StoreHost.h"
+#include "store/BlockMemory.h"
 
 namespace store {
 
@@ -17,6 +17,8 @@ constexpr std::size_t kFirstTextBlockBytes = 1024;
 constexpr std::size_t kTextBlockBytes = 64 * 1024;
 }  // namespace
 
+void TextBlocks::GiveBack::operator()(char* block) const noexcept { GiveBlock(block); }
+
 char* TextBlocks::Allocate(std::size_t bytes)
 {
     if (bytes > m_left) {
@@ -25,14 +27,12 @@ char* TextBlocks::Allocate(std::size_t bytes)
         // A text longer than a quarter block gets one of its own; the room
         // left in the current block stays for the next short texts.
         if (bytes > regular / 4) {
-            m_blocks.emplace_back(new char[bytes]);
+            m_blocks.emplace_back(static_cast<char*>(TakeBlock(bytes)));
             m_held += bytes;
             return m_blocks.back().get();
         }
         // Not zeroed: every byte handed out is written first.
-        m_blocks.emplace_back(new char[regular]);
-        // Texts are written one after the other until the block is full.
-        BringInPages(m_blocks.back().get(), regular);
+        m_blocks.emplace_back(static_cast<char*>(TakeBlock(regular)));
         m_held += regular;
         m_lastBlockBytes = regular;
         m_free = m_blocks.back().get();
@@ -96,7 +96,7 @@ void EntryText::AssignIn(TextBlocks& blocks, std::string_view text)
         throw std::bad_alloc();
     char* fresh = nullptr;
     if (!text.empty())
-        fresh = WriteText(blocks.Allocate(kHeaderBytes + text.size() + 1),
+        fresh = WriteText(blocks.Allocate(BytesInBlocks(text.size())),
                           static_cast<uint32_t>(text.size()) | kInBlocks, text, {});
     Release();
     m_chars = fresh;

@@ -31,7 +31,10 @@ public:
     std::size_t BytesHeld() const { return m_held; }
 
 private:
-    std::vector<std::unique_ptr<char[]>> m_blocks;
+    struct GiveBack {
+        void operator()(char* block) const noexcept;
+    };
+    std::vector<std::unique_ptr<char, GiveBack>> m_blocks;
     char* m_free = nullptr;
     std::size_t m_left = 0;
     std::size_t m_lastBlockBytes = 0;
@@ -75,6 +78,9 @@ public:
     EntryText& operator+=(char c) { return *this += std::string_view(&c, 1); }
     // Cuts the text to its first count characters (or pads it with zeros).
     void resize(std::size_t count);
+
+    // What a text of that many characters takes in a store's text blocks.
+    static constexpr std::size_t BytesInBlocks(std::size_t chars) { return kHeaderBytes + chars + 1; }
 
 private:
     // The characters are preceded by a 32-bit header, their count with the
