@@ -11,6 +11,7 @@
 #include "planner/DayPlannerList.h"
 #include "planner/PlannerHost.h"
 #include "shell/FastView.h"
+#include "shell/StartupMemory.h"
 #include "store/SettingsRecord.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(CLorvoCalView)
@@ -73,6 +74,7 @@ CLorvoCalView::CLorvoCalView()
 
     fw::MarkStartupStep("view fonts");
     monthlinks::LoadStoreAtStartup();
+    shell::EndStartupLoadMemory();
     fw::MarkStartupStep("store loaded");
 }
 
