@@ -102,8 +102,11 @@ int64_t LastSunday(int year, int month)
 
 int64_t TimeZoneRule::LocalToUtc(int64_t wall) const
 {
-    int before = OffsetAtUtc(wall - 86400);
-    int after = OffsetAtUtc(wall + 86400);
+    return LocalToUtcBetween(wall, OffsetAtUtc(wall - 86400), OffsetAtUtc(wall + 86400));
+}
+
+int64_t TimeZoneRule::LocalToUtcBetween(int64_t wall, int before, int after) const
+{
     // No change of offset near: the one candidate is the answer, whichever
     // of the checks below would hold.
     if (before == after)
@@ -137,7 +140,36 @@ int SystemTimeZone::OffsetAtUtc(int64_t utc) const
     return static_cast<int>(wall - utc);
 }
 
-int64_t SystemTimeZone::LocalToUtc(int64_t wall) const { return TimeZoneRule::LocalToUtc(wall); }
+int64_t SystemTimeZone::LocalToUtc(int64_t wall) const
+{
+    constexpr int64_t kDay = 86400;
+    const int64_t from = wall - kDay;
+    const int64_t to = wall + kDay;
+    if (from >= m_spanFrom && to <= m_spanTo)
+        return wall - m_spanOffset;
+    // One reading two days beyond the end of the span that the rule's two
+    // readings straddle tells the same as they would: the two readings are
+    // two days apart.
+    if (from >= m_spanFrom && from <= m_spanTo) {
+        if (OffsetAtUtc(m_spanTo + 2 * kDay) == m_spanOffset) {
+            m_spanTo += 2 * kDay;
+            return wall - m_spanOffset;
+        }
+    } else if (to <= m_spanTo && to >= m_spanFrom) {
+        if (OffsetAtUtc(m_spanFrom - 2 * kDay) == m_spanOffset) {
+            m_spanFrom -= 2 * kDay;
+            return wall - m_spanOffset;
+        }
+    }
+    const int before = OffsetAtUtc(from);
+    const int after = OffsetAtUtc(to);
+    if (before == after) {
+        m_spanFrom = from;
+        m_spanTo = to;
+        m_spanOffset = before;
+    }
+    return LocalToUtcBetween(wall, before, after);
+}
 
 int EuropeanZone::OffsetAtUtc(int64_t utc) const
 {

@@ -39,6 +39,12 @@ public:
     // read with the offset before the change (so it lands after the gap); a
     // time repeated at the autumn change gives its first, summer, moment.
     virtual int64_t LocalToUtc(int64_t wallSeconds) const;
+
+protected:
+    // The same, given the offsets a day before and a day after the wall time
+    // read as UTC. When they are equal, no change of offset is near: the
+    // rule assumes no two changes within two days.
+    int64_t LocalToUtcBetween(int64_t wallSeconds, int before, int after) const;
 };
 
 // The system's rule (the C library's mktime/localtime under the process's
@@ -47,6 +53,16 @@ class SystemTimeZone : public TimeZoneRule {
 public:
     int OffsetAtUtc(int64_t utc) const override;
     int64_t LocalToUtc(int64_t wallSeconds) const override;
+
+private:
+    // UTC moments known to share one offset: under Windows a reading of the
+    // C library's zone costs about as much as the rest of an entry's load,
+    // and a load asks about entries in date order. The span grows by two
+    // days at a time, as far as the rule's own assumption reaches. For the
+    // one thread that reads the local time.
+    mutable int64_t m_spanFrom = 0;
+    mutable int64_t m_spanTo = -1;
+    mutable int m_spanOffset = 0;
 };
 
 // A constant offset, no daylight saving.

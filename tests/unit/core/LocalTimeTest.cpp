@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "fw/core/LocalTime.h"
@@ -112,6 +115,87 @@ TEST(LocalTime, SystemZoneAgreesWithTheCLibraryInUtc)
     EXPECT_EQ(back.Month(), 6);
     EXPECT_EQ(back.Day(), 15);
     EXPECT_EQ(back.Hour(), 12);
+}
+
+// The process's zone set to one with summer time for a test, and put back.
+class ProcessZone {
+public:
+    explicit ProcessZone(const char* tz)
+    {
+        if (const char* old = std::getenv("TZ")) {
+            m_had = true;
+            m_old = old;
+        }
+        Set(tz);
+    }
+    ~ProcessZone() { Set(m_had ? m_old.c_str() : nullptr); }
+
+private:
+    static void Set(const char* tz)
+    {
+#if defined(_WIN32)
+        _putenv_s("TZ", tz ? tz : "");
+        _tzset();
+#else
+        if (tz)
+            setenv("TZ", tz, 1);
+        else
+            unsetenv("TZ");
+        tzset();
+#endif
+    }
+    bool m_had = false;
+    std::string m_old;
+};
+
+// The system's rule as a rule asked afresh every time.
+class UnrememberedSystemZone : public fw::TimeZoneRule {
+public:
+    int OffsetAtUtc(int64_t utc) const override { return m_zone.OffsetAtUtc(utc); }
+
+private:
+    fw::SystemTimeZone m_zone;
+};
+
+// The system's rule remembers a span of one offset; asked in date order, in
+// reverse and scattered, across the changes of summer time and the hours
+// they skip and repeat, it answers as the rule asked afresh does.
+TEST(LocalTime, TheSystemZoneAnswersAsIfAskedAfreshInAnyOrder)
+{
+    // US Pacific: the C libraries of both trees know its rule by this name.
+    ProcessZone pacific("PST8PDT");
+    const UnrememberedSystemZone afresh;
+    if (afresh.OffsetAtUtc(1719835200) == afresh.OffsetAtUtc(1704067200)) {
+        // Wine's C library takes a zone from TZ only before its first use.
+        GTEST_SKIP() << "the C library did not take the test's zone";
+    }
+    // Wall times of 2023-12-25 to 2025-01-05, every half hour, and every
+    // minute of the days of the changes; the leaps reach past the span's
+    // ends by more than it grows at once.
+    const int64_t from = 1703462400, halfHours = 378 * 48;
+    std::vector<int64_t> walls;
+    for (int64_t i = 0; i < halfHours; ++i)
+        walls.push_back(from + i * 1800);
+    for (int64_t day : {1710028800LL, 1730592000LL})  // 2024-03-10, 2024-11-03
+        for (int64_t m = 0; m < 24 * 60; ++m)
+            walls.push_back(day + m * 60);
+    struct Order {
+        const char* name;
+        std::vector<int64_t> walls;
+    } orders[] = {{"in order", walls},
+                  {"reversed", {walls.rbegin(), walls.rend()}},
+                  {"scattered", {}},
+                  {"in leaps of up to four days", {}}};
+    for (std::size_t i = 0; i < walls.size(); ++i)
+        orders[2].walls.push_back(walls[i * 7919 % walls.size()]);
+    for (int64_t start = 0; start < 192; start += 7)
+        for (int64_t i = start, leap = 0; i < halfHours; i += 1 + leap % 192, leap += 37)
+            orders[3].walls.push_back(walls[static_cast<std::size_t>(i)]);
+    for (const Order& order : orders) {
+        const fw::SystemTimeZone zone;
+        for (int64_t wall : order.walls)
+            ASSERT_EQ(zone.LocalToUtc(wall), afresh.LocalToUtc(wall)) << order.name << ", wall " << wall;
+    }
 }
 
 }  // namespace
