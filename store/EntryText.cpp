@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 #include <ostream>
+#include <utility>
 
 #include "store/BlockMemory.h"
 
@@ -27,12 +28,14 @@ char* TextBlocks::Allocate(std::size_t bytes)
         // A text longer than a quarter block gets one of its own; the room
         // left in the current block stays for the next short texts.
         if (bytes > regular / 4) {
-            m_blocks.emplace_back(static_cast<char*>(TakeBlock(bytes)));
+            Block own(static_cast<char*>(TakeBlock(bytes)));
+            m_blocks.push_back(std::move(own));
             m_held += bytes;
             return m_blocks.back().get();
         }
         // Not zeroed: every byte handed out is written first.
-        m_blocks.emplace_back(static_cast<char*>(TakeBlock(regular)));
+        Block block(static_cast<char*>(TakeBlock(regular)));
+        m_blocks.push_back(std::move(block));
         m_held += regular;
         m_lastBlockBytes = regular;
         m_free = m_blocks.back().get();

@@ -34,7 +34,8 @@ private:
     struct GiveBack {
         void operator()(char* block) const noexcept;
     };
-    std::vector<std::unique_ptr<char, GiveBack>> m_blocks;
+    using Block = std::unique_ptr<char, GiveBack>;
+    std::vector<Block> m_blocks;
     char* m_free = nullptr;
     std::size_t m_left = 0;
     std::size_t m_lastBlockBytes = 0;
