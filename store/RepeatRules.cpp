@@ -4,6 +4,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
+#include "store/KeptRange.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -102,6 +103,11 @@ An_Appointment::Next An_Appointment::ComputeNext(int32_t& seconds) const
         return Next::None;
     }
     if (!OccurrenceTimeOf(next.year, next.month, next.day, m_hour, m_minute, seconds))
+        return Next::ConversionFailed;
+    // The 32-bit count reaches into January 2038, but the file keeps 2037 at
+    // the latest: a copy there would be gone after the next start, so the
+    // series ends as at the end of the count.
+    if (AddDays(Date{next.year, next.month, 1}, next.day - 1).year > kLastKeptYear)
         return Next::ConversionFailed;
     return Next::Found;
 }

@@ -141,12 +141,38 @@ TEST_F(RepeatTest, DaysAreCountedOnTheCalendarAcrossDaylightSavingChanges)
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-10-26", "2024-10-27", "2024-10-28", "2024-10-29"}));
 }
 
-TEST_F(RepeatTest, TheSeriesEndsCleanlyAtTheEndOfTheThirtyTwoBitCount)
+// The count reaches into January 2038, the file only to the end of 2037: a
+// copy in 2038 would be gone after the next start, so none is made, by any
+// rule, and the series ends without a message.
+TEST_F(RepeatTest, TheSeriesEndsCleanlyAtTheEndOfTheDatesTheFileKeeps)
 {
-    An_Appointment* e = Series(Date{2037, 12, 1}, At{9, 0}, kRepeatMonthlyOnDate, Until{Date{2037, 12, 1}, At{9, 0}});
-    e->m_repeatUntil = 0x7FFFFFFF;
-    e->ExpandRepeats();
-    EXPECT_EQ(Dates(), (std::vector<std::string>{"2037-12-1", "2038-1-1"}));
+    struct Case {
+        int kind;
+        Date start;
+        const char* lastCopy;
+    } cases[] = {
+        {kRepeatMonthlyOnDate, Date{2037, 12, 1}, "2037-12-1"},
+        {kRepeatDaily, Date{2037, 12, 29}, "2037-12-31"},
+        {kRepeatYearly, Date{2036, 1, 1}, "2037-1-1"},
+        {kRepeatYearly, Date{2036, 2, 29}, "2037-3-1"},
+    };
+    for (const Case& c : cases) {
+        All_Appointments series;
+        SetTheStore(&series);
+        An_Appointment* e = new An_Appointment(series);
+        e->SetDateTimeText(c.start.year, c.start.month, c.start.day, 9, 0, "Series");
+        e->m_repeatKind = c.kind;
+        e->m_remindMinutes = -1;
+        e->m_originalDay = c.start.day;
+        e->RecomputeTime();
+        e->m_repeatUntil = 0x7FFFFFFF;
+        e->ExpandRepeats();
+        series.Sort();
+        ASSERT_FALSE(series.Entries().empty());
+        const An_Appointment* last = series.Entries().back();
+        EXPECT_EQ(FakeStoreHost::DateKey(last->m_year, last->m_month, last->m_day), c.lastCopy) << c.kind;
+        SetTheStore(&store);
+    }
     EXPECT_TRUE(host.messages.empty());
 }
 
