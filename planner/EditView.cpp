@@ -10,6 +10,7 @@
 #include "res/resource.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
+#include "store/TimerIds.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE;
 constexpr int kEditorLimit = 320;
 // Posted by LoadNotes with the number of the load whose file was kept.
 constexpr UINT kTellFileKept = WM_APP + 1;
+// The window's own timer: armed again at every change in the editor, it
+// writes the notes once the typing pauses.
+constexpr UINT_PTR kSaveNotesTimer = 1;
 
 void SetSmallIcon(HWND window)
 {
@@ -33,6 +37,13 @@ std::string WindowText(HWND window)
     std::string text(static_cast<size_t>(length) + 1, '\0');
     const int got = ::GetWindowTextA(window, &text[0], length + 1);
     text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    return text;
+}
+
+// The text as its file would hold it.
+std::string Trimmed(std::string text)
+{
+    TrimNotesText(text);
     return text;
 }
 
@@ -73,14 +84,23 @@ void EditView::EndEdit()
 void EditView::SaveNotes()
 {
     TakeEditorText();
+    WriteNotes();
+}
+
+void EditView::WriteNotes()
+{
     // A file that could not be read may hold notes nobody has seen: neither
     // the empty page nor anything else replaces or deletes it.
     if (m_path.empty() || m_fileKept || m_saving)
         return;
+    // Whatever waited for the pause is written now.
+    if (Handle())
+        KillTimer(kSaveNotesTimer);
     // The message about a failed save may be up while the window goes.
     fw::ModalGuard guard(*this);
     m_saving = true;
-    SaveNotesFile(m_path, m_text);
+    if (SaveNotesFile(m_path, m_text))
+        m_fileText = m_text;
     m_saving = false;
 }
 
@@ -89,6 +109,7 @@ bool EditView::ReadPage()
     std::string text;
     m_read = ReadNotesFile(m_path, text);
     m_text = m_read == NotesRead::Read ? text : std::string();
+    m_fileText = Trimmed(m_text);
     return m_read == NotesRead::Read || m_read == NotesRead::Missing;
 }
 
@@ -116,6 +137,9 @@ void EditView::LoadNotes(int year, int month, int day)
     else
         m_title = fw::Format("Notes for  %s %d, %d", monthName, day, year);
     DestroyEditor();
+    // The callers have saved what the pause was waiting for.
+    if (Handle())
+        KillTimer(kSaveNotesTimer);
     m_fileKept = !ReadPage();
     ++m_loadSerial;
     if (Handle()) {
@@ -199,6 +223,33 @@ void EditView::OnDestroy()
     if (g_notesWindow == this)
         g_notesWindow = nullptr;
     fw::Window::OnDestroy();
+}
+
+bool EditView::OnCommand(UINT id, UINT code, HWND control)
+{
+    if (control && control == m_editor && code == EN_CHANGE) {
+        SetTimer(kSaveNotesTimer, store::kSavePauseMs);
+        return true;
+    }
+    return fw::Window::OnCommand(id, code, control);
+}
+
+// The typing paused: the notes are written if they changed, and the editor
+// stays as it is (text, caret and selection), so the user types on.
+void EditView::OnTimer(UINT_PTR id)
+{
+    if (id != kSaveNotesTimer) {
+        fw::Window::OnTimer(id);
+        return;
+    }
+    // A save is under way (its message may be up): the timer ticks again
+    // after it.
+    if (m_saving)
+        return;
+    KillTimer(kSaveNotesTimer);
+    TakeEditorText();
+    if (Trimmed(m_text) != m_fileText)
+        WriteNotes();
 }
 
 LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,8 @@
 // The notes window: a small captioned frame that shows the notes of one date
 // in a band above the day planner that opened it; a click opens an in-place
 // multi-line editor over the page. At most one exists (TheNotesWindow). The
-// notes reach their file when the window closes (also when the system
+// notes reach their file when the typing pauses for store::kSavePauseMs
+// (the editor stays open), when the window closes (also when the system
 // destroys it at the program's end), when it switches to another date, and
 // at Esc.
 #pragma once
@@ -64,12 +65,17 @@ protected:
     void OnLButtonDown(UINT flags, POINT point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnDestroy() override;
+    void OnTimer(UINT_PTR id) override;
+    bool OnCommand(UINT id, UINT code, HWND control) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     friend EditView* OpenNotesWindow(int, int, int, const RECT&, HFONT);
     void TakeEditorText();
     void DestroyEditor();
+    // Writes m_text to the file of m_path (SaveNotes without taking the
+    // editor's text).
+    void WriteNotes();
     // Reads the notes file of m_path into the page; false when it could not
     // be read (the page is then empty and the file kept).
     bool ReadPage();
@@ -83,6 +89,9 @@ private:
     std::string m_path;
     std::string m_title;
     std::string m_text;
+    // The notes as their file holds them, trimmed: as last read or written.
+    // A pause in the typing writes only a text that differs from it.
+    std::string m_fileText;
     // A copy of the opener's font: the opener may replace (and delete) its
     // own font while this window is open.
     fw::Font m_font;

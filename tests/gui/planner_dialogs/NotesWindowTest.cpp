@@ -1,6 +1,7 @@
 // The notes window: what it shows, when its text reaches the file, and how
 // it switches between dates.
 #include <string>
+#include <vector>
 
 #include "PlannerDialogsFixture.h"
 #include "fw/win/Gdi.h"
@@ -8,6 +9,7 @@
 #include "planner/NotesFiles.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
+#include "store/TimerIds.h"
 #include "tests/gui/harness/Harness.h"
 
 namespace planner_test {
@@ -42,6 +44,53 @@ protected:
         char text[512] = {};
         ::GetWindowTextA(window, text, sizeof text);
         return text;
+    }
+
+    // A click on the page, through the message loop; the editor it opened.
+    static HWND ClickPage(EditView* view)
+    {
+        ::PostMessageA(view->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
+        ::PostMessageA(view->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(40, 40));
+        gui::PumpPending();
+        return view->Editor();
+    }
+
+    // Characters as the keyboard's translation gives them, through the loop.
+    static void TypeInto(HWND editor, const std::string& text)
+    {
+        for (char c : text)
+            ::PostMessageA(editor, WM_CHAR, static_cast<unsigned char>(c), 1);
+        gui::PumpPending();
+    }
+
+    // Runs the message loop until the file holds exactly bytes; the time it
+    // took in ms, or -1 when it did not within three pauses.
+    static long WaitForFile(const std::string& path, const std::string& bytes)
+    {
+        const DWORD start = ::GetTickCount();
+        if (!gui::PumpUntil([&] { return ReadBytes(path) == bytes; }, 3 * store::kSavePauseMs))
+            return -1;
+        return static_cast<long>(::GetTickCount() - start);
+    }
+
+    // Dates a file back to 2020, so that any later write shows in its time.
+    static void MakeOld(const std::string& path)
+    {
+        HANDLE file = ::CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE) << path;
+        SYSTEMTIME old = {2020, 1, 3, 1, 12, 0, 0, 0};
+        FILETIME time;
+        ::SystemTimeToFileTime(&old, &time);
+        EXPECT_TRUE(::SetFileTime(file, nullptr, nullptr, &time));
+        ::CloseHandle(file);
+    }
+    static ULONGLONG WriteTime(const std::string& path)
+    {
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        if (!::GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+            return 0;
+        return (static_cast<ULONGLONG>(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime;
     }
 
     const RECT kBand = {100, 60, 420, 200};
@@ -110,6 +159,102 @@ TEST_F(NotesWindow, TypedNotesReachTheFileWhenTheWindowCloses)
 
     view = Open(2024, 3, 5);
     EXPECT_EQ(view->Text(), "a\r\nb");
+}
+
+// The program may be killed while the window is open: what was typed is on
+// disk once the typing pauses, and the user types on in the same editor.
+TEST_F(NotesWindow, TypedNotesReachTheFileAfterAPauseWhileTheEditorStaysOpen)
+{
+    EditView* view = Open(2024, 3, 5);
+    const HWND editor = ClickPage(view);
+    ASSERT_NE(editor, nullptr) << "a click edits the notes";
+    const std::string path = DayNotesFile(2024, 3, 5);
+    TypeInto(editor, "Buy milk ");
+    EXPECT_FALSE(FileExists(path)) << "no save while typing";
+    ::SendMessageA(editor, EM_SETSEL, 4, 8);  // "milk" selected
+
+    const long waited = WaitForFile(path, "Buy milk");
+    ASSERT_GE(waited, 0) << "the notes did not reach the file while the window stayed open";
+    EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300) << "the save waits for the pause";
+    ASSERT_EQ(TheNotesWindow(), view);
+    EXPECT_EQ(view->Editor(), editor) << "the editing goes on";
+    EXPECT_TRUE(::IsWindowVisible(editor));
+    EXPECT_EQ(WindowText(editor), "Buy milk ") << "the editor keeps the text as typed";
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageA(editor, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 4u);
+    EXPECT_EQ(end, 8u);
+    EXPECT_EQ(::GetFocus(), editor);
+    gui::SaveWindowPng(view->Handle(), "notes_window_saved_while_editing");
+
+    // Typing on replaces the selection; the next pause writes that too.
+    TypeInto(editor, "bread");
+    EXPECT_EQ(ReadBytes(path), "Buy milk");
+    EXPECT_GE(WaitForFile(path, "Buy bread"), 0);
+    EXPECT_EQ(WindowText(editor), "Buy bread ");
+    EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"20240305.txt"}) << "no temporary file is left";
+}
+
+// A pause writes only notes that changed from what the file holds: the file
+// keeps its bytes and its time, and a date without notes gets no file.
+TEST_F(NotesWindow, APauseWithoutAChangeWritesNothing)
+{
+    const char kHeldText[] = "\ncould not be read: another program may be holding it open. It is left as it is, "
+                             "and these notes cannot be changed until LorvoCal can read them.";
+    struct Case {
+        const char* name;
+        const char* bytes;  // the date's file, null for none
+        bool held;          // another program holds it without sharing it
+        const char* typed;
+        bool typedOnAnotherDate;  // then the window switches to this date
+    };
+    const Case cases[] = {
+        {"a change undone", "Old notes", false, "x\b", false},
+        {"blanks on a date without notes", nullptr, false, "  ", false},
+        {"padded notes of the date switched to", "  padded  \r\r\n", false, "elsewhere", true},
+        {"kept notes of the date switched to", "held notes", true, "elsewhere", true},
+    };
+    int day = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++day;
+        const std::string path = DayNotesFile(2024, 3, day);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.bytes) {
+            WriteBytes(path, c.bytes);
+            MakeOld(path);
+        }
+        if (c.held)
+            held = ::CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        const ULONGLONG time = WriteTime(path);
+        {
+            gui::MessageScript boxes;
+            if (c.held)
+                boxes.Expect("The notes file\n" + path + kHeldText);
+            EditView* view = Open(2024, c.typedOnAnotherDate ? 4 : 3, day);
+            ASSERT_NE(view, nullptr);
+            const HWND editor = ClickPage(view);
+            ASSERT_NE(editor, nullptr);
+            TypeInto(editor, c.typed);
+            if (c.typedOnAnotherDate) {
+                ShowNotesForDate(2024, 3, day, kBand, nullptr);
+                EXPECT_EQ(ReadBytes(DayNotesFile(2024, 4, day)), c.typed) << "saved at the switch";
+            }
+            gui::PumpFor(store::kSavePauseMs + 700);
+
+            EXPECT_EQ(WriteTime(path), time);
+            EXPECT_EQ(FileExists(path), c.bytes != nullptr);
+            EXPECT_EQ(boxes.Pending(), 0u);
+            EXPECT_EQ(boxes.Shown().size(), c.held ? 1u : 0u);
+            CloseNotesWindow();
+        }
+        if (held != INVALID_HANDLE_VALUE)
+            ::CloseHandle(held);
+        if (c.held) {
+            EXPECT_EQ(ReadBytes(path), c.bytes) << "a file that could not be read is never written";
+        }
+    }
 }
 
 TEST_F(NotesWindow, AClickWhileEditingKeepsTheTextTypedSoFar)
