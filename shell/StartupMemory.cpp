@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "store/BlockMemory.h"
+#include "store/StoreHost.h"
 
 namespace shell {
 
@@ -25,12 +26,6 @@ DWORD WINAPI WarmPages(void* memory)
     return 0;
 }
 
-void BringIn(void* at, std::size_t bytes)
-{
-    if (VirtualLock(at, bytes))
-        VirtualUnlock(at, bytes);
-}
-
 void GiveBackUnused(void* at, std::size_t bytes) { VirtualFree(at, bytes, MEM_DECOMMIT); }
 
 void Release(void* base, std::size_t) { VirtualFree(base, 0, MEM_RELEASE); }
@@ -45,11 +40,7 @@ void PrepareStartupLoadMemory(const std::string& dataFile)
     GetSystemInfo(&system);
     if (system.dwNumberOfProcessors < 2)
         return;
-    WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExA(dataFile.c_str(), GetFileExInfoStandard, &data)
-        || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0)
-        return;
-    const std::uint64_t fileBytes = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+    const std::uint64_t fileBytes = store::TheStoreHost().FileSizeHint(dataFile);
     const std::size_t bytes = std::min(store::BlockBytesToLoad(fileBytes), kMostBytes);
     if (bytes < kLeastBytes)
         return;
@@ -57,7 +48,7 @@ void PrepareStartupLoadMemory(const std::string& dataFile)
     if (!base)
         return;
     // Never deleted: entries loaded into it may live to the process's end.
-    auto* memory = new store::PrewarmedMemory(base, bytes, system.dwPageSize, {BringIn, GiveBackUnused, Release});
+    auto* memory = new store::PrewarmedMemory(base, bytes, system.dwPageSize, {store::BringInPages, GiveBackUnused, Release});
     g_thread = CreateThread(nullptr, 64 * 1024, WarmPages, memory, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (!g_thread) {
         delete memory;
