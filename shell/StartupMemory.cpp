@@ -48,7 +48,8 @@ void PrepareStartupLoadMemory(const std::string& dataFile)
     if (!base)
         return;
     // Never deleted: entries loaded into it may live to the process's end.
-    auto* memory = new store::PrewarmedMemory(base, bytes, system.dwPageSize, {store::BringInPages, GiveBackUnused, Release});
+    auto* memory
+        = new store::PrewarmedMemory(base, bytes, system.dwPageSize, {store::BringInPages, GiveBackUnused, Release});
     g_thread = CreateThread(nullptr, 64 * 1024, WarmPages, memory, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     if (!g_thread) {
         delete memory;

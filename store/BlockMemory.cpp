@@ -18,8 +18,7 @@ PrewarmedMemory* g_memory = nullptr;
 
 PrewarmedMemory::PrewarmedMemory(void* base, std::size_t bytes, std::size_t pageBytes, Pages pages)
     : m_base(static_cast<unsigned char*>(base)), m_bytes(bytes), m_pageBytes(pageBytes), m_pages(pages)
-{
-}
+{ }
 
 void PrewarmedMemory::WarmPages()
 {

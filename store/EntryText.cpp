@@ -99,8 +99,8 @@ void EntryText::AssignIn(TextBlocks& blocks, std::string_view text)
         throw std::bad_alloc();
     char* fresh = nullptr;
     if (!text.empty())
-        fresh = WriteText(blocks.Allocate(BytesInBlocks(text.size())),
-                          static_cast<uint32_t>(text.size()) | kInBlocks, text, {});
+        fresh = WriteText(blocks.Allocate(BytesInBlocks(text.size())), static_cast<uint32_t>(text.size()) | kInBlocks,
+                          text, {});
     Release();
     m_chars = fresh;
 }
