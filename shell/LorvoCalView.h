@@ -187,7 +187,7 @@ private:
     int m_cellWidth = 0;
     int m_cellHeight = 0;
 
-    // The year shown, 1970..2036.
+    // The year shown (see ShownYear).
     int MonthViewYear = 1970;
     // The grid as last drawn, in client pixels.
     RECT PrevButtonRect{};

@@ -110,7 +110,7 @@ UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
 
 CMainFrame::CMainFrame() : m_activeWindowCommands(ActiveWindowCommands)
 {
-    FixedTimer* slot = m_timers;
+    ArmedFixedTimer* slot = m_timers;
     for (const store::FixedTimerIds& fixed : store::kFixedTimers)
         if (fixed.timer != store::FixedTimer::Save)
             *slot++ = {fixed.id, static_cast<int>(fixed.retryIds) + 1, 0, 0};
@@ -238,7 +238,7 @@ void CMainFrame::FinishStart()
 
     // One call only: the summary is closed once.
     UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds, static_cast<UINT>(DaySummaryDisplayTime()));
-    if (FixedTimer* t = FindTimer(SummaryTimer); t && SetTimer(SummaryTimer, summaryMs)) {
+    if (ArmedFixedTimer* t = FindTimer(SummaryTimer); t && SetTimer(SummaryTimer, summaryMs)) {
         t->armedId = SummaryTimer;
         t->period = summaryMs;
     }
@@ -293,9 +293,9 @@ void CMainFrame::OnEndSession(bool ending)
 
 // --- timers
 
-CMainFrame::FixedTimer* CMainFrame::FindTimer(UINT_PTR base)
+CMainFrame::ArmedFixedTimer* CMainFrame::FindTimer(UINT_PTR base)
 {
-    for (FixedTimer& t : m_timers)
+    for (ArmedFixedTimer& t : m_timers)
         if (t.base == base)
             return &t;
     return nullptr;
@@ -303,7 +303,7 @@ CMainFrame::FixedTimer* CMainFrame::FindTimer(UINT_PTR base)
 
 UINT_PTR CMainFrame::ArmedTimerId(UINT_PTR base) const
 {
-    for (const FixedTimer& t : m_timers)
+    for (const ArmedFixedTimer& t : m_timers)
         if (t.base == base)
             return t.armedId;
     return 0;
@@ -311,7 +311,7 @@ UINT_PTR CMainFrame::ArmedTimerId(UINT_PTR base) const
 
 UINT CMainFrame::ArmedTimerPeriod(UINT_PTR base) const
 {
-    for (const FixedTimer& t : m_timers)
+    for (const ArmedFixedTimer& t : m_timers)
         if (t.base == base)
             return t.armedId ? t.period : 0;
     return 0;
@@ -321,13 +321,13 @@ UINT_PTR CMainFrame::BaseTimerOf(UINT_PTR id) const
 {
     // The id a timer is armed under comes first: a retry id of one timer may
     // be another timer's own id (3490 is both 3489 + 1 and the daily website).
-    for (const FixedTimer& t : m_timers)
+    for (const ArmedFixedTimer& t : m_timers)
         if (t.armedId != 0 && t.armedId == id)
             return t.base;
-    for (const FixedTimer& t : m_timers)
+    for (const ArmedFixedTimer& t : m_timers)
         if (id == t.base)
             return t.base;
-    for (const FixedTimer& t : m_timers)
+    for (const ArmedFixedTimer& t : m_timers)
         if (id > t.base && id < t.base + static_cast<UINT_PTR>(t.tries))
             return t.base;
     return 0;
@@ -335,12 +335,12 @@ UINT_PTR CMainFrame::BaseTimerOf(UINT_PTR id) const
 
 void CMainFrame::ArmFixedTimer(UINT_PTR base, UINT period)
 {
-    FixedTimer* timer = FindTimer(base);
+    ArmedFixedTimer* timer = FindTimer(base);
     if (!timer)
         return;
     UINT_PTR id = ArmWithRetry(base, timer->tries, [&](UINT_PTR candidate) {
         // Never under an id that another fixed timer holds now.
-        for (const FixedTimer& other : m_timers)
+        for (const ArmedFixedTimer& other : m_timers)
             if (&other != timer && other.armedId == candidate)
                 return false;
         return SetTimer(candidate, period) != 0;
@@ -351,7 +351,7 @@ void CMainFrame::ArmFixedTimer(UINT_PTR base, UINT period)
 
 void CMainFrame::ForgetTimer(UINT_PTR id)
 {
-    for (FixedTimer& t : m_timers)
+    for (ArmedFixedTimer& t : m_timers)
         if (t.armedId == id)
             t.armedId = 0;
 }
@@ -604,8 +604,8 @@ void CMainFrame::LayoutMainWindow()
     layout.decidesParking = true;
     layout.sizingOrder = order == HWND_TOPMOST ? HWND_TOPMOST : HWND_TOP;
     layout.order = order;
-    layout.clientExtraHeight = 6;
-    layout.keptExtraHeight = 6;
+    layout.roomBelowMonthView = 6;
+    layout.frameExtraCountsRoom = true;
     PlaceMainWindow(layout);
     m_firstLayout = false;
 }
@@ -617,8 +617,8 @@ void CMainFrame::RestoreMainWindowLayout()
     layout.decidesParking = false;
     layout.sizingOrder = HWND_NOTOPMOST;
     layout.order = Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    layout.clientExtraHeight = 2;
-    layout.keptExtraHeight = 0;
+    layout.roomBelowMonthView = 2;
+    layout.frameExtraCountsRoom = false;
     PlaceMainWindow(layout);
 }
 
@@ -640,8 +640,8 @@ void CMainFrame::PlaceMainWindow(const MainWindowLayout& layout)
     RECT c = ClientRect();
     int frameWidth = w - c.right;
     int frameHeight = h - c.bottom;
-    m_frameExtraHeight = frameHeight + layout.keptExtraHeight;
-    PlaceInZOrder(Handle(), layout.order, x, y, w + frameWidth + 2, h + frameHeight + layout.clientExtraHeight,
+    m_frameExtraHeight = frameHeight + (layout.frameExtraCountsRoom ? layout.roomBelowMonthView : 0);
+    PlaceInZOrder(Handle(), layout.order, x, y, w + frameWidth + 2, h + frameHeight + layout.roomBelowMonthView,
                   SWP_FRAMECHANGED);
 }
 

@@ -140,7 +140,7 @@ protected:
     void OnEndSession(bool ending) override;
 
 private:
-    struct FixedTimer {
+    struct ArmedFixedTimer {
         UINT_PTR base;
         int tries;  // ids base .. base + tries - 1
         UINT_PTR armedId;
@@ -190,17 +190,19 @@ private:
         bool decidesParking = false;
         HWND sizingOrder = HWND_NOTOPMOST;
         HWND order = HWND_NOTOPMOST;
-        // How much taller than the month view the client area ends, and
-        // what of that m_frameExtraHeight keeps beside the bare frame.
-        int clientExtraHeight = 0;
-        int keptExtraHeight = 0;
+        // The pixels by which the client area ends taller than the month
+        // view: 6 after a layout, 2 after a font rescale.
+        int roomBelowMonthView = 0;
+        // Whether m_frameExtraHeight counts that room beside the bare frame
+        // (the planner windows size themselves by it) or holds the frame alone.
+        bool frameExtraCountsRoom = false;
     };
     void PlaceMainWindow(const MainWindowLayout& layout);
     // Clamps a saved position to the screen; keepOnScreen pulls a window
     // within 10 pixels of the right or bottom edge flush with it.
     void PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r, bool keepOnScreen) const;
 
-    FixedTimer* FindTimer(UINT_PTR base);
+    ArmedFixedTimer* FindTimer(UINT_PTR base);
     void ArmFixedTimer(UINT_PTR base, UINT period);
     void ForgetTimer(UINT_PTR id);
 
@@ -225,7 +227,9 @@ private:
     bool m_tipBuilt = false;
     int64_t m_lastTrayTipTime = 0;
     // Every fixed timer but the store's save, which its host arms.
-    FixedTimer m_timers[std::size(store::kFixedTimers) - 1] = {};
+    static_assert(store::CountFixedTimers(store::FixedTimer::Save) == 1,
+                  "the store's host arms exactly one fixed timer, its save");
+    ArmedFixedTimer m_timers[std::size(store::kFixedTimers) - 1] = {};
 };
 
 // The one main frame, from its construction to its destruction.

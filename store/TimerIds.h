@@ -44,6 +44,13 @@ constexpr const FixedTimerIds& FixedTimerEntry(FixedTimer timer)
     return kFixedTimers[static_cast<std::size_t>(timer)];
 }
 constexpr unsigned FixedTimerId(FixedTimer timer) { return FixedTimerEntry(timer).id; }
+constexpr std::size_t CountFixedTimers(FixedTimer timer)
+{
+    std::size_t n = 0;
+    for (const FixedTimerIds& fixed : kFixedTimers)
+        n += fixed.timer == timer ? 1 : 0;
+    return n;
+}
 
 constexpr bool FixedTimersInOrder()
 {
@@ -53,6 +60,23 @@ constexpr bool FixedTimersInOrder()
     return true;
 }
 static_assert(FixedTimersInOrder(), "kFixedTimers lists the timers in the order of FixedTimer");
+
+// The store's save timer lives on the main frame's window too: a retry of
+// the frame's timers under its id would replace it, and so would two timers
+// of one id.
+constexpr bool FixedTimerIdsApart()
+{
+    const unsigned save = FixedTimerId(FixedTimer::Save);
+    for (const FixedTimerIds& timer : kFixedTimers) {
+        if (timer.timer != FixedTimer::Save && save >= timer.id && save <= timer.id + timer.retryIds)
+            return false;
+        for (const FixedTimerIds& other : kFixedTimers)
+            if (&other != &timer && other.id == timer.id)
+                return false;
+    }
+    return true;
+}
+static_assert(FixedTimerIdsApart(), "each fixed timer has its own id, and no retry takes the save timer's");
 
 // The store's save after a pause in the changes (StoreHost::ArmSaveTimer).
 constexpr unsigned kSaveTimerId = FixedTimerId(FixedTimer::Save);

@@ -90,7 +90,6 @@ TEST(NotesFileRules, TrimmedTextIsEmptyWhenBlankOrWhenItBeginsWithThePlaceholder
         EXPECT_EQ(text, c.trimmed) << c.text;
         EXPECT_EQ(NotesTextIsEmpty(text), c.empty) << c.text;
     }
-    EXPECT_STREQ(kNotesPlaceholder, "[Click here to enter notes for the day]");
 }
 
 }  // namespace

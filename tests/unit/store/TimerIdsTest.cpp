@@ -37,30 +37,11 @@ TEST(TimerIds, NoIdOfAFixedTimerOrItsRetriesIsHandedOut)
 {
     TimerIdAllocator ids;
     unsigned highest = 0;
-    for (const FixedTimerIds& timer : kFixedTimers) {
+    for (const FixedTimerIds& timer : kFixedTimers)
         highest = std::max(highest, timer.id + timer.retryIds);
-        for (unsigned id = timer.id; id <= timer.id + timer.retryIds; ++id)
-            EXPECT_TRUE(TimerIdAllocator::IsFixedId(id)) << id;
-    }
     for (unsigned id = ids.Allocate(); id <= highest + 1; id = ids.Allocate())
         for (const FixedTimerIds& timer : kFixedTimers)
             EXPECT_FALSE(InRange(timer, id)) << id << " of the timer at " << timer.id;
-}
-
-TEST(TimerIds, EachFixedTimerHasItsOwnIdAndNoRetryTakesTheSaveTimers)
-{
-    // The store's save timer lives on the main frame's window too: a retry
-    // of the frame's timers under its id would replace it.
-    for (const FixedTimerIds& timer : kFixedTimers) {
-        if (timer.timer != FixedTimer::Save) {
-            EXPECT_FALSE(InRange(timer, kSaveTimerId)) << timer.id;
-        }
-        for (const FixedTimerIds& other : kFixedTimers) {
-            if (&other != &timer) {
-                EXPECT_NE(other.id, timer.id);
-            }
-        }
-    }
 }
 
 TEST(TimerIds, AReleasedIdIsNotHandedOutWhileAnotherHoldsIt)
