@@ -16,7 +16,6 @@
 #include "shell/BeginDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
-#include "shell/StartupMemory.h"
 #include "store/DataFolders.h"
 #include "ui/SoundPlayers.h"
 
@@ -83,10 +82,6 @@ bool CLorvoCal::InitInstance()
 
     InstallMainFrameHost();
     store::RecordWorkingFolder();
-    // The load comes once the main frame's class, its hidden owner and the
-    // tray icon are made; until then another processor writes the pages the
-    // load will fill.
-    shell::PrepareStartupLoadMemory(store::GetDataFilePath("LorvoCal.bin", 0));
     srand(static_cast<unsigned>(time(nullptr)));
 
     store::RecordNotesFolder(store::GetDataFilePath("notes", 1) + "\\");

@@ -11,7 +11,6 @@
 #include "planner/DayPlannerList.h"
 #include "planner/PlannerHost.h"
 #include "shell/FastView.h"
-#include "shell/StartupMemory.h"
 #include "store/SettingsRecord.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(CLorvoCalView)
@@ -74,7 +73,6 @@ CLorvoCalView::CLorvoCalView()
 
     fw::MarkStartupStep("view fonts");
     monthlinks::LoadStoreAtStartup();
-    shell::EndStartupLoadMemory();
     fw::MarkStartupStep("store loaded");
 }
 

@@ -22,7 +22,6 @@
 
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
-#include "store/BlockMemory.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -77,14 +76,15 @@ public:
             // the full size.
             const std::size_t count = m_blocks.empty() ? kFirstSlots : std::min(2 * m_lastCount, kSlotsPerBlock);
             try {
-                // Not zeroed: a slot is constructed before it is read.
-                m_blocks.push_back(Block{SlotsPtr(static_cast<Slot*>(TakeBlock(count * kSlotBytes))), count});
+                m_blocks.push_back(Block{std::unique_ptr<Slot[]>(new Slot[count]), count});  // not zeroed
             } catch (...) {
                 --m_live;
                 throw;
             }
             m_lastCount = count;
             m_fresh = m_blocks.back().slots.get();
+            // A load fills block after block, every page of each.
+            BringInPages(m_fresh, count * kSlotBytes);
             m_freshEnd = m_fresh + count;
         }
         return m_fresh++;
@@ -107,12 +107,8 @@ private:
     struct Slot {
         alignas(An_Appointment) alignas(FreeSlot) unsigned char bytes[sizeof(An_Appointment)];
     };
-    struct GiveBack {
-        void operator()(Slot* slots) const noexcept { GiveBlock(slots); }
-    };
-    using SlotsPtr = std::unique_ptr<Slot, GiveBack>;
     struct Block {
-        SlotsPtr slots;
+        std::unique_ptr<Slot[]> slots;
         std::size_t count;
     };
     static constexpr std::size_t kSlotBytes = sizeof(Slot);

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <utility>
 
-#include "store/BlockMemory.h"
+#include "store/StoreHost.h"
 
 namespace store {
 
@@ -18,8 +18,6 @@ constexpr std::size_t kFirstTextBlockBytes = 1024;
 constexpr std::size_t kTextBlockBytes = 64 * 1024;
 }  // namespace
 
-void TextBlocks::GiveBack::operator()(char* block) const noexcept { GiveBlock(block); }
-
 char* TextBlocks::Allocate(std::size_t bytes)
 {
     if (bytes > m_left) {
@@ -28,14 +26,16 @@ char* TextBlocks::Allocate(std::size_t bytes)
         // A text longer than a quarter block gets one of its own; the room
         // left in the current block stays for the next short texts.
         if (bytes > regular / 4) {
-            Block own(static_cast<char*>(TakeBlock(bytes)));
+            Block own(new char[bytes]);
             m_blocks.push_back(std::move(own));
             m_held += bytes;
             return m_blocks.back().get();
         }
         // Not zeroed: every byte handed out is written first.
-        Block block(static_cast<char*>(TakeBlock(regular)));
+        Block block(new char[regular]);
         m_blocks.push_back(std::move(block));
+        // Texts are written one after the other until the block is full.
+        BringInPages(m_blocks.back().get(), regular);
         m_held += regular;
         m_lastBlockBytes = regular;
         m_free = m_blocks.back().get();
@@ -99,8 +99,8 @@ void EntryText::AssignIn(TextBlocks& blocks, std::string_view text)
         throw std::bad_alloc();
     char* fresh = nullptr;
     if (!text.empty())
-        fresh = WriteText(blocks.Allocate(BytesInBlocks(text.size())), static_cast<uint32_t>(text.size()) | kInBlocks,
-                          text, {});
+        fresh = WriteText(blocks.Allocate(kHeaderBytes + text.size() + 1),
+                          static_cast<uint32_t>(text.size()) | kInBlocks, text, {});
     Release();
     m_chars = fresh;
 }

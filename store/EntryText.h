@@ -31,10 +31,7 @@ public:
     std::size_t BytesHeld() const { return m_held; }
 
 private:
-    struct GiveBack {
-        void operator()(char* block) const noexcept;
-    };
-    using Block = std::unique_ptr<char, GiveBack>;
+    using Block = std::unique_ptr<char[]>;
     std::vector<Block> m_blocks;
     char* m_free = nullptr;
     std::size_t m_left = 0;
@@ -79,9 +76,6 @@ public:
     EntryText& operator+=(char c) { return *this += std::string_view(&c, 1); }
     // Cuts the text to its first count characters (or pads it with zeros).
     void resize(std::size_t count);
-
-    // What a text of that many characters takes in a store's text blocks.
-    static constexpr std::size_t BytesInBlocks(std::size_t chars) { return kHeaderBytes + chars + 1; }
 
 private:
     // The characters are preceded by a 32-bit header, their count with the
