@@ -1,12 +1,13 @@
-// The program's start meets a damaged data file or a clock outside the
-// dates it keeps: the main window comes up, the user is told once, and no
-// byte of the data is lost.
+// The program's start meets a damaged data file, a clock outside the dates
+// it keeps or what a killed save left: the main window comes up, the user is
+// told once, and no byte of the data is lost.
 #include <string>
 
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
 using shelltest::FileExists;
 using shelltest::ReadFileBytes;
+using shelltest::ResetFolder;
 using shelltest::WriteFileBytes;
 
 namespace {
@@ -63,6 +64,34 @@ TEST_F(StartupFaults, AClockOutsideTheKeptDatesStartsSaysSoAndKeepsTheEntries)
     }
     EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")), good);
     EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), weekday);
+}
+
+// A save killed part-way leaves its temporary file beside the file it was
+// to replace; the next start clears those of the data folder and the notes
+// folder, and nothing else there.
+TEST_F(StartupFaults, TheStartClearsWhatKilledSavesLeftInTheDataAndNotesFolders)
+{
+    const std::string good = OneEntryFile();
+    const std::string notes = DataPath("notes");
+    ResetFolder(notes);
+    m_env.UseNotesFolder(notes + "\\");
+    const std::string leftByKills[] = {DataPath("~LorvoCal-1A2B.tmp"), notes + "\\~LorvoCal-00ff.tmp"};
+    const std::string others[] = {DataPath("~LorvoCal-12345.tmp"), notes + "\\20240315.txt"};
+    for (const std::string& path : leftByKills)
+        ASSERT_TRUE(WriteFileBytes(path, "half a save"));
+    for (const std::string& path : others)
+        ASSERT_TRUE(WriteFileBytes(path, "someone's"));
+
+    ASSERT_NE(StartFrame(), nullptr);
+    EXPECT_EQ(m_frame->Store().GetSize(), 1u);
+    for (const std::string& path : leftByKills)
+        EXPECT_FALSE(FileExists(path)) << path;
+    for (const std::string& path : others)
+        EXPECT_EQ(ReadFileBytes(path), "someone's") << path;
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), good) << "the start's own copy is written after";
+    CloseFrame();
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")), good);
+    ResetFolder(notes);
 }
 
 }  // namespace

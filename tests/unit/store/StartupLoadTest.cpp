@@ -260,25 +260,6 @@ TEST_F(StartupLoadTest, TheWeekdayCopyIsNeverReplacedByAnEmptyOrUnreadableFile)
     EXPECT_EQ(host.FileBytes(kThursdayCopy), fifty);
 }
 
-// A save killed part-way leaves its temporary file; the next start clears
-// them from the data folder and the notes folder before anything is read
-// or written there.
-TEST_F(StartupLoadTest, TheStartClearsWhatKilledSavesLeftInTheDataAndNotesFolders)
-{
-    const std::string notes = NotesFolderPath();
-    RecordNotesFolder("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\notes\\");
-    host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a"));
-    SetNow(Date{2024, 5, 16}, At{12, 0});
-    host.calls.clear();
-    EXPECT_TRUE(store.LoadAtStartup());
-    store.WriteWeekdayCopy();
-    RecordNotesFolder(notes);
-    ASSERT_GE(host.calls.size(), 3u);
-    EXPECT_EQ(host.calls[0], "RemoveLeftTemporaryFiles C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\");
-    EXPECT_EQ(host.calls[1], "RemoveLeftTemporaryFiles C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\notes\\");
-    EXPECT_EQ(host.CountCalls("RemoveLeftTemporaryFiles"), 2u);
-}
-
 TEST_F(StartupLoadTest, WithoutAnyAppointmentFileTheOldTextDataIsImported)
 {
     host.PutFile("C:\\Program Files\\Lorvo Calendar\\LorvoCal.data",
