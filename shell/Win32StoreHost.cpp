@@ -68,6 +68,14 @@ void Win32StoreHost::Pause(unsigned milliseconds) { Sleep(milliseconds); }
 
 void Win32StoreHost::MarkStartupStep(const char* step) { fw::MarkStartupStep(step); }
 
+std::string Win32StoreHost::UpperCase(const std::string& text)
+{
+    std::string upper(text);
+    if (!upper.empty())
+        CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+    return upper;
+}
+
 void Win32StoreHost::BringInPages(void* at, std::size_t bytes)
 {
     // Locking makes every page of the range present in one call; they stay

@@ -30,6 +30,7 @@ public:
     void Pause(unsigned milliseconds) override;
     void BringInPages(void* at, std::size_t bytes) override;
     void MarkStartupStep(const char* step) override;
+    std::string UpperCase(const std::string& text) override;
     std::uint64_t FileSizeHint(const std::string& path) override;
     std::string ModulePath() override;
     std::string UserName() override;

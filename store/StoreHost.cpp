@@ -10,6 +10,15 @@ StoreHost* g_host = nullptr;
 All_Appointments* g_store = nullptr;
 }  // namespace
 
+std::string StoreHost::UpperCase(const std::string& text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
 void SetStoreHost(StoreHost* host) { g_host = host; }
 
 StoreHost& TheStoreHost()

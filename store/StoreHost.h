@@ -82,6 +82,12 @@ public:
     // trace of where the start's time goes; nothing by default.
     virtual void MarkStartupStep(const char* /*step*/) { }
 
+    // --- text
+    // text with its letters upper-cased as the program's ANSI code page
+    // cases them (CharUpperBuff), so that a case-insensitive search also
+    // matches letters beyond A to Z. By default the letters a to z only.
+    virtual std::string UpperCase(const std::string& text);
+
     // --- process
     // The full path of the program file, as GetModuleFileName gives it.
     virtual std::string ModulePath() = 0;

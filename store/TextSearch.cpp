@@ -1,4 +1,3 @@
-#include <cctype>
 #include <string>
 
 #include "fw/core/Format.h"
@@ -18,14 +17,6 @@ constexpr int kMatchLimit = 2000;
 // for a small screen, long entry texts included; the file holds them all.
 constexpr std::size_t kLinesInTheBox = 30;
 constexpr std::size_t kResultCharactersInTheBox = 2400;
-
-std::string Upper(const std::string& s)
-{
-    std::string r(s);
-    for (char& c : r)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return r;
-}
 
 std::string ResultLine(const An_Appointment& e)
 {
@@ -48,9 +39,10 @@ bool SaveSearchResults(const std::string& results)
     return host.WriteFileSafely(path, results);
 }
 
-// The box of a search that stopped at its limit: the opening, the first of
-// the result lines, whole, and where all of them are.
-std::string LotsOfEntriesMessage(const std::string& text, const std::string& results, bool saved)
+// The box of a search that reached its limit: the opening, the first of
+// the result lines, whole, and where the file of them is. moreMatches: the
+// search stopped with matches left over, so the file holds only the first.
+std::string LotsOfEntriesMessage(const std::string& text, const std::string& results, bool saved, bool moreMatches)
 {
     std::size_t cut = 0;
     std::size_t lines = 0;
@@ -62,7 +54,8 @@ std::string LotsOfEntriesMessage(const std::string& text, const std::string& res
                           + ". Try searching with a more unique text string. Here are some of the entries:\n\n"
                           + results.substr(0, cut);
     if (saved)
-        message += "\nAll " + std::to_string(kMatchLimit) + " entries are listed in " + SearchResultsPath() + ".";
+        message += std::string(moreMatches ? "\nThe first " : "\nAll ") + std::to_string(kMatchLimit)
+                   + " entries are listed in " + SearchResultsPath() + ".";
     return message;
 }
 
@@ -70,17 +63,24 @@ std::string LotsOfEntriesMessage(const std::string& text, const std::string& res
 
 void All_Appointments::FindText(const std::string& text, int ignoreCase)
 {
-    const std::string needle = ignoreCase ? Upper(text) : text;
+    StoreHost& host = TheStoreHost();
+    const std::string needle = ignoreCase ? host.UpperCase(text) : text;
     Materialize();
     std::string results;
     int matches = 0;
+    bool moreMatches = false;
     int year = 0, month = 0, day = 0;
-    for (std::size_t i = m_items.size(); i-- > 0 && matches < kMatchLimit;) {
+    for (std::size_t i = m_items.size(); i-- > 0;) {
         const An_Appointment& e = *m_items[i];
-        bool hit = ignoreCase ? Upper(e.m_text).find(needle) != std::string::npos
+        bool hit = ignoreCase ? host.UpperCase(e.m_text).find(needle) != std::string::npos
                               : e.m_text.find(needle) != std::string::npos;
         if (!hit)
             continue;
+        // One match past the limit tells whether the results are all there are.
+        if (matches == kMatchLimit) {
+            moreMatches = true;
+            break;
+        }
         results += ResultLine(e);
         if (matches++ == 0) {
             year = e.m_year;
@@ -89,7 +89,6 @@ void All_Appointments::FindText(const std::string& text, int ignoreCase)
         }
     }
 
-    StoreHost& host = TheStoreHost();
     const unsigned info = storemb::kOk | storemb::kIconInformation;
     if (matches == 0) {
         host.ShowMessage("No entries with the text \"" + text + "\" could be found.", info);
@@ -99,8 +98,8 @@ void All_Appointments::FindText(const std::string& text, int ignoreCase)
     } else if (matches < kMatchLimit) {
         WriteSearchResults(results);
     } else {
-        // The box cannot carry every line: the file holds them all.
-        host.ShowMessage(LotsOfEntriesMessage(text, results, SaveSearchResults(results)), info);
+        // The box cannot carry every line: the file holds the results.
+        host.ShowMessage(LotsOfEntriesMessage(text, results, SaveSearchResults(results), moreMatches), info);
     }
 }
 

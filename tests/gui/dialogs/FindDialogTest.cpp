@@ -84,6 +84,22 @@ TEST_F(FindCommand, TheCaseBoxDecidesAndIsCheckedAgainAtEachOpening)
     }
 }
 
+TEST_F(FindCommand, IgnoringCaseFoldsTheAccentedLettersToo)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 20, 10, 0, "Caf\xE9 M\xFCnchen");
+    {
+        gui::MessageScript boxes{{"Found one entry with the text \"CAF\xC9 M\xDCNCHEN\":\n"
+                                  + std::string(store::ShortMonthName(3))
+                                  + " 20, 2024 at 10:00am  Caf\xE9 M\xFCnchen\r\n"}};
+        FindText("CAF\xC9 M\xDCNCHEN", true);
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    gui::MessageScript boxes{{"No entries with the text \"CAF\xC9 M\xDCNCHEN\" could be found."}};
+    FindText("CAF\xC9 M\xDCNCHEN", false);
+    EXPECT_EQ(boxes.Pending(), 0u);
+}
+
 // The program's boxes are the system's real ones for a test's length: this
 // hook lets them open ahead of the harness's guard, and a timer reads what
 // the box's text control holds, saves its picture and answers OK.
@@ -148,7 +164,7 @@ private:
 std::vector<std::string> RealBoxes::s_texts;
 RECT RealBoxes::s_place;
 
-TEST_F(FindCommand, TwoThousandMatchesShowABoxWithTextAndTheFileOfThemAll)
+TEST_F(FindCommand, MoreThanTwoThousandMatchesShowABoxWithTextAndTheFileOfTheFirst)
 {
     ASSERT_NE(StartFrame(), nullptr);
     for (int i = 0; i < 2100; ++i)
@@ -161,7 +177,7 @@ TEST_F(FindCommand, TwoThousandMatchesShowABoxWithTextAndTheFileOfThemAll)
     // The system's own box carries the opening, lines and where they all are.
     const std::string text = RealBoxes::Texts()[0];
     EXPECT_EQ(text.rfind("Found lots of entries with the text \"gym. Try searching", 0), 0u) << text.size();
-    const std::string where = "All 2000 entries are listed in " + DataPath("SearchResults.txt") + ".";
+    const std::string where = "The first 2000 entries are listed in " + DataPath("SearchResults.txt") + ".";
     ASSERT_GT(text.size(), where.size());
     EXPECT_EQ(text.substr(text.size() - where.size()), where);
     EXPECT_NE(text.find("Gym with the whole team"), std::string::npos);

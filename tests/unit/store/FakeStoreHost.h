@@ -120,6 +120,19 @@ public:
     int clockReads = 0;  // readings of the clock in all
     void Pause(unsigned milliseconds) override { pausedMs += milliseconds; }
     unsigned pausedMs = 0;  // waited in all
+    // Code page 1252's letters, as a Western Windows cases them: a to z and
+    // the accented ones (e with acute 0xE9 to 0xC9, u with diaeresis 0xFC
+    // to 0xDC); the division sign 0xF7 is no letter.
+    std::string UpperCase(const std::string& text) override
+    {
+        std::string upper(text);
+        for (char& c : upper) {
+            const unsigned char u = static_cast<unsigned char>(c);
+            if ((u >= 'a' && u <= 'z') || (u >= 0xE0 && u <= 0xFE && u != 0xF7))
+                c = static_cast<char>(u - 0x20);
+        }
+        return upper;
+    }
     std::string ModulePath() override { return modulePath; }
     std::string UserName() override { return userName; }
     bool EnvironmentVariable(const std::string& name, std::string& value) override

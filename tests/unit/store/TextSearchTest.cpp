@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "StoreFixture.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
@@ -65,7 +68,7 @@ TEST_F(TextSearchTest, TheSearchStopsAtTwoThousandLatestMatches)
         const std::string head
             = "Found lots of entries with the text \"gym. Try searching with a more unique text string. "
               "Here are some of the entries:\n\n";
-        const std::string tail = std::string("\nAll 2000 entries are listed in ") + kResults + ".";
+        const std::string tail = std::string("\nThe first 2000 entries are listed in ") + kResults + ".";
         EXPECT_EQ(text.compare(0, head.size(), head), 0);
         ASSERT_GT(text.size(), head.size() + tail.size());
         EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
@@ -88,6 +91,74 @@ TEST_F(TextSearchTest, TheSearchStopsAtTwoThousandLatestMatches)
         const std::size_t next = file.find("\r\n", shown.size());
         ASSERT_NE(next, std::string::npos);
         EXPECT_TRUE(shownLines == 30 || next + 2 > 2400) << "one line more would not fit";
+    }
+}
+
+TEST_F(TextSearchTest, TheBoxSaysWhetherTheFileHoldsEveryMatch)
+{
+    const struct {
+        int matches;
+        const char* where;  // the box's last line; null: no box, the file in Notepad
+    } cases[] = {
+        {1999, nullptr},
+        {2000, "All 2000 entries are listed in "},
+        {2001, "The first 2000 entries are listed in "},
+        {2100, "The first 2000 entries are listed in "},
+    };
+    for (const auto& c : cases) {
+        for (int year = 2020; year <= 2026; ++year)
+            store.DeleteYear(year);
+        host.messages.clear();
+        host.calls.clear();
+        for (int i = 0; i < c.matches; ++i)
+            Make(Date{2020 + i / 366, 1 + (i % 366) / 31, 1 + i % 28}, At{i % 24, 0}, "Gym");
+        Make(Date{2026, 12, 31}, At{9, 0}, "Lunch");
+        store.Sort();
+        store.FindText("Gym", 0);
+        const std::string file = host.FileBytes(kResults);
+        std::size_t lines = 0;
+        for (std::size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2))
+            ++lines;
+        EXPECT_EQ(lines, static_cast<std::size_t>(std::min(c.matches, 2000))) << c.matches;
+        if (!c.where) {
+            EXPECT_TRUE(host.messages.empty()) << c.matches;
+            EXPECT_EQ(host.CountCalls("ShellOpen open|notepad.exe|"), 1u) << c.matches;
+            continue;
+        }
+        ASSERT_EQ(host.messages.size(), 1u) << c.matches;
+        const std::string tail = std::string("\n") + c.where + kResults + ".";
+        const std::string& text = host.messages[0].text;
+        ASSERT_GT(text.size(), tail.size()) << c.matches;
+        EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << c.matches;
+    }
+}
+
+TEST_F(TextSearchTest, IgnoringCaseFoldsTheLettersOfTheCodePage)
+{
+    Make(Date{2024, 5, 17}, At{9, 30}, "Caf\xE9 M\xFCnchen");
+    const struct {
+        const char* search;
+        int ignoreCase;
+        int foundDay;  // 0: nothing found
+    } cases[] = {
+        {"CAF\xC9 M\xDCNCHEN", 1, 17},
+        {"caf\xE9 m\xFCnchen", 1, 17},
+        {"CAF\xC9 M\xDCNCHEN", 0, 0},
+        {"M\xFCnchen", 0, 17},
+    };
+    for (const auto& c : cases) {
+        host.messages.clear();
+        host.calls.clear();
+        store.FindText(c.search, c.ignoreCase);
+        ASSERT_EQ(host.messages.size(), 1u) << c.search;
+        if (c.foundDay == 0) {
+            EXPECT_EQ(host.messages[0].text,
+                      std::string("No entries with the text \"") + c.search + "\" could be found.");
+        } else {
+            EXPECT_EQ(host.messages[0].text.rfind(std::string("Found one entry with the text \"") + c.search, 0), 0u)
+                << c.search;
+            EXPECT_EQ(host.calls.back(), "OpenDayPlanner 2024-5-" + std::to_string(c.foundDay)) << c.search;
+        }
     }
 }
 
