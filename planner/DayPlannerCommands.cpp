@@ -21,6 +21,7 @@
 #include "planner/rules/DayPlannerRules.h"
 #include "res/resource.h"
 #include "store/DataFolders.h"
+#include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
 #include "ui/HelpFile.h"
 
@@ -480,7 +481,7 @@ void AppointBook2::StepDay(int direction)
     planner::PlannerDate to;
     if (!planner::StepPlannerDate({m_year, m_month, m_day}, direction, to)) {
         fw::ModalGuard guard(*this);
-        fw::ShowMessage(planner::kStepOutOfRangeMessage, MB_OK);
+        fw::ShowMessage(store::kNotKeptDateMessage, MB_OK);
         return;
     }
     if (AppointBook2* other = planner::ThePlannerHost().DayPlanners().Find(to.year, to.month, to.day)) {

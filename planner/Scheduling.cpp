@@ -8,6 +8,7 @@
 #include "planner/PlannerHost.h"
 #include "planner/SchedulingDialog.h"
 #include "planner/ToDo.h"
+#include "store/KeptRange.h"
 #include "store/ToDoSchedule.h"
 
 namespace {
@@ -50,10 +51,11 @@ void ToDo::OnSchedule()
     // may see this window closed.
     fw::ModalGuard guard(*this);
 
+    // Both refuse a slot the file would not keep.
     fw::LocalTime slot;
     if (!store::SlotTimeOf(dialog.m_date, dialog.m_time.Hour(), dialog.m_time.Minute(), slot)
         || !store::FindFreeHalfHour(slot, entries)) {
-        fw::ShowMessage(store::kScheduleRangeMessage, MB_OK);
+        fw::ShowMessage(store::kNotKeptDateMessage, MB_OK);
         return;
     }
     // Text typed into the slot editor of an open planner of that date is
@@ -65,7 +67,7 @@ void ToDo::OnSchedule()
         if (!guard.WindowAlive())
             return;
         if (!store::FindFreeHalfHour(slot, entries)) {
-            fw::ShowMessage(store::kScheduleRangeMessage, MB_OK);
+            fw::ShowMessage(store::kNotKeptDateMessage, MB_OK);
             return;
         }
         planner = PlannerOfDate(slot);

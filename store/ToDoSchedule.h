@@ -10,7 +10,9 @@ namespace store {
 
 class All_Appointments;
 
-// What the user is told when the chosen slot lies outside the time type.
+// What the dialog tells the user when its date or time lies outside the
+// time type (a date before 1970). A slot that the time type holds but the
+// file does not keep is refused with kNotKeptDateMessage (store/KeptRange.h).
 extern const char kScheduleRangeMessage[];
 
 // A calendar date of any year: the date picker's value, which may lie

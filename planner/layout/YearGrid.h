@@ -14,8 +14,8 @@ class All_Appointments;
 
 namespace planner {
 
-// The years the month and year views show and a day planner steps through:
-// all of them within the years the appointment file keeps.
+// The years the month and year views show: all of them within the years
+// the appointment file keeps.
 constexpr int kFirstShownYear = 1970;
 constexpr int kLastShownYear = 2036;
 static_assert(kFirstShownYear >= store::kFirstKeptYear && kLastShownYear <= store::kLastKeptYear,

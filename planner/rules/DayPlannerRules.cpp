@@ -4,11 +4,9 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
-#include "planner/layout/YearGrid.h"
+#include "store/KeptRange.h"
 
 namespace planner {
-
-const char kStepOutOfRangeMessage[] = "Please select a date after 1970 and before 2036.";
 
 HourLabels PlannerHourLabels(int hour, bool military)
 {
@@ -167,7 +165,7 @@ bool StepPlannerDate(const PlannerDate& from, int direction, PlannerDate& to)
     int64_t days = fw::civil::DaysFromCivil(from.year, from.month, from.day) + (direction < 0 ? -1 : 1);
     PlannerDate next;
     fw::civil::CivilFromDays(days, next.year, next.month, next.day);
-    if (next.year < kFirstShownYear || next.year > kLastShownYear)
+    if (!store::IsKeptDate(next.year, next.month, next.day))
         return false;
     to = next;
     return true;

@@ -86,11 +86,11 @@ RepeatUntilResult LimitRepeatUntil(int rule, int64_t plannerDate, int64_t chosen
 // 1 March in a year that has none.
 int64_t SameDayYearsLater(int64_t dayStart, int years, int maxYear = 9999);
 
-// Next or Previous: the date one day away, refused outside 1970 to 2036.
+// Next or Previous: the date one day away, refused outside the dates the
+// file keeps (store/KeptRange.h, whose message tells the user so).
 struct PlannerDate {
     int year = 0, month = 0, day = 0;
 };
 bool StepPlannerDate(const PlannerDate& from, int direction, PlannerDate& to);
-extern const char kStepOutOfRangeMessage[];
 
 }  // namespace planner

@@ -2,6 +2,7 @@
 #include "planner/EditView.h"
 #include "planner/rules/DayPlannerRules.h"
 #include "res/resource.h"
+#include "store/KeptRange.h"
 #include "tests/gui/harness/Clipboard.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
@@ -58,27 +59,35 @@ TEST_F(DayPlannerCommands, CopyToClipboardOfAnEmptyDayAndOfTypedText)
     EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n8:00am\tNew\r\n");
 }
 
-TEST_F(DayPlannerCommands, NextAndPreviousStayWithin1970To2036)
+TEST_F(DayPlannerCommands, NextAndPreviousStayWithinTheDatesTheFileKeeps)
 {
     AppointBook2* p = Open(2036, 12, 31);
     ASSERT_TRUE(p);
-    {
-        gui::MessageScript script{{"Please select a date after 1970 and before 2036."}};
-        Command(p, IDM_DP_NEXT);
-    }
-    EXPECT_EQ(p->m_year, 2036);
+    Command(p, IDM_DP_NEXT);
+    EXPECT_EQ(Text(p->Handle()), "Thursday, January 1, 2037");
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2037, 1, 1), p);
     Command(p, IDM_DP_PREVIOUS);
-    EXPECT_EQ(p->m_day, 30);
-    EXPECT_EQ(Text(p->Handle()), "Tuesday, December 30, 2036");
-    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2036, 12, 30), p);
+    EXPECT_EQ(Text(p->Handle()), "Wednesday, December 31, 2036");
+    p->DestroyWindow();
 
-    AppointBook2* q = Open(1970, 1, 1);
-    ASSERT_TRUE(q);
-    {
-        gui::MessageScript script{{"Please select a date after 1970 and before 2036."}};
-        Command(q, IDM_DP_PREVIOUS);
+    // The refusal names the range it keeps to.
+    const struct {
+        int year, month, day;
+        UINT command;
+    } ends[] = {{2037, 12, 31, IDM_DP_NEXT}, {1970, 1, 1, IDM_DP_PREVIOUS}};
+    for (const auto& end : ends) {
+        AppointBook2* q = Open(end.year, end.month, end.day);
+        ASSERT_TRUE(q);
+        const std::string title = Text(q->Handle());
+        {
+            gui::MessageScript script{{store::kNotKeptDateMessage}};
+            Command(q, end.command);
+            EXPECT_EQ(script.Pending(), 0u) << title;
+        }
+        EXPECT_EQ(Text(q->Handle()), title);
+        EXPECT_EQ(q->m_year, end.year);
+        q->DestroyWindow();
     }
-    EXPECT_EQ(q->m_year, 1970);
 }
 
 TEST_F(DayPlannerCommands, NextOntoTheOtherPlannersDateActivatesIt)

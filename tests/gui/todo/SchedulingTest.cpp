@@ -5,6 +5,7 @@
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
+#include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/todo/ToDoFixture.h"
 
@@ -224,18 +225,19 @@ TEST_F(Scheduling, AnEmptyRowIsRefusedWithoutADialog)
     EXPECT_EQ(m_store->GetSize(), 0u);
 }
 
-TEST_F(Scheduling, DatesOutsideTheTimeRangeGiveTheMessageAndNoEntry)
+TEST_F(Scheduling, DatesOutsideTheRangesGiveTheirMessageAndNoEntry)
 {
     OpenWithRow("Far away");
     {
-        gui::MessageScript boxes{{"Please select a date after 1970 and before 2036."}};
+        gui::MessageScript boxes{{store::kNotKeptDateMessage}};
         SYSTEMTIME y2040 = Day(2040, 3, 1);
         Schedule(&y2040);
         EXPECT_EQ(boxes.Pending(), 0u);
     }
     EXPECT_EQ(m_store->GetSize(), 0u);
 
-    // Before 1970 the dialog itself refuses, and stays open.
+    // Before 1970, where the time type starts, the dialog itself refuses,
+    // and stays open.
     gui::MessageScript boxes{{"Please select a date after 1970 and before 2036."}};
     gui::DialogScript dialogs;
     bool stayedOpen = false;
@@ -265,7 +267,7 @@ TEST_F(Scheduling, January2038IsRefusedThoughTheTimeCountReachesIt)
         {"rounded past the last kept midnight", Day(2037, 12, 31), TimeOfDay(23, 50)},
     };
     for (const auto& c : refused) {
-        gui::MessageScript boxes{{"Please select a date after 1970 and before 2036."}};
+        gui::MessageScript boxes{{store::kNotKeptDateMessage}};
         Schedule(&c.date, &c.time);
         EXPECT_EQ(boxes.Pending(), 0u) << c.what;
         EXPECT_EQ(m_store->GetSize(), 0u) << c.what;
@@ -277,7 +279,7 @@ TEST_F(Scheduling, January2038IsRefusedThoughTheTimeCountReachesIt)
     Schedule(&lastDay, &lastSlot);
     ASSERT_NE(At(2037, 12, 31, 23, 30), nullptr);
     EXPECT_EQ(At(2037, 12, 31, 23, 30)->m_text, "Too late");
-    gui::MessageScript boxes{{"Please select a date after 1970 and before 2036."}};
+    gui::MessageScript boxes{{store::kNotKeptDateMessage}};
     Schedule(&lastDay, &lastSlot);
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(m_store->GetSize(), 1u);

@@ -181,12 +181,15 @@ TEST(StepPlannerDate, NextPreviousAndTheRange)
     EXPECT_EQ(to.day, 29);
     ASSERT_TRUE(StepPlannerDate({2024, 3, 1}, -1, to));
     EXPECT_EQ(to.day, 29);
-    ASSERT_TRUE(StepPlannerDate({2035, 12, 31}, 1, to));
-    EXPECT_EQ(to.year, 2036);
+    // Every day the file keeps, 2037 included.
+    ASSERT_TRUE(StepPlannerDate({2036, 12, 31}, 1, to));
+    EXPECT_EQ(to.year, 2037);
+    EXPECT_EQ(to.day, 1);
+    ASSERT_TRUE(StepPlannerDate({1970, 1, 2}, -1, to));
+    EXPECT_EQ(to.year, 1970);
 
     PlannerDate untouched{1, 2, 3};
-    EXPECT_FALSE(StepPlannerDate({2036, 12, 31}, 1, untouched));
+    EXPECT_FALSE(StepPlannerDate({2037, 12, 31}, 1, untouched));
     EXPECT_FALSE(StepPlannerDate({1970, 1, 1}, -1, untouched));
     EXPECT_EQ(untouched.year, 1);
-    EXPECT_STREQ(kStepOutOfRangeMessage, "Please select a date after 1970 and before 2036.");
 }
