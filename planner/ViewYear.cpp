@@ -87,6 +87,12 @@ void ViewYear::Step(int direction)
     const int year = planner::StepShownYear(m_year, direction);
     if (year == m_year)
         return;
+    // The summary shown was of a day of the year left; the pointer's next
+    // move shows the day of the new one, the same cell included.
+    planner::PlannerHost& host = planner::ThePlannerHost();
+    host.HideDaySummary();
+    host.ResetDaySummaryDate();
+    m_hoverMonth = m_hoverDay = -1;
     m_year = year;
     SetText(fw::Format("%d", m_year));
     Invalidate();

@@ -1,12 +1,14 @@
 // The year view through the running program: opened from the main menu,
 // Ctrl+Y and the month view's title; its years, keys, clicks, hovering,
 // placement and Clear Year.
+#include <functional>
 #include <string>
 
 #include "planner/AppointBook2.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
+#include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/weekyear/WeekYearFixture.h"
@@ -130,6 +132,53 @@ TEST_F(YearView, ClicksOpenTheDaysPlannerOrItsWeekAndHoverFollowsTheDays)
     EXPECT_EQ(TheYearView()->HoveredDay(), -1);
     MouseMove(Year(), POINT{-20, -20});
     EXPECT_TRUE(gui::PumpUntil([&] { return GetCapture() != Year(); }, 2000)) << "leaving the window lets the mouse go";
+}
+
+TEST_F(YearView, PagingHidesTheSummaryOfTheDayLeftAndTheNextMoveShowsTheNewYears)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    for (int year = 2024; year <= 2027; ++year)
+        AddEntry(year, 3, 12, 9, 30, "Visit " + std::to_string(year));
+    Command(Frame(), ID_VIEW_YEAR);
+    ASSERT_NE(Year(), nullptr);
+    Paint(Year());
+    SetActiveWindow(Year());
+    const auto summaryText = [] {
+        std::string text;
+        if (TheDaySummary() && IsWindowVisible(TheDaySummary()->Handle()))
+            for (const std::string& line : TheDaySummary()->m_lines)
+                text += line;
+        return text;
+    };
+    const auto hover = [&](int nudge) {
+        POINT at = CellCentre(3, 12);
+        at.x += nudge;
+        MouseMove(Year(), at);
+    };
+    hover(0);
+    ASSERT_NE(summaryText().find("Visit 2024"), std::string::npos) << summaryText();
+
+    const struct {
+        const char* way;
+        std::function<void()> page;
+    } ways[] = {
+        {"Page Up", [&] { Key(Year(), VK_PRIOR); }},
+        {"the menu's Next", [&] { Command(Year(), IDM_YV_NEXT); }},
+        {"Ctrl+N", [&] { CtrlKey(Year(), 'N'); }},
+    };
+    int year = 2024;
+    for (const auto& w : ways) {
+        w.page();
+        ++year;
+        ASSERT_EQ(TheYearView()->Year(), year) << w.way;
+        Paint(Year());
+        EXPECT_EQ(summaryText(), "") << w.way << ": the summary of " << year - 1 << " stayed";
+        hover(year % 2);
+        EXPECT_NE(summaryText().find("Visit " + std::to_string(year)), std::string::npos)
+            << w.way << ": " << summaryText();
+    }
+    Key(Year(), VK_NEXT);
+    EXPECT_EQ(summaryText(), "") << "Page Down";
 }
 
 TEST_F(YearView, SavedPositionRules)
