@@ -78,20 +78,6 @@ TEST_F(AdvancedSettings, OkWithoutAChangeKeepsEveryFieldAndStillSaves)
     }
 }
 
-// Whether text, in the edit's own font, fits inside the edit's text area.
-bool FitsInEdit(HWND edit, const std::string& text)
-{
-    RECT area{};
-    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
-    HDC dc = GetDC(edit);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, old);
-    ReleaseDC(edit, dc);
-    return extent.cx <= area.right - area.left;
-}
-
 TEST_F(AdvancedSettings, EveryAcceptedNumberCanBeTypedAndIsShownWhole)
 {
     ASSERT_NE(StartFrame(), nullptr);
@@ -109,7 +95,7 @@ TEST_F(AdvancedSettings, EveryAcceptedNumberCanBeTypedAndIsShownWhole)
         for (const Field& f : fields) {
             HWND edit = GetDlgItem(d.Handle(), f.id);
             for (int value = 0; value <= f.highest; ++value)
-                EXPECT_TRUE(FitsInEdit(edit, std::to_string(value))) << f.id << ": " << value;
+                EXPECT_TRUE(gui::FitsInEdit(edit, std::to_string(value))) << f.id << ": " << value;
             // Typed over the whole field, key by key, as a user does.
             SetFocus(edit);
             SendMessageA(edit, EM_SETSEL, 0, -1);

@@ -118,4 +118,17 @@ std::pair<int, int> EditSelection(HWND parent, int id)
     return {static_cast<int>(start), static_cast<int>(end)};
 }
 
+bool FitsInEdit(HWND edit, const std::string& text)
+{
+    RECT area{};
+    SendMessageA(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    HDC dc = GetDC(edit);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(edit, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(edit, dc);
+    return extent.cx <= area.right - area.left;
+}
+
 }  // namespace gui

@@ -64,5 +64,7 @@ int FocusedId();
 void PostKey(UINT vk, HWND target = nullptr);
 // The selection of an edit control as (start, end).
 std::pair<int, int> EditSelection(HWND parent, int id);
+// Whether text, in the edit's own font, fits inside the edit's text area.
+bool FitsInEdit(HWND edit, const std::string& text);
 
 }  // namespace gui
