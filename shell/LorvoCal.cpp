@@ -78,7 +78,6 @@ bool CLorvoCal::InitInstance()
 
     INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_DATE_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    fw::MarkStartupStep("common controls");
 
     InstallMainFrameHost();
     store::RecordWorkingFolder();
@@ -90,22 +89,18 @@ bool CLorvoCal::InitInstance()
     // The command line is read and ignored: any arguments start the program
     // as none would.
 
-    fw::MarkStartupStep("folders");
     auto* frame = new CMainFrame;
     if (!frame->LoadFrame())
         return false;  // the frame object went with its window
     SetMainWindow(frame->Handle());
     frame->SetQuitOnDestroy(true);
     SetAccelerators(LoadAcceleratorsA(Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)), frame->Handle());
-    fw::MarkStartupStep("frame made");
     ShowWindow(frame->Handle(), SW_SHOW);
     fw::MarkStartupStep("frame shown");
     UpdateWindow(frame->Handle());
-    fw::MarkStartupStep("frame painted");
 
     menukit::InstallMenuHook();
     PlayStartSound();
-    fw::MarkStartupStep("start sound");
     return true;
 }
 

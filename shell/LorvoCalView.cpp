@@ -71,7 +71,6 @@ CLorvoCalView::CLorvoCalView()
     m_month = now.Month();
     SummaryShownDay = now.Day();
 
-    fw::MarkStartupStep("view fonts");
     monthlinks::LoadStoreAtStartup();
     fw::MarkStartupStep("store loaded");
 }

@@ -191,7 +191,6 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     if (!m_view->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle()))
         return -1;
     SetView(m_view.get());
-    fw::MarkStartupStep("month view made");
     if (!m_toolBar.Create(Handle()))
         return -1;
     fw::MarkStartupStep("tool bar");
@@ -199,7 +198,6 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     LayoutMainWindow();
     fw::MarkStartupStep("layout");
     m_store.Sort();
-    fw::MarkStartupStep("sort");
 
     // Once the window has been shown and painted and the loop has nothing
     // else to do; by then this frame may be gone (a failed start, a test).
@@ -215,7 +213,6 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
     ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
     // Only arms the daily website's timer: the start never offers the page.
     CheckDailyWebsite(false);
-    fw::MarkStartupStep("timers");
 
     // The next size event of the view is a real one and rescales its font.
     if (MonthView())

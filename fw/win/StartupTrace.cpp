@@ -12,46 +12,56 @@ namespace {
 struct Mark {
     const char* step;
     LARGE_INTEGER counter;
-    FILETIME wall;  // the first mark only: ties the counter to the creation
 };
 
-constexpr int kMaxMarks = 64;
+enum class Tracing { NotAsked, On, Off };
+
+constexpr int kMaxMarks = 32;
+Tracing g_tracing = Tracing::NotAsked;
+char g_path[MAX_PATH] = {};
+FILETIME g_firstWall = {};  // ties the counter to the process's creation
 Mark g_marks[kMaxMarks];
 int g_markCount = 0;
-bool g_written = false;
 
 int64_t Ticks(const FILETIME& t) { return (static_cast<int64_t>(t.dwHighDateTime) << 32) | t.dwLowDateTime; }
+
+// Asked once, at the first mark: without the variable every later mark is
+// one comparison.
+bool TracingOn()
+{
+    if (g_tracing == Tracing::NotAsked) {
+        const DWORD n = GetEnvironmentVariableA("LORVO_STARTUP_TRACE", g_path, sizeof g_path);
+        g_tracing = n > 0 && n < sizeof g_path ? Tracing::On : Tracing::Off;
+        if (g_tracing == Tracing::On)
+            GetSystemTimeAsFileTime(&g_firstWall);
+    }
+    return g_tracing == Tracing::On;
+}
 
 }  // namespace
 
 void MarkStartupStep(const char* step)
 {
-    if (g_written || g_markCount == kMaxMarks)
+    if (!TracingOn() || g_markCount == kMaxMarks)
         return;
     Mark& mark = g_marks[g_markCount++];
     mark.step = step;
-    if (g_markCount == 1)
-        GetSystemTimeAsFileTime(&mark.wall);
     QueryPerformanceCounter(&mark.counter);
 }
 
 void WriteStartupTrace()
 {
-    if (g_written)
+    if (!TracingOn())
         return;
-    g_written = true;
-    char path[MAX_PATH] = {};
-    const DWORD n = GetEnvironmentVariableA("LORVO_STARTUP_TRACE", path, sizeof path);
-    if (n == 0 || n >= sizeof path || g_markCount == 0)
-        return;
+    g_tracing = Tracing::Off;
     FILETIME created, exited, kernel, user;
-    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
+    if (g_markCount == 0 || !GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user))
         return;
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     // 100 ns units from the creation to the first mark, then the counter.
-    const double firstMs = static_cast<double>(Ticks(g_marks[0].wall) - Ticks(created)) / 10000.0;
-    FILE* out = std::fopen(path, "ab");
+    const double firstMs = static_cast<double>(Ticks(g_firstWall) - Ticks(created)) / 10000.0;
+    FILE* out = std::fopen(g_path, "ab");
     if (out == nullptr)
         return;
     for (int i = 0; i < g_markCount; ++i) {

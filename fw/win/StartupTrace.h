@@ -1,7 +1,7 @@
-// Marks of the start's steps, to find where a start's time goes. Marking
-// costs a reading of the performance counter; the marks are written out only
-// when the environment variable LORVO_STARTUP_TRACE names a file, so the
-// program behaves the same with or without it (scripts/bench-startup --trace).
+// Marks of the start's steps, to find where a start's time goes. Marks are
+// kept and written out only when the environment variable LORVO_STARTUP_TRACE
+// names a file; without it a mark is one comparison, and the program behaves
+// the same either way (scripts/bench-startup --trace).
 #pragma once
 
 namespace fw {
