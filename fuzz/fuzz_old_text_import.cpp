@@ -1,7 +1,6 @@
 // The old text form of any content, read through Restore: the import
 // reports the lines it read and leaves the store sorted, with only
-// convertible dates and merged texts of at most 180 characters beyond the
-// lines' own.
+// convertible dates and texts no longer than the appointment file keeps.
 #include "fuzz/StoreRun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(run.host.messages.size() == 1);
     fuzz::CheckEntriesInOrder(run.appointments, [](const store::An_Appointment& e) {
         Check(e.m_year >= 1970 && e.m_year <= 2037 && e.m_month >= 1 && e.m_month <= 12);
-        Check(e.m_text.size() <= 250);
+        Check(e.m_text.size() <= store::kEntryTextLimit);
     });
     return 0;
 }

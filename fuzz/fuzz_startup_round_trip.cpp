@@ -2,7 +2,7 @@
 // whatever the bytes, the original survives somewhere on disk (the weekday
 // copy of a file read whole, or the kept copy of a damaged one; an empty
 // file has none), the user hears at most once, and what is saved loads
-// back as the same entries.
+// back as the same entries with the same texts.
 #include "fuzz/StoreRun.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -35,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     store::SetTheStore(&again);
     again.MergeRecords(host.FileBytes(path));
     Check(again.GetSize() == s.GetSize());
+    // Nothing the session holds is cut by the save: each text reads back.
+    for (std::size_t i = 0; i < s.GetSize(); ++i)
+        Check(again.GetAt(i)->m_text == s.GetAt(i)->m_text);
     store::SetTheStore(&s);
     return 0;
 }

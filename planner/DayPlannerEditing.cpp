@@ -12,6 +12,7 @@
 #include "planner/PlannerHost.h"
 #include "planner/rules/DayPlannerRules.h"
 #include "res/resource.h"
+#include "store/An_Appointment.h"
 #include "store/KeptRange.h"
 
 namespace {
@@ -54,9 +55,8 @@ void AppointBook2::OpenSlotEditor(const RECT& slot, int row, int onHour)
     SetWindowPos(editor->Handle(), HWND_TOP, slot.left + 4, slot.top + 2, slot.right - slot.left - 4,
                  slot.bottom - slot.top - 2, SWP_SHOWWINDOW);
     editor->Post(WM_ACTIVATE, WA_CLICKACTIVE);
-    // What the appointment file keeps; longer texts would lose their end
-    // at the next start.
-    editor->Send(EM_LIMITTEXT, planner::kEditorTextLimit);
+    // What an entry keeps; the user sees where the text ends.
+    editor->Send(EM_LIMITTEXT, store::kEntryTextLimit);
 }
 
 void AppointBook2::DestroySlotEditor()
@@ -149,10 +149,7 @@ void AppointBook2::CommitEntry()
         text.clear();
 
     if (!text.empty() && entry) {
-        if (entry->m_text != text) {
-            entry->m_text = text;
-            store.NoteChange();
-        }
+        entry->SetText(text);
         m_editorHadEntry = true;
     } else if (!text.empty() && !store::IsKeptSlot(m_year, m_month, m_day, hour, minute)) {
         // The next save would drop it without a word.
@@ -167,7 +164,7 @@ void AppointBook2::CommitEntry()
             created->ScheduleReminder();
             store::An_Appointment* previous = store.FindPrevious(created);
             if (previous && (previous->m_hour == created->m_hour || previous->m_hour == created->m_hour - 1)) {
-                created->m_text = planner::ContinuedText(previous->m_text);
+                created->SetText(planner::ContinuedText(previous->m_text));
                 created->m_color = previous->m_color;
                 m_editText = created->m_text;
                 created->m_originalDay = previous->m_originalDay;

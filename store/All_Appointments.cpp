@@ -394,7 +394,7 @@ void All_Appointments::AskDeleteRepeats(An_Appointment* entry)
             std::string::size_type at = FindWholeWords(x->m_text, text);
             if (at == std::string::npos)
                 return false;
-            x->m_text = Trimmed(x->m_text.substr(0, at) + x->m_text.substr(at + text.size()));
+            x->m_text.Keep(Trimmed(x->m_text.substr(0, at) + x->m_text.substr(at + text.size())));
             x->m_repeatKind = kRepeatNone;
             NoteChange();
             return false;

@@ -99,9 +99,11 @@ public:
     // skipped (may be null) gets the number of those that could not be
     // taken (fields out of range, no occurrence time).
     // merged (may be null) gets the number of those that added an entry or
-    // text to the store.
+    // text to the store; leftOut (may be null) those whose text would not
+    // fit the entry of their slot (TextMerge::LeftOut).
     int MergeRecords(const std::string& bytes);
-    int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr, int* merged = nullptr);
+    int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr, int* merged = nullptr,
+                     int* leftOut = nullptr);
     bool LoadAtStartup();
     // Copies the data file, as the start-up load found and read it whole, to
     // the copy named after today's weekday. The start asks for it once its
@@ -149,9 +151,12 @@ public:
     static void WriteSearchResults(const std::string& results);
 
     // --- shared by the loaders
-    // Appends a space and text to into unless into already contains text;
-    // limit (0 = none) cuts the result. True when into changed.
-    static bool MergeText(EntryText& into, std::string_view text, std::size_t limit);
+    enum class TextMerge { Contained, Joined, LeftOut };
+    // Appends a space and text (what an entry keeps of it) to the entry's
+    // text unless the entry already holds it. A joined text that would not
+    // fit kEntryTextLimit is left out: the entry stays as it was, and the
+    // caller says so, since the file that brought the text still holds it.
+    TextMerge MergeText(An_Appointment& into, std::string_view text);
     // Repaints the open day planner of the entry's date, if any.
     static void RepaintPlannerOf(const An_Appointment& entry);
 
@@ -212,37 +217,44 @@ private:
     };
     // What was just loaded from the data file is what the file holds.
     void ForgetChanges() { m_savedChanges = m_changes; }
+    // What a loaded record or line did to the store.
+    enum class Loaded { Skipped, Added, Merged, AlreadyThere, LeftOut };
     // A loaded record or line: merged into the entry of its slot when there
-    // is one (textMerged tells whether its text changed), otherwise added
-    // as a new entry with its reminder armed. False when nothing was added,
-    // also for a slot that has no occurrence time (skipped, may be null, is
-    // then set). The texts of the fields are not used: they come as views
-    // of the bytes read. now is the clock, read once for a batch of them:
-    // on some systems a reading costs more than the rest of a record's load.
-    bool AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, bool* textMerged, bool* skipped,
-                       int64_t now);
+    // is one (MergeText), otherwise added as a new entry with its reminder
+    // armed. Skipped for a slot that has no occurrence time. The texts of
+    // the fields are not used: they come as views of the bytes read. now is
+    // the clock, read once for a batch of them: on some systems a reading
+    // costs more than the rest of a record's load.
+    Loaded AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, int64_t now);
     // An old text line, its reminder armed by the clock reading now.
-    // skipped (may be null) counts a line that could not be taken.
-    bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped = nullptr);
+    // skipped and leftOut (may be null) count a line that could not be
+    // taken and one whose text would not fit the entry of its slot.
+    bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped = nullptr,
+                         int* leftOut = nullptr);
     enum class LoadResult { Missing, Unreadable, Busy, TooLarge, Loaded };
     // The records of a loaded file: in all (a partial one at the end
     // counted), those of them not taken (out of range, no occurrence time,
-    // the partial one), and those that added an entry or text.
+    // the partial one), those that added an entry or text, and those left
+    // out because their text would not fit the entry of their slot.
     struct LoadTally {
         int inAll = 0;
         int unread = 0;
         int merged = 0;
+        int leftOut = 0;
     };
     // The result of a restore: merged entries or texts out of usable ones
-    // (records or lines that could be taken at all).
-    static void ReportRestored(const std::string& path, int merged, int usable);
+    // (records or lines that could be taken at all), and those left out.
+    static void ReportRestored(const std::string& path, int merged, int usable, int leftOut);
+    // The sentence that says how many entries were left out, and why.
+    static std::string LeftOutSentence(int leftOut);
     static void ReportTooLargeToRestore(const std::string& path);
     // tally (may be null) is filled. A file that another program is still
     // writing is tried again for a few seconds before it counts as Busy.
     LoadResult LoadBinary(const std::string& path, int& recordsRead, LoadTally* tally = nullptr);
     void RememberUnreadable(const std::string& path, bool busy = false);
-    // Keeps the damaged data file at path as it was, beside it under a name
-    // of its own, and tells the user; false when no copy could be made.
+    // Keeps the data file at path as it was, beside it under a name of its
+    // own, when the load could not take all of it (damaged records, texts
+    // left out), and tells the user; false when no copy could be made.
     bool KeepDamagedFile(const std::string& path, const LoadTally& tally);
     void ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept);
 

@@ -225,10 +225,18 @@ void An_Appointment::SetDateTime(int year, int month, int day, int hour, int min
     m_store->NoteChange();
 }
 
-void An_Appointment::SetDateTimeText(int year, int month, int day, int hour, int minute, std::string text)
+void An_Appointment::SetDateTimeText(int year, int month, int day, int hour, int minute, std::string_view text)
 {
     SetDateTime(year, month, day, hour, minute);
-    m_text = std::move(text);
+    m_text.Keep(text);
+}
+
+void An_Appointment::SetText(std::string_view text)
+{
+    if (m_text == FitEntryText(text))
+        return;
+    m_text.Keep(text);
+    m_store->NoteChange();
 }
 
 void An_Appointment::SetTime(int32_t seconds)

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "store/AppointmentRecord.h"
 #include "store/EntryText.h"
 #include "store/ReminderSettings.h"
 #include "store/StoreSettings.h"
@@ -55,6 +57,32 @@ private:
     T m_value{};
 };
 
+// What the appointment file keeps of an entry's text: its record's field
+// less the terminator. No longer text enters the store, so that what a
+// session shows is what the next start reads back.
+constexpr std::size_t kEntryTextLimit = recordat::kTextSize - 1;
+
+// The part of text an entry keeps.
+inline std::string_view FitEntryText(std::string_view text) { return text.substr(0, kEntryTextLimit); }
+
+// An entry's text: anyone reads it as an EntryText; only the entry and its
+// store write it, and they keep it to kEntryTextLimit.
+class StoredText : public EntryText {
+public:
+    StoredText(const StoredText&) = default;
+
+private:
+    friend class An_Appointment;
+    friend class All_Appointments;
+    StoredText() = default;
+    StoredText& operator=(const StoredText&) = delete;
+    using EntryText::operator+=;
+    using EntryText::AssignIn;
+    using EntryText::resize;
+    void Keep(std::string_view text) { EntryText::operator=(FitEntryText(text)); }
+    void KeepIn(TextBlocks& blocks, std::string_view text) { EntryText::AssignIn(blocks, FitEntryText(text)); }
+};
+
 class An_Appointment {
 public:
     // All fields at their defaults, appended to TheStore() / to store (not
@@ -91,7 +119,7 @@ public:
     EntryText m_weekday;           // names the weekday of kinds 2, 3, 5
     ColourRef m_color = 0;         // 0x00BBGGRR
     ReadOnly<unsigned> m_timerId;  // armed reminder timer, 0 = none
-    EntryText m_text;
+    StoredText m_text;
     int32_t m_repeatKind = kRepeatNone;
     ReadOnly<int32_t> m_time;  // the sort key
     int32_t m_repeatUntil = 0;
@@ -100,7 +128,10 @@ public:
 
     // Sets the five date and time fields and the text; the occurrence time
     // is not recomputed.
-    void SetDateTimeText(int year, int month, int day, int hour, int minute, std::string text);
+    void SetDateTimeText(int year, int month, int day, int hour, int minute, std::string_view text);
+    // The text alone (what an entry keeps of it), counted as a change when
+    // it differs.
+    void SetText(std::string_view text);
     // The five date and time fields alone.
     void SetDateTime(int year, int month, int day, int hour, int minute);
     // Recomputes m_time from the date and time fields; false (m_time kept)

@@ -15,7 +15,6 @@ namespace store {
 
 namespace {
 
-constexpr std::size_t kMergedTextLimit = 180;
 constexpr std::size_t kRecordsPerPiece = 320;  // about 64 KB
 // A data file that another program holds open for writing (a copy or a
 // synchronisation tool) is tried again for about three seconds.
@@ -24,19 +23,17 @@ constexpr unsigned kBusyPauseMs = 250;
 
 }  // namespace
 
-bool All_Appointments::MergeText(EntryText& into, std::string_view text, std::size_t limit)
+All_Appointments::TextMerge All_Appointments::MergeText(An_Appointment& into, std::string_view text)
 {
-    if (into.find(text) != EntryText::npos)  // an empty text is always contained
-        return false;
-    std::string merged;
-    merged.reserve(into.size() + 1 + text.size());
-    merged.append(into.data(), into.size());
-    merged += ' ';
-    merged.append(text.data(), text.size());
-    if (limit != 0 && merged.size() > limit)
-        merged.resize(limit);
-    into = merged;
-    return true;
+    text = FitEntryText(text);
+    if (into.m_text.find(text) != EntryText::npos)  // an empty text is always contained
+        return TextMerge::Contained;
+    if (into.m_text.size() + 1 + text.size() > kEntryTextLimit)
+        return TextMerge::LeftOut;
+    into.m_text += ' ';
+    into.m_text += text;
+    NoteChange();
+    return TextMerge::Joined;
 }
 
 void All_Appointments::RepaintPlannerOf(const An_Appointment& entry)
@@ -231,6 +228,7 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     // is never saved over. Busy comes at the open, before any piece.
     int skipped = 0;
     int merged = 0;
+    int leftOut = 0;
     std::size_t bytesRead = 0;
     // The array is sized once for the file's records, not grown by doublings
     // that copy it over fresh memory.
@@ -243,7 +241,7 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
         read = host.ReadFileInPieces(path, kRecordsPerPiece * kAppointmentRecordSize,
                                      [&](const char* data, std::size_t size) {
                                          bytesRead += size;
-                                         recordsRead += MergeRecords(data, size, &skipped, &merged);
+                                         recordsRead += MergeRecords(data, size, &skipped, &merged, &leftOut);
                                      });
     }
     if (tally) {
@@ -251,6 +249,7 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
         tally->inAll = recordsRead + partial;
         tally->unread = skipped + partial;
         tally->merged = merged;
+        tally->leftOut = leftOut;
     }
     switch (read) {
     case FileRead::Ok:
@@ -301,7 +300,7 @@ bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)
 
 int All_Appointments::MergeRecords(const std::string& bytes) { return MergeRecords(bytes.data(), bytes.size()); }
 
-int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skipped, int* merged)
+int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skipped, int* merged, int* leftOut)
 {
     ChangeScope changes(*this);
     const std::size_t count = size / kAppointmentRecordSize;  // a partial tail is ignored
@@ -312,13 +311,13 @@ int All_Appointments::MergeRecords(const char* data, std::size_t size, int* skip
     const int64_t now = TheStoreHost().NowSeconds();
     for (std::size_t i = 0; i < count; ++i) {
         DecodeRecordInPlace(bytes + i * kAppointmentRecordSize, f, texts);
-        bool notTaken = false;
-        bool textMerged = false;
-        const bool added = AddFromFields(f, texts, &textMerged, &notTaken, now);
-        if (skipped && notTaken)
+        const Loaded loaded = AddFromFields(f, texts, now);
+        if (skipped && loaded == Loaded::Skipped)
             ++*skipped;
-        if (merged && (added || textMerged))
+        if (merged && (loaded == Loaded::Added || loaded == Loaded::Merged))
             ++*merged;
+        if (leftOut && loaded == Loaded::LeftOut)
+            ++*leftOut;
     }
     return static_cast<int>(count);
 }
@@ -334,33 +333,31 @@ bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record, bool
     AppointmentFields f;
     AppointmentTexts texts;
     DecodeRecordInPlace(record.bytes, f, texts);
-    return AddFromFields(f, texts, nullptr, skipped, TheStoreHost().NowSeconds());
+    const Loaded loaded = AddFromFields(f, texts, TheStoreHost().NowSeconds());
+    if (skipped)
+        *skipped = loaded == Loaded::Skipped;
+    return loaded == Loaded::Added;
 }
 
-bool All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts, bool* textMerged,
-                                     bool* skipped, int64_t now)
+All_Appointments::Loaded All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts,
+                                                         int64_t now)
 {
     int32_t time;
     if (!StorableSlot(f.year, f.month, f.day, f.hour, f.minute)
-        || !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time)) {
-        if (skipped)
-            *skipped = true;
-        return false;
-    }
+        || !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
+        return Loaded::Skipped;
 
     if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
-        const bool changed = MergeText(existing->m_text, texts.text, kMergedTextLimit);
-        if (changed)
-            NoteChange();
-        if (textMerged)
-            *textMerged = changed;
-        return false;
+        const TextMerge merge = MergeText(*existing, texts.text);
+        return merge == TextMerge::Joined    ? Loaded::Merged
+               : merge == TextMerge::LeftOut ? Loaded::LeftOut
+                                             : Loaded::AlreadyThere;
     }
 
     // Made at its date, so that it is indexed once; its texts go to the
     // store's blocks.
     An_Appointment* e = new An_Appointment(*this, f.year, f.month, f.day, f.hour, f.minute);
-    e->m_text.AssignIn(m_loadedTexts, texts.text);
+    e->m_text.KeepIn(m_loadedTexts, texts.text);
     // A kind this program does not know is read as no repeat.
     e->m_repeatKind = f.repeatKind >= kRepeatNone && f.repeatKind <= kRepeatYearly ? f.repeatKind : kRepeatNone;
     e->m_ordinal.AssignIn(m_loadedTexts, texts.ordinal);
@@ -378,7 +375,7 @@ bool All_Appointments::AddFromFields(const AppointmentFields& f, const Appointme
     e->SetTime(time);
     e->ArmReminderAt(now, true);
     RepaintPlannerOf(*e);
-    return true;
+    return Loaded::Added;
 }
 
 }  // namespace store

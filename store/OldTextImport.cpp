@@ -60,7 +60,8 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
     return AddFromTextLine(line, added, merged, TheStoreHost().NowSeconds());
 }
 
-bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped)
+bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped,
+                                       int* leftOut)
 {
     if (line.size() > kOldTextMaxLine) {
         if (skipped)
@@ -70,16 +71,15 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
     OldTextFields f;
     AppointmentTexts texts;
     SplitOldTextLine(line, f, texts);
-    bool textMerged = false;
-    bool notTaken = false;
-    const bool isNew = AddFromFields(f, texts, &textMerged, &notTaken, now);
-    if (notTaken && skipped)
-        ++*skipped;
-    if (isNew && added)
-        ++*added;
-    if (textMerged && merged)
-        ++*merged;
-    return isNew;
+    const Loaded loaded = AddFromFields(f, texts, now);
+    int* counter = loaded == Loaded::Skipped   ? skipped
+                   : loaded == Loaded::Added   ? added
+                   : loaded == Loaded::Merged  ? merged
+                   : loaded == Loaded::LeftOut ? leftOut
+                                               : nullptr;
+    if (counter)
+        ++*counter;
+    return loaded == Loaded::Added;
 }
 
 int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMessages)
@@ -100,14 +100,20 @@ int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMe
     // shows a window, so the reading does not go stale.
     const int64_t now = host.NowSeconds();
     ChangeScope changes(*this);
-    int added = 0, merged = 0, skipped = 0;
+    int added = 0, merged = 0, skipped = 0, leftOut = 0;
     const int lines = ForEachOldTextLine(
-        bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged, now, &skipped); });
+        bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged, now, &skipped, &leftOut); });
     // The start-up load sorts after it anyway; a restore must leave the
     // store in order for the windows that rely on it.
     Sort();
     if (showMessages)
-        ReportRestored(path, added + merged, lines - skipped);
+        ReportRestored(path, added + merged, lines - skipped, leftOut);
+    else if (leftOut > 0)
+        // The start's import reports nothing else; what it left out is still
+        // in the file, which nothing writes.
+        host.ShowMessage("LorvoCal could not take every entry of your old appointment file " + path + ". "
+                             + LeftOutSentence(leftOut) + " They are still in that file.",
+                         storemb::kOk | storemb::kIconExclamation);
     return lines;
 }
 

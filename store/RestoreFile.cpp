@@ -36,13 +36,29 @@ void All_Appointments::RestoreFromFile(const std::string& path)
         ReportTooLargeToRestore(path);
     if (result != LoadResult::Loaded)
         return;
-    ReportRestored(path, tally.merged, tally.inAll - tally.unread);
+    ReportRestored(path, tally.merged, tally.inAll - tally.unread, tally.leftOut);
 }
 
-void All_Appointments::ReportRestored(const std::string& path, int merged, int usable)
+std::string All_Appointments::LeftOutSentence(int leftOut)
+{
+    return fw::Format("%d entries were left out: each shares its date and time with an entry already in your "
+                      "calendar, and joined to it the text would be longer than the %d characters LorvoCal keeps "
+                      "of an entry.",
+                      leftOut, static_cast<int>(kEntryTextLimit));
+}
+
+void All_Appointments::ReportRestored(const std::string& path, int merged, int usable, int leftOut)
 {
     StoreHost& host = TheStoreHost();
-    if (merged > 0)
+    if (merged > 0 && leftOut > 0)
+        host.ShowMessage(fw::Format("Restored %d entries from backup. ", merged) + LeftOutSentence(leftOut)
+                             + " They are still in " + path + ".",
+                         storemb::kOk | storemb::kIconExclamation);
+    else if (leftOut > 0)
+        host.ShowMessage("Nothing was restored from " + path + ". " + LeftOutSentence(leftOut)
+                             + " They are still in that file.",
+                         storemb::kOk | storemb::kIconExclamation);
+    else if (merged > 0)
         host.ShowMessage(fw::Format("Restored %d entries from backup.", merged),
                          storemb::kOk | storemb::kIconInformation);
     else if (usable > 0)

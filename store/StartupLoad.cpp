@@ -48,7 +48,7 @@ bool All_Appointments::LoadAtStartup()
         if (loaded == LoadResult::Unreadable || loaded == LoadResult::Busy || loaded == LoadResult::TooLarge) {
             RememberUnreadable(path, loaded == LoadResult::Busy);
             ReportUnreadableOnce();
-        } else if (loaded == LoadResult::Loaded && tally.unread > 0) {
+        } else if (loaded == LoadResult::Loaded && (tally.unread > 0 || tally.leftOut > 0)) {
             // Never the previous copy's replacement: the damaged file is kept
             // on its own.
             if (!KeepDamagedFile(path, tally)) {
@@ -87,7 +87,7 @@ bool All_Appointments::LoadAtStartup()
         const std::string old = working + "LorvoCal.old.bin";
         const bool moved = host.MoveFileReplace(migrated, old);
         // The old file keeps every byte of it under its new name.
-        if (tally.unread > 0)
+        if (tally.unread > 0 || tally.leftOut > 0)
             ReportDamaged(migrated, tally, moved ? old : migrated);
         return true;
     }

@@ -124,8 +124,9 @@ bool All_Appointments::ImportSyncFile()
         if (!ParseSyncImportLine(line, f) || !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
             return;
         if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
-            if (MergeText(existing->m_text, f.text, 0))
-                NoteChange();
+            // A text that would not fit is left out, as by the other loaders;
+            // the other calendar still holds it.
+            MergeText(*existing, f.text);
             return;
         }
         An_Appointment* entry = new An_Appointment(*this);

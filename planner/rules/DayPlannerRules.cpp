@@ -4,6 +4,7 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
+#include "store/An_Appointment.h"
 #include "store/KeptRange.h"
 
 namespace planner {
@@ -99,7 +100,8 @@ std::string ContinuedText(const std::string& previousText)
 {
     if (previousText.find("continued") != std::string::npos)
         return previousText;
-    return previousText + " (continued)";
+    static const char kMarker[] = " (continued)";
+    return previousText.substr(0, store::kEntryTextLimit - (sizeof kMarker - 1)) + kMarker;
 }
 
 std::string SingleLineText(const std::string& text)

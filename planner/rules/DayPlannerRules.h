@@ -14,7 +14,6 @@ namespace planner {
 constexpr int kVisibleRows = 11;  // hour rows shown at once (22 slots)
 constexpr int kMaxTopHour = 13;   // 13 + 11 rows reach 23:30
 constexpr int kHourRows = 24;
-constexpr int kEditorTextLimit = 100;  // what the appointment file keeps
 
 // ":00" and ":30" labels of one hour row, in 12-hour or 24-hour form.
 struct HourLabels {
@@ -65,7 +64,8 @@ PlannerSlot HitTestSlot(const SlotGeometry& geometry, int topHour, int x, int y)
 bool IsBlankEntryText(const std::string& text);
 // A lone double quote or apostrophe copies the entry before it.
 bool IsQuoteText(const std::string& text);
-// The text a quoted entry takes from the one before it.
+// The text a quoted entry takes from the one before it: its marker always
+// fits what an entry keeps, so the follow-up stays one after a restart.
 std::string ContinuedText(const std::string& previousText);
 // Line breaks that reach the editor (typed or pasted) become blanks, so an
 // entry always stays one line.

@@ -1,6 +1,7 @@
 // The slot editor: moves, scrolling, the commit of its text and the quote
 // rule, driven through the planner's real windows.
 #include "store/KeptRange.h"
+#include "tests/gui/harness/Clipboard.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
 using plannertest::PlannerTest;
@@ -236,7 +237,7 @@ TEST_F(SlotEditor, EnterTabAndPastedLineBreaksNeverReachTheText)
     EXPECT_EQ(p->m_editText, "abfirst second third");
 }
 
-TEST_F(SlotEditor, TheEditorKeepsToTheAppointmentFilesLimit)
+TEST_F(SlotEditor, TypedAndPastedTextsKeepToTheAppointmentFilesLimit)
 {
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
@@ -245,6 +246,52 @@ TEST_F(SlotEditor, TheEditorKeepsToTheAppointmentFilesLimit)
     Key(Editor(p), VK_RETURN);
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, std::string(100, 'x'));
+
+    // 8:30: a paste into a text already typed stops at the limit too.
+    Type(Editor(p), "ab");
+    ASSERT_TRUE(gui::PutClipboardText(p->Handle(), std::string(150, 'p')));
+    Command(p, IDM_DP_PASTE);
+    EXPECT_EQ(Text(Editor(p)), "ab" + std::string(98, 'p'));
+    Key(Editor(p), VK_RETURN);
+    ASSERT_NE(At(2024, 3, 5, 8, 30), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 30)->m_text, "ab" + std::string(98, 'p'));
+}
+
+// The follow-up of an entry as long as the file keeps: its marker fits, so
+// after a restart it is still a follow-up and goes with its first entry.
+TEST_F(SlotEditor, AFollowUpOfAFullEntryStaysOneAfterARestart)
+{
+    std::string full;
+    for (int i = 0; full.size() < 100; ++i)
+        full += "Meeting " + std::to_string(i) + " ";
+    full.resize(100);
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    Type(Editor(p), full);  // 8:00
+    Key(Editor(p), VK_DOWN);
+    Type(Editor(p), "'");  // 8:30
+    Key(Editor(p), VK_DOWN);
+    const std::string followUp = full.substr(0, 88) + " (continued)";
+    ASSERT_NE(At(2024, 3, 5, 8, 30), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 30)->m_text, followUp);
+    AddEntry(2024, 3, 5, 9, 30, "Lunch");
+
+    Restart();
+    ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, full);
+    ASSERT_NE(At(2024, 3, 5, 8, 30), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 30)->m_text, followUp);
+
+    // The user deletes the first entry's text.
+    p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    ClickSlot(p, 0, true);
+    Retype(Editor(p), "");
+    Key(Editor(p), VK_DOWN);
+    EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
+    EXPECT_EQ(At(2024, 3, 5, 8, 30), nullptr) << "the follow-up goes with it";
+    ASSERT_NE(At(2024, 3, 5, 9, 30), nullptr);
+    EXPECT_EQ(m_store->GetSize(), 1u);
 }
 
 namespace {

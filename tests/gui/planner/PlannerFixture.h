@@ -68,6 +68,20 @@ protected:
         m_store.reset();
     }
 
+    // The end of a session and the next start: the planners close, the
+    // store is saved, and a new store loads the data file.
+    void Restart()
+    {
+        planner::ThePlannerHost().DayPlanners().CloseAll();
+        gui::PumpPending();
+        ASSERT_TRUE(m_store->Save());
+        auto next = std::make_unique<store::All_Appointments>();
+        m_env.UseStore(next.get());
+        m_store = std::move(next);
+        ASSERT_TRUE(m_store->LoadAtStartup());
+        m_store->Sort();
+    }
+
     AppointBook2* Open(int year, int month, int day)
     {
         planner::ThePlannerHost().DayPlanners().Open(year, month, day, m_view.Handle(), m_monthFont.Get());

@@ -215,6 +215,19 @@ TEST_F(Scheduling, TheCheckBoxEmptiesTheRowAtOnceAndInItsFile)
     EXPECT_EQ(RowsInFile(0)[0].text, "");
 }
 
+// A row carried over from the older version's registry is cut to what its
+// list file keeps, and scheduled whole: a to-do row is shorter than an
+// entry's text.
+TEST_F(Scheduling, ARowFromTheRegistryIsScheduledWhole)
+{
+    m_host.PutRegString("SOFTWARE\\Quellmar\\LorvoCal\\ToDo\\0", "notes", std::string(150, 'r'));
+    Open();
+    ASSERT_EQ(EditorText(), std::string(99, 'r'));
+    Schedule();
+    ASSERT_NE(At(2026, 5, 12, 10, 0), nullptr);
+    EXPECT_EQ(At(2026, 5, 12, 10, 0)->m_text, std::string(99, 'r'));
+}
+
 TEST_F(Scheduling, AnEmptyRowIsRefusedWithoutADialog)
 {
     Open();

@@ -123,6 +123,10 @@ TEST(EntryTextRules, BlankQuoteContinuedAndOneLine)
     EXPECT_EQ(ContinuedText("Meeting"), "Meeting (continued)");
     EXPECT_EQ(ContinuedText("Meeting (continued)"), "Meeting (continued)");
     EXPECT_EQ(ContinuedText("Continued talk"), "Continued talk (continued)");  // case-sensitive
+    // The marker always fits the 100 characters an entry keeps.
+    EXPECT_EQ(ContinuedText(std::string(88, 'm')), std::string(88, 'm') + " (continued)");
+    EXPECT_EQ(ContinuedText(std::string(89, 'm')), std::string(88, 'm') + " (continued)");
+    EXPECT_EQ(ContinuedText(std::string(100, 'm')), std::string(88, 'm') + " (continued)");
 
     EXPECT_EQ(SingleLineText("a\r\nb\nc\rd"), "a b c d");
     EXPECT_EQ(SingleLineText("a\r\n\r\nb"), "a  b");

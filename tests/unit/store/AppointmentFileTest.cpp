@@ -102,11 +102,11 @@ TEST_F(AppointmentFileTest, RecordsOfOneSlotMergeTheirTextsOnce)
     store.LoadBinaryFile("C:\\m.bin");
     EXPECT_EQ(store.GetAt(0)->m_text, "A B") << "loading twice changes nothing";
 
-    // A merge never grows a text past 180 characters.
-    host.PutFile("C:\\long.bin", OneRecord(Date{2024, 2, 1}, At{9, 0}, std::string(100, 'y'))
-                                     + OneRecord(Date{2024, 2, 1}, At{9, 0}, std::string(100, 'z')));
+    // A merge never grows a text past what the file keeps: it is left out.
+    host.PutFile("C:\\long.bin", OneRecord(Date{2024, 2, 1}, At{9, 0}, std::string(98, 'y')));
     store.LoadBinaryFile("C:\\long.bin");
-    EXPECT_EQ(store.GetAt(0)->m_text.size(), 180u);
+    ASSERT_EQ(store.GetSize(), 1u);
+    EXPECT_EQ(store.GetAt(0)->m_text, "A B");
 }
 
 TEST_F(AppointmentFileTest, BadRecordsAreSkippedOneByOne)
@@ -144,7 +144,7 @@ TEST_F(AppointmentFileTest, BadRecordsAreSkippedOneByOne)
     EXPECT_EQ(odd->m_repeatKind, kRepeatNone);
     EXPECT_EQ(odd->m_ordinal, std::string(5, 'o'));
     EXPECT_EQ(odd->m_weekday, std::string(11, 'w'));
-    EXPECT_EQ(odd->m_text, std::string(101, 't'));
+    EXPECT_EQ(odd->m_text, std::string(100, 't')) << "what the file keeps of an entry's text";
 }
 
 TEST_F(AppointmentFileTest, LoadingRepaintsAnOpenPlannerOfTheDate)

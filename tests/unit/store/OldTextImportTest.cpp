@@ -64,7 +64,7 @@ TEST_F(OldTextImportTest, GoldenFileBecomesTheseEntries)
     EXPECT_EQ(store.FindOnDate(2024, 5, 1, 0), nullptr) << "the line of 251 characters is skipped";
     An_Appointment* longest = store.FindAt(2024, 5, 2, 8, 0);
     ASSERT_NE(longest, nullptr) << "the line of 250 characters is read";
-    EXPECT_EQ(longest->m_text, std::string(222, 'K'));
+    EXPECT_EQ(longest->m_text, std::string(100, 'K')) << "of its 222 characters, what an entry keeps";
 
     An_Appointment* marked = store.FindAt(2024, 5, 16, 7, 0);
     ASSERT_NE(marked, nullptr);
@@ -129,18 +129,20 @@ TEST_F(OldTextImportTest, MissingFileIsReportedOnlyWhenAsked)
     EXPECT_EQ(store.GetSize(), 0u);
 }
 
-TEST_F(OldTextImportTest, MergedTextIsCutAt180AndAddedLinesAreCounted)
+TEST_F(OldTextImportTest, TextsKeepToTheRecordAndAddedAndMergedLinesAreCounted)
 {
     int added = 0, merged = 0;
     const std::string head = "0|2024|5|17|9|0|0|0|0|0|-1|||";
-    EXPECT_TRUE(store.AddFromTextLine(head + std::string(150, 'a'), &added, &merged));
-    EXPECT_FALSE(store.AddFromTextLine(head + std::string(60, 'b'), &added, &merged));
-    EXPECT_FALSE(store.AddFromTextLine(head + std::string(60, 'b'), &added, &merged));
+    EXPECT_TRUE(store.AddFromTextLine(head + std::string(50, 'a'), &added, &merged));
+    EXPECT_FALSE(store.AddFromTextLine(head + std::string(40, 'b'), &added, &merged));
+    EXPECT_FALSE(store.AddFromTextLine(head + std::string(40, 'b'), &added, &merged));
+    // Joined it would pass the 100 characters an entry keeps: left out.
+    EXPECT_FALSE(store.AddFromTextLine(head + std::string(9, 'c'), &added, &merged));
     EXPECT_EQ(added, 1);
-    // The cut text no longer holds the whole second line, so it merges again
-    // (and is cut again to the same text).
-    EXPECT_EQ(merged, 2);
-    EXPECT_EQ(store.FindAt(2024, 5, 17, 9, 0)->m_text, std::string(150, 'a') + " " + std::string(29, 'b'));
+    EXPECT_EQ(merged, 1) << "the second line once; the third is contained";
+    EXPECT_EQ(store.FindAt(2024, 5, 17, 9, 0)->m_text, std::string(50, 'a') + " " + std::string(40, 'b'));
+    EXPECT_TRUE(store.AddFromTextLine("0|2024|5|18|9|0|0|0|0|0|-1|||" + std::string(150, 'd'), &added, &merged));
+    EXPECT_EQ(store.FindAt(2024, 5, 18, 9, 0)->m_text, std::string(100, 'd'));
 }
 
 // Lines are read by the data file's rules: a repeat kind this program does

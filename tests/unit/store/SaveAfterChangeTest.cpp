@@ -48,8 +48,7 @@ TEST_F(SaveAfterChangeTest, EveryKindOfChangeIsWrittenOnceAfterThePause)
          4},
         {"a text changed in place",
          [this] {
-             store.FindAt(2024, 3, 1, 9, 0)->m_text = "Changed";
-             store.NoteChange();
+             store.FindAt(2024, 3, 1, 9, 0)->SetText("Changed");
          },
          3},
         {"an entry removed", [this] { store.RemoveAppointment(store.FindAt(2024, 3, 2, 9, 0), 0, nullptr); }, 2},

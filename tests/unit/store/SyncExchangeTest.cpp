@@ -80,7 +80,7 @@ TEST_F(SyncExchangeTest, FailedExportLeavesNoOldFile)
 
 TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
 {
-    Make(Date{2025, 3, 5}, At{8, 0}, std::string(200, 'p'));
+    Make(Date{2025, 3, 5}, At{8, 0}, std::string(90, 'p'));
     host.PutFile(kInPath, ReadFixture("gdatain.txt"));
     EXPECT_TRUE(store.ImportSyncFile());
     EXPECT_FALSE(host.HasFile(kInPath)) << "deleted after a complete read";
@@ -96,8 +96,8 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
     EXPECT_EQ(standup->m_text, "Standup");
     EXPECT_EQ(store.FindAt(2025, 3, 4, 11, 0), nullptr) << "an empty text is skipped";
     EXPECT_EQ(store.FindOnDate(1969, 1, 1, 0), nullptr);
-    // No limit on the merged length here; the last line keeps its last character.
-    EXPECT_EQ(store.FindAt(2025, 3, 5, 8, 0)->m_text, std::string(200, 'p') + " Last line");
+    // The last line keeps its last character.
+    EXPECT_EQ(store.FindAt(2025, 3, 5, 8, 0)->m_text, std::string(90, 'p') + " Last line");
     EXPECT_EQ(store.GetSize(), 3u);
     const auto& entries = store.Entries();
     for (size_t i = 1; i < entries.size(); ++i)
@@ -107,7 +107,7 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
     SetNow(Date{2025, 3, 4}, At{12, 0});
     store.ExportUpcomingForSync();
     EXPECT_EQ(host.FileBytes(kOutPath), "2025|3|4|9|30|Dentist Bring X-rays\r\n2025|3|4|10|0|Standup\r\n2025|3|5|8|0|"
-                                            + std::string(200, 'p') + " Last line\r\n");
+                                            + std::string(90, 'p') + " Last line\r\n");
 }
 
 // Lines out of time order, merging into entries that earlier lines of the
