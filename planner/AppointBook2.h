@@ -152,10 +152,11 @@ private:
     fw::Font m_font;
     planner::SlotGeometry m_slots{};  // this planner's own screen slots
     bool m_committing = false;
-    // The editor stands for an entry: it opened over one, or its text was
-    // stored. Only then does an emptied text remove the slot's entry; an
-    // entry that arrived in the slot meanwhile (a series expanded from the
-    // other planner) is not the user's to lose.
-    bool m_editorHadEntry = false;
+    // The text the editor opened with, or that its last commit stored. A
+    // commit changes the store only where the user's text differs from it:
+    // an editor nobody typed in neither brings back an entry removed
+    // meanwhile (by another planner's repeat question) nor removes or
+    // overwrites one that arrived in its slot.
+    std::string m_editBaseText;
     bool m_placing = false;  // moves of creation and menu attachment are not the user's
 };

@@ -40,7 +40,7 @@ void AppointBook2::OpenSlotEditor(const RECT& slot, int row, int onHour)
 
     store::An_Appointment* entry = GetEntryAtSlot(row, onHour);
     m_editText = entry ? entry->m_text : std::string();
-    m_editorHadEntry = entry != nullptr;
+    m_editBaseText = m_editText;
     EditBox* editor = new EditBox(this);
     m_editor = editor;
     m_editRow = row;
@@ -144,13 +144,16 @@ void AppointBook2::CommitEntry()
     store::An_Appointment* entry = GetEntryAtSlot(m_editRow, m_editOnHour);
     const int hour = m_topHour + m_editRow;
     const int minute = m_editOnHour ? 0 : 30;
-    std::string text = m_editText;
-    if (planner::IsBlankEntryText(text))
-        text.clear();
+    const auto entryText = [](const std::string& typed) {
+        return planner::IsBlankEntryText(typed) ? std::string() : typed;
+    };
+    const std::string text = entryText(m_editText);
+    if (text == entryText(m_editBaseText))
+        return;
 
     if (!text.empty() && entry) {
         entry->SetText(text);
-        m_editorHadEntry = true;
+        m_editBaseText = m_editText;
     } else if (!text.empty() && !store::IsKeptSlot(m_year, m_month, m_day, hour, minute)) {
         // The next save would drop it without a word.
         fw::ShowMessage(store::kNotKeptDateMessage, MB_OK | MB_ICONINFORMATION);
@@ -183,14 +186,15 @@ void AppointBook2::CommitEntry()
             }
         }
         store.Sort();
-        m_editorHadEntry = true;
-    } else if (entry && m_editorHadEntry) {
+        m_editBaseText = m_editText;
+    } else if (entry) {
         // RemoveAppointment frees the entry: read what the repaint needs first.
         const bool repeated = entry->m_repeatKind != 0;
         const bool marked = entry->m_externalMark != 0;
         int removed = 0;
         store.RemoveAppointment(entry, true, &removed);
         entry = nullptr;
+        m_editBaseText = m_editText;
         if (IsWindow(Handle()) && (repeated || marked || removed > 1))
             Invalidate(false);
     }

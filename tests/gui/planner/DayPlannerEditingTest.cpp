@@ -294,6 +294,66 @@ TEST_F(SlotEditor, AFollowUpOfAFullEntryStaysOneAfterARestart)
     EXPECT_EQ(m_store->GetSize(), 1u);
 }
 
+// Two planners show one daily series; it is deleted in one of them while
+// the other's editor stands on its slot. That editor brings it back only
+// with what the user typed in it.
+TEST_F(SlotEditor, AnEntryRemovedInOnePlannerIsNotBroughtBackByTheOther)
+{
+    const struct {
+        const char* typed;  // into the 16 December planner's editor
+        const char* after;  // at 16 December 22:30 afterwards; null: none
+    } cases[] = {
+        {nullptr, nullptr},
+        {" tonight", "Daily pill tonight"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed ? c.typed : "nothing typed");
+        store::An_Appointment* series = AddEntry(2026, 12, 16, 22, 30, "Daily pill");
+        series->SetRepeat(store::kRepeatDaily, "", "", 16);
+        series->m_repeatUntil = series->m_time + 5 * 86400;
+        series->ExpandRepeats();
+        ASSERT_EQ(m_store->GetSize(), 6u);
+
+        AppointBook2* first = Open(2026, 12, 16);
+        AppointBook2* second = Open(2026, 12, 17);
+        ASSERT_TRUE(first && second);
+        for (AppointBook2* p : {first, second}) {
+            SendMessageA(p->Handle(), WM_KEYDOWN, VK_NEXT, 1);  // 13:00 to 23:30
+            UpdateWindow(p->Handle());
+            ClickSlot(p, 9, false);  // 22:30
+            ASSERT_EQ(Text(Editor(p)), "Daily pill");
+        }
+        if (c.typed) {
+            SendMessageA(Editor(first), EM_SETSEL, 10, 10);
+            Type(Editor(first), c.typed);
+        }
+
+        m_host.answers.push_back(store::storemb::kIdYes);  // delete the other repeating entries
+        Retype(Editor(second), "");
+        Key(Editor(second), VK_DOWN);
+        ASSERT_EQ(m_host.messages.size(), 1u);
+        EXPECT_EQ(m_host.messages[0].text.find("You have deleted a datebook entry which repeats."), 0u);
+        EXPECT_EQ(m_store->GetSize(), 0u);
+
+        ClickSlot(first, 7, true);  // 20:00 commits 22:30
+        store::An_Appointment* back = At(2026, 12, 16, 22, 30);
+        if (!c.after) {
+            EXPECT_EQ(back, nullptr);
+            EXPECT_EQ(m_store->GetSize(), 0u);
+        } else {
+            ASSERT_NE(back, nullptr);
+            EXPECT_EQ(back->m_text, c.after);
+            EXPECT_EQ(back->m_repeatKind, store::kRepeatNone);
+            EXPECT_EQ(m_store->GetSize(), 1u);
+        }
+        planner::ThePlannerHost().DayPlanners().CloseAll();
+        gui::PumpPending();
+        m_host.messages.clear();
+        while (m_store->GetSize() > 0)
+            m_store->RemoveAppointment(m_store->GetAt(0), 0, nullptr);
+    }
+}
+
 namespace {
 
 // Whether any pixel of the editor's window shows colour.
