@@ -285,6 +285,7 @@ TEST_F(SlotEditor, AFollowUpOfAFullEntryStaysOneAfterARestart)
     // The user deletes the first entry's text.
     p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
+    EXPECT_FALSE(gui::SaveWindowPng(p->Handle(), "planner_follow_up_after_restart").empty());
     ClickSlot(p, 0, true);
     Retype(Editor(p), "");
     Key(Editor(p), VK_DOWN);
