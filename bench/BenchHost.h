@@ -28,12 +28,12 @@ public:
         files.erase(Resolve(path));
         return true;
     }
-    bool WriteFileSafely(const std::string& path, const std::string& bytes) override
+    FileSave WriteFileSafely(const std::string& path, const std::string& bytes) override
     {
         if (!diskFolder.empty())
-            return WriteToDisk(bytes);
+            return WriteToDisk(bytes) ? FileSave::Saved : FileSave::WriteFailed;
         files[Resolve(path)] = bytes;
-        return true;
+        return FileSave::Saved;
     }
     // With diskFolder set, a safe write goes to a real file there as the
     // program's writer does it: a temporary file, one write, a flush to the

@@ -10,7 +10,6 @@
 #include "res/resource.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
-#include "store/TimerIds.h"
 
 namespace {
 
@@ -89,19 +88,39 @@ void EditView::SaveNotes()
 
 void EditView::WriteNotes()
 {
-    // A file that could not be read may hold notes nobody has seen: neither
-    // the empty page nor anything else replaces or deletes it.
-    if (m_path.empty() || m_fileKept || m_saving)
-        return;
     // Whatever waited for the pause is written now.
     if (Handle())
         KillTimer(kSaveNotesTimer);
-    // The message about a failed save may be up while the window goes.
-    fw::ModalGuard guard(*this);
-    m_saving = true;
-    if (SaveNotesFile(m_path, m_text))
+    m_saver.SaveNow(store::SaveKind::Final);
+}
+
+void EditView::ArmSaveTimer(std::uint32_t periodMs)
+{
+    if (Handle())
+        SetTimer(kSaveNotesTimer, periodMs);
+}
+
+void EditView::BeginWrite(store::SaveKind kind)
+{
+    // A file that could not be read may hold notes nobody has seen: neither
+    // the empty page nor anything else replaces or deletes it. A pause
+    // writes only a text that differs from the file's, so a date nobody
+    // typed on gets no file.
+    if (m_path.empty() || m_fileKept || (kind == store::SaveKind::AfterPause && Trimmed(m_text) == m_fileText)) {
+        m_saver.EndWrite(store::SaveOutcome{});
+        return;
+    }
+    const store::FileSave result = SaveNotesFile(m_path, m_text);
+    if (result == store::FileSave::Saved)
         m_fileText = m_text;
-    m_saving = false;
+    m_saver.EndWrite(store::SaveOutcome{result, m_path});
+}
+
+void EditView::ShowSaveFailure(const std::string& message)
+{
+    // The window may be closed while the message is up.
+    fw::ModalGuard guard(*this);
+    fw::ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
 bool EditView::ReadPage()
@@ -141,6 +160,8 @@ void EditView::LoadNotes(int year, int month, int day)
     if (Handle())
         KillTimer(kSaveNotesTimer);
     m_fileKept = !ReadPage();
+    // The page now holds what its file holds.
+    m_saver.ForgetChanges();
     ++m_loadSerial;
     if (Handle()) {
         SetText(m_title);
@@ -228,7 +249,7 @@ void EditView::OnDestroy()
 bool EditView::OnCommand(UINT id, UINT code, HWND control)
 {
     if (control && control == m_editor && code == EN_CHANGE) {
-        SetTimer(kSaveNotesTimer, store::kSavePauseMs);
+        m_saver.NoteChange();
         return true;
     }
     return fw::Window::OnCommand(id, code, control);
@@ -242,14 +263,9 @@ void EditView::OnTimer(UINT_PTR id)
         fw::Window::OnTimer(id);
         return;
     }
-    // A save is under way (its message may be up): the timer ticks again
-    // after it.
-    if (m_saving)
-        return;
     KillTimer(kSaveNotesTimer);
     TakeEditorText();
-    if (Trimmed(m_text) != m_fileText)
-        WriteNotes();
+    m_saver.OnTimer();
 }
 
 LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

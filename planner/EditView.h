@@ -1,10 +1,9 @@
 // The notes window: a small captioned frame that shows the notes of one date
 // in a band above the day planner that opened it; a click opens an in-place
 // multi-line editor over the page. At most one exists (TheNotesWindow). The
-// notes reach their file when the typing pauses for store::kSavePauseMs
-// (the editor stays open), when the window closes (also when the system
-// destroys it at the program's end), when it switches to another date, and
-// at Esc.
+// notes reach their file when the typing pauses (store/ChangeSaver.h: the
+// editor stays open), when the window closes (also when the system destroys
+// it at the program's end), when it switches to another date, and at Esc.
 #pragma once
 
 #include <windows.h>
@@ -14,6 +13,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/Window.h"
 #include "planner/NotesFiles.h"
+#include "store/ChangeSaver.h"
 
 // What the notes window needs from the day planner that opened it or last
 // showed it: starting to edit the notes ends that planner's slot editing.
@@ -26,7 +26,7 @@ protected:
     ~NotesPlanner() = default;
 };
 
-class EditView : public fw::Window {
+class EditView : public fw::Window, private store::ChangeSaverClient {
 public:
     EditView();
     ~EditView() override;
@@ -55,6 +55,8 @@ public:
     void LoadNotes(int year, int month, int day);
     // Takes the editor's text, then writes the notes to their file.
     void SaveNotes();
+    // Typed since the notes were last written.
+    bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
 
     // The drawing extent: the opening rectangle less 5 by 30.
     int NotesWidth = 0;
@@ -76,6 +78,10 @@ private:
     // Writes m_text to the file of m_path (SaveNotes without taking the
     // editor's text).
     void WriteNotes();
+    // What the saver needs of the window.
+    void ArmSaveTimer(std::uint32_t periodMs) override;
+    void BeginWrite(store::SaveKind kind) override;
+    void ShowSaveFailure(const std::string& message) override;
     // Reads the notes file of m_path into the page; false when it could not
     // be read (the page is then empty and the file kept).
     bool ReadPage();
@@ -102,9 +108,7 @@ private:
     NotesRead m_read = NotesRead::Missing;
     bool m_fileKept = false;
     WPARAM m_loadSerial = 0;
-    // A save is under way (its message box may be up): the window's
-    // destruction meanwhile does not save again.
-    bool m_saving = false;
+    store::ChangeSaver m_saver{*this, "notes"};
 };
 
 // The one notes window, or null.

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "fw/win/MessageBox.h"
 #include "ui/SafeFile.h"
 
 bool NotesFileExists(int year, int month, int day)
@@ -41,19 +40,12 @@ NotesRead ReadNotesFile(const std::string& path, std::string& text)
     return NotesRead::Read;
 }
 
-bool SaveNotesFile(const std::string& path, std::string& text)
+store::FileSave SaveNotesFile(const std::string& path, std::string& text)
 {
     TrimNotesText(text);
-    if (!NotesTextIsEmpty(text)) {
-        if (ui::WriteFileSafely(path, NotesTextToFile(text)))
-            return true;
-        fw::ShowMessage("Your notes could not be saved to\n" + path, MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
-        return true;
-    if (::DeleteFileA(path.c_str()))
-        return true;
-    fw::ShowMessage("Your emptied notes could not be removed from\n" + path, MB_OK | MB_ICONEXCLAMATION);
-    return false;
+    if (!NotesTextIsEmpty(text))
+        return ui::WriteFileSafely(path, NotesTextToFile(text));
+    if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES || ::DeleteFileA(path.c_str()))
+        return store::FileSave::Saved;
+    return store::FileSave::NotRemoved;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "planner/rules/NotesFileRules.h"
+#include "store/StoreHost.h"
 
 bool NotesFileExists(int year, int month, int day);
 
@@ -22,6 +23,5 @@ NotesRead ReadNotesFile(const std::string& path, std::string& text);
 
 // Trims white space from both ends of text (the caller's text changes too),
 // then writes it to path or, when it counts as empty, deletes the file. The
-// old file survives a failed write. A failure is reported to the user with
-// the path; returns false then.
-bool SaveNotesFile(const std::string& path, std::string& text);
+// old file survives a failed write.
+store::FileSave SaveNotesFile(const std::string& path, std::string& text);

@@ -13,7 +13,6 @@
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
-#include "store/TimerIds.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ToDo)
 
@@ -221,11 +220,21 @@ void ToDo::StoreEditorText()
     ListsChanged();
 }
 
-void ToDo::ListsChanged()
+void ToDo::ListsChanged() { m_saver.NoteChange(); }
+
+void ToDo::ArmSaveTimer(std::uint32_t periodMs)
 {
-    m_lists.NoteChange();
-    // Armed again at every change: one save once the typing pauses.
-    SetTimer(kSaveListsTimer, store::kSavePauseMs);
+    if (Handle())
+        SetTimer(kSaveListsTimer, periodMs);
+}
+
+void ToDo::BeginWrite(store::SaveKind) { m_saver.EndWrite(m_lists.Save(store::TheStoreHost())); }
+
+void ToDo::ShowSaveFailure(const std::string& message)
+{
+    // The window may be closed while the message is up.
+    fw::ModalGuard guard(*this);
+    fw::ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void ToDo::OnTimer(UINT_PTR id)
@@ -235,12 +244,10 @@ void ToDo::OnTimer(UINT_PTR id)
         return;
     }
     KillTimer(kSaveListsTimer);
-    // Not reported, as at the close; what failed is tried again at the next
-    // change or the close.
-    m_lists.SaveChanges(store::TheStoreHost());
+    m_saver.OnTimer();
 }
 
-void ToDo::SaveLists() { m_lists.Save(store::TheStoreHost()); }
+void ToDo::SaveLists() { m_saver.SaveNow(store::SaveKind::Final); }
 
 void ToDo::SelectNextEntry()
 {
@@ -303,7 +310,7 @@ void ToDo::OnDestroy()
     if (g_toDoWindow == this)
         g_toDoWindow = nullptr;
     DestroyEntryEditor();
-    m_lists.Save(store::TheStoreHost());
+    m_saver.SaveNow(store::SaveKind::Final);
     planner::ThePlannerHost().RepaintMonthView();
     ui::MenuLookFrame::OnDestroy();
 }

@@ -2,7 +2,7 @@
 // ("Personal", "Work", "Other") as 22 coloured rows, with an in-place row
 // editor whose every change is kept in the row at once. The lists are read
 // when the window opens and written to their files a few seconds after the
-// changes pause, and when it closes.
+// changes pause (store/ChangeSaver.h), and when it closes.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/RuntimeClass.h"
 #include "planner/PrintRequester.h"
+#include "store/ChangeSaver.h"
 #include "store/RegistryImport.h"
 #include "store/ToDoFiles.h"
 #include "ui/MenuLookFrame.h"
@@ -21,7 +22,7 @@ namespace fw {
 class ActiveWindowRoutes;
 }
 
-class ToDo : public ui::MenuLookFrame, public planner::PrintRequester {
+class ToDo : public ui::MenuLookFrame, public planner::PrintRequester, private store::ChangeSaverClient {
     FW_DECLARE_RUNTIME_CLASS(ToDo)
 
 public:
@@ -83,6 +84,7 @@ public:
 
     // What the tests look at.
     const store::ToDoLists& Lists() const { return m_lists; }
+    bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
     // 0 "Personal", 1 "Work", 2 "Other".
     int CurrentList() const { return m_currentList; }
     // The text the last Copy to Clipboard put there.
@@ -117,11 +119,16 @@ private:
     void TellUnreadableFiles();
     // A row changed: the lists are written once the changes pause.
     void ListsChanged();
+    // What the saver needs of the window.
+    void ArmSaveTimer(std::uint32_t periodMs) override;
+    void BeginWrite(store::SaveKind kind) override;
+    void ShowSaveFailure(const std::string& message) override;
 
     // The editor forgets itself here when it goes.
     friend class EditBox;
 
     store::ToDoLists m_lists;
+    store::ChangeSaver m_saver{*this, "to-do list"};
     int m_currentList = 0;
     std::string m_clipboardText;
     int m_rowWidth = 0;

@@ -376,7 +376,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
         if (MonthView())
             MonthView()->RequestRepaint();
         UpdateTrayIcon(true);
-        m_store.Save();
+        m_store.Save(store::SaveKind::Periodic);
         break;
     case DailyWebsiteTimer:
         m_dailyWebsiteTimerId = 0;

@@ -284,7 +284,7 @@ store::FileRead Win32StoreHost::ReadFileStart(const std::string& path, std::size
     return result;
 }
 
-bool Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
+store::FileSave Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
 {
     return ui::WriteFileSafely(path, bytes);
 }

@@ -46,7 +46,7 @@ public:
     store::FileRead ReadFileInPieces(const std::string& path, std::size_t pieceBytes,
                                      const PieceSink& consume) override;
     store::FileRead ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
-    bool WriteFileSafely(const std::string& path, const std::string& bytes) override;
+    store::FileSave WriteFileSafely(const std::string& path, const std::string& bytes) override;
     std::unique_ptr<store::SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) override;
     void RemoveLeftTemporaryFiles(const std::string& folder) override;
 

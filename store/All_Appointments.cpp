@@ -310,6 +310,9 @@ bool All_Appointments::HasHighlightedEntryOnDate(int year, int month, int day)
 
 void All_Appointments::RemoveAppointment(An_Appointment* entry, int askRepeats, int* counter)
 {
+    // The question about a repeating follow-up comes after the entries
+    // before it have gone.
+    ChangeScope changes(*this);
     while (entry) {
         const int32_t t = entry->m_time;
         if (askRepeats && entry->m_repeatKind != kRepeatNone)

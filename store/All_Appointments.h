@@ -17,11 +17,12 @@
 
 #include "store/An_Appointment.h"
 #include "store/AppointmentRecord.h"
+#include "store/ChangeSaver.h"
 
 namespace store {
 
 
-class All_Appointments {
+class All_Appointments : private ChangeSaverClient {
 public:
     All_Appointments() = default;
     All_Appointments(const All_Appointments&) = delete;
@@ -71,24 +72,34 @@ public:
     // --- the appointment file "LorvoCal.bin"
     // written (may be null) gets the number of records written. An empty
     // store deletes the file unless removeWhenEmpty is false; then the file
-    // is written with no records.
+    // is written with no records. A failure is told.
     bool SaveToFile(const std::string& path, int* written = nullptr, bool removeWhenEmpty = true);
-    // The data file; a good save leaves no change unsaved.
-    bool Save();
+    // The data file, whether or not anything changed: at exit and the end
+    // of the session (Final), and every 3 hours (Periodic). Nothing is
+    // written while an operation of the store is under way (a save never
+    // holds half of one). True when the file holds the store.
+    bool Save(SaveKind kind = SaveKind::Final);
+    // The records of the entries the file keeps, as the file holds them;
+    // count (may be null) gets their number.
+    std::string EncodeRecords(int* count);
 
-    // --- saving soon after a change
+    // --- saving soon after a change (store/ChangeSaver.h)
     // A change of the entries: counted, and the save timer is armed again,
     // so that it fires once the changes pause for kSavePauseMs
     // (store/TimerIds.h). Adding, removing and the entry's setters count by
     // themselves; a caller that writes an entry's field in place (a text, a
-    // colour) tells it. A load or an import arms the timer once, at its end.
+    // colour) tells it. An operation (ChangeScope) arms the timer once, at
+    // its end.
     void NoteChange();
-    bool HasUnsavedChanges() const { return m_changes != m_savedChanges; }
+    bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
     // The save timer's tick: the data file is written when something changed
-    // since the last good save. A failure keeps the changes for the next
-    // change, tick or exit, and its message is shown once until a save
-    // works again.
+    // since the last good save and no operation is under way (then the tick
+    // comes again after another pause). A failure keeps the changes, tries
+    // again a minute later, at the next change, the 3-hour save or the
+    // exit, and is told once until a save works again.
     void OnSaveTimer();
+    // True while an operation of the store is under way.
+    bool OperationUnderWay() const override { return m_changeScopes > 0; }
 
     // folder ends with a backslash.
     bool WriteBackup(const std::string& folder);
@@ -190,33 +201,33 @@ private:
     template <class Pred>
     std::size_t RemoveWhere(Pred remove, bool killTimers);
     void ReportUnreadableOnce();
-    // Saves the data file; reportFailure shows the message of a file that
-    // could not be written.
-    bool SaveDataFile(bool reportFailure);
-    bool WriteRecords(const std::string& path, int* written, bool removeWhenEmpty, bool reportFailure);
-    void ArmSaveTimer();
-    // The changes made within a scope arm the save timer once, at its end:
-    // a load makes a hundred thousand of them.
+    // Writes the store's records to path (an empty store removes the file
+    // when removeWhenEmpty).
+    SaveOutcome WriteRecords(const std::string& path, int* written, bool removeWhenEmpty);
+    // What the saver needs of the store.
+    void ArmSaveTimer(std::uint32_t periodMs) override;
+    void BeginWrite(SaveKind kind) override;
+    void ShowSaveFailure(const std::string& message) override;
+    // An operation of the store: the saves wait until it is over, whatever
+    // modal loop runs inside it (a question, a conflict's message), so that
+    // the file never holds half of it; its changes arm the save timer once,
+    // at its end (a load makes a hundred thousand of them).
     class ChangeScope {
     public:
-        explicit ChangeScope(All_Appointments& store) : m_store(store), m_before(store.m_changes)
-        {
-            ++store.m_changeScopes;
-        }
+        explicit ChangeScope(All_Appointments& store) : m_store(store) { ++store.m_changeScopes; }
         ~ChangeScope()
         {
-            if (--m_store.m_changeScopes == 0 && m_store.m_changes != m_before && m_store.HasUnsavedChanges())
-                m_store.ArmSaveTimer();
+            if (--m_store.m_changeScopes == 0)
+                m_store.m_saver.ArmPause();
         }
         ChangeScope(const ChangeScope&) = delete;
         ChangeScope& operator=(const ChangeScope&) = delete;
 
     private:
         All_Appointments& m_store;
-        uint64_t m_before;
     };
     // What was just loaded from the data file is what the file holds.
-    void ForgetChanges() { m_savedChanges = m_changes; }
+    void ForgetChanges() { m_saver.ForgetChanges(); }
     // What a loaded record or line did to the store.
     enum class Loaded { Skipped, Added, Merged, AlreadyThere, LeftOut };
     // A loaded record or line: merged into the entry of its slot when there
@@ -299,14 +310,8 @@ private:
     std::string m_weekdayCopyTo;
     std::uint64_t m_weekdayCopyBytes = 0;
 
-    // Changes counted, and how many of them the data file holds.
-    uint64_t m_changes = 0;
-    uint64_t m_savedChanges = 0;
+    ChangeSaver m_saver{*this, "appointment data"};
     int m_changeScopes = 0;
-    bool m_saving = false;
-    // A save after a pause failed and said so: the next ones stay quiet
-    // until a save works.
-    bool m_saveFailureShown = false;
 };
 
 }  // namespace store

@@ -72,24 +72,21 @@ void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentR
 
 bool All_Appointments::SaveToFile(const std::string& path, int* written, bool removeWhenEmpty)
 {
-    return WriteRecords(path, written, removeWhenEmpty, true);
+    const SaveOutcome outcome = WriteRecords(path, written, removeWhenEmpty);
+    if (outcome.result == FileSave::Saved)
+        return true;
+    ShowSaveFailure(SaveFailureMessage("appointment data", outcome, SaveAdvice::None));
+    return false;
 }
 
-bool All_Appointments::WriteRecords(const std::string& path, int* written, bool removeWhenEmpty, bool reportFailure)
+std::string All_Appointments::EncodeRecords(int* count)
 {
-    StoreHost& host = TheStoreHost();
-    if (written)
-        *written = 0;
-    if (m_items.empty() && removeWhenEmpty) {
-        host.RemoveFile(path);
-        return true;
-    }
     Materialize();
     // Encoded straight into one buffer, written in one go.
     std::string bytes(m_items.size() * kAppointmentRecordSize, '\0');
     std::size_t at = 0;
     AppointmentRecord record;
-    int count = 0;
+    int n = 0;
     for (const An_Appointment* e : m_items) {
         // Every year the loaders accept is kept (store/KeptRange.h).
         if (e->m_year < kFirstKeptYear || e->m_year > kLastKeptYear)
@@ -97,25 +94,32 @@ bool All_Appointments::WriteRecords(const std::string& path, int* written, bool 
         AppointmentToRecord(*e, record);
         std::memcpy(&bytes[at], record.bytes, sizeof record.bytes);
         at += sizeof record.bytes;
-        ++count;
+        ++n;
     }
     bytes.resize(at);
-    // Written to a temporary file and then put in place: a failure keeps the
-    // previous file whole.
-    if (!host.WriteFileSafely(path, bytes)) {
-        if (reportFailure)
-            host.ShowMessage("LorvoCal had a problem saving your appointment data, unable to open file: " + path,
-                             storemb::kOk);
-        return false;
-    }
-    if (written)
-        *written = count;
-    return true;
+    if (count)
+        *count = n;
+    return bytes;
 }
 
-bool All_Appointments::Save() { return SaveDataFile(true); }
+SaveOutcome All_Appointments::WriteRecords(const std::string& path, int* written, bool removeWhenEmpty)
+{
+    StoreHost& host = TheStoreHost();
+    if (written)
+        *written = 0;
+    if (m_items.empty() && removeWhenEmpty)
+        return SaveOutcome{host.RemoveFile(path) ? FileSave::Saved : FileSave::NotRemoved, path};
+    int count = 0;
+    const std::string bytes = EncodeRecords(&count);
+    // Written to a temporary file and then put in place: a failure keeps the
+    // previous file whole.
+    const FileSave result = host.WriteFileSafely(path, bytes);
+    if (result == FileSave::Saved && written)
+        *written = count;
+    return SaveOutcome{result, path};
+}
 
-bool All_Appointments::SaveDataFile(bool reportFailure)
+bool All_Appointments::Save(SaveKind kind)
 {
     if (m_unreadableDataFile) {
         // Saving now would replace (or, with an empty store, delete) a file
@@ -123,45 +127,48 @@ bool All_Appointments::SaveDataFile(bool reportFailure)
         ReportUnreadableOnce();
         return false;
     }
-    // A save's own message box runs a loop in which the timers tick: no
-    // second save starts inside the first.
-    if (m_saving)
-        return false;
-    m_saving = true;
+    return m_saver.SaveNow(kind);
+}
+
+void All_Appointments::BeginWrite(SaveKind)
+{
     // The copy of the file this session began with goes first.
     WriteWeekdayCopy();
-    const uint64_t changes = m_changes;
     // A damaged file is kept in its copy; the data file then holds what was
     // read of it, even when that is nothing.
-    const bool ok = WriteRecords(GetDataFilePath("LorvoCal.bin", 1), nullptr, !m_damagedDataFile, reportFailure);
-    m_saving = false;
-    if (ok)
-        m_savedChanges = changes;
-    m_saveFailureShown = !ok;
-    return ok;
+    m_saver.EndWrite(WriteRecords(GetDataFilePath("LorvoCal.bin", 1), nullptr, !m_damagedDataFile));
+}
+
+void All_Appointments::ShowSaveFailure(const std::string& message)
+{
+    TheStoreHost().ShowMessage(message, storemb::kOk);
 }
 
 void All_Appointments::NoteChange()
 {
-    ++m_changes;
     if (m_changeScopes == 0)
-        ArmSaveTimer();
+        m_saver.NoteChange();
+    else
+        m_saver.CountChange();
 }
 
-void All_Appointments::ArmSaveTimer()
+void All_Appointments::ArmSaveTimer(std::uint32_t periodMs)
 {
     // Only the program's one store saves to the data file. Without a timer
     // the changes wait for the exit or the 3-hour save.
     if (HasStoreHost() && TheStore() == this)
-        TheStoreHost().ArmSaveTimer(kSavePauseMs);
+        TheStoreHost().ArmSaveTimer(periodMs);
 }
 
 void All_Appointments::OnSaveTimer()
 {
-    if (!HasUnsavedChanges() || m_saving)
+    if (!HasUnsavedChanges())
         return;
-    // A failure already told stays quiet until a save works again.
-    SaveDataFile(!m_saveFailureShown);
+    if (m_unreadableDataFile) {
+        ReportUnreadableOnce();
+        return;
+    }
+    m_saver.OnTimer();
 }
 
 void SaveTimerProc()

@@ -49,7 +49,7 @@ bool All_Appointments::KeepDamagedFile(const std::string& path, const LoadTally&
         return false;
     const FileRead read = host.ReadFileInPieces(path, kCopyPieceBytes,
                                                 [&](const char* data, std::size_t size) { copy->Write(data, size); });
-    if (read != FileRead::Ok || !copy->Commit())
+    if (read != FileRead::Ok || copy->Commit() != FileSave::Saved)
         return false;
     m_damagedDataFile = true;
     m_damagedCopyPath = kept;

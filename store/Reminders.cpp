@@ -107,7 +107,10 @@ void ReminderTimerProc(unsigned id)
         entry->ArmReminder(entry->RecomputeTime(), false);
     } else if (entry->m_remindMinutes >= 60) {
         // A long lead is followed by a second reminder at the time itself.
+        // Saved so: a restart must not bring back a lead whose time has
+        // passed, which would never remind of the time itself.
         entry->m_remindMinutes = 0;
+        store->NoteChange();
         entry->ScheduleReminder();
     }
     if (SettingRemindersEnabled())

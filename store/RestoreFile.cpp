@@ -22,6 +22,7 @@ bool All_Appointments::IsRecordFilePath(const std::string& path)
 
 void All_Appointments::RestoreFromFile(const std::string& path)
 {
+    ChangeScope changes(*this);
     if (!IsRecordFilePath(path)) {
         // The import reports its own result and sorts.
         ImportOldTextFile(&path, 1);

@@ -100,7 +100,7 @@ bool SettingsFile::Save(const SettingsRecord& r, StoreHost& host, const std::str
 {
     if (m_keepUnreadableFile)
         return false;
-    return host.WriteFileSafely(writePath, SettingsToFileBytes(r));
+    return host.WriteFileSafely(writePath, SettingsToFileBytes(r)) == FileSave::Saved;
 }
 
 namespace {

@@ -45,15 +45,23 @@ enum class FileRead {
 // near it, and a damaged or mistaken one must not exhaust the memory.
 constexpr std::uint64_t kMaxWholeFileBytes = 256u * 1024u * 1024u;
 
+// How saving a file ended.
+enum class FileSave {
+    Saved,        // written and in place (or, where nothing is to be kept, removed)
+    NotOpened,    // the file could not be opened for writing: no temporary beside it, or its replace refused
+    WriteFailed,  // a write, the flush or the close failed after the file had opened
+    NotRemoved,   // a file that was to go could not be deleted
+};
+
 // A file written through a temporary file in the same folder. Commit puts it
-// in place and is true only when every write, the flush and the replace
-// worked; a writer destroyed without a successful Commit removes its
+// in place and is Saved only when every write, the flush, the close and the
+// replace worked; a writer destroyed without a successful Commit removes its
 // temporary file and leaves the old file at the path as it was.
 class SafeFileWriter {
 public:
     virtual ~SafeFileWriter() = default;
     virtual void Write(const char* data, std::size_t size) = 0;
-    virtual bool Commit() = 0;
+    virtual FileSave Commit() = 0;
 };
 
 // An open registry key under HKEY_CURRENT_USER; 0 is no key.
@@ -123,9 +131,9 @@ public:
     // (no TooLarge): for a file of which only the first bytes count.
     virtual FileRead ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) = 0;
     // Writes bytes to a temporary file in the same folder, checks every
-    // write and the close, then replaces path with it. On false the old file
-    // at path is untouched.
-    virtual bool WriteFileSafely(const std::string& path, const std::string& bytes) = 0;
+    // write, the flush and the close, then replaces path with it. Unless
+    // Saved the old file at path is untouched.
+    virtual FileSave WriteFileSafely(const std::string& path, const std::string& bytes) = 0;
     // The same, piece by piece; null when the temporary file cannot be made.
     // Without flush the data is not forced to the disk before the replace:
     // for copies that a lost write must not cost the time of a flush.

@@ -36,7 +36,7 @@ bool SaveSearchResults(const std::string& results)
     StoreHost& host = TheStoreHost();
     const std::string path = SearchResultsPath();
     host.RemoveFile(path);
-    return host.WriteFileSafely(path, results);
+    return host.WriteFileSafely(path, results) == FileSave::Saved;
 }
 
 // The box of a search that reached its limit: the opening, the first of

@@ -85,7 +85,7 @@ std::string ToDoRowsToFileBytes(const ToDoRows& rows)
     return bytes;
 }
 
-bool WriteToDoListFile(const std::string& path, const ToDoRows& rows, StoreHost& host)
+FileSave WriteToDoListFile(const std::string& path, const ToDoRows& rows, StoreHost& host)
 {
     return host.WriteFileSafely(path, ToDoRowsToFileBytes(rows));
 }
@@ -127,27 +127,19 @@ void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
     m_result[i] = ToDoListLoad::Read;
 }
 
-bool ToDoLists::Save(StoreHost& host) const
+SaveOutcome ToDoLists::Save(StoreHost& host) const
 {
-    bool allWritten = true;
+    SaveOutcome outcome;
     for (int list = 0; list < kToDoListCount; ++list) {
         if (m_result[list] == ToDoListLoad::Unreadable && IsEmpty(m_rows[list]))
             continue;  // the file may still hold the rows nobody could read
-        if (!WriteToDoListFile(ToDoListFileName(list, 1), m_rows[list], host))
-            allWritten = false;
+        const std::string path = ToDoListFileName(list, 1);
+        const FileSave result = WriteToDoListFile(path, m_rows[list], host);
+        // The other files are still written; the first failure is told.
+        if (result != FileSave::Saved && outcome.result == FileSave::Saved)
+            outcome = SaveOutcome{result, path};
     }
-    return allWritten;
-}
-
-bool ToDoLists::SaveChanges(StoreHost& host)
-{
-    if (!HasUnsavedChanges())
-        return true;
-    const unsigned changes = m_changes;
-    if (!Save(host))
-        return false;
-    m_savedChanges = changes;
-    return true;
+    return outcome;
 }
 
 std::string ToDoLists::UnreadableMessage() const

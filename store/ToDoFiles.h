@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "store/ChangeSaver.h"
+
 namespace store {
 
 class File;
@@ -51,8 +53,8 @@ void ToDoRowsFromFileBytes(const std::string& bytes, ToDoRows& rows);
 std::string ToDoRowsToFileBytes(const ToDoRows& rows);
 
 // Writes the list through a temporary file beside path, so a failed write
-// leaves the old file as it was. False when nothing was written.
-bool WriteToDoListFile(const std::string& path, const ToDoRows& rows, StoreHost& host);
+// leaves the old file as it was.
+FileSave WriteToDoListFile(const std::string& path, const ToDoRows& rows, StoreHost& host);
 
 // How the loading of one list ended.
 enum class ToDoListLoad {
@@ -72,15 +74,10 @@ public:
     void Load(StoreHost& host, File& registry);
     // Writes the three files. A list whose file could not be read at loading
     // is not written while the list is still empty, so the file stays as it
-    // was; a list the user has filled since is written. False when a file
-    // that should have been written was not.
-    bool Save(StoreHost& host) const;
-    // A row changed: the files no longer hold the lists.
-    void NoteChange() { ++m_changes; }
-    bool HasUnsavedChanges() const { return m_changes != m_savedChanges; }
-    // Save, when something changed since the last good save; a failure
-    // keeps the changes for the next try. True when nothing is left unsaved.
-    bool SaveChanges(StoreHost& host);
+    // was; a list the user has filled since is written. A file that could
+    // not be written leaves the others to be written; the outcome names the
+    // first that failed.
+    SaveOutcome Save(StoreHost& host) const;
 
     ToDoRows& operator[](int list) { return m_rows[Index(list)]; }
     const ToDoRows& operator[](int list) const { return m_rows[Index(list)]; }
@@ -97,8 +94,6 @@ private:
     std::array<ToDoRows, kToDoListCount> m_rows{};
     std::array<ToDoListLoad, kToDoListCount> m_result{{ToDoListLoad::Read, ToDoListLoad::Read, ToDoListLoad::Read}};
     std::array<std::string, kToDoListCount> m_unreadablePath{};
-    unsigned m_changes = 0;
-    unsigned m_savedChanges = 0;
 };
 
 }  // namespace store

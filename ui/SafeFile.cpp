@@ -58,18 +58,23 @@ public:
             done += written;
         }
     }
-    bool Commit() override
+    store::FileSave Commit() override
     {
-        if (m_committed || m_file == INVALID_HANDLE_VALUE)
-            return m_committed;
+        if (m_committed)
+            return store::FileSave::Saved;
+        if (m_file == INVALID_HANDLE_VALUE)
+            return store::FileSave::WriteFailed;
         if (m_flush)
             m_ok = FlushFileBuffers(m_file) != 0 && m_ok;
         m_ok = CloseHandle(m_file) != 0 && m_ok;
         m_file = INVALID_HANDLE_VALUE;
+        if (!m_ok)
+            return store::FileSave::WriteFailed;
+        // A file that cannot be replaced (read-only, held by another
+        // program) is one that cannot be opened for writing.
         m_committed
-            = m_ok
-              && MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        return m_committed;
+            = MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        return m_committed ? store::FileSave::Saved : store::FileSave::NotOpened;
     }
 
 private:
@@ -123,11 +128,11 @@ std::unique_ptr<store::SafeFileWriter> BeginSafeWrite(const std::string& path, b
     return nullptr;
 }
 
-bool WriteFileSafely(const std::string& path, const std::string& bytes)
+store::FileSave WriteFileSafely(const std::string& path, const std::string& bytes)
 {
     std::unique_ptr<store::SafeFileWriter> writer = BeginSafeWrite(path, true);
     if (!writer)
-        return false;
+        return store::FileSave::NotOpened;
     writer->Write(bytes.data(), bytes.size());
     return writer->Commit();
 }

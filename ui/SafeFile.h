@@ -27,8 +27,8 @@ std::size_t LongestFolderForSafeWrite(const std::string& name);
 // Null when the temporary cannot be made. Without flush the data is not
 // forced to the disk before the replace.
 std::unique_ptr<store::SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush);
-// The whole of bytes, flushed; false when path keeps what it held.
-bool WriteFileSafely(const std::string& path, const std::string& bytes);
+// The whole of bytes, flushed; unless Saved, path keeps what it held.
+store::FileSave WriteFileSafely(const std::string& path, const std::string& bytes);
 
 // Deletes the temporaries that interrupted saves left in folder (which ends
 // with a backslash): files with the writer's names only, nothing else.

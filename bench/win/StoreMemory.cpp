@@ -195,7 +195,7 @@ int main()
     {
         // Written and let go of before the first figure.
         const std::string bytes = store::BenchRecords(kEntries);
-        if (!host.WriteFileSafely(path, bytes)) {
+        if (host.WriteFileSafely(path, bytes) != store::FileSave::Saved) {
             std::printf("could not write %s\n", path.c_str());
             return 1;
         }

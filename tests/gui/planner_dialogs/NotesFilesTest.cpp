@@ -28,14 +28,14 @@ TEST_F(NotesFiles, EditorLineBreaksSurviveTheTextModeRoundTrip)
 {
     const std::string path = DayNotesFile(2024, 3, 5);
     std::string text = "a\r\nb";
-    ASSERT_TRUE(SaveNotesFile(path, text));
+    ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_EQ(ReadBytes(path), std::string("a\r\r\nb"));
 
     std::string read;
     ASSERT_EQ(ReadNotesFile(path, read), NotesRead::Read);
     EXPECT_EQ(read, "a\r\nb");
 
-    ASSERT_TRUE(SaveNotesFile(path, read));
+    ASSERT_EQ(SaveNotesFile(path, read), store::FileSave::Saved);
     EXPECT_EQ(ReadBytes(path), std::string("a\r\r\nb"));
 }
 
@@ -87,12 +87,12 @@ TEST_F(NotesFiles, EmptyNotesDeleteTheFile)
     for (const char* empty : empties) {
         WriteBytes(path, "old notes");
         std::string text = empty;
-        EXPECT_TRUE(SaveNotesFile(path, text)) << empty;
+        EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::Saved) << empty;
         EXPECT_FALSE(FileExists(path)) << empty;
     }
     // Nothing to delete is no failure either.
     std::string text = " ";
-    EXPECT_TRUE(SaveNotesFile(path, text));
+    EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_FALSE(FileExists(path));
 }
 
@@ -100,7 +100,7 @@ TEST_F(NotesFiles, SaveTrimsTheTextInMemoryToo)
 {
     const std::string path = DayNotesFile(2025, 1, 2);
     std::string text = " \r\n\tcall Anna\r\n  ";
-    ASSERT_TRUE(SaveNotesFile(path, text));
+    ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_EQ(text, "call Anna");
     EXPECT_EQ(ReadBytes(path), "call Anna");
 }
@@ -109,19 +109,19 @@ TEST_F(NotesFiles, PercentSignsAreStoredAsTyped)
 {
     const std::string path = DayNotesFile(2025, 1, 2);
     std::string text = "100% sure: %d %s %n %%";
-    ASSERT_TRUE(SaveNotesFile(path, text));
+    ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_EQ(ReadBytes(path), "100% sure: %d %s %n %%");
 }
 
-// A save that cannot be written says so and names the file; the notes that
-// were there stay as they were.
-TEST_F(NotesFiles, FailedSaveTellsTheUserAndKeepsTheOldFile)
+// A save that cannot be written says why; the notes that were there stay
+// as they were.
+TEST_F(NotesFiles, AFailedSaveSaysWhatFailedAndKeepsTheOldFile)
 {
     const std::string missingFolder = Folder() + "no such folder\\20250102.txt";
     {
-        gui::MessageScript boxes{{"Your notes could not be saved to\n" + missingFolder}};
+        gui::MessageScript noBoxes;
         std::string text = "lost?";
-        EXPECT_FALSE(SaveNotesFile(missingFolder, text));
+        EXPECT_EQ(SaveNotesFile(missingFolder, text), store::FileSave::NotOpened);
     }
 
     const std::string path = DayNotesFile(2025, 1, 2);
@@ -130,9 +130,10 @@ TEST_F(NotesFiles, FailedSaveTellsTheUserAndKeepsTheOldFile)
     HANDLE held = ::CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     {
-        gui::MessageScript boxes{{"Your notes could not be saved to\n" + path}};
         std::string text = "new notes";
-        EXPECT_FALSE(SaveNotesFile(path, text));
+        EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::NotOpened);
+        text.clear();
+        EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::NotRemoved) << "emptied, it cannot go";
     }
     ::CloseHandle(held);
     EXPECT_EQ(ReadBytes(path), "old notes");

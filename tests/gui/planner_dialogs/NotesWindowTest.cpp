@@ -8,6 +8,7 @@
 #include "planner/EditView.h"
 #include "planner/NotesFiles.h"
 #include "res/resource.h"
+#include "store/ChangeSaver.h"
 #include "store/SettingsRecord.h"
 #include "store/TimerIds.h"
 #include "tests/gui/harness/Harness.h"
@@ -378,7 +379,9 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     view->BeginEdit();
     ::SetWindowTextA(view->Editor(), "cannot be written");
     ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));  // the notes folder has gone
-    gui::MessageScript boxes{{"Your notes could not be saved to\n" + path}};
+    gui::MessageScript boxes{
+        {store::SaveFailureMessage("notes", store::SaveOutcome{store::FileSave::NotOpened, path},
+                                   store::SaveAdvice::Final)}};
     CloseNotesWindow();
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));

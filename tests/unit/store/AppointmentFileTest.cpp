@@ -155,17 +155,29 @@ TEST_F(AppointmentFileTest, LoadingRepaintsAnOpenPlannerOfTheDate)
     EXPECT_EQ(host.CountCalls("RepaintDayPlanner 2024-5-1"), 1u);
 }
 
-TEST_F(AppointmentFileTest, AFailedSaveKeepsTheOldFileAndSaysSo)
+TEST_F(AppointmentFileTest, AFailedSaveKeepsTheOldFileAndSaysWhatFailed)
 {
-    host.PutFile(kDataFile, "previous");
-    Make(Date{2024, 1, 1}, At{9, 0}, "new");
-    host.unwritable.insert(FakeStoreHost::NormalKey(kDataFile));
-    EXPECT_FALSE(store.Save());
-    EXPECT_EQ(host.FileBytes(kDataFile), "previous");
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text,
-              std::string("LorvoCal had a problem saving your appointment data, unable to open file: ") + kDataFile);
-    EXPECT_EQ(host.messages[0].flags, storemb::kOk);
+    const struct {
+        std::set<std::string> FakeStoreHost::*fault;
+        const char* says;
+    } cases[] = {
+        {&FakeStoreHost::unwritable, "LorvoCal had a problem saving your appointment data, unable to open file: "},
+        {&FakeStoreHost::writeFails, "LorvoCal had a problem saving your appointment data, writing failed in file: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        host.messages.clear();
+        host.PutFile(kDataFile, "previous");
+        Make(Date{2024, 1, 1}, At{9, 0}, "new");
+        (host.*c.fault).insert(FakeStoreHost::NormalKey(kDataFile));
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(host.FileBytes(kDataFile), "previous");
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text.rfind(std::string(c.says) + kDataFile + "\n\n", 0), 0u)
+            << host.messages[0].text;
+        EXPECT_EQ(host.messages[0].flags, storemb::kOk);
+        (host.*c.fault).clear();
+    }
 }
 
 TEST_F(AppointmentFileTest, AnEmptyStoreDeletesTheDataFileButNotTheBackup)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -45,7 +46,9 @@ public:
     std::set<std::string> tooLarge;                    // exist, larger than a whole read takes
     std::set<std::string> busy;                        // exist, but a writer holds them
     std::map<std::string, int> busyReads;              // busy for this many more reads
-    std::set<std::string> unwritable;                  // WriteFileSafely fails for these
+    std::set<std::string> unwritable;                  // WriteFileSafely cannot open these
+    std::set<std::string> writeFails;                  // WriteFileSafely opens these, then a write fails
+    std::set<std::string> unremovable;                 // RemoveFile fails for these
     std::map<std::string, std::size_t> failReadAfter;  // a read error after this many bytes
     bool failAllWrites = false;
 
@@ -57,6 +60,8 @@ public:
 
     std::vector<Message> messages;
     std::deque<int> answers;  // next answers; empty: OK for OK boxes, No otherwise
+    // Run once, inside the next message box, with its text.
+    std::function<void(const std::string&)> whileMessageUp;
 
     std::vector<std::string> calls;      // window and shell calls, one text each
     std::set<std::string> openPlanners;  // "y-m-d"
@@ -178,6 +183,8 @@ public:
     bool RemoveFile(const std::string& path) override
     {
         calls.push_back("RemoveFile " + path);
+        if (unremovable.count(KeyOf(path)))
+            return false;
         files.erase(KeyOf(path));
         return true;
     }
@@ -225,7 +232,7 @@ public:
     struct FakeWriter : SafeFileWriter {
         FakeWriter(FakeStoreHost& host, std::string path) : host(host), path(std::move(path)) { }
         void Write(const char* data, std::size_t size) override { bytes.append(data, size); }
-        bool Commit() override { return host.WriteFileSafely(path, bytes); }
+        FileSave Commit() override { return host.WriteFileSafely(path, bytes); }
         FakeStoreHost& host;
         std::string path, bytes;
     };
@@ -233,14 +240,16 @@ public:
     {
         return std::make_unique<FakeWriter>(*this, path);
     }
-    bool WriteFileSafely(const std::string& path, const std::string& bytes) override
+    FileSave WriteFileSafely(const std::string& path, const std::string& bytes) override
     {
         calls.push_back("WriteFile " + path);
         const std::string& k = KeyOf(path);
         if (failAllWrites || unwritable.count(k))
-            return false;
+            return FileSave::NotOpened;
+        if (writeFails.count(k))
+            return FileSave::WriteFailed;
         files[k] = bytes;
-        return true;
+        return FileSave::Saved;
     }
 
     std::uint32_t LoadBitmapFile(const std::string& path) override
@@ -334,6 +343,12 @@ public:
     int ShowMessage(const std::string& text, unsigned flags) override
     {
         messages.push_back({text, flags});
+        // What happens while the box is up: its modal loop runs the timers.
+        if (whileMessageUp) {
+            std::function<void(const std::string&)> run = std::move(whileMessageUp);
+            whileMessageUp = nullptr;
+            run(text);
+        }
         if (!answers.empty()) {
             int a = answers.front();
             answers.pop_front();

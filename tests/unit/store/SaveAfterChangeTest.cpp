@@ -3,14 +3,13 @@
 // file is no change, and a failing save keeps the changes and tells once.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 
 #include "StoreFixture.h"
 #include "store/DataFolders.h"
-#include "store/RegistryImport.h"
 #include "store/TimerIds.h"
-#include "store/ToDoFiles.h"
 
 namespace store {
 namespace {
@@ -186,33 +185,85 @@ TEST_F(SaveAfterChangeTest, OnlyTheProgramsStoreArmsTheSaveTimer)
         other.Discard(e);
 }
 
-TEST(ToDoListsSave, ChangedListsAreWrittenAndAFailureStaysPending)
+TEST_F(SaveAfterChangeTest, AFailedRemovalOfTheEmptiedFileIsAFailedSave)
 {
-    ScopedFakeHost fake;
-    FakeStoreHost& host = fake.host;
-    RecordWorkingFolder();
-    const std::string folder = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\";
-    for (const char* name : {"per.bin", "wor.bin", "oth.bin"})
-        host.PutFile(folder + name, std::string(kToDoFileBytes, '\0'));
-    ToDoLists lists;
-    File registry(host);
-    lists.Load(host, registry);
-    host.calls.clear();
+    StartWith(1);
+    host.unremovable.insert(FakeStoreHost::NormalKey(kDataFile));
+    store.DeleteYear(2024);
+    ASSERT_TRUE(host.FireSaveTimer());
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text.rfind(
+                  std::string("LorvoCal had a problem saving your appointment data, unable to remove file: ") + kDataFile, 0),
+              0u)
+        << host.messages[0].text;
+    EXPECT_EQ(host.saveTimerPeriod, kSaveRetryMs);
+    host.unremovable.clear();
+    ASSERT_TRUE(host.FireSaveTimer()) << "the retry";
+    EXPECT_FALSE(host.HasFile(kDataFile));
+    EXPECT_FALSE(store.HasUnsavedChanges());
+}
 
-    EXPECT_TRUE(lists.SaveChanges(host));
-    EXPECT_EQ(host.CountCalls("WriteFile"), 0u) << "nothing changed, nothing written";
+TEST_F(SaveAfterChangeTest, ThePauseNeverWritesHalfASeriesBehindItsConflictMessage)
+{
+    StartWith(0);
+    Make(Date{2024, 3, 8}, At{8, 0}, "Occupied");  // next Friday
+    ASSERT_TRUE(host.FireSaveTimer());
+    const std::string before = host.FileBytes(kDataFile);
 
-    lists[0][3].text = "Call the plumber";
-    lists.NoteChange();
-    host.failAllWrites = true;
-    EXPECT_FALSE(lists.SaveChanges(host));
-    EXPECT_TRUE(lists.HasUnsavedChanges());
-    host.failAllWrites = false;
-    host.calls.clear();
-    EXPECT_TRUE(lists.SaveChanges(host));
-    EXPECT_EQ(host.CountCalls("WriteFile"), 3u);
-    EXPECT_NE(host.FileBytes(folder + "per.bin").find("Call the plumber"), std::string::npos);
-    EXPECT_FALSE(lists.HasUnsavedChanges());
+    An_Appointment* e = Make(Date{2024, 3, 1}, At{8, 0}, "Weekly probe");
+    e->SetRepeat(kRepeatWeekly, "", "every Friday", 1);
+    e->m_repeatUntil = TimeOf(Date{2024, 3, 22}, At{8, 0});
+    const std::size_t writesBefore = Writes();
+    std::size_t writesInside = 0;
+    std::string onDiskInside;
+    host.whileMessageUp = [&](const std::string& text) {
+        ASSERT_NE(text.find("conflicts with an existing appointment"), std::string::npos) << text;
+        // The pause passes twice while the message is up.
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_TRUE(host.FireSaveTimer()) << "the tick comes again";
+            EXPECT_EQ(host.saveTimerPeriod, kSavePauseMs);
+        }
+        writesInside = Writes() - writesBefore;
+        onDiskInside = host.FileBytes(kDataFile);
+    };
+    e->ExpandRepeats();
+    EXPECT_EQ(writesInside, 0u);
+    EXPECT_EQ(onDiskInside, before) << "the file holds the store as before the operation";
+
+    ASSERT_TRUE(host.FireSaveTimer()) << "armed at the operation's end";
+    All_Appointments reloaded;
+    SetTheStore(&reloaded);
+    reloaded.MergeRecords(host.FileBytes(kDataFile));
+    ASSERT_NE(reloaded.FindAt(2024, 3, 8, 8, 0), nullptr);
+    EXPECT_EQ(reloaded.FindAt(2024, 3, 8, 8, 0)->m_text, "Occupied");
+    EXPECT_EQ(reloaded.GetSize(), store.GetSize());
+    for (An_Appointment* x : std::vector<An_Appointment*>(reloaded.Entries()))
+        reloaded.Discard(x);
+    SetTheStore(&store);
+}
+
+TEST_F(SaveAfterChangeTest, AReminderWhoseLeadEndsAtItsPopIsSavedSo)
+{
+    SetNow(Date{2024, 3, 1}, At{8, 0});
+    An_Appointment* e = Make(Date{2024, 3, 1}, At{10, 0}, "Train");
+    e->SetReminder(ReminderSettings{60, 1, 0, 0});
+    e->ScheduleReminder();
+    ASSERT_TRUE(host.FireSaveTimer());
+    ASSERT_NE(e->m_timerId, 0u);
+
+    SetNow(Date{2024, 3, 1}, At{9, 0});
+    ASSERT_TRUE(host.FireTimer(e->m_timerId));
+    EXPECT_EQ(e->m_remindMinutes, 0);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    ASSERT_TRUE(host.FireSaveTimer());
+    AppointmentRecord record;
+    ASSERT_EQ(host.FileBytes(kDataFile).size(), sizeof record.bytes);
+    std::memcpy(record.bytes, host.FileBytes(kDataFile).data(), sizeof record.bytes);
+    AppointmentFields fields;
+    AppointmentTexts texts;
+    DecodeRecordInPlace(record.bytes, fields, texts);
+    EXPECT_EQ(fields.remindMinutes, 0) << "a restart must not bring the passed lead back";
 }
 
 }  // namespace

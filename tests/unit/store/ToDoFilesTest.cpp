@@ -92,7 +92,7 @@ TEST_F(ToDoFilesTest, AFileGivesEveryWholeRecordItHoldsUpToTwentyTwo)
             EXPECT_EQ(lists[0][9].bottom, 200);
             EXPECT_EQ(lists[0][9].right, 500);
         }
-        ASSERT_TRUE(lists.Save(host()));
+        ASSERT_EQ(lists.Save(host()).result, FileSave::Saved);
         for (int list = 0; list < 3; ++list)
             EXPECT_EQ(host().FileBytes(PathOf(list)).size(), kToDoFileBytes) << "written whole at close";
     }
@@ -204,14 +204,14 @@ TEST_F(ToDoFilesTest, AFileThatCannotBeReadIsNotReplacedByEmptyRows)
 
     lists[1][5].text = "typed";
     host().calls.clear();
-    EXPECT_TRUE(lists.Save(host()));
+    EXPECT_EQ(lists.Save(host()).result, FileSave::Saved);
     EXPECT_EQ(host().CountCalls("WriteFile"), 1u) << "only the list that was read is written";
     EXPECT_EQ(host().FileBytes(PathOf(0)), Records(3));
     EXPECT_EQ(host().FileBytes(PathOf(2)), Records(3));
 
     // Rows the user typed into such a list are not thrown away.
     lists[2][0].text = "new";
-    EXPECT_TRUE(lists.Save(host()));
+    EXPECT_EQ(lists.Save(host()).result, FileSave::Saved);
     EXPECT_EQ(host().FileBytes(PathOf(2)).substr(16, 4), std::string("new\0", 4));
     EXPECT_EQ(host().FileBytes(PathOf(0)), Records(3));
 }
@@ -223,7 +223,9 @@ TEST_F(ToDoFilesTest, AFailedWriteAtCloseLeavesTheOldFileAndTheOthersAreStillWri
     host().unwritable.insert(FakeStoreHost::NormalKey(PathOf(0)));
     for (int list = 0; list < 3; ++list)
         lists[list][0].text = "changed";
-    EXPECT_FALSE(lists.Save(host()));
+    const SaveOutcome outcome = lists.Save(host());
+    EXPECT_EQ(outcome.result, FileSave::NotOpened);
+    EXPECT_EQ(outcome.path, PathOf(0)) << "the message names the file";
     EXPECT_EQ(host().FileBytes(PathOf(0)), Records(2));
     EXPECT_EQ(host().FileBytes(PathOf(1)).substr(16, 8), std::string("changed\0", 8));
     EXPECT_EQ(host().FileBytes(PathOf(2)).substr(16, 8), std::string("changed\0", 8));
@@ -235,7 +237,7 @@ TEST_F(ToDoFilesTest, AFileOfTheWorkingFolderIsReadButTheListIsWrittenToTheDataF
     Load();
     EXPECT_EQ(lists[1][3].text, "row 3");
     EXPECT_FALSE(host().HasFile(PathOf(1))) << "found, so not migrated";
-    ASSERT_TRUE(lists.Save(host()));
+    ASSERT_EQ(lists.Save(host()).result, FileSave::Saved);
     EXPECT_EQ(host().FileBytes(PathOf(1)).size(), kToDoFileBytes);
     EXPECT_EQ(host().FileBytes("C:\\Work\\Tester.wor.bin"), Records(4));
 }

@@ -101,15 +101,15 @@ TEST(Win32StoreHostTest, FilesWriteReadCopyMoveAndDelete)
     std::string content(300000, '\0');
     for (size_t i = 0; i < content.size(); ++i)
         content[i] = static_cast<char>(i * 7);
-    ASSERT_TRUE(host.WriteFileSafely(path, content));
+    ASSERT_EQ(host.WriteFileSafely(path, content), store::FileSave::Saved);
     EXPECT_EQ(ReadBack(host, path), content);
-    ASSERT_TRUE(host.WriteFileSafely(path, "second"));
+    ASSERT_EQ(host.WriteFileSafely(path, "second"), store::FileSave::Saved);
     EXPECT_EQ(ReadBack(host, path), "second");
-    ASSERT_TRUE(host.WriteFileSafely(path, ""));
+    ASSERT_EQ(host.WriteFileSafely(path, ""), store::FileSave::Saved);
     EXPECT_EQ(ReadBack(host, path), "");
     EXPECT_EQ(dir.Files().size(), 1u) << "no temporary file is left";
 
-    ASSERT_TRUE(host.WriteFileSafely(dir / "copy.bin", "third"));
+    ASSERT_EQ(host.WriteFileSafely(dir / "copy.bin", "third"), store::FileSave::Saved);
     EXPECT_TRUE(host.MoveFileReplace(dir / "copy.bin", dir / "moved.bin"));
     EXPECT_FALSE(host.PathExists(dir / "copy.bin"));
     EXPECT_TRUE(host.MoveFileReplace(dir / "moved.bin", path)) << "replaces an existing file";
@@ -130,17 +130,17 @@ TEST(Win32StoreHostTest, FailedSafeSaveKeepsTheOldFile)
     TempFolder dir;
     Win32StoreHost host;
     const std::string path = dir / "keep.bin";
-    ASSERT_TRUE(host.WriteFileSafely(path, "precious"));
+    ASSERT_EQ(host.WriteFileSafely(path, "precious"), store::FileSave::Saved);
 
     // A target that cannot be replaced: another program holds it open.
     HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    EXPECT_FALSE(host.WriteFileSafely(path, "damaged"));
+    EXPECT_EQ(host.WriteFileSafely(path, "damaged"), store::FileSave::NotOpened);
     CloseHandle(holder);
     EXPECT_EQ(ReadBack(host, path), "precious");
     EXPECT_EQ(dir.Files().size(), 1u) << "the temporary file is removed";
 
-    EXPECT_FALSE(host.WriteFileSafely(dir / "missing folder\\x.bin", "data"));
+    EXPECT_EQ(host.WriteFileSafely(dir / "missing folder\\x.bin", "data"), store::FileSave::NotOpened);
     EXPECT_EQ(host.BeginSafeWrite(dir / "missing folder\\x.bin", true), nullptr);
 
     // A writer given up before its commit, and one whose commit cannot
@@ -154,7 +154,7 @@ TEST(Win32StoreHostTest, FailedSafeSaveKeepsTheOldFile)
     auto writer = host.BeginSafeWrite(path, false);
     ASSERT_NE(writer, nullptr);
     writer->Write("whole", 5);
-    EXPECT_FALSE(writer->Commit());
+    EXPECT_EQ(writer->Commit(), store::FileSave::NotOpened);
     CloseHandle(holder);
     writer.reset();
     EXPECT_EQ(ReadBack(host, path), "precious");
@@ -197,7 +197,7 @@ TEST(Win32StoreHostTest, PiecesAreFullButTheLastAndOpenAsAWholeRead)
         for (size_t i = 0; i < content.size(); ++i)
             content[i] = static_cast<char>(i * 13);
         const std::string path = dir / "pieces.bin";
-        ASSERT_TRUE(host.WriteFileSafely(path, content));
+        ASSERT_EQ(host.WriteFileSafely(path, content), store::FileSave::Saved);
         std::vector<size_t> sizes;
         std::string joined;
         EXPECT_EQ(host.ReadFileInPieces(path, c.pieceBytes,
@@ -262,7 +262,7 @@ TEST(Win32StoreHostTest, AFileTooLargeToReadWholeStillGivesItsStart)
     EXPECT_EQ(host.ReadFileInPieces(path, 64 * 1024 * 1024, [&](const char*, size_t) { ++pieces; }),
               store::FileRead::Ok);
     EXPECT_EQ(pieces, 4);
-    ASSERT_TRUE(host.WriteFileSafely(path, "short"));
+    ASSERT_EQ(host.WriteFileSafely(path, "short"), store::FileSave::Saved);
     EXPECT_EQ(host.ReadFileStart(path, 2640, bytes), store::FileRead::Ok);
     EXPECT_EQ(bytes, "short");
     EXPECT_EQ(host.ReadFileStart(dir / "missing.bin", 2640, bytes), store::FileRead::Missing);
@@ -298,9 +298,9 @@ TEST(Win32StoreHostTest, TheStartRemovesOnlyTheTemporariesOfInterruptedSaves)
         "~LorvoCal-1A2.tmp",   "lvc1A2B.tmp",        "LorvoCal.bin",           "20240305.txt",
     };
     for (const char* name : own)
-        ASSERT_TRUE(host.WriteFileSafely(dir / name, "left by a kill"));
+        ASSERT_EQ(host.WriteFileSafely(dir / name, "left by a kill"), store::FileSave::Saved);
     for (const char* name : others)
-        ASSERT_TRUE(host.WriteFileSafely(dir / name, "someone's"));
+        ASSERT_EQ(host.WriteFileSafely(dir / name, "someone's"), store::FileSave::Saved);
     ASSERT_TRUE(CreateDirectoryA((dir / "~LorvoCal-9999.tmp").c_str(), nullptr));  // a folder is never ours
     host.RemoveLeftTemporaryFiles(dir.path() + "\\");
     std::vector<std::string> left = dir.Files();
@@ -340,7 +340,7 @@ TEST(Win32StoreHostTest, ASaveWithoutRoomForItsTemporaryLeavesNothing)
         } else {
             const bool fits = length <= longest;
             EXPECT_EQ(ui::FitsSafeWrite(folder + "\\LorvoCal.bin"), fits);
-            EXPECT_EQ(host.WriteFileSafely(folder + "\\LorvoCal.bin", "entries"), fits);
+            EXPECT_EQ(host.WriteFileSafely(folder + "\\LorvoCal.bin", "entries") == store::FileSave::Saved, fits);
             WIN32_FIND_DATAA found;
             HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
             std::vector<std::string> names;
@@ -566,7 +566,7 @@ TEST(Win32StoreHostTest, BitmapsLoadFromFilesOrGiveZero)
     put32(0);
     put32(0);
     bmp += std::string(16, '\x40');
-    ASSERT_TRUE(host.WriteFileSafely(dir / "tiny.bmp", bmp));
+    ASSERT_EQ(host.WriteFileSafely(dir / "tiny.bmp", bmp), store::FileSave::Saved);
     const std::uint32_t handle = host.LoadBitmapFile(dir / "tiny.bmp");
     ASSERT_NE(handle, 0u);
     HBITMAP bitmap = reinterpret_cast<HBITMAP>(static_cast<intptr_t>(static_cast<int32_t>(handle)));

@@ -1,0 +1,97 @@
+#include "store/ChangeSaver.h"
+
+#include "store/TimerIds.h"
+
+namespace store {
+
+std::string SaveFailureMessage(const std::string& what, const SaveOutcome& outcome, SaveAdvice advice)
+{
+    std::string text = "LorvoCal had a problem saving your " + what;
+    switch (outcome.result) {
+    case FileSave::WriteFailed:
+        text += ", writing failed in file: ";
+        break;
+    case FileSave::NotRemoved:
+        text += ", unable to remove file: ";
+        break;
+    default:
+        text += ", unable to open file: ";
+        break;
+    }
+    text += outcome.path;
+    const char* check = " Please check that the disk has room and that the file and its folder can be written.";
+    if (advice == SaveAdvice::Retry)
+        text += std::string("\n\nYour changes are kept: LorvoCal tries again in a minute, at your next change and "
+                            "when it closes.")
+                + check;
+    else if (advice == SaveAdvice::Final)
+        text += std::string("\n\nThe file keeps what it held before.") + check;
+    return text;
+}
+
+void ChangeSaver::NoteChange()
+{
+    ++m_changes;
+    m_client.ArmSaveTimer(kSavePauseMs);
+}
+
+void ChangeSaver::ArmPause()
+{
+    if (HasUnsavedChanges())
+        m_client.ArmSaveTimer(kSavePauseMs);
+}
+
+void ChangeSaver::OnTimer()
+{
+    // Half an operation never reaches the file, and a tick inside a write
+    // starts none of its own: both wait for another pause.
+    if (m_writing || m_client.OperationUnderWay()) {
+        m_client.ArmSaveTimer(kSavePauseMs);
+        return;
+    }
+    if (HasUnsavedChanges())
+        Begin(SaveKind::AfterPause);
+}
+
+bool ChangeSaver::SaveNow(SaveKind kind)
+{
+    if (m_writing || m_client.OperationUnderWay()) {
+        ArmPause();
+        return false;
+    }
+    Begin(kind);
+    return !m_writing && m_lastWriteOk;
+}
+
+void ChangeSaver::Begin(SaveKind kind)
+{
+    m_writing = true;
+    m_writingKind = kind;
+    m_writingChanges = m_changes;
+    m_client.BeginWrite(kind);
+}
+
+void ChangeSaver::EndWrite(const SaveOutcome& outcome)
+{
+    if (!m_writing)
+        return;
+    m_writing = false;
+    m_lastWriteOk = outcome.result == FileSave::Saved;
+    if (m_lastWriteOk) {
+        m_savedChanges = m_writingChanges;
+        m_failureTold = false;
+        return;
+    }
+    const bool final = m_writingKind == SaveKind::Final;
+    const bool retry = !final && HasUnsavedChanges();
+    // Armed before the message, which may stay up for long.
+    if (retry)
+        m_client.ArmSaveTimer(kSaveRetryMs);
+    // Nothing tries again after a final save: its failure is always told.
+    if (m_failureTold && !final)
+        return;
+    m_failureTold = true;
+    m_client.ShowSaveFailure(SaveFailureMessage(m_what, outcome, retry ? SaveAdvice::Retry : SaveAdvice::Final));
+}
+
+}  // namespace store

@@ -1,0 +1,198 @@
+// The one piece behind every save that follows a change: when it writes,
+// when it waits, when it tries again, and how often a failure is told.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "store/ChangeSaver.h"
+#include "store/TimerIds.h"
+
+namespace store {
+namespace {
+
+// An owner whose writes end as scripted, at once unless told to hold them.
+class Owner : public ChangeSaverClient {
+public:
+    ChangeSaver saver{*this, "test data"};
+    std::vector<std::uint32_t> armed;  // every arming of the timer, its period
+    bool operation = false;
+    std::deque<FileSave> results;  // the next writes' ends; none left: Saved
+    bool holdWrites = false;       // a write ends only at EndHeld (a writer thread)
+    std::vector<SaveKind> writes;
+    std::vector<std::string> messages;
+    std::function<void()> whileMessageUp;  // runs once inside the next box
+
+    void ArmSaveTimer(std::uint32_t periodMs) override { armed.push_back(periodMs); }
+    bool OperationUnderWay() const override { return operation; }
+    void BeginWrite(SaveKind kind) override
+    {
+        writes.push_back(kind);
+        if (!holdWrites)
+            EndHeld();
+    }
+    void EndHeld()
+    {
+        FileSave result = FileSave::Saved;
+        if (!results.empty()) {
+            result = results.front();
+            results.pop_front();
+        }
+        saver.EndWrite(SaveOutcome{result, "C:\\Data\\test.bin"});
+    }
+    void ShowSaveFailure(const std::string& message) override
+    {
+        messages.push_back(message);
+        if (whileMessageUp) {
+            std::function<void()> run = std::move(whileMessageUp);
+            whileMessageUp = nullptr;
+            run();
+        }
+    }
+    std::uint32_t LastArmed() const { return armed.empty() ? 0 : armed.back(); }
+};
+
+TEST(ChangeSaver, TenFailingPausesTellOnceAndEachArmsTheRetry)
+{
+    Owner owner;
+    owner.saver.NoteChange();
+    EXPECT_EQ(owner.LastArmed(), kSavePauseMs);
+    for (int i = 0; i < 10; ++i) {
+        owner.results.push_back(FileSave::NotOpened);
+        owner.saver.OnTimer();
+        EXPECT_EQ(owner.LastArmed(), kSaveRetryMs) << "tried again on its own, pause " << i;
+        EXPECT_TRUE(owner.saver.HasUnsavedChanges());
+    }
+    EXPECT_EQ(owner.writes.size(), 10u);
+    ASSERT_EQ(owner.messages.size(), 1u) << "ten failing pauses, one box";
+    EXPECT_NE(owner.messages[0].find("C:\\Data\\test.bin"), std::string::npos) << "it names the file";
+    EXPECT_NE(owner.messages[0].find("tries again"), std::string::npos) << "it says what happens next";
+
+    // A change after the failure tries after the pause, not a minute later.
+    owner.results.push_back(FileSave::NotOpened);
+    owner.saver.NoteChange();
+    EXPECT_EQ(owner.LastArmed(), kSavePauseMs);
+    owner.saver.OnTimer();
+
+    // The retry that works ends the failure; the next failure is told again.
+    owner.saver.OnTimer();
+    EXPECT_FALSE(owner.saver.HasUnsavedChanges());
+    const std::size_t armings = owner.armed.size();
+    owner.saver.OnTimer();
+    EXPECT_EQ(owner.writes.size(), 12u) << "a tick with nothing pending writes nothing";
+    EXPECT_EQ(owner.armed.size(), armings) << "and arms nothing";
+    owner.saver.NoteChange();
+    owner.results.push_back(FileSave::WriteFailed);
+    owner.saver.OnTimer();
+    EXPECT_EQ(owner.messages.size(), 2u);
+}
+
+TEST(ChangeSaver, NoTickWritesWhileAnOperationIsUnderWay)
+{
+    Owner owner;
+    owner.saver.NoteChange();
+    owner.operation = true;
+    for (int i = 0; i < 3; ++i) {
+        owner.armed.clear();
+        owner.saver.OnTimer();
+        EXPECT_EQ(owner.LastArmed(), kSavePauseMs) << "the tick comes again after another pause";
+    }
+    EXPECT_FALSE(owner.saver.SaveNow(SaveKind::Periodic));
+    EXPECT_FALSE(owner.saver.SaveNow(SaveKind::Final));
+    EXPECT_TRUE(owner.writes.empty()) << "half an operation never reaches the file";
+    owner.operation = false;
+    owner.saver.OnTimer();
+    EXPECT_EQ(owner.writes.size(), 1u);
+    EXPECT_FALSE(owner.saver.HasUnsavedChanges());
+}
+
+TEST(ChangeSaver, OnlyATickInsideAWriteIsRefused)
+{
+    Owner owner;
+    owner.holdWrites = true;
+    owner.saver.NoteChange();
+    owner.saver.OnTimer();
+    ASSERT_TRUE(owner.saver.Writing());
+    owner.saver.NoteChange();  // typed while the bytes are on their way
+    owner.armed.clear();
+    owner.saver.OnTimer();
+    EXPECT_EQ(owner.writes.size(), 1u) << "no second write inside the first";
+    EXPECT_EQ(owner.LastArmed(), kSavePauseMs);
+    EXPECT_FALSE(owner.saver.SaveNow(SaveKind::Final));
+    owner.EndHeld();
+    EXPECT_TRUE(owner.saver.HasUnsavedChanges()) << "the change made during the write is still to be written";
+    owner.holdWrites = false;
+    owner.saver.OnTimer();
+    EXPECT_FALSE(owner.saver.HasUnsavedChanges());
+}
+
+TEST(ChangeSaver, AFailureBoxThatStaysUpHoldsNoSaveBack)
+{
+    // The box of a failed pause is up while the session ends, and the file
+    // can be written again by then.
+    Owner owner;
+    owner.saver.NoteChange();
+    owner.results.push_back(FileSave::NotOpened);
+    bool endSaved = false;
+    owner.whileMessageUp = [&] {
+        owner.saver.NoteChange();
+        endSaved = owner.saver.SaveNow(SaveKind::Final);
+    };
+    owner.saver.OnTimer();
+    EXPECT_TRUE(endSaved);
+    ASSERT_EQ(owner.writes.size(), 2u);
+    EXPECT_EQ(owner.writes[1], SaveKind::Final);
+    EXPECT_FALSE(owner.saver.HasUnsavedChanges());
+}
+
+TEST(ChangeSaver, TheFinalAndPeriodicSavesWriteEvenUnchanged)
+{
+    const struct {
+        SaveKind kind;
+        bool toldAgain;   // after a failure already told
+        bool retryArmed;  // with changes pending
+    } cases[] = {
+        {SaveKind::Periodic, false, true},
+        {SaveKind::Final, true, false},  // nothing tries again after it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        Owner owner;
+        EXPECT_TRUE(owner.saver.SaveNow(c.kind));
+        EXPECT_EQ(owner.writes.size(), 1u);
+
+        owner.saver.NoteChange();
+        owner.results = {FileSave::NotOpened, FileSave::NotOpened};
+        owner.saver.OnTimer();
+        ASSERT_EQ(owner.messages.size(), 1u);
+        owner.armed.clear();
+        EXPECT_FALSE(owner.saver.SaveNow(c.kind));
+        EXPECT_EQ(owner.messages.size(), c.toldAgain ? 2u : 1u);
+        EXPECT_EQ(owner.LastArmed() == kSaveRetryMs, c.retryArmed);
+        if (c.toldAgain) {
+            EXPECT_NE(owner.messages[1].find("keeps what it held before"), std::string::npos);
+        }
+    }
+}
+
+TEST(ChangeSaver, TheMessageSaysWhatFailed)
+{
+    const struct {
+        FileSave result;
+        const char* says;
+    } cases[] = {
+        {FileSave::NotOpened, "LorvoCal had a problem saving your appointment data, unable to open file: C:\\x.bin"},
+        {FileSave::WriteFailed, "LorvoCal had a problem saving your appointment data, writing failed in file: C:\\x.bin"},
+        {FileSave::NotRemoved, "LorvoCal had a problem saving your appointment data, unable to remove file: C:\\x.bin"},
+    };
+    for (const auto& c : cases) {
+        const SaveOutcome outcome{c.result, "C:\\x.bin"};
+        EXPECT_EQ(SaveFailureMessage("appointment data", outcome, SaveAdvice::None), c.says);
+        EXPECT_EQ(SaveFailureMessage("appointment data", outcome, SaveAdvice::Retry).rfind(c.says, 0), 0u);
+    }
+}
+
+}  // namespace
+}  // namespace store
