@@ -107,8 +107,8 @@ bool AppointBook2::Create(int year, int month, int day, HFONT monthViewFont, HDC
             otherAtCascade = oldest->WindowRect().left == planner::CascadedX(saved);
     }
     const planner::PlannerPoint at = planner::PlaceNewPlanner(saved, otherAtCascade, screenWidth, screenHeight);
-    const POINT onScreen = fw::PlaceOnScreen(at.x, at.y, PlannerWidth(), PlannerHeight());
-    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, PlannerWidth(), PlannerHeight(), SWP_SHOWWINDOW);
+    const fw::ScreenBox onScreen = fw::PlaceOnScreen(at.x, at.y, PlannerWidth(), PlannerHeight());
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, onScreen.width, onScreen.height, SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_PLANNER), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)

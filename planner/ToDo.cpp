@@ -84,8 +84,8 @@ bool ToDo::Create(HFONT monthViewFont, HDC dc)
 
     const planner::ToDoPoint at = planner::PlaceToDoWindow(
         planner::ToDoPoint{settings.ToDoPos.left, settings.ToDoPos.top}, GetDeviceCaps(dc, VERTRES), WindowHeight());
-    const POINT onScreen = fw::PlaceOnScreen(at.x, at.y, m_rowWidth + 11, WindowHeight());
-    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, m_rowWidth + 11, WindowHeight(), SWP_SHOWWINDOW);
+    const fw::ScreenBox onScreen = fw::PlaceOnScreen(at.x, at.y, m_rowWidth + 11, WindowHeight());
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, onScreen.width, onScreen.height, SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_TODO), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)

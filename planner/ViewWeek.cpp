@@ -73,8 +73,8 @@ bool ViewWeek::Create(HDC dc, int year, int month, int day)
     const planner::WindowBox box
         = planner::PlaceWeekView(settings.WeekViewPos.left, settings.WeekViewPos.top, m_metrics,
                                  GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), FrameHeight());
-    const POINT onScreen = fw::PlaceOnScreen(box.x, box.y, box.width, box.height);
-    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, box.width, box.height, SWP_SHOWWINDOW);
+    const fw::ScreenBox onScreen = fw::PlaceOnScreen(box.x, box.y, box.width, box.height);
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, onScreen.width, onScreen.height, SWP_SHOWWINDOW);
 
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_WEEK), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)

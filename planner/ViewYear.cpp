@@ -72,8 +72,8 @@ bool ViewYear::Create(HDC dc, int year)
         x = desktop.left + (desktop.right - desktop.left - width) / 2;
         y = desktop.top + (desktop.bottom - desktop.top - height) / 2;
     }
-    const POINT onScreen = fw::PlaceOnScreen(x, y, width, height);
-    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, width, height, SWP_HIDEWINDOW);
+    const fw::ScreenBox onScreen = fw::PlaceOnScreen(x, y, width, height);
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, onScreen.width, onScreen.height, SWP_HIDEWINDOW);
     ShowWindow(Handle(), SW_SHOW);
     HANDLE icon = LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_YEAR), IMAGE_ICON, 16, 16, LR_SHARED);
     if (icon)

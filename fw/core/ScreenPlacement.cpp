@@ -1,23 +1,28 @@
 #include "fw/core/ScreenPlacement.h"
 
+#include <algorithm>
+
 namespace fw {
 
 namespace {
 
-int FitSpan(int start, int length, int low, int high)
+// The start and length of one side's span cut and moved into [low, high).
+void FitSpan(int& start, int& length, int low, int high)
 {
+    length = std::min(length, high - low);
     if (start + length > high)
         start = high - length;
     if (start < low)
         start = low;
-    return start;
 }
 
 }  // namespace
 
-ScreenPoint FitOnScreen(ScreenPoint at, int width, int height, const ScreenArea& area)
+ScreenBox FitOnScreen(ScreenBox box, const ScreenArea& area)
 {
-    return ScreenPoint{FitSpan(at.x, width, area.left, area.right), FitSpan(at.y, height, area.top, area.bottom)};
+    FitSpan(box.x, box.width, area.left, area.right);
+    FitSpan(box.y, box.height, area.top, area.bottom);
+    return box;
 }
 
 bool IsPositionToKeep(bool minimised, bool maximised, ScreenPoint at)

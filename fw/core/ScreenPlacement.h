@@ -12,12 +12,14 @@ struct ScreenArea {
 struct ScreenPoint {
     int x = 0, y = 0;
 };
+struct ScreenBox {
+    int x = 0, y = 0, width = 0, height = 0;
+};
 
-// The top-left corner that puts a window of width x height, asked for at
-// at, wholly inside area: it moves in from any edge it passes. A window
-// larger than the area keeps its left and top edges on it, so that its
-// caption and menu stay within reach.
-ScreenPoint FitOnScreen(ScreenPoint at, int width, int height, const ScreenArea& area);
+// The box that puts a window asked for as box wholly inside area: cut to
+// the area's width and height where it is larger (a size that follows a
+// grown font can pass the screen), then moved in from any edge it passes.
+ScreenBox FitOnScreen(ScreenBox box, const ScreenArea& area);
 
 // A minimised window stands at its parked spot (-32000, -32000), a
 // maximised one covers the screen: neither is where the window should

@@ -15,10 +15,9 @@ ScreenArea WorkAreaNear(int x, int y, int cx, int cy)
     return ScreenArea{work.left, work.top, work.right, work.bottom};
 }
 
-POINT PlaceOnScreen(int x, int y, int cx, int cy)
+ScreenBox PlaceOnScreen(int x, int y, int cx, int cy)
 {
-    const ScreenPoint p = FitOnScreen(ScreenPoint{x, y}, cx, cy, WorkAreaNear(x, y, cx, cy));
-    return POINT{p.x, p.y};
+    return FitOnScreen(ScreenBox{x, y, cx, cy}, WorkAreaNear(x, y, cx, cy));
 }
 
 bool HasPositionToKeep(HWND window)

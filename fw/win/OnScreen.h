@@ -12,8 +12,9 @@ namespace fw {
 // The work area (the screen without the task bar) of the monitor nearest
 // to a window of cx x cy at (x, y).
 ScreenArea WorkAreaNear(int x, int y, int cx, int cy);
-// (x, y) moved so that a window of cx x cy there lies wholly on that area.
-POINT PlaceOnScreen(int x, int y, int cx, int cy);
+// A window of cx x cy asked for at (x, y), cut to that area's size where
+// larger and moved so that it lies wholly on it.
+ScreenBox PlaceOnScreen(int x, int y, int cx, int cy);
 // Whether the window's top-left corner, as it stands now, is one to store.
 bool HasPositionToKeep(HWND window);
 

@@ -38,13 +38,12 @@ bool PrintJobStatus::Create(HWND owner, const std::string& documentName, const s
     const int cy = frame.bottom - frame.top;
     // Centred on its owner, but wholly on the screen: an owner near an
     // edge would push it off.
-    const POINT at
+    const ScreenBox at
         = PlaceOnScreen((around.left + around.right - cx) / 2, (around.top + around.bottom - cy) / 2, cx, cy);
-    const int x = at.x;
-    const int y = at.y;
     // A dialog's face colour behind the texts.
     RegisterWindowClass(kStatusClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!CreateEx(WS_EX_DLGMODALFRAME, kStatusClass, App::Title().c_str(), style, x, y, cx, cy, owner))
+    if (!CreateEx(WS_EX_DLGMODALFRAME, kStatusClass, App::Title().c_str(), style, at.x, at.y, at.width, at.height,
+                  owner))
         return false;
     ShowWindow(Handle(), SW_SHOWNORMAL);
     UpdateWindow(Handle());

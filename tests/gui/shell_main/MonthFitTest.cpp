@@ -1,10 +1,13 @@
 // The main window fits the month it shows at large fonts: the right column,
-// ">>" and the clock stand inside the client area.
+// ">>" and the clock stand inside the client area; the windows that open
+// at those fonts stay wholly on the screen.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "fw/win/Gdi.h"
+#include "planner/ToDo.h"
+#include "planner/ViewWeek.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsFile.h"
@@ -58,6 +61,12 @@ protected:
             EXPECT_TRUE(Inside(r, frame)) << Text(r) << " outside the window's client " << Text(frame);
         }
     }
+    static int WorkAreaWidth()
+    {
+        RECT work{};
+        SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+        return work.right - work.left;
+    }
     static LOGFONTA Palatino(int points)
     {
         LOGFONTA lf = {};
@@ -90,6 +99,42 @@ TEST_F(MonthFit, TwentyPointFontFromTheSettings)
     ASSERT_NE(StartFrame(), nullptr);
     ExpectFits("from the settings at start");
     gui::SaveWindowPng(m_frame->Handle(), "month_20pt_start");
+}
+
+// The to-do list and the week view measure their rows in the month's font:
+// after the main window was widened, they come out wider than the screen
+// and open cut to it, the week view's scroll bar on the screen.
+TEST_F(MonthFit, WindowsOpenedAfterTheMainWindowWasWidenedFitTheScreen)
+{
+    shelltest::ParkPointer();
+    ASSERT_NE(StartFrame(), nullptr);
+    const HFONT before = MonthViewFontObject()->Get();
+    SetWindowPos(m_frame->Handle(), nullptr, 0, 0, 420, 380, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(gui::PumpUntil([&] {
+        return MonthViewFontObject()->Get() != before && m_frame->ArmedTimerId(RelayoutTimer) == 0
+               && IsWindowVisible(m_frame->Handle()) != 0;
+    }));
+    HideDaySummary();
+
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+    ASSERT_NE(TheToDoWindow(), nullptr);
+    gui::PumpPending();
+    EXPECT_TRUE(gui::WhollyOnScreen(TheToDoWindow()->Handle()));
+    EXPECT_EQ(TheToDoWindow()->WindowRect().right - TheToDoWindow()->WindowRect().left, WorkAreaWidth())
+        << "cut to the screen's width";
+    gui::SaveWindowPng(TheToDoWindow()->Handle(), "todo_after_main_widened");
+    SendMessageA(TheToDoWindow()->Handle(), WM_CLOSE, 0, 0);
+    gui::PumpPending();
+
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_WEEK, 0);
+    ASSERT_NE(TheWeekView(), nullptr);
+    gui::PumpPending();
+    EXPECT_TRUE(gui::WhollyOnScreen(TheWeekView()->Handle()));
+    EXPECT_EQ(TheWeekView()->WindowRect().right - TheWeekView()->WindowRect().left, WorkAreaWidth())
+        << "cut to the screen's width";
+    gui::SaveWindowPng(TheWeekView()->Handle(), "week_after_main_widened");
+    SendMessageA(TheWeekView()->Handle(), WM_CLOSE, 0, 0);
+    gui::PumpPending();
 }
 
 }  // namespace
