@@ -6,9 +6,11 @@
 
 #include "fw/core/Format.h"
 #include "fw/win/App.h"
+#include "fw/win/OnScreen.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "shell/ReminderPopup.h"
+#include "shell/rules/SummaryPlacement.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 
@@ -84,27 +86,15 @@ void FastView::MeasureLines(HDC dc, bool shrink)
     DaySummaryLineHeight = m_lastExtent.cy + 2;
 }
 
-bool FastView::ComputePosition(HDC dc, const RECT& r)
+bool FastView::ComputePosition(const RECT& r)
 {
-    const int W = ::GetDeviceCaps(dc, HORZRES);
-    const int H = ::GetDeviceCaps(dc, VERTRES);
+    const fw::ScreenArea area = fw::WorkAreaNear(r.left, r.top, r.right - r.left, r.bottom - r.top);
     const int h = DaySummaryLineHeight * static_cast<int>(m_lines.size());
-    DaySummaryLeft = r.left - DaySummaryWidth - 3;
-    if (DaySummaryLeft < 0 && r.right < W - W / 5)
-        DaySummaryLeft = r.right;
-    DaySummaryTop = r.top;
-    if (r.top + h > H)
-        DaySummaryTop = H - h - 5;
-    if (h < r.bottom - r.top)
-        DaySummaryTop = (r.bottom - r.top) / 2 + r.top - h / 2;
-    if (DaySummaryTop < 0)
-        DaySummaryTop = 0;
-    if (r.left > W + 1) {
-        // The main window parked off the screen: the lower right corner.
-        DaySummaryLeft = W - DaySummaryWidth - 8;
-        DaySummaryTop = H - h - 5;
-    }
-    return DaySummaryLeft >= 0 && h <= H;
+    const daysummary::SummaryPlace place
+        = daysummary::PlaceSummary(fw::ScreenArea{r.left, r.top, r.right, r.bottom}, DaySummaryWidth, h, area);
+    DaySummaryLeft = place.left;
+    DaySummaryTop = place.top;
+    return place.fits;
 }
 
 void FastView::OnPaint()
@@ -180,7 +170,7 @@ void ShowDaySummary(const store::An_Appointment* first, int year, int month, int
     fw::ClientDC dc(summary->Handle());
     summary->FillLines(first, year, month, day);
     summary->MeasureLines(dc, false);
-    for (int shrinks = 0; !summary->ComputePosition(dc, anchor) && shrinks < kMaxShrinks; ++shrinks)
+    for (int shrinks = 0; !summary->ComputePosition(anchor) && shrinks < kMaxShrinks; ++shrinks)
         summary->MeasureLines(dc, true);
     const int lines = static_cast<int>(summary->m_lines.size());
     ::SetWindowPos(summary->Handle(), HWND_TOPMOST, summary->DaySummaryLeft, summary->DaySummaryTop,

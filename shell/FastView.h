@@ -31,8 +31,9 @@ public:
     // shrunk to 0.9 when asked); sets DaySummaryWidth and
     // DaySummaryLineHeight.
     void MeasureLines(HDC dc, bool shrink);
-    // Places the summary beside anchor; false when it does not fit.
-    bool ComputePosition(HDC dc, const RECT& anchor);
+    // Places the summary beside anchor, on the work area of the anchor's
+    // monitor; false when it does not fit there at this size.
+    bool ComputePosition(const RECT& anchor);
 
     SIZE m_lastExtent{0, 0};
     std::vector<std::string> m_lines;

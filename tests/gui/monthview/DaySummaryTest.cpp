@@ -162,10 +162,8 @@ TEST_F(DaySummaryTest, DisplayTimeFollowsTheNumberOfLines)
 
 TEST_F(DaySummaryTest, PlacementBesideTheAnchor)
 {
-    HDC screen = ::GetDC(nullptr);
-    const int screenW = ::GetDeviceCaps(screen, HORZRES);
-    const int screenH = ::GetDeviceCaps(screen, VERTRES);
-    ::ReleaseDC(nullptr, screen);
+    RECT work{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
 
     // Room on the left: the summary ends 3 pixels before the anchor.
     ShowDaySummary(Store().FindOnDate(2024, 6, 3, 0), 2024, 6, 3, RECT{500, 100, 700, 300}, 0);
@@ -182,10 +180,11 @@ TEST_F(DaySummaryTest, PlacementBesideTheAnchor)
     EXPECT_EQ(100, TheDaySummary()->DaySummaryTop);
     HideDaySummary();
 
-    // The main window parked at x = 5000: the lower right corner.
+    // The main window parked at x = 5000: the lower right corner of the
+    // work area.
     ShowDaySummary(Store().FindOnDate(2024, 6, 3, 0), 2024, 6, 3, RECT{5000, 100, 5200, 300}, 0);
-    EXPECT_EQ(screenW - TheDaySummary()->DaySummaryWidth - 8, TheDaySummary()->DaySummaryLeft);
-    EXPECT_EQ(screenH - TheDaySummary()->DaySummaryLineHeight * 4 - 5, TheDaySummary()->DaySummaryTop);
+    EXPECT_EQ(work.right - TheDaySummary()->DaySummaryWidth - 8, TheDaySummary()->DaySummaryLeft);
+    EXPECT_EQ(work.bottom - TheDaySummary()->DaySummaryLineHeight * 4 - 5, TheDaySummary()->DaySummaryTop);
     HideDaySummary();
 }
 

@@ -1,6 +1,6 @@
 // The main window fits the month it shows at large fonts: the right column,
 // ">>" and the clock stand inside the client area; the windows that open
-// at those fonts stay wholly on the screen.
+// beside it at those fonts stay wholly on the screen.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -9,6 +9,7 @@
 #include "planner/ToDo.h"
 #include "planner/ViewWeek.h"
 #include "res/resource.h"
+#include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
@@ -99,6 +100,34 @@ TEST_F(MonthFit, TwentyPointFontFromTheSettings)
     ASSERT_NE(StartFrame(), nullptr);
     ExpectFits("from the settings at start");
     gui::SaveWindowPng(m_frame->Handle(), "month_20pt_start");
+}
+
+// Beside a main window at the left edge, a summary of long entries at the
+// month's large font is wider than the rest of the screen: it shrinks
+// until it ends within the screen, as it does at the left edge.
+TEST_F(MonthFit, TodaysSummaryOfLongEntriesEndsWithinTheScreen)
+{
+    const LOGFONTA lf = Palatino(20);
+    std::memcpy(&store::TheSettings().MonthViewFont, &lf, sizeof lf);
+    store::SaveSettings();
+    ASSERT_NE(StartFrame(), nullptr);
+    for (int hour : {9, 11, 14})
+        AddEntry(2024, 3, 15, hour, 0,
+                 "Quarterly planning with the whole team in the large room: bring the budget, the figures and notes");
+    CloseFrame();
+
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_NE(TheDaySummary(), nullptr);
+    const RECT main = m_frame->WindowRect();
+    RECT summary{};
+    GetWindowRect(TheDaySummary()->Handle(), &summary);
+    EXPECT_GE(summary.left, main.right) << "right of the main window";
+    EXPECT_TRUE(gui::WhollyOnScreen(TheDaySummary()->Handle()));
+    EXPECT_GT(FontDescription(TheDaySummary()->DaySummaryFont->Get()).lfHeight, lf.lfHeight)
+        << "the summary had to shrink (heights are negative)";
+    gui::PumpFor(300);
+    gui::SaveScreenPng(RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)},
+                       "summary_at_20pt_on_screen");
 }
 
 // The to-do list and the week view measure their rows in the month's font:
