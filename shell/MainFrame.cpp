@@ -346,6 +346,20 @@ void CMainFrame::ArmFixedTimer(UINT_PTR base, UINT period)
     timer->period = id ? period : 0;
 }
 
+void CMainFrame::OnClockChanged()
+{
+    // The next minute boundary has moved with the clock, and the day may
+    // have changed while the computer slept.
+    if (UINT_PTR armed = ArmedTimerId(ClockTimer)) {
+        KillTimer(armed);
+        ForgetTimer(armed);
+    }
+    ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
+    if (MonthView())
+        MonthView()->RequestRepaint();
+    RenewTrayIconForToday();
+}
+
 void CMainFrame::ForgetTimer(UINT_PTR id)
 {
     for (ArmedFixedTimer& t : m_timers)
@@ -367,6 +381,9 @@ void CMainFrame::OnTimer(UINT_PTR id)
         if (MonthView())
             MonthView()->RequestRepaint();
         ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
+        // Midnight is a minute boundary: the icon shows the new day with
+        // its first tick.
+        RenewTrayIconForToday();
         break;
     case SummaryTimer:
         HideDaySummary();
@@ -406,11 +423,20 @@ void CMainFrame::UpdateTrayIcon(bool modify)
     m_trayIcon.uID = kTrayIconId;
     m_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     m_trayIcon.uCallbackMessage = kTrayCallbackMessage;
-    int resource = traytip::IconResourceForDay(TodaysDay());
+    m_trayDay = TodaysDay();
+    int resource = traytip::IconResourceForDay(m_trayDay);
     m_trayIcon.hIcon = static_cast<HICON>(
         LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(resource), IMAGE_ICON, 16, 16, LR_SHARED));
     lstrcpynA(m_trayIcon.szTip, "Lorvo Calendar", sizeof m_trayIcon.szTip);
+    // The next hover builds the tip again, in this second too.
+    m_tipBuilt = false;
     Shell_NotifyIconA(modify ? NIM_MODIFY : NIM_ADD, &m_trayIcon);
+}
+
+void CMainFrame::RenewTrayIconForToday()
+{
+    if (TodaysDay() != m_trayDay)
+        UpdateTrayIcon(true);
 }
 
 void CMainFrame::RebuildTrayTip()
@@ -512,6 +538,9 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         OnTrayNotify(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
         return 0;
     }
+    if (msg == WM_TIMECHANGE
+        || (msg == WM_POWERBROADCAST && (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND)))
+        OnClockChanged();
     // A restarted shell has forgotten every icon.
     static const UINT taskbarCreated = fw::RegisteredMessage("TaskbarCreated");
     if (msg == taskbarCreated && msg != 0) {

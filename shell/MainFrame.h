@@ -148,6 +148,11 @@ private:
     };
 
     void OnTrayNotify(UINT iconId, UINT mouseMessage);
+    // The icon again when the local day is no longer the one it shows.
+    void RenewTrayIconForToday();
+    // The clock was set or the computer woke: the clock timer, the month
+    // view and the icon follow the new time.
+    void OnClockChanged();
     void RebuildTrayTip();
     void ShowTrayMenu();
     void OnHideMainWindow();
@@ -225,6 +230,8 @@ private:
     bool m_firstLayout = true;
     int m_moveCount = 0;
     bool m_tipBuilt = false;
+    // The day of the month the tray icon shows, 0 when the date was unknown.
+    int m_trayDay = 0;
     int64_t m_lastTrayTipTime = 0;
     // Every fixed timer but the store's save, which its host arms.
     static_assert(store::CountFixedTimers(store::FixedTimer::Save) == 1,
