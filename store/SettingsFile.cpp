@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "store/ColourSet.h"
+#include "store/DamagedCopy.h"
 #include "store/DataFolders.h"
 #include "store/RegistryImport.h"
 #include "store/StoreHost.h"
@@ -70,23 +71,23 @@ SettingsLoadResult SettingsFile::Load(SettingsRecord& r, StoreHost& host, const 
     }
     std::string bytes;
     const FileRead read = host.ReadWholeFile(readPath, bytes);
-    if (read == FileRead::Ok && bytes.size() != kSettingsRecordSize)
+    if (read == FileRead::Ok && bytes.size() != kSettingsRecordSize) {
+        // A cut or emptied file: the next save may replace it once a copy
+        // of it stands beside it.
+        const std::string copy = KeepDamagedCopy(host, readPath, "settings.damaged");
+        if (copy.empty())
+            KeepUnreadableFile(host, readPath, writePath, "");
+        else
+            host.ShowMessage("LorvoCal could not read its settings file " + readPath
+                                 + ". The default settings are used. The file as it was is kept as " + copy + ".",
+                             storemb::kOk | storemb::kIconExclamation);
         return SettingsLoadResult::WrongSize;
+    }
     SettingsLoadResult result = SettingsLoadResult::Loaded;
     if (read != FileRead::Ok || !SettingsFromFileBytes(bytes, r)) {
-        // Only a file at the place of writing is at risk of being replaced.
-        m_keepUnreadableFile = SamePath(readPath, writePath);
         result = SettingsLoadResult::Unreadable;
-        // Said at once: the settings changed in this session would
-        // otherwise be lost without a word.
-        const std::string why = read == FileRead::Busy ? ": another program is still writing it" : "";
-        const std::string kept = m_keepUnreadableFile
-                                     ? " It is left as it is, and settings changed in this session are not saved "
-                                       "over it. Please check the file and start LorvoCal again."
-                                     : "";
-        host.ShowMessage("LorvoCal could not read its settings file " + readPath + why
-                             + ". The default settings are used." + kept,
-                         storemb::kOk | storemb::kIconExclamation);
+        KeepUnreadableFile(host, readPath, writePath,
+                           read == FileRead::Busy ? ": another program is still writing it" : "");
     }
     if (r.MonthBackgroundPath[0])
         r.MonthBackgroundBitmap = host.LoadBitmapFile(r.MonthBackgroundPath);
@@ -94,6 +95,22 @@ SettingsLoadResult SettingsFile::Load(SettingsRecord& r, StoreHost& host, const 
         r.PlannerBackgroundBitmap = host.LoadBitmapFile(r.PlannerBackgroundPath);
     CheckColorContrast(r);
     return result;
+}
+
+void SettingsFile::KeepUnreadableFile(StoreHost& host, const std::string& readPath, const std::string& writePath,
+                                      const std::string& why)
+{
+    // Only a file at the place of writing is at risk of being replaced.
+    m_keepUnreadableFile = SamePath(readPath, writePath);
+    // Said at once: the settings changed in this session would otherwise be
+    // lost without a word.
+    const std::string kept = m_keepUnreadableFile
+                                 ? " It is left as it is, and settings changed in this session are not saved "
+                                   "over it. Please check the file and start LorvoCal again."
+                                 : "";
+    host.ShowMessage("LorvoCal could not read its settings file " + readPath + why + ". The default settings are used."
+                         + kept,
+                     storemb::kOk | storemb::kIconExclamation);
 }
 
 bool SettingsFile::Save(const SettingsRecord& r, StoreHost& host, const std::string& writePath)

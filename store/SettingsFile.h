@@ -19,7 +19,9 @@ std::string SettingsToFileBytes(const SettingsRecord& record);
 enum class SettingsLoadResult {
     FirstRun,    // no file: the older installation's registry values were imported and saved
     Loaded,      // read from the file
-    WrongSize,   // the defaults stay; the file is replaced at the next save
+    WrongSize,   // the defaults stay; the file is kept beside it as it was and
+                 // replaced at the next save (kept as it is when no copy
+                 // could be made)
     Unreadable,  // the file exists but could not be read: the defaults stay and
                  // the file is kept (see SettingsStore::Save)
 };
@@ -37,6 +39,11 @@ public:
     bool Save(const SettingsRecord& record, StoreHost& host, const std::string& writePath);
 
 private:
+    // Keeps a file that could not be read from being replaced, when it is
+    // the one the saves write, and tells the user.
+    void KeepUnreadableFile(StoreHost& host, const std::string& readPath, const std::string& writePath,
+                            const std::string& why);
+
     bool m_keepUnreadableFile = false;
 };
 

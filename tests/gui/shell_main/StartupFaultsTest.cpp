@@ -1,8 +1,10 @@
-// The program's start meets a damaged data file, a clock outside the dates
-// it keeps or what a killed save left: the main window comes up, the user is
-// told once, and no byte of the data is lost.
+// The program's start meets a damaged data file, a damaged settings file, a
+// clock outside the dates it keeps or what a killed save left: the main
+// window comes up, the user is told once, and no byte of the data is lost.
 #include <string>
 
+#include "store/SettingsFile.h"
+#include "store/SettingsRecord.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
 using shelltest::FileExists;
@@ -44,6 +46,33 @@ TEST_F(StartupFaults, ADamagedDataFileIsKeptBesideItAndWhatWasReadIsSaved)
     EXPECT_EQ(ReadFileBytes(kept), damaged);
     EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")), good) << "the session saved what was read";
     EXPECT_NE(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), damaged) << "the weekday copy is not the damaged file";
+}
+
+TEST_F(StartupFaults, ACutSettingsFileIsKeptBesideItAndTheUserIsToldOnce)
+{
+    store::SettingsRecord mine;
+    store::SetDefaultSettings(mine, Now());
+    mine.MilitaryTime = 1;
+    mine.EuropeanCalendar = 1;
+    mine.DefaultRemindMinutes = 15;
+    const std::string cut = store::SettingsToFileBytes(mine).substr(0, 1100);
+    ASSERT_TRUE(WriteFileBytes(DataPath("settings.bin"), cut));
+    const std::string kept = DataPath("settings.damaged-20240315-1015.bin");
+    {
+        gui::MessageScript script{{"LorvoCal could not read its settings file " + DataPath("settings.bin")
+                                   + ". The default settings are used. The file as it was is kept as " + kept + "."}};
+        ASSERT_NE(StartFrame(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+        EXPECT_EQ(store::TheSettings().MilitaryTime, 0);
+        CloseFrame();
+        EXPECT_EQ(script.Pending(), 0u);
+    }
+    EXPECT_EQ(ReadFileBytes(kept), cut);
+    EXPECT_EQ(ReadFileBytes(DataPath("settings.bin")).size(), 1648u) << "the exit wrote the defaults beside the copy";
+    // Told once: the next start reads the defaults without a word.
+    ASSERT_NE(StartFrame(), nullptr);
+    CloseFrame();
+    EXPECT_EQ(ReadFileBytes(kept), cut);
 }
 
 TEST_F(StartupFaults, AClockOutsideTheKeptDatesStartsSaysSoAndKeepsTheEntries)

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeStoreHost.h"
+#include "fw/core/LocalTime.h"
 #include "store/DataFolders.h"
 
 namespace store {
@@ -140,17 +141,55 @@ TEST_F(SettingsFileTest, BuiltRecordWritesTheGoldenBytes)
     EXPECT_EQ(SettingsToFileBytes(r), ReadFixture("settings.bin"));
 }
 
-TEST_F(SettingsFileTest, FileOfAnyOtherSizeKeepsTheDefaultsAndIsReplacedAtTheNextSave)
+TEST_F(SettingsFileTest, FileOfAnyOtherSizeIsKeptBesideItAndTheDefaultsAreSavedBesideTheCopy)
 {
+    // 14 November 2023, 22:13 UTC.
+    fw::FixedOffsetZone utc(0);
+    fw::SetTimeZone(&utc);
+    const std::string kept = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\settings.damaged-20231114-2213.bin";
     for (size_t size : {size_t(0), size_t(1), size_t(1647), size_t(1649), size_t(100000)}) {
         SCOPED_TRACE(size);
-        fake.host.PutFile(kPath, std::string(size, '\x7F'));
+        fake.host.files.clear();
+        fake.host.messages.clear();
+        const std::string damaged(size, '\x7F');
+        fake.host.PutFile(kPath, damaged);
         ASSERT_EQ(Load(), SettingsLoadResult::WrongSize);
         SettingsRecord expected = Defaults(fake.host.now);
         EXPECT_EQ(std::memcmp(&record, &expected, sizeof record), 0);
+        EXPECT_TRUE(fake.host.HasFile(kept));
+        EXPECT_EQ(fake.host.FileBytes(kept), damaged);
+        ASSERT_EQ(fake.host.messages.size(), 1u);
+        EXPECT_EQ(fake.host.messages[0].text, std::string("LorvoCal could not read its settings file ") + kPath
+                                                  + ". The default settings are used. The file as it was is kept as "
+                                                  + kept + ".");
+
         ASSERT_TRUE(file.Save(record, fake.host, kPath));
         EXPECT_EQ(fake.host.FileBytes(kPath).size(), 1648u);
+        EXPECT_EQ(fake.host.FileBytes(kept), damaged) << "the copy outlives the save";
+        EXPECT_EQ(fake.host.messages.size(), 1u) << "told once";
     }
+    // A copy of the same minute is not written over.
+    fake.host.files.clear();
+    fake.host.PutFile(kPath, "cut short");
+    fake.host.PutFile(kept, "an earlier one");
+    ASSERT_EQ(Load(), SettingsLoadResult::WrongSize);
+    EXPECT_EQ(fake.host.FileBytes(kept), "an earlier one");
+    EXPECT_EQ(fake.host.FileBytes(kept.substr(0, kept.size() - 4) + "-2.bin"), "cut short");
+    fw::SetTimeZone(nullptr);
+}
+
+TEST_F(SettingsFileTest, FileOfAnotherSizeWithoutACopyIsNeverSavedOver)
+{
+    fake.host.PutFile(kPath, "cut short");
+    fake.host.failAllWrites = true;
+    ASSERT_EQ(Load(), SettingsLoadResult::WrongSize);
+    fake.host.failAllWrites = false;
+    EXPECT_FALSE(file.Save(record, fake.host, kPath));
+    EXPECT_EQ(fake.host.FileBytes(kPath), "cut short");
+    EXPECT_EQ(fake.host.files.size(), 1u) << "no litter";
+    ASSERT_EQ(fake.host.messages.size(), 1u);
+    EXPECT_NE(fake.host.messages[0].text.find(kPath), std::string::npos) << fake.host.messages[0].text;
+    EXPECT_NE(fake.host.messages[0].text.find("not saved over it"), std::string::npos);
 }
 
 TEST_F(SettingsFileTest, UnterminatedTextsAreCutInMemoryAndBitmapsComeFromThePaths)
