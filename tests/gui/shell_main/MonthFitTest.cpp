@@ -145,25 +145,29 @@ TEST_F(MonthFit, WindowsOpenedAfterTheMainWindowWasWidenedFitTheScreen)
     }));
     HideDaySummary();
 
-    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
-    ASSERT_NE(TheToDoWindow(), nullptr);
-    gui::PumpPending();
-    EXPECT_TRUE(gui::WhollyOnScreen(TheToDoWindow()->Handle()));
-    EXPECT_EQ(TheToDoWindow()->WindowRect().right - TheToDoWindow()->WindowRect().left, WorkAreaWidth())
-        << "cut to the screen's width";
-    gui::SaveWindowPng(TheToDoWindow()->Handle(), "todo_after_main_widened");
-    SendMessageA(TheToDoWindow()->Handle(), WM_CLOSE, 0, 0);
-    gui::PumpPending();
-
-    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_WEEK, 0);
-    ASSERT_NE(TheWeekView(), nullptr);
-    gui::PumpPending();
-    EXPECT_TRUE(gui::WhollyOnScreen(TheWeekView()->Handle()));
-    EXPECT_EQ(TheWeekView()->WindowRect().right - TheWeekView()->WindowRect().left, WorkAreaWidth())
-        << "cut to the screen's width";
-    gui::SaveWindowPng(TheWeekView()->Handle(), "week_after_main_widened");
-    SendMessageA(TheWeekView()->Handle(), WM_CLOSE, 0, 0);
-    gui::PumpPending();
+    const struct {
+        UINT command;
+        HWND (*window)();
+        const char* picture;
+    } windows[] = {
+        {ID_VIEW_TODOLIST, [] { return TheToDoWindow() ? TheToDoWindow()->Handle() : HWND(); },
+         "todo_after_main_widened"},
+        {ID_VIEW_WEEK, [] { return TheWeekView() ? TheWeekView()->Handle() : HWND(); }, "week_after_main_widened"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.picture);
+        SendMessageA(m_frame->Handle(), WM_COMMAND, w.command, 0);
+        gui::PumpPending();
+        const HWND window = w.window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(gui::WhollyOnScreen(window));
+        RECT r{};
+        GetWindowRect(window, &r);
+        EXPECT_EQ(r.right - r.left, WorkAreaWidth()) << "cut to the screen's width";
+        gui::SaveWindowPng(window, w.picture);
+        SendMessageA(window, WM_CLOSE, 0, 0);
+        gui::PumpPending();
+    }
 }
 
 }  // namespace
