@@ -1,0 +1,390 @@
+// The save after a pause, met where a user meets it: an operation whose
+// message is up never reaches the file half done, a failure's message that
+// stays up holds no save back, and a file that cannot be written is told
+// once however many pauses fail, in the day planner, the to-do list and the
+// notes alike.
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "fw/core/Format.h"
+#include "planner/AppointBook2.h"
+#include "planner/EditBox.h"
+#include "planner/EditView.h"
+#include "planner/NotesFiles.h"
+#include "planner/PlannerHost.h"
+#include "planner/ToDo.h"
+#include "res/resource.h"
+#include "store/ChangeSaver.h"
+#include "store/ReminderSettings.h"
+#include "store/SettingsRecord.h"
+#include "store/An_Appointment.h"
+#include "store/TimerIds.h"
+#include "tests/gui/harness/Harness.h"
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+namespace {
+
+constexpr DWORD kPastThePause = store::kSavePauseMs + 600;
+
+// Holds a file open as another program would, so that it cannot be
+// replaced; let go of at Release or the end.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path)
+        : m_handle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr))
+    {
+    }
+    ~HeldFile() { Release(); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool Held() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void Release()
+    {
+        if (Held())
+            CloseHandle(m_handle);
+        m_handle = INVALID_HANDLE_VALUE;
+    }
+
+private:
+    HANDLE m_handle;
+};
+
+class SaveFailure : public shelltest::ShellMainTest {
+protected:
+    static void TypeInto(HWND edit, const std::string& text)
+    {
+        for (char c : text)
+            PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+        gui::PumpPending();
+    }
+    static void Enter(HWND edit)
+    {
+        gui::PostKey(VK_RETURN, edit);
+        gui::PumpPending();
+    }
+    AppointBook2* OpenTodaysPlanner()
+    {
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODAY, 0);
+        AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
+        if (!planner)
+            return nullptr;
+        UpdateWindow(planner->Handle());  // its first paint opens the editor
+        gui::PumpPending();
+        return planner->m_editor ? planner : nullptr;
+    }
+    // A committed entry in the planner's editor row, and the pause after it.
+    void CommitAndPause(AppointBook2* planner, const std::string& text)
+    {
+        TypeInto(planner->m_editor->Handle(), text);
+        Enter(planner->m_editor->Handle());
+        gui::PumpFor(kPastThePause);
+    }
+    bool FileHolds(const std::string& path, const std::string& text) const
+    {
+        return shelltest::ReadFileBytes(path).find(text) != std::string::npos;
+    }
+    static std::string Told(const char* what, const std::string& path)
+    {
+        return store::SaveFailureMessage(what, store::SaveOutcome{store::FileSave::NotOpened, path},
+                                         store::SaveAdvice::Retry);
+    }
+};
+
+// Each change of an entry already on disk reaches the file after the pause,
+// made as the user makes it in the day planner.
+TEST_F(SaveFailure, EveryChangeOfAnEntryReachesTheFileAfterThePause)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const std::string data = DataPath("LorvoCal.bin");
+    // The record holding text, or empty.
+    auto recordOf = [&](const std::string& text) {
+        const std::string bytes = shelltest::ReadFileBytes(data);
+        for (std::size_t at = 0; at + 204 <= bytes.size(); at += 204)
+            if (std::string(bytes.c_str() + at + 56) == text)
+                return bytes.substr(at, 204);
+        return std::string();
+    };
+    auto field = [](const std::string& record, std::size_t offset) {
+        int32_t v = 0;
+        std::memcpy(&v, record.data() + offset, 4);
+        return v;
+    };
+    const struct {
+        const char* change;
+        std::function<void(HWND editor)> make;
+        std::function<bool(const std::string& probe)> onDisk;
+    } cases[] = {
+        {"its text",
+         [&](HWND editor) {
+             SendMessageA(editor, EM_SETSEL, 0, -1);
+             TypeInto(editor, "Rewritten");
+             Enter(editor);
+         },
+         [&](const std::string& probe) { return recordOf(probe).empty() && !recordOf("Rewritten").empty(); }},
+        {"its colour",
+         [&](HWND) {
+             m_seams.colors.push_back({true, RGB(10, 20, 30)});
+             SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_COLOR, 0);
+         },
+         [&](const std::string& probe) {
+             const std::string r = recordOf(probe);
+             return !r.empty() && field(r, 164) == 10 && field(r, 168) == 20 && field(r, 172) == 30;
+         }},
+        {"its reminder",
+         [&](HWND) {
+             gui::DialogScript dialogs;
+             dialogs.Expect(IDD_EARLY, [](fw::Dialog& d) {
+                 gui::SetItemText(d.Handle(), IDC_EARLY_MINUTES, "45");
+                 gui::Click(d.Handle(), IDOK);
+             });
+             SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REMINDER, 0);
+         },
+         [&](const std::string& probe) {
+             const std::string r = recordOf(probe);
+             return !r.empty() && field(r, 36) == 45;
+         }},
+        {"its repeat",
+         [&](HWND) {
+             gui::DialogScript dialogs;
+             dialogs.Expect(IDD_REPEAT, [](fw::Dialog& d) {
+                 gui::Click(d.Handle(), IDC_REPEAT_WEEKLY);
+                 gui::Click(d.Handle(), IDOK);
+             });
+             SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REPEATS, 0);
+         },
+         [&](const std::string& probe) {
+             const std::string r = recordOf(probe);
+             return !r.empty() && field(r, 24) == store::kRepeatWeekly;
+         }},
+        {"its delete",
+         [&](HWND editor) {
+             gui::MessageScript noQuestion;
+             SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_DELETE, 0);
+             gui::PumpPending();
+             Enter(editor);  // the emptied slot is committed as it is left
+         },
+         [&](const std::string& probe) { return recordOf(probe).empty(); }},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::string probe = "Probe " + std::to_string(++n);
+        TypeInto(planner->m_editor->Handle(), probe);
+        Enter(planner->m_editor->Handle());
+        ASSERT_TRUE(gui::PumpUntil([&] { return !recordOf(probe).empty(); }, 3 * store::kSavePauseMs));
+        // Back to the entry, as a user goes back with the Up key.
+        gui::PostKey(VK_UP, planner->m_editor->Handle());
+        gui::PumpPending();
+        ASSERT_NE(planner->m_editor, nullptr);
+        c.make(planner->m_editor->Handle());
+        gui::PumpFor(kPastThePause);
+        EXPECT_TRUE(c.onDisk(probe)) << "LorvoCal.bin after the pause";
+        EXPECT_FALSE(m_frame->Store().HasUnsavedChanges());
+        // On to a slot of its own for the next case.
+        if (planner->m_editor) {
+            gui::PostKey(VK_DOWN, planner->m_editor->Handle());
+            gui::PumpPending();
+        }
+        ASSERT_NE(planner->m_editor, nullptr);
+        gui::PostKey(VK_DOWN, planner->m_editor->Handle());
+        gui::PumpPending();
+    }
+}
+
+// A reminder with a lead of an hour fires and its lead becomes 0; a kill
+// after the pause and a restart find it so, and the reminder of the time
+// itself armed.
+TEST_F(SaveFailure, AReminderLeadEndedAtItsPopIsWhatARestartFinds)
+{
+    SetNow(2024, 3, 15, 10, 15, 58);
+    ASSERT_NE(StartFrame(), nullptr);
+    store::TheSettings().OptionFlags &= ~store::kOptionRemindersEnabled;  // the lead ends without a pop-up
+    AddEntry(2024, 3, 15, 11, 16, "Train");
+    store::An_Appointment* e = m_frame->Store().FindAt(2024, 3, 15, 11, 16);
+    ASSERT_NE(e, nullptr);
+    e->SetReminder(store::ReminderSettings{60, 1, 0, 0});
+    e->ScheduleReminder();
+    ASSERT_NE(e->m_timerId, 0u);
+    const std::string data = DataPath("LorvoCal.bin");
+    auto leadOnDisk = [&] {
+        const std::string bytes = shelltest::ReadFileBytes(data);
+        int32_t lead = -2;
+        if (bytes.size() == 204)
+            std::memcpy(&lead, bytes.data() + 36, 4);
+        return lead;
+    };
+    ASSERT_TRUE(gui::PumpUntil([&] { return e->m_remindMinutes == 0; }, 5000)) << "the reminder fired";
+    ASSERT_TRUE(gui::PumpUntil([&] { return leadOnDisk() == 0; }, 3 * store::kSavePauseMs));
+    const std::string leftByAKill = shelltest::ReadFileBytes(data);
+
+    CloseFrame();
+    ASSERT_TRUE(shelltest::WriteFileBytes(data, leftByAKill));
+    ASSERT_NE(StartFrame(), nullptr);
+    e = m_frame->Store().FindAt(2024, 3, 15, 11, 16);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->m_remindMinutes, 0);
+    EXPECT_NE(e->m_timerId, 0u) << "the reminder at 11:16 itself is armed";
+}
+
+TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepeat)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const int hour = planner->m_topHour + planner->m_editRow;
+    ASSERT_LT(hour, 12);
+    AddEntry(2024, 3, 22, hour, 0, "Occupied");  // next week, the same slot
+    m_frame->Store().NoteChange();
+    const std::string data = DataPath("LorvoCal.bin");
+    ASSERT_TRUE(gui::PumpUntil([&] { return FileHolds(data, "Occupied"); }, 3 * store::kSavePauseMs));
+    const std::string before = shelltest::ReadFileBytes(data);
+
+    TypeInto(planner->m_editor->Handle(), "Weekly probe");
+    std::string duringTheMessage;
+    gui::MessageScript boxes{
+        {fw::Format("Unable to (further) schedule the repeating appointment [Weekly probe]; it conflicts with an "
+                    "existing appointment at 2024/3/22 %d:00am",
+                    hour),
+         IDOK, [&] {
+             gui::PumpFor(2 * store::kSavePauseMs + 600);
+             duringTheMessage = shelltest::ReadFileBytes(data);
+         }}};
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_REPEAT, [](fw::Dialog& d) {
+        gui::Click(d.Handle(), IDC_REPEAT_WEEKLY);
+        gui::Click(d.Handle(), IDOK);
+    });
+    SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REPEATS, 0);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_EQ(duringTheMessage, before) << "the pauses inside the message wrote nothing";
+
+    ASSERT_TRUE(gui::PumpUntil([&] { return FileHolds(data, "Weekly probe"); }, 3 * store::kSavePauseMs));
+    const std::string after = shelltest::ReadFileBytes(data);
+    EXPECT_EQ(after.size(), 2 * 204u) << "the probe and the entry it met, no copy of the probe";
+    EXPECT_NE(after.find(std::string("Occupied\0", 9)), std::string::npos) << "next week's text is its own";
+    EXPECT_EQ(after.find("Weekly Occupied"), std::string::npos);
+    EXPECT_EQ(after.find("Occupied Weekly"), std::string::npos);
+}
+
+TEST_F(SaveFailure, TheEndOfTheSessionWritesBehindAFailuresMessageThatStaysUp)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const std::string data = DataPath("LorvoCal.bin");
+    CommitAndPause(planner, "Saved first");
+    ASSERT_TRUE(FileHolds(data, "Saved first"));
+
+    HeldFile held(data);
+    ASSERT_TRUE(held.Held());
+    TypeInto(planner->m_editor->Handle(), "Typed later");
+    Enter(planner->m_editor->Handle());
+    bool endedInside = false;
+    gui::MessageScript boxes{{Told("appointment data", data), IDOK, [&] {
+                                  // The user is away; the file is free again when the session ends.
+                                  held.Release();
+                                  TypeInto(planner->m_editor->Handle(), "In the editor");
+                                  SendMessageA(m_frame->Handle(), WM_QUERYENDSESSION, 0, 0);
+                                  SendMessageA(m_frame->Handle(), WM_ENDSESSION, TRUE, 0);
+                                  endedInside = FileHolds(data, "Typed later") && FileHolds(data, "In the editor");
+                              }}};
+    gui::PumpFor(kPastThePause);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_TRUE(endedInside) << "everything is on disk when the session ends";
+    EXPECT_FALSE(m_frame->Store().HasUnsavedChanges());
+}
+
+TEST_F(SaveFailure, TenFailingPausesOfTheDayPlannerGiveOneMessage)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const std::string data = DataPath("LorvoCal.bin");
+    CommitAndPause(planner, "Entry 0");
+    const std::string before = shelltest::ReadFileBytes(data);
+    ASSERT_EQ(before.size(), 204u);
+
+    HeldFile held(data);
+    ASSERT_TRUE(held.Held());
+    gui::MessageScript boxes{{Told("appointment data", data)}};
+    for (int i = 1; i <= 10; ++i)
+        CommitAndPause(planner, "Entry " + std::to_string(i));
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(shelltest::ReadFileBytes(data), before) << "the old file is left whole";
+    EXPECT_TRUE(m_frame->Store().HasUnsavedChanges());
+
+    held.Release();
+    CommitAndPause(planner, "Entry 11");
+    EXPECT_EQ(shelltest::ReadFileBytes(data).size(), 12 * 204u) << "the next pause writes what the failures kept";
+}
+
+TEST_F(SaveFailure, TenFailingPausesOfTheToDoListGiveOneMessage)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+    ToDo* toDo = TheToDoWindow();
+    ASSERT_NE(toDo, nullptr);
+    UpdateWindow(toDo->Handle());
+    gui::PumpPending();
+    ASSERT_NE(toDo->Editor(), nullptr);
+    const std::string per = DataPath("per.bin");
+    ASSERT_TRUE(shelltest::FileExists(per));
+
+    HeldFile held(per);
+    ASSERT_TRUE(held.Held());
+    gui::MessageScript boxes{{Told("to-do list", per)}};
+    for (int i = 0; i < 10; ++i) {
+        TypeInto(toDo->Editor()->Handle(), "x");
+        gui::PumpFor(kPastThePause);
+    }
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_FALSE(FileHolds(per, "xxxxxxxxxx"));
+    EXPECT_TRUE(toDo->HasUnsavedChanges());
+
+    // Free again: the exit writes the rows, and says nothing.
+    held.Release();
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_APP_EXIT, 0);
+    gui::PumpPending();
+    m_frame = nullptr;
+    EXPECT_TRUE(FileHolds(per, "xxxxxxxxxx"));
+}
+
+TEST_F(SaveFailure, TenFailingPausesOfTheNotesGiveOneMessage)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    const std::string path = DayNotesFile(2024, 3, 15);
+    ASSERT_TRUE(shelltest::WriteFileBytes(path, "Old notes")) << path;
+    ASSERT_NE(OpenTodaysPlanner(), nullptr);
+    EditView* notes = TheNotesWindow();
+    ASSERT_NE(notes, nullptr) << "a date with notes shows them with its planner";
+    ASSERT_EQ(notes->Path(), path);
+    PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    gui::PumpPending();
+    ASSERT_NE(notes->Editor(), nullptr);
+    SendMessageA(notes->Editor(), EM_SETSEL, 9, 9);  // typed at the end
+
+    HeldFile held(path);
+    ASSERT_TRUE(held.Held());
+    gui::MessageScript boxes{{Told("notes", path)}};
+    for (int i = 0; i < 10; ++i) {
+        TypeInto(notes->Editor(), "y");
+        gui::PumpFor(kPastThePause);
+    }
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(shelltest::ReadFileBytes(path), "Old notes");
+    EXPECT_TRUE(notes->HasUnsavedChanges());
+    EXPECT_EQ(TheNotesWindow(), notes) << "the notes stay open for typing";
+
+    held.Release();
+    TypeInto(notes->Editor(), "z");
+    gui::PumpFor(kPastThePause);
+    EXPECT_EQ(shelltest::ReadFileBytes(path), "Old notesyyyyyyyyyyz");
+    EXPECT_FALSE(notes->HasUnsavedChanges());
+}
+
+}  // namespace
