@@ -53,27 +53,6 @@ private:
 
 class SaveFailure : public shelltest::ShellMainTest {
 protected:
-    static void TypeInto(HWND edit, const std::string& text)
-    {
-        for (char c : text)
-            PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-        gui::PumpPending();
-    }
-    static void Enter(HWND edit)
-    {
-        gui::PostKey(VK_RETURN, edit);
-        gui::PumpPending();
-    }
-    AppointBook2* OpenTodaysPlanner()
-    {
-        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODAY, 0);
-        AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
-        if (!planner)
-            return nullptr;
-        UpdateWindow(planner->Handle());  // its first paint opens the editor
-        gui::PumpPending();
-        return planner->m_editor ? planner : nullptr;
-    }
     // A committed entry in the planner's editor row, and the pause after it.
     void CommitAndPause(AppointBook2* planner, const std::string& text)
     {

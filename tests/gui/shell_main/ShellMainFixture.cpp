@@ -3,6 +3,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "planner/AppointBook2.h"
+#include "planner/PlannerHost.h"
+#include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCal.h"
 #include "store/All_Appointments.h"
@@ -155,6 +158,30 @@ void ShellMainTest::AddEntry(int year, int month, int day, int hour, int minute,
     entry->SetDateTimeText(year, month, day, hour, minute, text);
     entry->RecomputeTime();
     m_frame->Store().Sort();
+}
+
+void ShellMainTest::TypeInto(HWND edit, const std::string& text)
+{
+    for (char c : text)
+        PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+    gui::PumpPending();
+}
+
+void ShellMainTest::Enter(HWND edit)
+{
+    gui::PostKey(VK_RETURN, edit);
+    gui::PumpPending();
+}
+
+AppointBook2* ShellMainTest::OpenTodaysPlanner()
+{
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODAY, 0);
+    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
+    if (!planner)
+        return nullptr;
+    UpdateWindow(planner->Handle());  // its first paint opens the editor
+    gui::PumpPending();
+    return planner->m_editor ? planner : nullptr;
 }
 
 }  // namespace shelltest

@@ -14,6 +14,8 @@
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/harness/TestEnvironment.h"
 
+class AppointBook2;
+
 namespace shelltest {
 
 // The test program's folder, without a trailing backslash.
@@ -53,6 +55,14 @@ protected:
     std::string DataPath(const std::string& name) const { return m_folder + "\\" + name; }
     // Adds an entry to the frame's store at a local date and time.
     void AddEntry(int year, int month, int day, int hour, int minute, const std::string& text);
+
+    // Characters as the keyboard's translation gives them, through the
+    // message loop; Enter the same way.
+    static void TypeInto(HWND edit, const std::string& text);
+    static void Enter(HWND edit);
+    // Today's planner opened as View > Today opens it, with its slot editor
+    // up; null when either is missing.
+    AppointBook2* OpenTodaysPlanner();
 
     static void SetNow(int year, int month, int day, int hour, int minute, int second);
     static int64_t Now() { return s_now; }
