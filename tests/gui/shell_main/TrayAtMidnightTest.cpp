@@ -50,6 +50,10 @@ TEST_F(TrayAtMidnight, TheIconAndItsTipTurnToTheNewDayAtLocalMidnight)
     ASSERT_NE(StartFrame(), nullptr);
     AddEntry(tomorrow.Year(), tomorrow.Month(), tomorrow.Day(), 9, 0, "Dentist");
     EXPECT_EQ(m_frame->TrayRecord().hIcon, DayIcon(local.Day()));
+    // The tip is built at most once a second, and the start may have built
+    // it in this one, before the entry: hover in the next.
+    const int64_t added = fw::CurrentTimeSeconds();
+    gui::PumpUntil([&] { return fw::CurrentTimeSeconds() > added; }, 3000);
     SendTray(WM_MOUSEMOVE);
     EXPECT_EQ(Tip(), " Tomorrow at 9:00am: Dentist ");
 
