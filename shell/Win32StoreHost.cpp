@@ -399,11 +399,6 @@ bool Win32StoreHost::ArmSaveTimer(std::uint32_t periodMs)
     });
 }
 
-bool Win32StoreHost::IsSaveTimerArmed() const
-{
-    return m_timerWindow && fw::HasCallbackTimer(m_timerWindow, store::kSaveTimerId);
-}
-
 void Win32StoreHost::OnSaveTimer() { store::SaveTimerProc(); }
 
 int Win32StoreHost::ShowMessage(const std::string& text, unsigned flags)

@@ -62,7 +62,6 @@ public:
     bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
     void DisarmTimer(unsigned id) override;
     bool ArmSaveTimer(std::uint32_t periodMs) override;
-    bool IsSaveTimerArmed() const;
 
     int ShowMessage(const std::string& text, unsigned flags) override;
     bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) override;
