@@ -424,7 +424,7 @@ void CMainFrame::UpdateTrayIcon(bool modify)
     m_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     m_trayIcon.uCallbackMessage = kTrayCallbackMessage;
     m_trayDay = TodaysDay();
-    int resource = traytip::IconResourceForDay(m_trayDay);
+    int resource = shell::tray::IconResourceForDay(m_trayDay);
     m_trayIcon.hIcon = static_cast<HICON>(
         LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(resource), IMAGE_ICON, 16, 16, LR_SHARED));
     lstrcpynA(m_trayIcon.szTip, "Lorvo Calendar", sizeof m_trayIcon.szTip);
@@ -451,7 +451,7 @@ void CMainFrame::RebuildTrayTip()
     const store::An_Appointment* e = m_store.FindFirstAfter(static_cast<int32_t>(now));
     std::string tip;
     if (e) {
-        traytip::NextEntry next;
+        shell::tray::NextEntry next;
         next.year = e->m_year;
         next.month = e->m_month;
         next.day = e->m_day;
@@ -459,11 +459,11 @@ void CMainFrame::RebuildTrayTip()
         next.minute = e->m_minute;
         next.occurrence = e->m_time;
         next.text = e->m_text;
-        tip = traytip::BuildTip(&next, now, Settings().MilitaryTime != 0);
+        tip = shell::tray::BuildTip(&next, now, Settings().MilitaryTime != 0);
     } else {
-        tip = traytip::BuildTip(nullptr, now, Settings().MilitaryTime != 0);
+        tip = shell::tray::BuildTip(nullptr, now, Settings().MilitaryTime != 0);
     }
-    tip = traytip::CutTip(tip);
+    tip = shell::tray::CutTip(tip);
     lstrcpynA(m_trayIcon.szTip, tip.c_str(), sizeof m_trayIcon.szTip);
     Shell_NotifyIconA(NIM_MODIFY, &m_trayIcon);
 }

@@ -2,7 +2,7 @@
 
 #include "res/resource.h"
 
-namespace traytip {
+namespace shell::tray {
 
 int IconResourceForDay(int day)
 {
@@ -15,4 +15,4 @@ int IconResourceForDay(int day)
     return IDI_LORVOCAL;
 }
 
-}  // namespace traytip
+}  // namespace shell::tray

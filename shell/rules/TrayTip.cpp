@@ -4,7 +4,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/DateText.h"
 
-namespace traytip {
+namespace shell::tray {
 
 std::string BuildTip(const NextEntry* next, int64_t now, bool military)
 {
@@ -50,4 +50,4 @@ std::string CutTip(const std::string& tip)
     return tip;
 }
 
-}  // namespace traytip
+}  // namespace shell::tray

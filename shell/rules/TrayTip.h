@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace traytip {
+namespace shell::tray {
 
 // What the tip needs to know of the next appointment.
 struct NextEntry {
@@ -25,4 +25,4 @@ std::string BuildTip(const NextEntry* next, int64_t now, bool military);
 // A tip longer than 62 characters keeps its first 60 and "...".
 std::string CutTip(const std::string& tip);
 
-}  // namespace traytip
+}  // namespace shell::tray

@@ -19,7 +19,7 @@ TEST(TrayIconTable, EachDayOfTheMonthHasItsPicture)
         int icon;
     } cases[] = {{1, 199}, {9, 207}, {15, 213}, {16, 229}, {17, 214}, {30, 227}, {31, 228}, {0, 115}};
     for (const Case& c : cases)
-        EXPECT_EQ(traytip::IconResourceForDay(c.day), c.icon) << "day " << c.day;
+        EXPECT_EQ(shell::tray::IconResourceForDay(c.day), c.icon) << "day " << c.day;
 }
 
 using TimerRules = UtcZoneTest;

@@ -14,7 +14,7 @@ namespace {
 
 HICON DayIcon(int day)
 {
-    return static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(traytip::IconResourceForDay(day)),
+    return static_cast<HICON>(LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(shell::tray::IconResourceForDay(day)),
                                          IMAGE_ICON, 16, 16, LR_SHARED));
 }
 
