@@ -18,7 +18,7 @@ EditView* g_notesWindow = nullptr;
 constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE;  // 0x50800004
 constexpr int kEditorLimit = 320;
 // Posted by LoadNotes with the number of the load whose file was kept.
-constexpr UINT kTellFileKept = WM_APP + 1;
+constexpr UINT kTellFileKeptUnread = WM_APP + 1;
 // The window's own timer: armed again at every change in the editor, it
 // writes the notes once the typing pauses.
 constexpr UINT_PTR kSaveNotesTimer = 1;
@@ -106,7 +106,7 @@ void EditView::BeginWrite(store::SaveKind kind)
     // the empty page nor anything else replaces or deletes it. A pause
     // writes only a text that differs from the file's, so a date nobody
     // typed on gets no file.
-    if (m_path.empty() || m_fileKept || (kind == store::SaveKind::AfterPause && Trimmed(m_text) == m_fileText)) {
+    if (m_path.empty() || FileKeptUnread() || (kind == store::SaveKind::AfterPause && Trimmed(m_text) == m_fileText)) {
         m_saver.EndWrite(store::SaveOutcome{});
         return;
     }
@@ -123,16 +123,15 @@ void EditView::ShowSaveFailure(const std::string& message)
     fw::ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
 }
 
-bool EditView::ReadPage()
+void EditView::ReadPage()
 {
     std::string text;
     m_read = ReadNotesFile(m_path, text);
     m_text = m_read == NotesRead::Read ? text : std::string();
     m_fileText = Trimmed(m_text);
-    return m_read == NotesRead::Read || m_read == NotesRead::Missing;
 }
 
-void EditView::TellFileKept()
+void EditView::TellFileKeptUnread()
 {
     const std::string text
         = m_read == NotesRead::Folder
@@ -159,26 +158,26 @@ void EditView::LoadNotes(int year, int month, int day)
     // The callers have saved what the pause was waiting for.
     if (Handle())
         KillTimer(kSaveNotesTimer);
-    m_fileKept = !ReadPage();
+    ReadPage();
     // The page now holds what its file holds.
     m_saver.ForgetChanges();
     ++m_loadSerial;
     if (Handle()) {
         SetText(m_title);
         Invalidate(true);
-        if (m_fileKept)
-            Post(kTellFileKept, m_loadSerial);
+        if (FileKeptUnread())
+            Post(kTellFileKeptUnread, m_loadSerial);
     }
 }
 
 void EditView::BeginEdit()
 {
-    if (m_fileKept) {
+    if (FileKeptUnread()) {
         // The other program may have let go of the file meanwhile; until
         // it does, nothing typed here could be saved.
-        if (!ReadPage())
+        ReadPage();
+        if (FileKeptUnread())
             return;
-        m_fileKept = false;
         Invalidate(true);
     }
     if (m_planner)
@@ -274,10 +273,10 @@ LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     // from the planner or from the notes editor.
     if (message == WM_ACTIVATE)
         return 0;
-    if (message == kTellFileKept) {
+    if (message == kTellFileKeptUnread) {
         // Told only when the page still shows the notes of that load.
-        if (m_fileKept && wParam == m_loadSerial)
-            TellFileKept();
+        if (FileKeptUnread() && wParam == m_loadSerial)
+            TellFileKeptUnread();
         return 0;
     }
     return fw::Window::HandleMessage(message, wParam, lParam);

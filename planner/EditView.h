@@ -46,9 +46,10 @@ public:
     const std::string& Path() const { return m_path; }
     const std::string& Title() const { return m_title; }
     const std::string& Text() const { return m_text; }
-    // True while the notes file of the date shown could not be read: it is
-    // then never written over nor deleted, and the page cannot be edited.
-    bool FileKept() const { return m_fileKept; }
+    // True while the notes file of the date shown could not be read and is
+    // kept as it is: never written over nor deleted, and the page cannot be
+    // edited.
+    bool FileKeptUnread() const { return m_read == NotesRead::Unreadable || m_read == NotesRead::Folder; }
 
     // Shows the notes of another date; the editor is dropped without taking
     // its text (the callers have saved it).
@@ -82,12 +83,12 @@ private:
     void ArmSaveTimer(std::uint32_t periodMs) override;
     void BeginWrite(store::SaveKind kind) override;
     void ShowSaveFailure(const std::string& message) override;
-    // Reads the notes file of m_path into the page; false when it could not
-    // be read (the page is then empty and the file kept).
-    bool ReadPage();
+    // Reads the notes file of m_path into the page; when it could not be
+    // read, the page is empty and the file kept (FileKeptUnread).
+    void ReadPage();
     // The message about a notes file that could not be read, once for each
     // date shown; posted, so that it never runs inside the opening.
-    void TellFileKept();
+    void TellFileKeptUnread();
     // Makes NotesFont from the month view's font (the system's GUI font
     // without one).
     void SetNotesFont();
@@ -106,7 +107,6 @@ private:
     HWND m_editor = nullptr;
     NotesPlanner* m_planner = nullptr;
     NotesRead m_read = NotesRead::Missing;
-    bool m_fileKept = false;
     WPARAM m_loadSerial = 0;
     store::ChangeSaver m_saver{*this, "notes"};
 };

@@ -111,7 +111,7 @@ TEST_F(DayPlannerNotes, ANotesFileHeldOpenByAnotherProgramSurvivesItsPlannersClo
         AppointBook2* p = Open(2024, 3, 5);
         ASSERT_NE(p, nullptr);
         ASSERT_NE(TheNotesWindow(), nullptr) << "the date has a notes file";
-        EXPECT_TRUE(TheNotesWindow()->FileKept());
+        EXPECT_TRUE(TheNotesWindow()->FileKeptUnread());
         EXPECT_EQ(TheNotesWindow()->Text(), "");
         EXPECT_EQ(boxes.Pending(), 0u);
         // Nothing typed on the page could be kept: no editor opens on it.
@@ -129,7 +129,7 @@ TEST_F(DayPlannerNotes, ANotesFileHeldOpenByAnotherProgramSurvivesItsPlannersClo
     gui::MessageScript none;
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_NE(TheNotesWindow(), nullptr);
-    EXPECT_FALSE(TheNotesWindow()->FileKept());
+    EXPECT_FALSE(TheNotesWindow()->FileKeptUnread());
     EXPECT_EQ(TheNotesWindow()->Text(), "Precious\r\nnotes");
     ClosePlanner(p);
     EXPECT_EQ(ReadAll(path), notes);
