@@ -1,6 +1,7 @@
 #include "planner/EditView.h"
 
 #include "fw/core/Format.h"
+#include "fw/core/Trim.h"
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
 #include "fw/win/MessageBox.h"
@@ -36,13 +37,6 @@ std::string WindowText(HWND window)
     std::string text(static_cast<size_t>(length) + 1, '\0');
     const int got = ::GetWindowTextA(window, &text[0], length + 1);
     text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
-}
-
-// The text as its file would hold it.
-std::string Trimmed(std::string text)
-{
-    TrimNotesText(text);
     return text;
 }
 
@@ -106,7 +100,8 @@ void EditView::BeginWrite(store::SaveKind kind)
     // the empty page nor anything else replaces or deletes it. A pause
     // writes only a text that differs from the file's, so a date nobody
     // typed on gets no file.
-    if (m_path.empty() || FileKeptUnread() || (kind == store::SaveKind::AfterPause && Trimmed(m_text) == m_fileText)) {
+    if (m_path.empty() || FileKeptUnread()
+        || (kind == store::SaveKind::AfterPause && fw::Trimmed(m_text) == m_fileText)) {
         m_saver.EndWrite(store::SaveOutcome{});
         return;
     }
@@ -128,7 +123,7 @@ void EditView::ReadPage()
     std::string text;
     m_read = ReadNotesFile(m_path, text);
     m_text = m_read == NotesRead::Read ? text : std::string();
-    m_fileText = Trimmed(m_text);
+    m_fileText = fw::Trimmed(m_text);
 }
 
 void EditView::TellFileKeptUnread()

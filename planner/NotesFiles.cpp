@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "fw/core/Trim.h"
 #include "ui/SafeFile.h"
 
 bool NotesFileExists(int year, int month, int day)
@@ -42,7 +43,7 @@ NotesRead ReadNotesFile(const std::string& path, std::string& text)
 
 store::FileSave SaveNotesFile(const std::string& path, std::string& text)
 {
-    TrimNotesText(text);
+    text = fw::Trimmed(text);
     if (!NotesTextIsEmpty(text))
         return ui::WriteFileSafely(path, NotesTextToFile(text));
     if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES || ::DeleteFileA(path.c_str()))

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fw/core/Trim.h"
 #include "store/DateText.h"
 #include "store/StoreHost.h"
 #include "store/TimerIds.h"
@@ -340,8 +341,6 @@ void All_Appointments::RemoveAppointment(An_Appointment* entry, int askRepeats, 
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 // The first occurrence of word in text that stands alone between spaces (or
 // the ends of the text); npos when there is none. An empty word matches only
 // an empty text.
@@ -357,16 +356,6 @@ std::string::size_type FindWholeWords(const std::string& text, const std::string
             return at;
     }
     return std::string::npos;
-}
-
-std::string Trimmed(const std::string& s)
-{
-    std::string::size_type b = 0, e = s.size();
-    while (b < e && IsBlank(s[b]))
-        ++b;
-    while (e > b && IsBlank(s[e - 1]))
-        --e;
-    return s.substr(b, e - b);
 }
 
 }  // namespace
@@ -397,7 +386,7 @@ void All_Appointments::AskDeleteRepeats(An_Appointment* entry)
             std::string::size_type at = FindWholeWords(x->m_text, text);
             if (at == std::string::npos)
                 return false;
-            x->m_text.Keep(Trimmed(x->m_text.substr(0, at) + x->m_text.substr(at + text.size())));
+            x->m_text.Keep(fw::Trimmed(x->m_text.substr(0, at) + x->m_text.substr(at + text.size())));
             x->m_repeatKind = kRepeatNone;
             NoteChange();
             return false;

@@ -7,7 +7,9 @@ namespace {
 
 // The imports parse a dozen numbers a line, so the tests are ordered to
 // settle a digit, the common character, with one comparison each.
-bool IsBlank(char c)
+// Narrower than the white space that trimming removes (fw/core/Trim.h): a
+// vertical tab or a form feed beside a number is not skipped.
+bool IsNumberBlank(char c)
 {
     return static_cast<unsigned char>(c) <= ' ' && (c == ' ' || c == '\t' || c == '\r' || c == '\n');
 }
@@ -49,7 +51,7 @@ SignedDigits ReadSigned(std::string_view text, uint64_t maxPositive)
 {
     SignedDigits r;
     size_t pos = 0;
-    while (pos < text.size() && IsBlank(text[pos]))
+    while (pos < text.size() && IsNumberBlank(text[pos]))
         ++pos;
     if (pos < text.size() && IsSign(text[pos])) {
         r.negative = text[pos] == '-';
@@ -68,7 +70,7 @@ ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue)
     if (r.digits == 0)
         return ParseStatus::NotANumber;
     size_t pos = r.end;
-    while (pos < text.size() && IsBlank(text[pos]))
+    while (pos < text.size() && IsNumberBlank(text[pos]))
         ++pos;
     if (pos != text.size())
         return ParseStatus::NotANumber;

@@ -37,23 +37,6 @@ std::string NotesTextFromFile(const std::string& bytes)
     return text;
 }
 
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-}  // namespace
-
-void TrimNotesText(std::string& text)
-{
-    size_t end = text.size();
-    while (end > 0 && IsBlank(text[end - 1]))
-        --end;
-    size_t begin = 0;
-    while (begin < end && IsBlank(text[begin]))
-        ++begin;
-    text = text.substr(begin, end - begin);
-}
-
 bool NotesTextIsEmpty(const std::string& trimmed)
 {
     return trimmed.empty() || trimmed.compare(0, sizeof kNotesPlaceholder - 1, kNotesPlaceholder) == 0;

@@ -18,9 +18,7 @@ std::string DayNotesFile(int year, int month, int day);
 std::string NotesTextToFile(const std::string& text);
 std::string NotesTextFromFile(const std::string& bytes);
 
-// Trims white space (blank, tab, CR, LF, VT, FF) from both ends of text.
-void TrimNotesText(std::string& text);
-
 // True when the text holds nothing worth a file: blanks only, or a text that
-// begins with the placeholder. Expects a trimmed text.
+// begins with the placeholder. Expects a text trimmed as notes are saved
+// (fw::Trimmed).
 bool NotesTextIsEmpty(const std::string& trimmed);

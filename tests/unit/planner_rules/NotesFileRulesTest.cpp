@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "fw/core/Trim.h"
 #include "planner/rules/NotesFileRules.h"
 #include "store/DataFolders.h"
 
@@ -85,8 +86,7 @@ TEST(NotesFileRules, TrimmedTextIsEmptyWhenBlankOrWhenItBeginsWithThePlaceholder
         {"a", "a", false},
     };
     for (const auto& c : cases) {
-        std::string text = c.text;
-        TrimNotesText(text);
+        const std::string text = fw::Trimmed(c.text);
         EXPECT_EQ(text, c.trimmed) << c.text;
         EXPECT_EQ(NotesTextIsEmpty(text), c.empty) << c.text;
     }
