@@ -223,7 +223,7 @@ TEST_F(BackupCommand, BackupWritesTheStoreIntoTheFolderWithOneBackslash)
         gui::MessageScript boxes{{wrote}, {wrote}};
         WithBackupDialog([&](HWND d) {
             gui::Click(d, IDC_BACKUP_BACKUP);
-            EXPECT_EQ(shelltest::ReadFileBytes(c.written).size(), 2 * store::kAppointmentRecordSize) << c.written;
+            EXPECT_EQ(gui::ReadFileBytes(c.written).size(), 2 * store::kAppointmentRecordSize) << c.written;
             gui::Click(d, IDC_BACKUP_BACKUP);  // as often as the user likes
         });
         EXPECT_EQ(boxes.Pending(), 0u) << c.setting;
@@ -478,7 +478,7 @@ TEST_F(BackupCommand, BackupOfAnEmptyStoreSaysNothingWasWrittenAndKeepsTheOldBac
         gui::Click(d, IDC_BACKUP_BACKUP);
     });
     EXPECT_EQ(boxes.Pending(), 0u);
-    EXPECT_EQ(shelltest::ReadFileBytes(backup), Record(Date{2024, 4, 2}, At{9, 30}, "Last week"));
+    EXPECT_EQ(gui::ReadFileBytes(backup), Record(Date{2024, 4, 2}, At{9, 30}, "Last week"));
 }
 
 TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
@@ -514,7 +514,7 @@ TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteFo
 {
     // A store with every kind of field: the golden file, and entries made here.
     const std::string golden
-        = shelltest::ReadFileBytes(std::string(LORVO_FIXTURES_DIR) + "\\store\\LorvoCal.golden.bin");
+        = gui::ReadFileBytes(std::string(LORVO_FIXTURES_DIR) + "\\store\\LorvoCal.golden.bin");
     ASSERT_EQ(golden.size(), 3 * store::kAppointmentRecordSize);
     shelltest::WriteFileBytes(DataPath("LorvoCal.bin"), golden);
     ASSERT_NE(StartFrame(), nullptr);
@@ -529,7 +529,7 @@ TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteFo
         WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_BACKUP); });
         EXPECT_EQ(boxes.Pending(), 0u);
     }
-    const std::string written = shelltest::ReadFileBytes(backup);
+    const std::string written = gui::ReadFileBytes(backup);
     ASSERT_EQ(written.size(), entries * store::kAppointmentRecordSize);
     CloseFrame();
 
@@ -543,7 +543,7 @@ TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteFo
         EXPECT_EQ(boxes.Pending(), 0u);
     }
     CloseFrame();
-    const std::string saved = shelltest::ReadFileBytes(DataPath("LorvoCal.bin"));
+    const std::string saved = gui::ReadFileBytes(DataPath("LorvoCal.bin"));
     ASSERT_EQ(saved.size(), written.size());
     for (size_t i = 0; i < saved.size(); ++i)
         ASSERT_EQ(saved[i], written[i]) << "byte " << i % store::kAppointmentRecordSize << " of record "

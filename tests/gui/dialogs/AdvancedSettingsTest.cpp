@@ -99,8 +99,7 @@ TEST_F(AdvancedSettings, EveryAcceptedNumberCanBeTypedAndIsShownWhole)
             // Typed over the whole field, key by key, as a user does.
             SetFocus(edit);
             SendMessageA(edit, EM_SETSEL, 0, -1);
-            for (const char* c = f.typed; *c; ++c)
-                SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
+            gui::SendTyping(edit, f.typed);
             EXPECT_EQ(gui::ItemText(d.Handle(), f.id), f.typed) << f.id;
         }
         gui::Click(d.Handle(), IDOK);

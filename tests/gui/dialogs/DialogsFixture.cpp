@@ -46,7 +46,7 @@ void DialogsTest::MenuCommand(UINT id)
     SendMessageA(m_frame->Handle(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
-std::string DialogsTest::SettingsFile() const { return shelltest::ReadFileBytes(DataPath("settings.bin")); }
+std::string DialogsTest::SettingsFile() const { return gui::ReadFileBytes(DataPath("settings.bin")); }
 
 void DialogsTest::RemoveSettingsFile() const { DeleteFileA(DataPath("settings.bin").c_str()); }
 

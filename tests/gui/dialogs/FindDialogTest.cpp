@@ -185,7 +185,7 @@ TEST_F(FindCommand, MoreThanTwoThousandMatchesShowABoxWithTextAndTheFileOfTheFir
     const RECT place = RealBoxes::LastPlace();
     EXPECT_GE(place.top, 0);
     EXPECT_LE(place.bottom, GetSystemMetrics(SM_CYSCREEN));
-    const std::string file = shelltest::ReadFileBytes(DataPath("SearchResults.txt"));
+    const std::string file = gui::ReadFileBytes(DataPath("SearchResults.txt"));
     size_t lines = 0;
     for (size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2))
         ++lines;

@@ -29,9 +29,7 @@ protected:
         AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20);
         if (!planner || !gui::PumpUntil([planner] { return planner->m_editor != nullptr; }))
             return nullptr;
-        for (char c : std::string("Dentist"))
-            PostMessageA(planner->m_editor->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
-        gui::PumpPending();
+        gui::Type("Dentist", planner->m_editor->Handle());
         return planner;
     }
 };
@@ -75,8 +73,7 @@ TEST_F(NumberFields, TheLargestAcceptedValueIsTypedWholeShownWholeAndTaken)
             gui::MessageScript noBox;
             SetFocus(edit);
             SendMessageA(edit, EM_SETSEL, 0, -1);
-            for (const char* c = f.largest; *c; ++c)
-                SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(*c), 1);
+            gui::SendTyping(edit, f.largest);
             shown = gui::ItemText(d.Handle(), f.id);
             fits = gui::FitsInEdit(edit, f.largest);
             taken = d.UpdateData(true);

@@ -103,14 +103,6 @@ int FocusedId()
     return focus ? GetDlgCtrlID(focus) : 0;
 }
 
-void PostKey(UINT vk, HWND target)
-{
-    HWND to = target ? target : GetFocus();
-    const UINT scan = MapVirtualKeyA(vk, 0);
-    PostMessageA(to, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (scan << 16)));
-    PostMessageA(to, WM_KEYUP, vk, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
-}
-
 std::pair<int, int> EditSelection(HWND parent, int id)
 {
     DWORD start = 0, end = 0;

@@ -17,6 +17,7 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/Dialog.h"
+#include "tests/gui/harness/Keyboard.h"
 
 namespace gui {
 
@@ -60,8 +61,6 @@ void SetPickerTime(HWND parent, int id, const SYSTEMTIME& st);
 SYSTEMTIME PickerTime(HWND parent, int id);
 // The id of the control with the focus (0 when none).
 int FocusedId();
-// Posts a key press (down and up) to the focused window, or to target.
-void PostKey(UINT vk, HWND target = nullptr);
 // The selection of an edit control as (start, end).
 std::pair<int, int> EditSelection(HWND parent, int id);
 // Whether text, in the edit's own font, fits inside the edit's text area.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/harness/DialogScript.h"
+#include "tests/gui/harness/Files.h"
+#include "tests/gui/harness/Keyboard.h"
 #include "tests/gui/harness/MessageScript.h"
 #include "tests/gui/harness/OnScreen.h"
 #include "tests/gui/harness/Png.h"

@@ -8,6 +8,7 @@
 #include "planner/AppointBook2.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
+#include "tests/gui/harness/Keyboard.h"
 #include "tests/gui/harness/Pump.h"
 #include "tests/gui/harness/ScriptedSeams.h"
 
@@ -52,16 +53,6 @@ TEST_F(MonthViewTest, MarksHighlightedDaysAndInvertsToday)
     EXPECT_FALSE(CellHasColour(ViewWindow(), TheMonthView()->DayCell(12), Inverted(s.ColorBackground)));
 }
 
-// Keys as the keyboard gives them to the planner's slot editor.
-void KeyInto(HWND edit, UINT vk) { ::SendMessageA(edit, WM_KEYDOWN, vk, 1); }
-void TypeInto(HWND edit, const std::string& text)
-{
-    for (char c : text) {
-        ::SendMessageA(edit, WM_KEYDOWN, 'A', 1);
-        ::SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-    }
-}
-
 TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
 {
     const COLORREF marking = store::TheSettings().ColorHasAppointment;
@@ -80,12 +71,12 @@ TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
     ASSERT_FALSE(CellHasColour(ViewWindow(), view->DayCell(20), marking));
 
     // Two entries typed and committed with Enter, as a user does.
-    TypeInto(planner->m_editor->Handle(), "Dentist");
-    KeyInto(planner->m_editor->Handle(), VK_RETURN);
+    gui::SendTyping(planner->m_editor->Handle(), "Dentist");
+    gui::SendKey(planner->m_editor->Handle(), VK_RETURN);
     gui::PumpPending();
     EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCell(20), marking)) << "marked at the commit";
-    TypeInto(planner->m_editor->Handle(), "Pharmacy");
-    KeyInto(planner->m_editor->Handle(), VK_RETURN);
+    gui::SendTyping(planner->m_editor->Handle(), "Pharmacy");
+    gui::SendKey(planner->m_editor->Handle(), VK_RETURN);
     gui::PumpPending();
     ASSERT_EQ(Store().GetSize(), 2u);
 
@@ -93,18 +84,16 @@ TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
     HWND editor = planner->m_editor->Handle();
     auto emptyEditor = [&] {
         editor = planner->m_editor->Handle();
-        ::SendMessageA(editor, EM_SETSEL, 0, -1);
-        KeyInto(editor, VK_BACK);
-        ::SendMessageA(editor, WM_CHAR, '\b', 1);
+        gui::SendEraseAll(editor);
     };
-    KeyInto(editor, VK_UP);  // to "Pharmacy"
+    gui::SendKey(editor, VK_UP);  // to "Pharmacy"
     emptyEditor();
-    KeyInto(editor, VK_UP);  // commits the emptied slot, on to "Dentist"
+    gui::SendKey(editor, VK_UP);  // commits the emptied slot, on to "Dentist"
     gui::PumpPending();
     ASSERT_EQ(Store().GetSize(), 1u);
     EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCell(20), marking)) << "one entry left";
     emptyEditor();
-    KeyInto(editor, VK_RETURN);
+    gui::SendKey(editor, VK_RETURN);
     gui::PumpPending();
     ASSERT_EQ(Store().GetSize(), 0u);
     EXPECT_FALSE(CellHasColour(ViewWindow(), view->DayCell(20), marking)) << "no entry left";

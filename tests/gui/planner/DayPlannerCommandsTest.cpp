@@ -49,12 +49,12 @@ TEST_F(DayPlannerCommands, CopyToClipboardOfAnEmptyDayAndOfTypedText)
     EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n");
 
     // Typed into an empty slot: committed first, then copied.
-    Type(Editor(p), "New");
+    gui::SendTyping(Editor(p), "New");
     Command(p, IDM_DP_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n8:00am\tNew\r\n");
 
     // Changed but not committed: the stored text is copied.
-    Type(Editor(p), "er");
+    gui::SendTyping(Editor(p), "er");
     Command(p, IDM_DP_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Day Planner for Sept 12, 2024\r\n8:00am\tNew\r\n");
 }
@@ -95,7 +95,7 @@ TEST_F(DayPlannerCommands, NextOntoTheOtherPlannersDateActivatesIt)
     AppointBook2* a = Open(2024, 3, 5);
     AppointBook2* b = Open(2024, 3, 6);
     ASSERT_TRUE(a && b);
-    Type(Editor(a), "Kept");
+    gui::SendTyping(Editor(a), "Kept");
     SetActiveWindow(a->Handle());
     Command(a, IDM_DP_NEXT);
     EXPECT_EQ(a->m_day, 5);
@@ -117,7 +117,7 @@ TEST_F(DayPlannerCommands, DeleteCutsTheTextAndTheCommitRemovesTheEntry)
     EXPECT_EQ(Text(Editor(p)), "");
     EXPECT_EQ(ClipboardText(), "Old plan");
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);  // until the commit
-    Key(Editor(p), VK_DOWN);
+    gui::SendKey(Editor(p), VK_DOWN);
     EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
 
     // While a Repeat dialog runs anywhere, Delete does nothing.
@@ -148,7 +148,7 @@ TEST_F(DayPlannerCommands, ColorCommitsTypedTextAndColoursTheEntry)
     gui::ScriptedSeams seams;
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
-    Type(Editor(p), "Paint me");
+    gui::SendTyping(Editor(p), "Paint me");
     seams.colors.push_back({true, RGB(200, 0, 100)});
     Command(p, IDM_DP_COLOR);
     store::An_Appointment* e = At(2024, 3, 5, 8, 0);
@@ -275,7 +275,7 @@ TEST_F(DayPlannerCommands, TheMenusEditingItemsFollowTheEditor)
     EXPECT_FALSE(u.enabled);
     p->UpdatePaste(u);
     EXPECT_TRUE(u.enabled);
-    Type(Editor(p), "abc");
+    gui::SendTyping(Editor(p), "abc");
     Command(p, IDM_DP_SELECT_ALL);
     p->UpdateCutCopy(u);
     EXPECT_TRUE(u.enabled);
@@ -335,8 +335,8 @@ TEST_F(DayPlannerCommands, EscClosesThePlannerFromItselfAndFromTheEditor)
     AppointBook2* b = Open(2024, 3, 6);
     ASSERT_TRUE(b);
     HWND bWindow = b->Handle();
-    Type(Editor(b), "Saved on Esc");
-    Key(Editor(b), VK_ESCAPE);
+    gui::SendTyping(Editor(b), "Saved on Esc");
+    gui::SendKey(Editor(b), VK_ESCAPE);
     gui::PumpPending();
     EXPECT_FALSE(IsWindow(bWindow));
     EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), nullptr);

@@ -30,7 +30,7 @@ TEST_F(PlannerDialogs, ReminderOfANewEntryStartsFromTheDefaultsAndStoresTheChoic
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
     ClickSlot(p, 1, false);  // 9:30
-    Type(Editor(p), "Dentist");
+    gui::SendTyping(Editor(p), "Dentist");
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_EARLY, [](fw::Dialog& d) {
         EXPECT_EQ(gui::ItemText(d.Handle(), IDC_EARLY_MINUTES), "15");
@@ -72,7 +72,7 @@ TEST_F(PlannerDialogs, ReminderOffShowsAsOffAndCancelChangesNothingButStoresTheT
     EXPECT_EQ(silent->m_remindMinutes, -1);  // unchanged: off stays off
 
     ClickSlot(p, 2, true);  // 10:00, empty
-    Type(Editor(p), "Typed");
+    gui::SendTyping(Editor(p), "Typed");
     {
         gui::DialogScript dialogs;
         dialogs.Expect(IDD_EARLY, [](fw::Dialog& d) { gui::Click(d.Handle(), IDCANCEL); });
@@ -87,7 +87,7 @@ TEST_F(PlannerDialogs, RepeatsDailyForTooLongBecomesOneYear)
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
     ClickSlot(p, 1, true);  // 9:00
-    Type(Editor(p), "Walk");
+    gui::SendTyping(Editor(p), "Walk");
     AppointBook2* other = Open(2024, 3, 20);
     ASSERT_TRUE(other);
     SetActiveWindow(p->Handle());

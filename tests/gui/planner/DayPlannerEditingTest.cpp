@@ -81,7 +81,7 @@ TEST_F(SlotEditor, CommitTable)
         ClickSlot(p, 1, false);  // 9:30
         ASSERT_EQ(p->m_editRow, 1);
         Retype(Editor(p), c.typed);
-        Key(Editor(p), VK_RETURN);
+        gui::SendKey(Editor(p), VK_RETURN);
         // The editor moved on to 10:00, committing 9:30.
         EXPECT_EQ(p->m_editRow, 2) << c.what;
         EXPECT_EQ(p->m_editOnHour, 1) << c.what;
@@ -112,7 +112,7 @@ TEST_F(SlotEditor, AnEntryThatArrivesUnderAnEmptyEditorIsKept)
     ASSERT_EQ(p->m_editRow, 0);
     // A series expanded elsewhere puts an occurrence under the open editor.
     AddEntry(2024, 3, 5, 8, 0, "Weekly review");
-    Key(Editor(p), VK_DOWN);
+    gui::SendKey(Editor(p), VK_DOWN);
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, "Weekly review");
 }
@@ -144,7 +144,7 @@ TEST_F(SlotEditor, QuoteRule)
         }
         ClickSlot(p, 2, false);  // 10:30
         Retype(Editor(p), c.typed);
-        Key(Editor(p), VK_DOWN);
+        gui::SendKey(Editor(p), VK_DOWN);
         store::An_Appointment* e = At(2024, 3, 5, 10, 30);
         ASSERT_NE(e, nullptr) << c.what;
         EXPECT_EQ(e->m_text, c.stored) << c.what;
@@ -171,7 +171,7 @@ TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
     ASSERT_TRUE(p);
     // Down on the ":30" slot of the last row scrolls one hour.
     ClickSlot(p, 10, false);  // 18:30
-    Key(Editor(p), VK_DOWN);
+    gui::SendKey(Editor(p), VK_DOWN);
     EXPECT_EQ(p->m_topHour, 9);
     EXPECT_EQ(p->m_editRow, 10);
     EXPECT_EQ(p->m_editOnHour, 1);  // 19:00
@@ -179,7 +179,7 @@ TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
     SendMessageA(p->Handle(), WM_KEYDOWN, VK_NEXT, 1);
     UpdateWindow(p->Handle());
     ClickSlot(p, 10, false);  // 23:30
-    Key(Editor(p), VK_DOWN);
+    gui::SendKey(Editor(p), VK_DOWN);
     EXPECT_EQ(p->m_topHour, 13);
     EXPECT_EQ(p->m_editRow, 10);
     EXPECT_EQ(p->m_editOnHour, 0);
@@ -187,7 +187,7 @@ TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
     SendMessageA(p->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0);
     UpdateWindow(p->Handle());
     ClickSlot(p, 0, true);  // 0:00
-    Key(Editor(p), VK_UP);
+    gui::SendKey(Editor(p), VK_UP);
     EXPECT_EQ(p->m_topHour, 0);
     EXPECT_EQ(p->m_editRow, 0);
     EXPECT_EQ(p->m_editOnHour, 1);
@@ -195,7 +195,7 @@ TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
     // Up on the first row's ":00" slot scrolls back one hour.
     SendMessageA(p->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
     UpdateWindow(p->Handle());
-    Key(Editor(p), VK_UP);
+    gui::SendKey(Editor(p), VK_UP);
     EXPECT_EQ(p->m_topHour, 0);
     EXPECT_EQ(p->m_editRow, 0);
     EXPECT_EQ(p->m_editOnHour, 0);  // 0:30
@@ -217,7 +217,7 @@ TEST_F(SlotEditor, EnterTabAndPastedLineBreaksNeverReachTheText)
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
     HWND edit = Editor(p);
-    Type(edit, "ab");
+    gui::SendTyping(edit, "ab");
     // A stray character of Enter, Tab or Ctrl+Enter is dropped.
     SendMessageA(edit, WM_CHAR, '\r', 1);
     SendMessageA(edit, WM_CHAR, '\n', 1);
@@ -241,18 +241,18 @@ TEST_F(SlotEditor, TypedAndPastedTextsKeepToTheAppointmentFilesLimit)
 {
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
-    Type(Editor(p), std::string(120, 'x'));
+    gui::SendTyping(Editor(p), std::string(120, 'x'));
     EXPECT_EQ(Text(Editor(p)).size(), 100u);
-    Key(Editor(p), VK_RETURN);
+    gui::SendKey(Editor(p), VK_RETURN);
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, std::string(100, 'x'));
 
     // 8:30: a paste into a text already typed stops at the limit too.
-    Type(Editor(p), "ab");
+    gui::SendTyping(Editor(p), "ab");
     ASSERT_TRUE(gui::PutClipboardText(p->Handle(), std::string(150, 'p')));
     Command(p, IDM_DP_PASTE);
     EXPECT_EQ(Text(Editor(p)), "ab" + std::string(98, 'p'));
-    Key(Editor(p), VK_RETURN);
+    gui::SendKey(Editor(p), VK_RETURN);
     ASSERT_NE(At(2024, 3, 5, 8, 30), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 30)->m_text, "ab" + std::string(98, 'p'));
 }
@@ -267,10 +267,10 @@ TEST_F(SlotEditor, AFollowUpOfAFullEntryStaysOneAfterARestart)
     full.resize(100);
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
-    Type(Editor(p), full);  // 8:00
-    Key(Editor(p), VK_DOWN);
-    Type(Editor(p), "'");  // 8:30
-    Key(Editor(p), VK_DOWN);
+    gui::SendTyping(Editor(p), full);  // 8:00
+    gui::SendKey(Editor(p), VK_DOWN);
+    gui::SendTyping(Editor(p), "'");  // 8:30
+    gui::SendKey(Editor(p), VK_DOWN);
     const std::string followUp = full.substr(0, 88) + " (continued)";
     ASSERT_NE(At(2024, 3, 5, 8, 30), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 30)->m_text, followUp);
@@ -288,7 +288,7 @@ TEST_F(SlotEditor, AFollowUpOfAFullEntryStaysOneAfterARestart)
     EXPECT_FALSE(gui::SaveWindowPng(p->Handle(), "planner_follow_up_after_restart").empty());
     ClickSlot(p, 0, true);
     Retype(Editor(p), "");
-    Key(Editor(p), VK_DOWN);
+    gui::SendKey(Editor(p), VK_DOWN);
     EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 30), nullptr) << "the follow-up goes with it";
     ASSERT_NE(At(2024, 3, 5, 9, 30), nullptr);
@@ -326,12 +326,12 @@ TEST_F(SlotEditor, AnEntryRemovedInOnePlannerIsNotBroughtBackByTheOther)
         }
         if (c.typed) {
             SendMessageA(Editor(first), EM_SETSEL, 10, 10);
-            Type(Editor(first), c.typed);
+            gui::SendTyping(Editor(first), c.typed);
         }
 
         m_host.answers.push_back(store::storemb::kIdYes);  // delete the other repeating entries
         Retype(Editor(second), "");
-        Key(Editor(second), VK_DOWN);
+        gui::SendKey(Editor(second), VK_DOWN);
         ASSERT_EQ(m_host.messages.size(), 1u);
         EXPECT_EQ(m_host.messages[0].text.find("You have deleted a datebook entry which repeats."), 0u);
         EXPECT_EQ(m_store->GetSize(), 0u);
@@ -385,7 +385,7 @@ TEST_F(SlotEditor, TheEditorShowsTheEntrysColourUntilTheFirstChange)
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(EditorShows(edit, green));
     SendMessageA(edit, EM_SETSEL, 8, 8);
-    Type(edit, "W");
+    gui::SendTyping(edit, "W");
     EXPECT_FALSE(EditorShows(edit, green));
 }
 
@@ -426,7 +426,7 @@ TEST_F(SlotEditor, APlannerDateOutsideTheKeptRangeTakesNoEntry)
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.mo << "-" << c.d);
         AppointBook2* p = Open(c.y, c.mo, c.d);
         ASSERT_TRUE(p);
-        Type(Editor(p), "Typed here");
+        gui::SendTyping(Editor(p), "Typed here");
         {
             // Moving to the next slot commits the first: refused where the
             // next save would drop it.

@@ -18,7 +18,7 @@ TEST_F(DayPlannerList, ThirdDateClosesTheOldest)
     AppointBook2* b = Open(2024, 3, 6);
     ASSERT_TRUE(a && b);
     // The oldest planner's editor holds typed text: closing it commits.
-    Type(Editor(a), "Dentist");
+    gui::SendTyping(Editor(a), "Dentist");
     HWND aWindow = a->Handle();
 
     EXPECT_TRUE(planner::ThePlannerHost().DayPlanners().Open(2024, 3, 7, m_view.Handle(), m_monthFont.Get()));
@@ -226,7 +226,7 @@ TEST_F(DayPlannerList, ShutdownClosesEveryPlannerCommittingItsEditor)
     AppointBook2* a = Open(2024, 3, 1);
     AppointBook2* b = Open(2024, 3, 2);
     ASSERT_TRUE(a && b);
-    Type(Editor(b), "Last words");
+    gui::SendTyping(Editor(b), "Last words");
     planner::ThePlannerHost().DayPlanners().CloseAll();
     gui::PumpPending();
     EXPECT_EQ(planner::ThePlannerHost().DayPlanners().At(0), nullptr);

@@ -120,22 +120,11 @@ protected:
     // A command of the planner's menu, sent to its window as the menu sends it.
     static void Command(AppointBook2* p, UINT id) { SendMessageA(p->Handle(), WM_COMMAND, id, 0); }
 
-    // Keys as the keyboard gives them: a key down, then its character.
-    static void Key(HWND target, UINT vk) { SendMessageA(target, WM_KEYDOWN, vk, 1); }
-    static void Type(HWND edit, const std::string& text)
-    {
-        for (char c : text) {
-            SendMessageA(edit, WM_KEYDOWN, 'A', 1);
-            SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-        }
-    }
     // Replaces the editor's text as a user would: select all, type over it.
     static void Retype(HWND edit, const std::string& text)
     {
-        SendMessageA(edit, EM_SETSEL, 0, -1);
-        SendMessageA(edit, WM_KEYDOWN, VK_BACK, 1);
-        SendMessageA(edit, WM_CHAR, '\b', 1);
-        Type(edit, text);
+        gui::SendEraseAll(edit);
+        gui::SendTyping(edit, text);
     }
     static std::string Text(HWND hwnd)
     {

@@ -29,14 +29,14 @@ TEST_F(NotesFiles, EditorLineBreaksSurviveTheTextModeRoundTrip)
     const std::string path = DayNotesFile(2024, 3, 5);
     std::string text = "a\r\nb";
     ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
-    EXPECT_EQ(ReadBytes(path), std::string("a\r\r\nb"));
+    EXPECT_EQ(gui::ReadFileBytes(path), std::string("a\r\r\nb"));
 
     std::string read;
     ASSERT_EQ(ReadNotesFile(path, read), NotesRead::Read);
     EXPECT_EQ(read, "a\r\nb");
 
     ASSERT_EQ(SaveNotesFile(path, read), store::FileSave::Saved);
-    EXPECT_EQ(ReadBytes(path), std::string("a\r\r\nb"));
+    EXPECT_EQ(gui::ReadFileBytes(path), std::string("a\r\r\nb"));
 }
 
 TEST_F(NotesFiles, ReadingFollowsTextMode)
@@ -102,7 +102,7 @@ TEST_F(NotesFiles, SaveTrimsTheTextInMemoryToo)
     std::string text = " \r\n\tcall Anna\r\n  ";
     ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_EQ(text, "call Anna");
-    EXPECT_EQ(ReadBytes(path), "call Anna");
+    EXPECT_EQ(gui::ReadFileBytes(path), "call Anna");
 }
 
 TEST_F(NotesFiles, PercentSignsAreStoredAsTyped)
@@ -110,7 +110,7 @@ TEST_F(NotesFiles, PercentSignsAreStoredAsTyped)
     const std::string path = DayNotesFile(2025, 1, 2);
     std::string text = "100% sure: %d %s %n %%";
     ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
-    EXPECT_EQ(ReadBytes(path), "100% sure: %d %s %n %%");
+    EXPECT_EQ(gui::ReadFileBytes(path), "100% sure: %d %s %n %%");
 }
 
 // A save that cannot be written says why; the notes that were there stay
@@ -136,7 +136,7 @@ TEST_F(NotesFiles, AFailedSaveSaysWhatFailedAndKeepsTheOldFile)
         EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::NotRemoved) << "emptied, it cannot go";
     }
     ::CloseHandle(held);
-    EXPECT_EQ(ReadBytes(path), "old notes");
+    EXPECT_EQ(gui::ReadFileBytes(path), "old notes");
     EXPECT_FALSE(FileExists(path + ".tmp"));
     EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"20250102.txt"}) << "no temporary left";
 }

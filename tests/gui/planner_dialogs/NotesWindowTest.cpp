@@ -56,24 +56,6 @@ protected:
         return view->Editor();
     }
 
-    // Characters as the keyboard's translation gives them, through the loop.
-    static void TypeInto(HWND editor, const std::string& text)
-    {
-        for (char c : text)
-            ::PostMessageA(editor, WM_CHAR, static_cast<unsigned char>(c), 1);
-        gui::PumpPending();
-    }
-
-    // Runs the message loop until the file holds exactly bytes; the time it
-    // took in ms, or -1 when it did not within three pauses.
-    static long WaitForFile(const std::string& path, const std::string& bytes)
-    {
-        const DWORD start = ::GetTickCount();
-        if (!gui::PumpUntil([&] { return ReadBytes(path) == bytes; }, 3 * store::kSavePauseMs))
-            return -1;
-        return static_cast<long>(::GetTickCount() - start);
-    }
-
     // Dates a file back to 2020, so that any later write shows in its time.
     static void MakeOld(const std::string& path)
     {
@@ -156,7 +138,7 @@ TEST_F(NotesWindow, TypedNotesReachTheFileWhenTheWindowCloses)
     ::SetWindowTextA(view->Editor(), "a\r\nb");
     CloseNotesWindow();
     EXPECT_EQ(TheNotesWindow(), nullptr);
-    EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "a\r\r\nb");
+    EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 3, 5)), "a\r\r\nb");
 
     view = Open(2024, 3, 5);
     EXPECT_EQ(view->Text(), "a\r\nb");
@@ -170,11 +152,11 @@ TEST_F(NotesWindow, TypedNotesReachTheFileAfterAPauseWhileTheEditorStaysOpen)
     const HWND editor = ClickPage(view);
     ASSERT_NE(editor, nullptr) << "a click edits the notes";
     const std::string path = DayNotesFile(2024, 3, 5);
-    TypeInto(editor, "Buy milk ");
+    gui::Type("Buy milk ", editor);
     EXPECT_FALSE(FileExists(path)) << "no save while typing";
     ::SendMessageA(editor, EM_SETSEL, 4, 8);  // "milk" selected
 
-    const long waited = WaitForFile(path, "Buy milk");
+    const long waited = gui::WaitForFileBytes(path, "Buy milk", 3 * store::kSavePauseMs);
     ASSERT_GE(waited, 0) << "the notes did not reach the file while the window stayed open";
     EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300) << "the save waits for the pause";
     ASSERT_EQ(TheNotesWindow(), view);
@@ -190,9 +172,9 @@ TEST_F(NotesWindow, TypedNotesReachTheFileAfterAPauseWhileTheEditorStaysOpen)
     gui::SaveWindowPng(view->Handle(), "notes_window_saved_while_editing");
 
     // Typing on replaces the selection; the next pause writes that too.
-    TypeInto(editor, "bread");
-    EXPECT_EQ(ReadBytes(path), "Buy milk");
-    EXPECT_GE(WaitForFile(path, "Buy bread"), 0);
+    gui::Type("bread", editor);
+    EXPECT_EQ(gui::ReadFileBytes(path), "Buy milk");
+    EXPECT_GE(gui::WaitForFileBytes(path, "Buy bread", 3 * store::kSavePauseMs), 0);
     EXPECT_EQ(WindowText(editor), "Buy bread ");
     EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"20240305.txt"}) << "no temporary file is left";
 }
@@ -237,10 +219,10 @@ TEST_F(NotesWindow, APauseWithoutAChangeWritesNothing)
             ASSERT_NE(view, nullptr);
             const HWND editor = ClickPage(view);
             ASSERT_NE(editor, nullptr);
-            TypeInto(editor, c.typed);
+            gui::Type(c.typed, editor);
             if (c.typedOnAnotherDate) {
                 ShowNotesForDate(2024, 3, day, kBand, nullptr);
-                EXPECT_EQ(ReadBytes(DayNotesFile(2024, 4, day)), c.typed) << "saved at the switch";
+                EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 4, day)), c.typed) << "saved at the switch";
             }
             gui::PumpFor(store::kSavePauseMs + 700);
 
@@ -253,7 +235,7 @@ TEST_F(NotesWindow, APauseWithoutAChangeWritesNothing)
         if (held != INVALID_HANDLE_VALUE)
             ::CloseHandle(held);
         if (c.held) {
-            EXPECT_EQ(ReadBytes(path), c.bytes) << "a file that could not be read is never written";
+            EXPECT_EQ(gui::ReadFileBytes(path), c.bytes) << "a file that could not be read is never written";
         }
     }
 }
@@ -295,7 +277,7 @@ TEST_F(NotesWindow, SwitchingDateSavesTheOldNotes)
     const RECT elsewhere = {500, 500, 700, 700};
     ShowNotesForDate(2024, 3, 6, elsewhere, nullptr);
     EXPECT_EQ(TheNotesWindow(), view);
-    EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "the fifth");
+    EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 3, 5)), "the fifth");
     EXPECT_FALSE(view->IsEditing());
     EXPECT_EQ(view->Text(), "the sixth");
     EXPECT_EQ(WindowText(view->Handle()), "Notes for  March 6, 2024");
@@ -307,7 +289,7 @@ TEST_F(NotesWindow, SwitchingDateSavesTheOldNotes)
     // A date without notes still takes the window, with an empty page.
     ShowNotesForDate(2024, 3, 7, elsewhere, nullptr);
     EXPECT_EQ(view->Text(), "");
-    EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 6)), "the sixth");
+    EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 3, 6)), "the sixth");
     EXPECT_FALSE(NotesFileExists(2024, 3, 7));
 }
 
@@ -320,7 +302,7 @@ TEST_F(NotesWindow, OpeningAgainLeavesOneWindowAndSavesTheFirst)
     EditView* second = Open(2024, 3, 6);
     EXPECT_FALSE(::IsWindow(firstWindow));
     EXPECT_EQ(TheNotesWindow(), second);
-    EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "first date");
+    EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 3, 5)), "first date");
 }
 
 TEST_F(NotesWindow, ClosedWindowOpensOnlyForADateWithNotes)
@@ -343,7 +325,7 @@ TEST_F(NotesWindow, DestroyedWindowStillSavesItsNotes)
     ::SetWindowTextA(view->Editor(), "typed just before the end");
     ::DestroyWindow(view->Handle());
     EXPECT_EQ(TheNotesWindow(), nullptr);
-    EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "typed just before the end");
+    EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 3, 5)), "typed just before the end");
 }
 
 TEST_F(NotesWindow, EscapeWritesTheNotesAndClosesTheWindow)
@@ -353,7 +335,7 @@ TEST_F(NotesWindow, EscapeWritesTheNotesAndClosesTheWindow)
     ::SetWindowTextA(view->Editor(), "  escape  ");
     HWND window = view->Handle();
     ::SendMessageA(window, WM_KEYDOWN, VK_ESCAPE, 1);
-    EXPECT_EQ(ReadBytes(DayNotesFile(2024, 3, 5)), "escape");
+    EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 3, 5)), "escape");
     gui::PumpPending();
     EXPECT_FALSE(::IsWindow(window));
     EXPECT_EQ(TheNotesWindow(), nullptr);

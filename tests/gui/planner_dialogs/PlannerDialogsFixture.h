@@ -12,6 +12,7 @@
 
 #include "fw/core/LocalTime.h"
 #include "tests/fixtures/DateAndTime.h"
+#include "tests/gui/harness/Files.h"
 #include "tests/gui/harness/TestEnvironment.h"
 
 namespace planner_test {
@@ -32,7 +33,6 @@ private:
     gui::TestEnvironment m_env;
 };
 
-std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);
 // The names in folder (which ends with a backslash), sorted.

@@ -27,8 +27,7 @@ void TypeMinutes(HWND dialog, const std::string& digits)
 {
     HWND edit = ::GetDlgItem(dialog, IDC_EARLY_MINUTES);
     ::SendMessageA(edit, EM_SETSEL, 0, -1);
-    for (char c : digits)
-        ::SendMessageA(edit, WM_CHAR, static_cast<WPARAM>(c), 1);
+    gui::SendTyping(edit, digits);
 }
 
 TEST_F(ConfigureReminder, OpensWithEveryCombinationOfBoxesAsStored)

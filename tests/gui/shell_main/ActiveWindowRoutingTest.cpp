@@ -60,18 +60,7 @@ void PressWithCtrl(UINT vk)
 {
     SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     ReleaseCapture();
-    HWND focus = GetFocus() ? GetFocus() : GetActiveWindow();
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    PostMessageA(focus, WM_KEYDOWN, vk, 1);
-    gui::PumpPending();
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
-    PostMessageA(focus, WM_KEYUP, vk, 0xC0000001);
-    gui::PumpPending();
+    gui::PressWithCtrl(vk);
 }
 
 // The window made active before the keys are typed.
@@ -351,10 +340,7 @@ protected:
         if (editor) {
             SetFocus(editor);
             SendMessageA(editor, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
-            for (const char* c = kTyped; *c; ++c) {
-                SendMessageA(editor, WM_KEYDOWN, static_cast<WPARAM>(VkKeyScanA(*c) & 0xFF), 1);
-                SendMessageA(editor, WM_CHAR, static_cast<unsigned char>(*c), 1);
-            }
+            gui::SendTyping(editor, kTyped);
             SendMessageA(editor, EM_SETSEL, 0, 3);
         } else if (active == Active::MainWindow) {
             SetFocus(TheMonthView()->Handle());
@@ -429,9 +415,7 @@ TEST_F(RoutingTest, CopyAndPasteBetweenTwoSlotsWithTheKeys)
     HWND first = planner->m_editor->Handle();
     SetFocus(first);
     ASSERT_TRUE(gui::PutClipboardText(planner->Handle(), ""));
-    for (char c : std::string("Lunch at noon"))
-        PostMessageA(first, WM_CHAR, static_cast<unsigned char>(c), 1);
-    gui::PumpPending();
+    gui::Type("Lunch at noon", first);
     PressWithCtrl('A');
     PressWithCtrl('C');
     EXPECT_EQ(gui::ClipboardText(), "Lunch at noon");
@@ -458,9 +442,7 @@ TEST_F(RoutingTest, CtrlSWithTheToDoListActiveSchedulesItsRow)
     HWND list = Painted(TheToDoWindow()->Handle());
     SetActiveWindow(list);
     SetFocus(TheToDoWindow()->Editor()->Handle());
-    for (char c : std::string("Dentist"))
-        PostMessageA(GetFocus(), WM_CHAR, static_cast<unsigned char>(c), 1);
-    gui::PumpPending();
+    gui::Type("Dentist");
 
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_SCHEDULE, [](fw::Dialog& d) { gui::Click(d, IDOK); });

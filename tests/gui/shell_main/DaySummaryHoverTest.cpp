@@ -49,8 +49,7 @@ TEST_F(DaySummaryHover, TodaysSummaryAfterItsPlannerCloses)
     ASSERT_NE(planner, nullptr);
     ASSERT_TRUE(gui::PumpUntil([planner] { return planner->m_editor != nullptr; }));
     const HWND editor = planner->m_editor->Handle();
-    for (char c : std::string("Dentist"))
-        PostMessageA(editor, WM_CHAR, static_cast<unsigned char>(c), 1);
+    gui::Type("Dentist", editor);
     PostMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 1);
     const HWND plannerWindow = planner->Handle();
     ASSERT_TRUE(gui::PumpUntil([plannerWindow] { return !IsWindow(plannerWindow); }))

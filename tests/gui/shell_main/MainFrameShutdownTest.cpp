@@ -50,10 +50,7 @@ protected:
         ASSERT_NE(planner->m_editor, nullptr);
         m_plannerWindow = planner->Handle();
         HWND edit = planner->m_editor->Handle();
-        for (char c : std::string("Last words")) {
-            SendMessageA(edit, WM_KEYDOWN, 'A', 1);
-            SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-        }
+        gui::SendTyping(edit, "Last words");
         HideDaySummary();
     }
 
@@ -88,7 +85,7 @@ TEST_P(MainFrameShutdown, SavesTheEditAndShowsNoSummary)
 
     EXPECT_EQ(g_summariesCreated, 0);
     EXPECT_FALSE(IsWindow(m_plannerWindow));
-    const std::string saved = shelltest::ReadFileBytes(DataPath("LorvoCal.bin"));
+    const std::string saved = gui::ReadFileBytes(DataPath("LorvoCal.bin"));
     EXPECT_EQ(saved.size(), 2 * 204u);
     EXPECT_NE(saved.find("Last words"), std::string::npos);
     EXPECT_NE(saved.find("Today's meeting"), std::string::npos);
@@ -96,7 +93,7 @@ TEST_P(MainFrameShutdown, SavesTheEditAndShowsNoSummary)
     if (GetParam() == Ending::EndOfSession) {
         // The system ends the process; the windows stay until then.
         EXPECT_TRUE(IsWindow(hwnd));
-        EXPECT_FALSE(shelltest::ReadFileBytes(DataPath("settings.bin")).empty());
+        EXPECT_FALSE(gui::ReadFileBytes(DataPath("settings.bin")).empty());
         ASSERT_NE(TheMonthView(), nullptr);
         EXPECT_EQ(TheMonthView()->DayPlanners().Find(2024, 3, 20), nullptr);
         EXPECT_TRUE(TheMonthView()->DayPlanners().ShuttingDown());

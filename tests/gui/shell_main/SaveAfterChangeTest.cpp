@@ -29,19 +29,6 @@ protected:
         gui::PumpPending();
         return toDo->Editor() ? toDo : nullptr;
     }
-    bool FileHolds(const std::string& name, const std::string& text) const
-    {
-        return shelltest::ReadFileBytes(DataPath(name)).find(text) != std::string::npos;
-    }
-    // Runs the message loop until the file holds the text; the time it took
-    // in ms, or -1 when it did not within the time given.
-    long WaitForFile(const std::string& name, const std::string& text, DWORD timeoutMs)
-    {
-        const DWORD start = GetTickCount();
-        if (!gui::PumpUntil([&] { return FileHolds(name, text); }, timeoutMs))
-            return -1;
-        return static_cast<long>(GetTickCount() - start);
-    }
 };
 
 TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
@@ -50,16 +37,16 @@ TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
     const int hour = planner->m_topHour + planner->m_editRow;
-    TypeInto(planner->m_editor->Handle(), "Check the tyres");
-    EXPECT_FALSE(FileHolds("LorvoCal.bin", "Check the tyres")) << "no save while typing";
-    Enter(planner->m_editor->Handle());
+    gui::Type("Check the tyres", planner->m_editor->Handle());
+    EXPECT_FALSE(gui::FileHolds(DataPath("LorvoCal.bin"), "Check the tyres")) << "no save while typing";
+    gui::PressEnter(planner->m_editor->Handle());
     ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, hour, 0), nullptr) << "Enter committed the slot";
-    EXPECT_FALSE(FileHolds("LorvoCal.bin", "Check the tyres")) << "the save waits for the pause";
+    EXPECT_FALSE(gui::FileHolds(DataPath("LorvoCal.bin"), "Check the tyres")) << "the save waits for the pause";
 
-    const long waited = WaitForFile("LorvoCal.bin", "Check the tyres", 3 * store::kSavePauseMs);
+    const long waited = gui::WaitForFileHolding(DataPath("LorvoCal.bin"), "Check the tyres", 3 * store::kSavePauseMs);
     ASSERT_GE(waited, 0) << "LorvoCal.bin did not get the entry while the program ran";
     EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
-    EXPECT_EQ(shelltest::ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
+    EXPECT_EQ(gui::ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
     EXPECT_FALSE(m_frame->Store().HasUnsavedChanges());
     EXPECT_TRUE(IsWindow(planner->Handle())) << "the planner stays open";
     EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
@@ -71,15 +58,15 @@ TEST_F(SaveAfterChange, AToDoRowCommittedWithEnterIsOnDiskAfterThePause)
     ToDo* toDo = OpenToDoList();
     ASSERT_NE(toDo, nullptr);
     ASSERT_TRUE(shelltest::FileExists(DataPath("per.bin"))) << "made at the first opening";
-    TypeInto(toDo->Editor()->Handle(), "Buy stamps");
-    Enter(toDo->Editor()->Handle());
+    gui::Type("Buy stamps", toDo->Editor()->Handle());
+    gui::PressEnter(toDo->Editor()->Handle());
     EXPECT_EQ(toDo->SelectedRow(), 1) << "Enter moved on to the next row";
-    EXPECT_FALSE(FileHolds("per.bin", "Buy stamps")) << "the save waits for the pause";
+    EXPECT_FALSE(gui::FileHolds(DataPath("per.bin"), "Buy stamps")) << "the save waits for the pause";
 
-    const long waited = WaitForFile("per.bin", "Buy stamps", 3 * store::kSavePauseMs);
+    const long waited = gui::WaitForFileHolding(DataPath("per.bin"), "Buy stamps", 3 * store::kSavePauseMs);
     ASSERT_GE(waited, 0) << "per.bin did not get the row while the list stayed open";
     EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
-    EXPECT_EQ(shelltest::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
+    EXPECT_EQ(gui::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
     EXPECT_EQ(TheToDoWindow(), toDo) << "the list stays open";
 }
 
@@ -88,7 +75,7 @@ TEST_F(SaveAfterChange, TheEndOfTheSessionWritesTheToDoListsAndTheNotesShown)
     ASSERT_NE(StartFrame(), nullptr);
     ToDo* toDo = OpenToDoList();
     ASSERT_NE(toDo, nullptr);
-    TypeInto(toDo->Editor()->Handle(), "Pay the rent");
+    gui::Type("Pay the rent", toDo->Editor()->Handle());
 
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
@@ -100,7 +87,7 @@ TEST_F(SaveAfterChange, TheEndOfTheSessionWritesTheToDoListsAndTheNotesShown)
     PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
     gui::PumpPending();
     ASSERT_NE(notes->Editor(), nullptr) << "a click edits the notes";
-    TypeInto(notes->Editor(), "Bring the charger");
+    gui::Type("Bring the charger", notes->Editor());
     const std::string notesPath = notes->Path();
     ASSERT_FALSE(notesPath.empty());
 
@@ -110,9 +97,9 @@ TEST_F(SaveAfterChange, TheEndOfTheSessionWritesTheToDoListsAndTheNotesShown)
     SendMessageA(frame, WM_QUERYENDSESSION, 0, 0);
     SendMessageA(frame, WM_ENDSESSION, TRUE, 0);
 
-    EXPECT_TRUE(FileHolds("per.bin", "Pay the rent"));
-    EXPECT_EQ(shelltest::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
-    EXPECT_NE(shelltest::ReadFileBytes(notesPath).find("Bring the charger"), std::string::npos) << notesPath;
+    EXPECT_TRUE(gui::FileHolds(DataPath("per.bin"), "Pay the rent"));
+    EXPECT_EQ(gui::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
+    EXPECT_NE(gui::ReadFileBytes(notesPath).find("Bring the charger"), std::string::npos) << notesPath;
     EXPECT_TRUE(IsWindow(frame)) << "the system ends the process; the windows stay until then";
 }
 

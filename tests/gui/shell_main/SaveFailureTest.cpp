@@ -56,13 +56,9 @@ protected:
     // A committed entry in the planner's editor row, and the pause after it.
     void CommitAndPause(AppointBook2* planner, const std::string& text)
     {
-        TypeInto(planner->m_editor->Handle(), text);
-        Enter(planner->m_editor->Handle());
+        gui::Type(text, planner->m_editor->Handle());
+        gui::PressEnter(planner->m_editor->Handle());
         gui::PumpFor(kPastThePause);
-    }
-    bool FileHolds(const std::string& path, const std::string& text) const
-    {
-        return shelltest::ReadFileBytes(path).find(text) != std::string::npos;
     }
     static std::string Told(const char* what, const std::string& path)
     {
@@ -81,7 +77,7 @@ TEST_F(SaveFailure, EveryChangeOfAnEntryReachesTheFileAfterThePause)
     const std::string data = DataPath("LorvoCal.bin");
     // The record holding text, or empty.
     auto recordOf = [&](const std::string& text) {
-        const std::string bytes = shelltest::ReadFileBytes(data);
+        const std::string bytes = gui::ReadFileBytes(data);
         for (std::size_t at = 0; at + 204 <= bytes.size(); at += 204)
             if (std::string(bytes.c_str() + at + 56) == text)
                 return bytes.substr(at, 204);
@@ -100,8 +96,8 @@ TEST_F(SaveFailure, EveryChangeOfAnEntryReachesTheFileAfterThePause)
         {"its text",
          [&](HWND editor) {
              SendMessageA(editor, EM_SETSEL, 0, -1);
-             TypeInto(editor, "Rewritten");
-             Enter(editor);
+             gui::Type("Rewritten", editor);
+             gui::PressEnter(editor);
          },
          [&](const std::string& probe) { return recordOf(probe).empty() && !recordOf("Rewritten").empty(); }},
         {"its colour",
@@ -144,7 +140,7 @@ TEST_F(SaveFailure, EveryChangeOfAnEntryReachesTheFileAfterThePause)
              gui::MessageScript noQuestion;
              SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_DELETE, 0);
              gui::PumpPending();
-             Enter(editor);  // the emptied slot is committed as it is left
+             gui::PressEnter(editor);  // the emptied slot is committed as it is left
          },
          [&](const std::string& probe) { return recordOf(probe).empty(); }},
     };
@@ -152,8 +148,8 @@ TEST_F(SaveFailure, EveryChangeOfAnEntryReachesTheFileAfterThePause)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         const std::string probe = "Probe " + std::to_string(++n);
-        TypeInto(planner->m_editor->Handle(), probe);
-        Enter(planner->m_editor->Handle());
+        gui::Type(probe, planner->m_editor->Handle());
+        gui::PressEnter(planner->m_editor->Handle());
         ASSERT_TRUE(gui::PumpUntil([&] { return !recordOf(probe).empty(); }, 3 * store::kSavePauseMs));
         // Back to the entry, as a user goes back with the Up key.
         gui::PostKey(VK_UP, planner->m_editor->Handle());
@@ -190,7 +186,7 @@ TEST_F(SaveFailure, AReminderLeadEndedAtItsPopIsWhatARestartFinds)
     ASSERT_NE(e->m_timerId, 0u);
     const std::string data = DataPath("LorvoCal.bin");
     auto leadOnDisk = [&] {
-        const std::string bytes = shelltest::ReadFileBytes(data);
+        const std::string bytes = gui::ReadFileBytes(data);
         int32_t lead = -2;
         if (bytes.size() == 204)
             std::memcpy(&lead, bytes.data() + 36, 4);
@@ -198,7 +194,7 @@ TEST_F(SaveFailure, AReminderLeadEndedAtItsPopIsWhatARestartFinds)
     };
     ASSERT_TRUE(gui::PumpUntil([&] { return e->m_remindMinutes == 0; }, 5000)) << "the reminder fired";
     ASSERT_TRUE(gui::PumpUntil([&] { return leadOnDisk() == 0; }, 3 * store::kSavePauseMs));
-    const std::string leftByAKill = shelltest::ReadFileBytes(data);
+    const std::string leftByAKill = gui::ReadFileBytes(data);
 
     CloseFrame();
     ASSERT_TRUE(shelltest::WriteFileBytes(data, leftByAKill));
@@ -219,10 +215,10 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
     AddEntry(2024, 3, 22, hour, 0, "Occupied");  // next week, the same slot
     m_frame->Store().NoteChange();
     const std::string data = DataPath("LorvoCal.bin");
-    ASSERT_TRUE(gui::PumpUntil([&] { return FileHolds(data, "Occupied"); }, 3 * store::kSavePauseMs));
-    const std::string before = shelltest::ReadFileBytes(data);
+    ASSERT_GE(gui::WaitForFileHolding(data, "Occupied", 3 * store::kSavePauseMs), 0);
+    const std::string before = gui::ReadFileBytes(data);
 
-    TypeInto(planner->m_editor->Handle(), "Weekly probe");
+    gui::Type("Weekly probe", planner->m_editor->Handle());
     std::string duringTheMessage;
     gui::MessageScript boxes{
         {fw::Format("Unable to (further) schedule the repeating appointment [Weekly probe]; it conflicts with an "
@@ -230,7 +226,7 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
                     hour),
          IDOK, [&] {
              gui::PumpFor(2 * store::kSavePauseMs + 600);
-             duringTheMessage = shelltest::ReadFileBytes(data);
+             duringTheMessage = gui::ReadFileBytes(data);
          }}};
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_REPEAT, [](fw::Dialog& d) {
@@ -241,8 +237,8 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(duringTheMessage, before) << "the pauses inside the message wrote nothing";
 
-    ASSERT_TRUE(gui::PumpUntil([&] { return FileHolds(data, "Weekly probe"); }, 3 * store::kSavePauseMs));
-    const std::string after = shelltest::ReadFileBytes(data);
+    ASSERT_GE(gui::WaitForFileHolding(data, "Weekly probe", 3 * store::kSavePauseMs), 0);
+    const std::string after = gui::ReadFileBytes(data);
     EXPECT_EQ(after.size(), 2 * 204u) << "the probe and the entry it met, no copy of the probe";
     EXPECT_NE(after.find(std::string("Occupied\0", 9)), std::string::npos) << "next week's text is its own";
     EXPECT_EQ(after.find("Weekly Occupied"), std::string::npos);
@@ -256,20 +252,20 @@ TEST_F(SaveFailure, TheEndOfTheSessionWritesBehindAFailuresMessageThatStaysUp)
     ASSERT_NE(planner, nullptr);
     const std::string data = DataPath("LorvoCal.bin");
     CommitAndPause(planner, "Saved first");
-    ASSERT_TRUE(FileHolds(data, "Saved first"));
+    ASSERT_TRUE(gui::FileHolds(data, "Saved first"));
 
     HeldFile held(data);
     ASSERT_TRUE(held.Held());
-    TypeInto(planner->m_editor->Handle(), "Typed later");
-    Enter(planner->m_editor->Handle());
+    gui::Type("Typed later", planner->m_editor->Handle());
+    gui::PressEnter(planner->m_editor->Handle());
     bool endedInside = false;
     gui::MessageScript boxes{{Told("appointment data", data), IDOK, [&] {
                                   // The user is away; the file is free again when the session ends.
                                   held.Release();
-                                  TypeInto(planner->m_editor->Handle(), "In the editor");
+                                  gui::Type("In the editor", planner->m_editor->Handle());
                                   SendMessageA(m_frame->Handle(), WM_QUERYENDSESSION, 0, 0);
                                   SendMessageA(m_frame->Handle(), WM_ENDSESSION, TRUE, 0);
-                                  endedInside = FileHolds(data, "Typed later") && FileHolds(data, "In the editor");
+                                  endedInside = gui::FileHolds(data, "Typed later") && gui::FileHolds(data, "In the editor");
                               }}};
     gui::PumpFor(kPastThePause);
     EXPECT_EQ(boxes.Pending(), 0u);
@@ -284,7 +280,7 @@ TEST_F(SaveFailure, TenFailingPausesOfTheDayPlannerGiveOneMessage)
     ASSERT_NE(planner, nullptr);
     const std::string data = DataPath("LorvoCal.bin");
     CommitAndPause(planner, "Entry 0");
-    const std::string before = shelltest::ReadFileBytes(data);
+    const std::string before = gui::ReadFileBytes(data);
     ASSERT_EQ(before.size(), 204u);
 
     HeldFile held(data);
@@ -293,12 +289,12 @@ TEST_F(SaveFailure, TenFailingPausesOfTheDayPlannerGiveOneMessage)
     for (int i = 1; i <= 10; ++i)
         CommitAndPause(planner, "Entry " + std::to_string(i));
     EXPECT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(shelltest::ReadFileBytes(data), before) << "the old file is left whole";
+    EXPECT_EQ(gui::ReadFileBytes(data), before) << "the old file is left whole";
     EXPECT_TRUE(m_frame->Store().HasUnsavedChanges());
 
     held.Release();
     CommitAndPause(planner, "Entry 11");
-    EXPECT_EQ(shelltest::ReadFileBytes(data).size(), 12 * 204u) << "the next pause writes what the failures kept";
+    EXPECT_EQ(gui::ReadFileBytes(data).size(), 12 * 204u) << "the next pause writes what the failures kept";
 }
 
 TEST_F(SaveFailure, TenFailingPausesOfTheToDoListGiveOneMessage)
@@ -317,11 +313,11 @@ TEST_F(SaveFailure, TenFailingPausesOfTheToDoListGiveOneMessage)
     ASSERT_TRUE(held.Held());
     gui::MessageScript boxes{{Told("to-do list", per)}};
     for (int i = 0; i < 10; ++i) {
-        TypeInto(toDo->Editor()->Handle(), "x");
+        gui::Type("x", toDo->Editor()->Handle());
         gui::PumpFor(kPastThePause);
     }
     EXPECT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_FALSE(FileHolds(per, "xxxxxxxxxx"));
+    EXPECT_FALSE(gui::FileHolds(per, "xxxxxxxxxx"));
     EXPECT_TRUE(toDo->HasUnsavedChanges());
 
     // Free again: the exit writes the rows, and says nothing.
@@ -329,7 +325,7 @@ TEST_F(SaveFailure, TenFailingPausesOfTheToDoListGiveOneMessage)
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_APP_EXIT, 0);
     gui::PumpPending();
     m_frame = nullptr;
-    EXPECT_TRUE(FileHolds(per, "xxxxxxxxxx"));
+    EXPECT_TRUE(gui::FileHolds(per, "xxxxxxxxxx"));
 }
 
 TEST_F(SaveFailure, TenFailingPausesOfTheNotesGiveOneMessage)
@@ -351,18 +347,18 @@ TEST_F(SaveFailure, TenFailingPausesOfTheNotesGiveOneMessage)
     ASSERT_TRUE(held.Held());
     gui::MessageScript boxes{{Told("notes", path)}};
     for (int i = 0; i < 10; ++i) {
-        TypeInto(notes->Editor(), "y");
+        gui::Type("y", notes->Editor());
         gui::PumpFor(kPastThePause);
     }
     EXPECT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(shelltest::ReadFileBytes(path), "Old notes");
+    EXPECT_EQ(gui::ReadFileBytes(path), "Old notes");
     EXPECT_TRUE(notes->HasUnsavedChanges());
     EXPECT_EQ(TheNotesWindow(), notes) << "the notes stay open for typing";
 
     held.Release();
-    TypeInto(notes->Editor(), "z");
+    gui::Type("z", notes->Editor());
     gui::PumpFor(kPastThePause);
-    EXPECT_EQ(shelltest::ReadFileBytes(path), "Old notesyyyyyyyyyyz");
+    EXPECT_EQ(gui::ReadFileBytes(path), "Old notesyyyyyyyyyyz");
     EXPECT_FALSE(notes->HasUnsavedChanges());
 }
 

@@ -1,7 +1,6 @@
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "planner/AppointBook2.h"
 #include "planner/PlannerHost.h"
@@ -30,12 +29,6 @@ std::string ExeFolder()
 }
 
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-std::string ReadFileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 bool WriteFileBytes(const std::string& path, const std::string& bytes)
 {
@@ -158,19 +151,6 @@ void ShellMainTest::AddEntry(int year, int month, int day, int hour, int minute,
     entry->SetDateTimeText(year, month, day, hour, minute, text);
     entry->RecomputeTime();
     m_frame->Store().Sort();
-}
-
-void ShellMainTest::TypeInto(HWND edit, const std::string& text)
-{
-    for (char c : text)
-        PostMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
-    gui::PumpPending();
-}
-
-void ShellMainTest::Enter(HWND edit)
-{
-    gui::PostKey(VK_RETURN, edit);
-    gui::PumpPending();
 }
 
 AppointBook2* ShellMainTest::OpenTodaysPlanner()

@@ -21,7 +21,6 @@ namespace shelltest {
 // The test program's folder, without a trailing backslash.
 std::string ExeFolder();
 bool FileExists(const std::string& path);
-std::string ReadFileBytes(const std::string& path);
 bool WriteFileBytes(const std::string& path, const std::string& bytes);
 // Empties (and creates) a folder of plain files.
 void ResetFolder(const std::string& folder);
@@ -56,10 +55,6 @@ protected:
     // Adds an entry to the frame's store at a local date and time.
     void AddEntry(int year, int month, int day, int hour, int minute, const std::string& text);
 
-    // Characters as the keyboard's translation gives them, through the
-    // message loop; Enter the same way.
-    static void TypeInto(HWND edit, const std::string& text);
-    static void Enter(HWND edit);
     // Today's planner opened as View > Today opens it, with its slot editor
     // up; null when either is missing.
     AppointBook2* OpenTodaysPlanner();

@@ -7,8 +7,8 @@
 #include "store/SettingsRecord.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
+using gui::ReadFileBytes;
 using shelltest::FileExists;
-using shelltest::ReadFileBytes;
 using shelltest::ResetFolder;
 using shelltest::WriteFileBytes;
 

@@ -50,7 +50,7 @@ TEST_F(StartupPerformance, FullStoreAgainstEmptyStore)
     m_frame->Store().Sort();
     size_t stored = m_frame->Store().GetSize();
     CloseFrame();
-    ASSERT_EQ(shelltest::ReadFileBytes(DataPath("LorvoCal.bin")).size(), stored * 204);
+    ASSERT_EQ(gui::ReadFileBytes(DataPath("LorvoCal.bin")).size(), stored * 204);
 
     double full = 1e9;
     for (int i = 0; i < 3; ++i) {

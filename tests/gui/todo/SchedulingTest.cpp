@@ -44,7 +44,7 @@ protected:
     void OpenWithRow(const std::string& text)
     {
         Open();
-        Type(text);
+        gui::Type(text);
     }
     store::An_Appointment* AddEntry(int year, int month, int day, int hour, int minute, const std::string& text)
     {
@@ -184,13 +184,13 @@ TEST_F(Scheduling, TextTypedInAnOpenPlannerSlotIsCommittedFirst)
     planner->OpenSlotEditorAt(2, 1);
     ASSERT_NE(planner->m_editor, nullptr);
     SetFocus(planner->m_editor->Handle());
-    Type("Typed in the planner");
+    gui::Type("Typed in the planner");
     ASSERT_EQ(At(2026, 5, 20, 10, 0), nullptr) << "not committed yet";
 
     ToDo* toDo = Open();
     SetActiveWindow(toDo->Handle());
     SetFocus(Editor());
-    Type("From the list");
+    gui::Type("From the list");
     SYSTEMTIME may20 = Day(2026, 5, 20);
     SYSTEMTIME t1000 = TimeOfDay(10, 0);
     Schedule(&may20, &t1000);

@@ -100,22 +100,6 @@ void ToDoTest::Command(UINT id)
     gui::PumpPending();
 }
 
-void ToDoTest::PressKey(UINT vk)
-{
-    gui::PostKey(vk);
-    gui::PumpPending();
-}
-
-void TypeChars(const std::string& text)
-{
-    for (char c : text) {
-        PostMessageA(GetFocus(), WM_CHAR, static_cast<unsigned char>(c), 1);
-        gui::PumpPending();
-    }
-}
-
-void ToDoTest::Type(const std::string& text) { TypeChars(text); }
-
 void ToDoTest::ClickAt(int x, int y)
 {
     HWND hwnd = Window()->Handle();

@@ -23,10 +23,6 @@ namespace todotest {
 
 class StandInMonthView : public fw::Window { };
 
-// Characters as the keyboard's translation gives them, posted to the
-// focused window and taken through the message loop.
-void TypeChars(const std::string& text);
-
 // What the to-do window asks of the month view's side, counted.
 class RecordingPlannerHost : public planner::StandAloneHost {
 public:
@@ -57,9 +53,6 @@ protected:
 
     // A menu command as the menu sends it.
     void Command(UINT id);
-    // Keys and characters through the message loop, to the focused window.
-    void PressKey(UINT vk);
-    void Type(const std::string& text);
     // A left click at a point of the window's client area.
     void ClickAt(int x, int y);
     // The middle of row k on the screen.

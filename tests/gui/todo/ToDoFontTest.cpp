@@ -70,7 +70,7 @@ TEST_F(ToDoFont, TheListDrawsInItsFontAfterTheMainWindowIsWidened)
     ASSERT_NE(toDo, nullptr);
     SetActiveWindow(toDo->Handle());
     gui::PumpPending();
-    todotest::TypeChars("Dentist at nine");
+    gui::Type("Dentist at nine");
     // Enter takes the editor to row 1, so row 0 shows the text as drawn by
     // the list itself (no caret in it).
     PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);

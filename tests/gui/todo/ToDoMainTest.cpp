@@ -17,26 +17,6 @@
 
 namespace {
 
-// The keyboard as the message loop sees it: Ctrl held while the key goes
-// down.
-void PressWithCtrl(UINT vk)
-{
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] |= 0x80;
-    SetKeyboardState(keys);
-    HWND focus = GetFocus() ? GetFocus() : GetActiveWindow();
-    PostMessageA(focus, WM_KEYDOWN, vk, 1);
-    gui::PumpPending();
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] &= ~0x80;
-    SetKeyboardState(keys);
-    PostMessageA(focus, WM_KEYUP, vk, 1 | (3u << 30));
-    gui::PumpPending();
-}
-
-void TypeText(const std::string& text) { todotest::TypeChars(text); }
-
 class ToDoInTheProgram : public shelltest::ShellMainTest {
 protected:
     // The main window with the program's keys, as the application sets
@@ -93,12 +73,12 @@ TEST_F(ToDoInTheProgram, CtrlDOpensTheListAndBringsItForwardAgain)
     ASSERT_NE(Start(), nullptr);
     SetActiveWindow(m_frame->Handle());
     SetFocus(TheMonthView()->Handle());
-    PressWithCtrl('D');
+    gui::PressWithCtrl('D');
     ToDo* toDo = Opened();
     ASSERT_NE(toDo, nullptr);
     SetActiveWindow(m_frame->Handle());
     SetFocus(TheMonthView()->Handle());
-    PressWithCtrl('D');
+    gui::PressWithCtrl('D');
     EXPECT_EQ(Opened(), toDo) << "never created twice";
     EXPECT_EQ(GetActiveWindow(), toDo->Handle());
 }
@@ -131,29 +111,29 @@ TEST_F(ToDoInTheProgram, TheMainFramesKeysReachTheActiveList)
     ASSERT_NE(toDo, nullptr);
     SetActiveWindow(toDo->Handle());
     gui::PumpPending();
-    TypeText("Keys");
-    PressWithCtrl('A');
-    PressWithCtrl('X');
+    gui::Type("Keys");
+    gui::PressWithCtrl('A');
+    gui::PressWithCtrl('X');
     EXPECT_EQ(toDo->Lists()[0][0].text, "");
-    PressWithCtrl('Z');
+    gui::PressWithCtrl('Z');
     EXPECT_EQ(toDo->Lists()[0][0].text, "Keys");
 
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_SCHEDULE, [](fw::Dialog& d) { gui::Click(d, IDOK); });
-    PressWithCtrl('S');
+    gui::PressWithCtrl('S');
     EXPECT_EQ(dialogs.Pending(), 0u);
     ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, 10, 30, nullptr), nullptr);
 
-    PressWithCtrl(VK_DELETE);
+    gui::PressWithCtrl(VK_DELETE);
     EXPECT_EQ(toDo->Lists()[0][0].text, "") << "Ctrl+Del empties the row";
 
     // With the main window active the list's keys do nothing.
     SetFocus(toDo->Editor()->Handle());
-    TypeText("Stays");
+    gui::Type("Stays");
     SetActiveWindow(m_frame->Handle());
     SetFocus(TheMonthView()->Handle());
     gui::MessageScript noBoxes;
-    PressWithCtrl(VK_DELETE);
+    gui::PressWithCtrl(VK_DELETE);
     EXPECT_EQ(toDo->Lists()[0][0].text, "Stays");
 }
 
@@ -164,19 +144,19 @@ TEST_F(ToDoInTheProgram, RowsAreInTheThreeFilesAfterCloseAndBackAtTheNextStart)
     ToDo* toDo = Opened();
     ASSERT_NE(toDo, nullptr);
     for (int list = 0; list < 3; ++list)
-        EXPECT_EQ(shelltest::ReadFileBytes(DataPath(std::string(list == 0   ? "per"
+        EXPECT_EQ(gui::ReadFileBytes(DataPath(std::string(list == 0   ? "per"
                                                                 : list == 1 ? "wor"
                                                                             : "oth")
                                                     + ".bin")),
                   std::string(store::kToDoFileBytes, '\0'))
             << "written at the first opening";
-    TypeText("Personal first");
+    gui::Type("Personal first");
     SendMessageA(toDo->Handle(), WM_COMMAND, IDM_TODO_WORK, 0);
     gui::PumpPending();  // the editor takes the focus
-    TypeText("Work first");
+    gui::Type("Work first");
     SendMessageA(toDo->Handle(), WM_COMMAND, IDM_TODO_OTHER, 0);
     gui::PumpPending();  // the editor takes the focus
-    TypeText("Other first");
+    gui::Type("Other first");
 
     // The program's exit closes the list with the main window.
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_APP_EXIT, 0);
@@ -186,7 +166,7 @@ TEST_F(ToDoInTheProgram, RowsAreInTheThreeFilesAfterCloseAndBackAtTheNextStart)
     const char* const names[3] = {"per.bin", "wor.bin", "oth.bin"};
     const char* const texts[3] = {"Personal first", "Work first", "Other first"};
     for (int list = 0; list < 3; ++list) {
-        const std::string bytes = shelltest::ReadFileBytes(DataPath(names[list]));
+        const std::string bytes = gui::ReadFileBytes(DataPath(names[list]));
         ASSERT_EQ(bytes.size(), store::kToDoFileBytes) << names[list];
         store::ToDoRows rows{};
         store::ToDoRowsFromFileBytes(bytes, rows);
@@ -209,7 +189,7 @@ TEST_F(ToDoInTheProgram, ScheduleTurnsARowIntoAnEntryOfTheDataFileAtAFreeHalfHou
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
     ToDo* toDo = Opened();
     ASSERT_NE(toDo, nullptr);
-    TypeText("Pay the rent");
+    gui::Type("Pay the rent");
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_SCHEDULE, [](fw::Dialog& d) { gui::Click(d, IDOK); });
     SendMessageA(toDo->Handle(), WM_COMMAND, IDM_TODO_SCHEDULE, 0);
@@ -222,7 +202,7 @@ TEST_F(ToDoInTheProgram, ScheduleTurnsARowIntoAnEntryOfTheDataFileAtAFreeHalfHou
     SendMessageA(m_frame->Handle(), WM_COMMAND, ID_APP_EXIT, 0);
     gui::PumpPending();
     m_frame = nullptr;
-    const std::string data = shelltest::ReadFileBytes(DataPath("LorvoCal.bin"));
+    const std::string data = gui::ReadFileBytes(DataPath("LorvoCal.bin"));
     EXPECT_EQ(data.size(), 2 * 204u);
     EXPECT_NE(data.find("Pay the rent"), std::string::npos);
 }

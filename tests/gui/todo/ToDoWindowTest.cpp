@@ -49,18 +49,18 @@ TEST_F(ToDoWindow, FirstOpeningWritesThreeEmptyFilesAndShowsPersonalWithRowZeroI
 TEST_F(ToDoWindow, TypedRowsReachTheirFilesAtCloseAndComeBackAtTheNextOpening)
 {
     Open();
-    Type("Buy milk");
+    gui::Type("Buy milk");
     EXPECT_EQ(Window()->Lists()[0][0].text, "Buy milk") << "every keystroke is kept in the row";
-    PressKey(VK_RETURN);
-    Type("Call Anna");
-    PressKey(VK_TAB);
-    PressKey(VK_DOWN);
-    Type("Third");
+    gui::PressKey(VK_RETURN);
+    gui::Type("Call Anna");
+    gui::PressKey(VK_TAB);
+    gui::PressKey(VK_DOWN);
+    gui::Type("Third");
     Command(IDM_TODO_WORK);
-    Type("Report");
+    gui::Type("Report");
     EXPECT_EQ(Window()->SelectedRow(), 3) << "the editor keeps its row number in the new list";
     Command(IDM_TODO_OTHER);
-    Type("Bike");
+    gui::Type("Bike");
     EXPECT_EQ(Title(), "Things to do...   (Other)");
     EXPECT_FALSE(gui::SaveWindowPng(Window()->Handle(), "todo_other_typed").empty());
     Command(IDM_TODO_PERSONAL);
@@ -93,23 +93,23 @@ TEST_F(ToDoWindow, TypedRowsReachTheirFilesAtCloseAndComeBackAtTheNextOpening)
 TEST_F(ToDoWindow, MovesStopAtTheLastAndTheFirstRow)
 {
     ToDo* toDo = Open();
-    PressKey(VK_UP);
+    gui::PressKey(VK_UP);
     EXPECT_EQ(toDo->SelectedRow(), 0);
     for (int i = 0; i < 25; ++i)
-        PressKey(VK_DOWN);
+        gui::PressKey(VK_DOWN);
     EXPECT_EQ(toDo->SelectedRow(), 21);
     for (UINT key : {VK_TAB, VK_RETURN, VK_DOWN})
-        PressKey(key);
+        gui::PressKey(key);
     EXPECT_EQ(toDo->SelectedRow(), 21);
     RECT editor;
     GetWindowRect(Editor(), &editor);
     MapWindowPoints(nullptr, toDo->Handle(), reinterpret_cast<POINT*>(&editor), 2);
     EXPECT_EQ(editor.top, 21 * toDo->RowHeight() + 2);
-    PressKey(VK_PRIOR);
-    PressKey(VK_NEXT);
+    gui::PressKey(VK_PRIOR);
+    gui::PressKey(VK_NEXT);
     SendMessageA(Editor(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_EQ(toDo->SelectedRow(), 21) << "Page keys and the wheel do nothing here";
-    PressKey(VK_UP);
+    gui::PressKey(VK_UP);
     EXPECT_EQ(toDo->SelectedRow(), 20);
 }
 
@@ -131,14 +131,14 @@ TEST_F(ToDoWindow, ClicksOnTheRowsSelectTheUpperRowOnTheirSharedLine)
         EXPECT_EQ(toDo->SelectedRow(), 10);
         EXPECT_EQ(Editor(), editor) << "a click outside every row changes nothing";
     }
-    Type("clicked");
+    gui::Type("clicked");
     EXPECT_EQ(toDo->Lists()[0][10].text, "clicked");
 }
 
 TEST_F(ToDoWindow, TheEditorTakesNinetyNineCharacters)
 {
     ToDo* toDo = Open();
-    Type(std::string(105, 'x'));
+    gui::Type(std::string(105, 'x'));
     EXPECT_EQ(toDo->Lists()[0][0].text, std::string(99, 'x'));
 }
 
@@ -146,10 +146,10 @@ TEST_F(ToDoWindow, CopyToClipboardGivesTheTitleTheFilledRowsAndAnEmptyLine)
 {
     ToDo* toDo = Open();
     Command(IDM_TODO_WORK);
-    Type("a");
+    gui::Type("a");
     for (int i = 0; i < 5; ++i)
-        PressKey(VK_DOWN);
-    Type("b");
+        gui::PressKey(VK_DOWN);
+    gui::Type("b");
     Command(IDM_TODO_COPY_TO_CLIPBOARD);
     EXPECT_EQ(ClipboardText(), "Things to do...   (Work)\r\na\r\nb\r\n\r\n");
     EXPECT_EQ(toDo->ClipboardText(), "Things to do...   (Work)\r\na\r\nb\r\n\r\n");
@@ -161,7 +161,7 @@ TEST_F(ToDoWindow, CopyToClipboardGivesTheTitleTheFilledRowsAndAnEmptyLine)
 TEST_F(ToDoWindow, DeleteCutsTheRowAndAnEmptyRowLeavesTheClipboardAlone)
 {
     ToDo* toDo = Open();
-    Type("Old news");
+    gui::Type("Old news");
     Command(IDM_TODO_DELETE);
     EXPECT_EQ(toDo->Lists()[0][0].text, "");
     EXPECT_EQ(ClipboardText(), "Old news");
@@ -182,7 +182,7 @@ TEST_F(ToDoWindow, TheEditMenuFollowsTheEditor)
     EXPECT_FALSE(ItemEnabled(w, edit, IDM_TODO_COPY));
     EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_PASTE));
     EXPECT_FALSE(ItemEnabled(w, edit, IDM_TODO_SELECT_ALL));
-    Type("word");
+    gui::Type("word");
     EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_UNDO));
     EXPECT_TRUE(ItemEnabled(w, edit, IDM_TODO_SELECT_ALL));
     Command(IDM_TODO_SELECT_ALL);
@@ -200,13 +200,13 @@ TEST_F(ToDoWindow, TheEditMenuFollowsTheEditor)
 TEST_F(ToDoWindow, EscInTheEditorAndTheCloseCommandCloseTheWindowAndWriteTheFiles)
 {
     Open();
-    Type("by Esc");
-    PressKey(VK_ESCAPE);
+    gui::Type("by Esc");
+    gui::PressKey(VK_ESCAPE);
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(RowsInFile(0)[0].text, "by Esc");
     Open();
     Command(IDM_TODO_WORK);
-    Type("by Close");
+    gui::Type("by Close");
     Command(IDM_TODO_CLOSE);
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(RowsInFile(1)[0].text, "by Close");
@@ -326,8 +326,8 @@ TEST_F(ToDoWindow, AFileThatCannotBeReadIsToldOnceAndKept)
         EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
     }
     EXPECT_EQ(Window()->Lists()[0][0].text, "old!");
-    PressKey(VK_END);
-    Type(" more");
+    gui::PressKey(VK_END);
+    gui::Type(" more");
     CloseWindow();
     m_host.unreadable.clear();
     EXPECT_EQ(FileOf(1), old) << "the unread file is not replaced by empty rows";

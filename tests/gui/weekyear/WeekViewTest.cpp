@@ -208,8 +208,7 @@ TEST_F(WeekView, AClickOnADayOpensItsPlannerAndATypedEntryShowsAtOnce)
     LeftClick(planner->Handle(), Centre(RECT{r.left, r.top, r.right, r.bottom}));
     ASSERT_NE(planner->m_editor, nullptr);
     HWND edit = planner->m_editor->Handle();
-    for (char c : std::string("Lunch with Bo"))
-        SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+    gui::SendTyping(edit, "Lunch with Bo");
     // Moving to another slot commits the entry; the week view shows it at
     // its next paint, without anything else asking.
     const planner::SlotRect& next = planner->SlotRects().hour[4];

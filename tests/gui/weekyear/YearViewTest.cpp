@@ -284,8 +284,7 @@ TEST_F(YearView, ClearYearWithAPlannerOfThatYearEditingLeavesNothingOfTheYear)
     const planner::SlotRect& r = planner->SlotRects().hour[3];
     LeftClick(planner->Handle(), Centre(RECT{r.left, r.top, r.right, r.bottom}));
     ASSERT_NE(planner->m_editor, nullptr);
-    for (char c : std::string("Typed, not yet kept"))
-        SendMessageA(planner->m_editor->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+    gui::SendTyping(planner->m_editor->Handle(), "Typed, not yet kept");
     {
         gui::MessageScript script{{kFirstQuestion, IDOK}, {kSecondQuestion, IDOK}};
         Command(Year(), IDM_YV_CLEAR_YEAR);
