@@ -45,6 +45,11 @@ void All_Appointments::RepaintPlannerOf(const An_Appointment& entry)
 
 void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentRecord& record)
 {
+    EncodeEntryAt(e, record.bytes);
+}
+
+void All_Appointments::EncodeEntryAt(const An_Appointment& e, unsigned char* record)
+{
     AppointmentFields f;
     f.year = e.m_year;
     f.month = e.m_month;
@@ -56,9 +61,6 @@ void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentR
     f.timerId = static_cast<int32_t>(e.m_timerId);
     f.time = e.m_time;
     f.remindMinutes = e.m_remindMinutes;
-    f.ordinal = e.m_ordinal;
-    f.weekday = e.m_weekday;
-    f.text = e.m_text;
     f.remindDayBefore = e.m_remindDayBefore;
     f.red = static_cast<int32_t>(e.m_color & 0xFF);
     f.green = static_cast<int32_t>((e.m_color >> 8) & 0xFF);
@@ -67,7 +69,8 @@ void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentR
     f.remindOn = e.m_remindOn;
     f.externalMark = e.m_externalMark;
     f.noHighlight = e.m_noHighlight;
-    EncodeRecord(f, record);
+    // The texts go from the entry into the record with no copy between.
+    EncodeRecordAt(f, AppointmentTexts{e.m_ordinal.view(), e.m_weekday.view(), e.m_text.view()}, record);
 }
 
 bool All_Appointments::SaveToFile(const std::string& path, int* written, bool removeWhenEmpty)
@@ -84,16 +87,15 @@ std::string All_Appointments::EncodeRecords(int* count)
     Materialize();
     // Encoded straight into one buffer, written in one go.
     std::string bytes(m_items.size() * kAppointmentRecordSize, '\0');
+    unsigned char* const out = reinterpret_cast<unsigned char*>(&bytes[0]);
     std::size_t at = 0;
-    AppointmentRecord record;
     int n = 0;
     for (const An_Appointment* e : m_items) {
         // Every year the loaders accept is kept (store/KeptRange.h).
         if (e->m_year < kFirstKeptYear || e->m_year > kLastKeptYear)
             continue;
-        AppointmentToRecord(*e, record);
-        std::memcpy(&bytes[at], record.bytes, sizeof record.bytes);
-        at += sizeof record.bytes;
+        EncodeEntryAt(*e, out + at);
+        at += kAppointmentRecordSize;
         ++n;
     }
     bytes.resize(at);

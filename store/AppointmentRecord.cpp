@@ -14,10 +14,10 @@ int32_t ReadInt(const unsigned char* record, std::size_t at)
     return static_cast<int32_t>(v);
 }
 
-void WriteInt(AppointmentRecord& r, std::size_t at, int32_t value)
+void WriteInt(unsigned char* record, std::size_t at, int32_t value)
 {
     uint32_t v = static_cast<uint32_t>(value);
-    unsigned char* p = r.bytes + at;
+    unsigned char* p = record + at;
     p[0] = static_cast<unsigned char>(v);
     p[1] = static_cast<unsigned char>(v >> 8);
     p[2] = static_cast<unsigned char>(v >> 16);
@@ -31,10 +31,10 @@ std::string_view TextAt(const unsigned char* record, std::size_t at, std::size_t
     return std::string_view(p, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - p) : size);
 }
 
-void WriteText(AppointmentRecord& r, std::size_t at, std::size_t size, const std::string& text)
+void WriteText(unsigned char* record, std::size_t at, std::size_t size, std::string_view text)
 {
     std::size_t n = text.size() < size - 1 ? text.size() : size - 1;
-    std::memcpy(r.bytes + at, text.data(), n);  // the rest stays zero
+    std::memcpy(record + at, text.data(), n);  // the rest stays zero
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ void DecodeRecord(const AppointmentRecord& r, AppointmentFields& f)
     f.text.assign(t.text.data(), t.text.size());
 }
 
-void EncodeRecord(const AppointmentFields& f, AppointmentRecord& r)
+void EncodeRecordAt(const AppointmentFields& f, const AppointmentTexts& t, unsigned char* r)
 {
     using namespace recordat;
-    std::memset(r.bytes, 0, sizeof r.bytes);
+    std::memset(r, 0, kAppointmentRecordSize);
     WriteInt(r, kYear, f.year);
     WriteInt(r, kMonth, f.month);
     WriteInt(r, kDay, f.day);
@@ -88,9 +88,9 @@ void EncodeRecord(const AppointmentFields& f, AppointmentRecord& r)
     WriteInt(r, kTimerId, f.timerId);
     WriteInt(r, kTime, f.time);
     WriteInt(r, kRemindMinutes, f.remindMinutes);
-    WriteText(r, kOrdinal, kOrdinalSize, f.ordinal);
-    WriteText(r, kWeekday, kWeekdaySize, f.weekday);
-    WriteText(r, kText, kTextSize, f.text);
+    WriteText(r, kOrdinal, kOrdinalSize, t.ordinal);
+    WriteText(r, kWeekday, kWeekdaySize, t.weekday);
+    WriteText(r, kText, kTextSize, t.text);
     WriteInt(r, kDayBefore, f.remindDayBefore);
     WriteInt(r, kRed, f.red);
     WriteInt(r, kGreen, f.green);
@@ -99,6 +99,11 @@ void EncodeRecord(const AppointmentFields& f, AppointmentRecord& r)
     WriteInt(r, kRemindOn, f.remindOn);
     WriteInt(r, kExternalMark, f.externalMark);
     WriteInt(r, kNoHighlight, f.noHighlight);
+}
+
+void EncodeRecord(const AppointmentFields& f, AppointmentRecord& r)
+{
+    EncodeRecordAt(f, AppointmentTexts{f.ordinal, f.weekday, f.text}, r.bytes);
 }
 
 }  // namespace store

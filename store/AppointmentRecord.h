@@ -46,5 +46,9 @@ void DecodeRecordInPlace(const unsigned char* record, AppointmentFields& fields,
 // Zero-fills the record, then writes the fields; texts longer than their
 // field are cut (4, 10 and 100 characters) and always terminated.
 void EncodeRecord(const AppointmentFields& fields, AppointmentRecord& record);
+// The same, the texts taken from texts (those of fields are not used), into
+// the kAppointmentRecordSize bytes at record: a save encodes every entry
+// straight into the file's bytes, with no copy of its texts.
+void EncodeRecordAt(const AppointmentFields& fields, const AppointmentTexts& texts, unsigned char* record);
 
 }  // namespace store
