@@ -294,6 +294,33 @@ std::unique_ptr<store::SafeFileWriter> Win32StoreHost::BeginSafeWrite(const std:
     return ui::BeginSafeWrite(path, flush);
 }
 
+fw::WriterThread& Win32StoreHost::Writer()
+{
+    if (!m_writer)
+        m_writer = std::make_unique<fw::WriterThread>();
+    return *m_writer;
+}
+
+void Win32StoreHost::WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done)
+{
+    // The job takes its own copy of the path, and only reads the bytes.
+    auto ok = std::make_shared<bool>(false);
+    Writer().Post([path, &bytes, ok] { *ok = ui::WriteFileSafely(path, bytes); },
+                  [ok, done = std::move(done)] { done(*ok); });
+}
+
+void Win32StoreHost::GrowBytesLater(std::string& bytes, std::size_t size, GrowDone done)
+{
+    // A growth that fails for want of memory leaves the buffer as it was.
+    Writer().Post([&bytes, size] { bytes.resize(size); }, std::move(done));
+}
+
+void Win32StoreHost::FinishWrites()
+{
+    if (m_writer)
+        m_writer->Finish();
+}
+
 void Win32StoreHost::RemoveLeftTemporaryFiles(const std::string& folder) { ui::RemoveLeftTemporaryFiles(folder); }
 
 bool Win32StoreHost::RegOpenUserKey(const std::string& subKey, store::StoreRegKey& key)

@@ -6,8 +6,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <set>
 #include <string>
+
+#include "fw/win/WriterThread.h"
 
 #include "store/StoreHost.h"
 
@@ -48,6 +51,11 @@ public:
     store::FileRead ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
     store::FileSave WriteFileSafely(const std::string& path, const std::string& bytes) override;
     std::unique_ptr<store::SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) override;
+    // On the host's writer thread, made at the first such write on the
+    // thread that asks (the main frame's).
+    void WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done) override;
+    void GrowBytesLater(std::string& bytes, std::size_t size, GrowDone done) override;
+    void FinishWrites() override;
     void RemoveLeftTemporaryFiles(const std::string& folder) override;
 
     std::uint32_t LoadBitmapFile(const std::string& path) override;
@@ -84,6 +92,9 @@ protected:
 private:
     HWND m_timerWindow;
     std::set<unsigned> m_armed;
+    fw::WriterThread& Writer();
+    // Declared last: it goes first, once its writes are finished.
+    std::unique_ptr<fw::WriterThread> m_writer;
 };
 
 }  // namespace shell

@@ -138,6 +138,31 @@ public:
     // Without flush the data is not forced to the disk before the replace:
     // for copies that a lost write must not cost the time of a flush.
     virtual std::unique_ptr<SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) = 0;
+    // Writes bytes to path as WriteFileSafely does (a temporary file, every
+    // write, the flush and the close checked, then put in place), without
+    // the store's thread waiting for the disk: done(ok) comes later on the
+    // store's thread, after the done of every write begun before it. bytes
+    // must stay alive and unchanged until then. Here the write is made at
+    // once and done is called before the return; the program's host writes
+    // on a thread of its own.
+    using WriteDone = std::function<void(bool ok)>;
+    virtual void WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done)
+    {
+        done(WriteFileSafely(path, bytes));
+    }
+    // Makes bytes size bytes long (zeros past its old end) the same way, in
+    // turn with the writes: the first touch of a large buffer's fresh pages
+    // then costs the writer, not the store's thread, which encodes into it
+    // later. bytes is the writer's until done comes. Here it is done at once.
+    using GrowDone = std::function<void()>;
+    virtual void GrowBytesLater(std::string& bytes, std::size_t size, GrowDone done)
+    {
+        bytes.resize(size);
+        done();
+    }
+    // Waits for every write and growth begun here and calls its done before
+    // it returns: the exit must not end the process during a write.
+    virtual void FinishWrites() { }
     // Removes from folder the temporary files that the program's own safe
     // writes leave behind when the program is killed during one; no other
     // file. folder ends with a backslash.

@@ -252,6 +252,41 @@ public:
         return FileSave::Saved;
     }
 
+    // Writes begun for later are made at once, unless holdWrites: then each
+    // waits, its bytes unread, until the test finishes it as the program's
+    // writer thread would (FinishOneWrite), or FinishWrites finishes them all.
+    bool holdWrites = false;
+    struct HeldWrite {
+        std::string path;
+        const std::string* bytes;
+        WriteDone done;
+    };
+    std::deque<HeldWrite> heldWrites;
+    void WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done) override
+    {
+        calls.push_back("WriteFileLater " + path);
+        heldWrites.push_back(HeldWrite{path, &bytes, std::move(done)});
+        if (!holdWrites)
+            FinishOneWrite();
+    }
+    // The oldest held write is made, from its bytes as they are now, and
+    // told; false when none was waiting.
+    bool FinishOneWrite()
+    {
+        if (heldWrites.empty())
+            return false;
+        HeldWrite w = std::move(heldWrites.front());
+        heldWrites.pop_front();
+        w.done(WriteFileSafely(w.path, *w.bytes));
+        return true;
+    }
+    void FinishWrites() override
+    {
+        calls.push_back("FinishWrites");
+        while (FinishOneWrite())
+            continue;
+    }
+
     std::uint32_t LoadBitmapFile(const std::string& path) override
     {
         calls.push_back("LoadBitmapFile " + path);

@@ -490,6 +490,97 @@ TEST(Win32StoreHostTest, TimersFireWithTheIdAskedFor)
 
 // Answers the message box of this thread with IDNO, from a thread timer
 // that runs inside the box's own modal loop, and keeps its texts.
+// Handles messages until condition holds or ten seconds pass.
+template <class Condition>
+bool PumpUntil(Condition condition)
+{
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > 10000)
+            return false;
+        PumpFor(5);
+    }
+    return true;
+}
+
+// Bytes of the size of a data file of 100,000 entries, each write's own.
+std::string BigBytes(char fill) { return std::string(20u << 20, fill); }
+
+TEST(Win32StoreHostTest, LaterWritesAreMadeInOrderAndToldOnTheThreadThatAsked)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::string path = dir / "LorvoCal.bin";
+    const std::string first = BigBytes('1'), second = "second", third = BigBytes('3');
+    std::vector<std::string> told;
+    std::vector<DWORD> threads;
+    auto done = [&](const char* which) {
+        return [&, which](bool ok) {
+            told.push_back(std::string(which) + (ok ? " written" : " failed"));
+            threads.push_back(GetCurrentThreadId());
+        };
+    };
+    host.WriteFileSafelyLater(path, first, done("first"));
+    host.WriteFileSafelyLater(path, second, done("second"));
+    host.WriteFileSafelyLater(path, third, done("third"));
+    EXPECT_TRUE(told.empty()) << "told only through the thread's messages, never from within the call";
+
+    ASSERT_TRUE(PumpUntil([&] { return told.size() == 3; }));
+    EXPECT_EQ(told, (std::vector<std::string>{"first written", "second written", "third written"}));
+    EXPECT_EQ(threads, std::vector<DWORD>(3, GetCurrentThreadId()));
+    EXPECT_TRUE(ReadBack(host, path) == third) << "the last write begun is the file";
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"LorvoCal.bin"}) << "no temporary file is left";
+    PumpFor(100);
+    EXPECT_EQ(told.size(), 3u) << "each write is told once";
+}
+
+TEST(Win32StoreHostTest, ALaterWriteThatFailsKeepsTheOldFileWholeAndLeavesNoTemporary)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::string path = dir / "LorvoCal.bin";
+    const std::string old = BigBytes('o');
+    ASSERT_TRUE(host.WriteFileSafely(path, old));
+    // A target that cannot be replaced: another program holds it open.
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    const std::string bytes = BigBytes('n');
+    std::vector<bool> results;
+    host.WriteFileSafelyLater(path, bytes, [&](bool ok) { results.push_back(ok); });
+    host.WriteFileSafelyLater(dir / "missing folder\\LorvoCal.bin", bytes, [&](bool ok) { results.push_back(ok); });
+    ASSERT_TRUE(PumpUntil([&] { return results.size() == 2; }));
+    CloseHandle(holder);
+    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(ReadBack(host, path) == old);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"LorvoCal.bin"});
+}
+
+TEST(Win32StoreHostTest, FinishingWaitsForTheWritesInFlightAndTellsThemFirst)
+{
+    TempFolder dir;
+    const std::string bytes = BigBytes('x');
+    std::vector<std::string> told;
+    {
+        Win32StoreHost host;
+        host.WriteFileSafelyLater(dir / "a.bin", bytes, [&](bool ok) { told.push_back(ok ? "a" : "a failed"); });
+        host.WriteFileSafelyLater(dir / "b.bin", bytes, [&](bool ok) { told.push_back(ok ? "b" : "b failed"); });
+        host.FinishWrites();
+        EXPECT_EQ(told, (std::vector<std::string>{"a", "b"})) << "both told before the exit goes on";
+        for (const char* name : {"a.bin", "b.bin"})
+            EXPECT_TRUE(ReadBack(host, dir / name) == bytes) << name << " is whole";
+        PumpFor(100);
+        EXPECT_EQ(told.size(), 2u) << "the messages that follow tell nothing twice";
+
+        // A host that goes with a write in flight finishes it first.
+        host.WriteFileSafelyLater(dir / "c.bin", bytes, [&](bool ok) { told.push_back(ok ? "c" : "c failed"); });
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "c"}));
+    std::string c;
+    Win32StoreHost reader;
+    EXPECT_EQ(reader.ReadWholeFile(dir / "c.bin", c), store::FileRead::Ok);
+    EXPECT_EQ(c.size(), bytes.size());
+}
+
 class BoxAnswerer {
 public:
     BoxAnswerer() { m_timer = SetTimer(nullptr, 0, 20, &Tick); }
