@@ -189,11 +189,12 @@ BENCHMARK(BM_Expand1000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The save after a pause in the changes at 100,000 entries: every record
-// encoded into one buffer and handed to the host's safe writer, kept in
-// memory (arg 0) or written to a real file with its flush and rename
-// (arg 1, in the benchmark's working folder). The first is what the window
-// waits for on any disk; the second adds this machine's disk.
+// The save after a pause in the changes at 100,000 entries, as the window's
+// thread makes it: every record encoded into one buffer and handed to the
+// host's writer (the time). The write follows, untimed, as the program's
+// writer thread makes it: kept in memory (disk 0) or a real file with its
+// flush and rename (disk 1, in the benchmark's working folder); its mean is
+// the counter write_ms.
 void BM_Save100k(benchmark::State& state)
 {
     BenchWorld& w = TheWorld();
@@ -205,13 +206,20 @@ void BM_Save100k(benchmark::State& state)
         return;
     }
     w.host.diskFolder = disk ? folder : "";
+    w.host.holdWrites = true;
+    double writeSeconds = 0;
     for (auto _ : state) {
         s->NoteChange();
         const auto start = std::chrono::steady_clock::now();
         SaveTimerProc();
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto handed = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(handed - start).count());
+        w.host.FinishWrites();
+        writeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - handed).count();
     }
+    state.counters["write_ms"] = writeSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["unsaved_after"] = s->HasUnsavedChanges() ? 1 : 0;
+    w.host.holdWrites = false;
     if (disk) {
         ::unlink((std::string(folder) + "/LorvoCal.bin").c_str());
         ::rmdir(folder);

@@ -304,9 +304,10 @@ fw::WriterThread& Win32StoreHost::Writer()
 void Win32StoreHost::WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done)
 {
     // The job takes its own copy of the path, and only reads the bytes.
-    auto ok = std::make_shared<bool>(false);
-    Writer().Post([path, &bytes, ok] { *ok = ui::WriteFileSafely(path, bytes); },
-                  [ok, done = std::move(done)] { done(*ok); });
+    // A job that throws (no memory for the path) has written nothing.
+    auto result = std::make_shared<store::FileSave>(store::FileSave::NotOpened);
+    Writer().Post([path, &bytes, result] { *result = ui::WriteFileSafely(path, bytes); },
+                  [result, done = std::move(done)] { done(*result); });
 }
 
 void Win32StoreHost::GrowBytesLater(std::string& bytes, std::size_t size, GrowDone done)

@@ -79,9 +79,9 @@ public:
     // written while an operation of the store is under way (a save never
     // holds half of one). True when the file holds the store.
     bool Save(SaveKind kind = SaveKind::Final);
-    // The records of the entries the file keeps, as the file holds them;
-    // count (may be null) gets their number.
-    std::string EncodeRecords(int* count);
+    // The records of the entries the file keeps, as the file holds them,
+    // into bytes (its memory used again); returns their number.
+    int EncodeRecords(std::string& bytes);
 
     // --- saving soon after a change (store/ChangeSaver.h)
     // A change of the entries: counted, and the save timer is armed again,
@@ -208,7 +208,12 @@ private:
     SaveOutcome WriteRecords(const std::string& path, int* written, bool removeWhenEmpty);
     // What the saver needs of the store.
     void ArmSaveTimer(std::uint32_t periodMs) override;
+    // The exit's save is written at once; the others are encoded here and
+    // written on the host's writer, and end when it tells.
     void BeginWrite(SaveKind kind) override;
+    // Asks the host's writer to grow the kept buffer when the entries no
+    // longer fit it, so that its fresh pages are not touched by the window.
+    void PrepareFileBytes();
     void ShowSaveFailure(const std::string& message) override;
     // An operation of the store: the saves wait until it is over, whatever
     // modal loop runs inside it (a question, a conflict's message), so that
@@ -313,6 +318,10 @@ private:
     std::uint64_t m_weekdayCopyBytes = 0;
 
     ChangeSaver m_saver{*this, "appointment data"};
+    // The bytes of the data file's last write, kept for the next one: a
+    // buffer of fresh pages costs the window more than its encoding.
+    std::string m_fileBytes;
+    bool m_growingFileBytes = false;
     int m_changeScopes = 0;
 };
 

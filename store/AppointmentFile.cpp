@@ -82,26 +82,25 @@ bool All_Appointments::SaveToFile(const std::string& path, int* written, bool re
     return false;
 }
 
-std::string All_Appointments::EncodeRecords(int* count)
+int All_Appointments::EncodeRecords(std::string& bytes)
 {
     Materialize();
-    // Encoded straight into one buffer, written in one go.
-    std::string bytes(m_items.size() * kAppointmentRecordSize, '\0');
+    // Encoded straight into one buffer, written in one go. Within its
+    // capacity the buffer's memory is used again: no page of it is fresh.
+    bytes.resize(m_items.size() * kAppointmentRecordSize);
     unsigned char* const out = reinterpret_cast<unsigned char*>(&bytes[0]);
     std::size_t at = 0;
-    int n = 0;
+    int count = 0;
     for (const An_Appointment* e : m_items) {
         // Every year the loaders accept is kept (store/KeptRange.h).
         if (e->m_year < kFirstKeptYear || e->m_year > kLastKeptYear)
             continue;
         EncodeEntryAt(*e, out + at);
         at += kAppointmentRecordSize;
-        ++n;
+        ++count;
     }
     bytes.resize(at);
-    if (count)
-        *count = n;
-    return bytes;
+    return count;
 }
 
 SaveOutcome All_Appointments::WriteRecords(const std::string& path, int* written, bool removeWhenEmpty)
@@ -111,8 +110,8 @@ SaveOutcome All_Appointments::WriteRecords(const std::string& path, int* written
         *written = 0;
     if (m_items.empty() && removeWhenEmpty)
         return SaveOutcome{host.RemoveFile(path) ? FileSave::Saved : FileSave::NotRemoved, path};
-    int count = 0;
-    const std::string bytes = EncodeRecords(&count);
+    std::string bytes;
+    const int count = EncodeRecords(bytes);
     // Written to a temporary file and then put in place: a failure keeps the
     // previous file whole.
     const FileSave result = host.WriteFileSafely(path, bytes);
@@ -123,6 +122,10 @@ SaveOutcome All_Appointments::WriteRecords(const std::string& path, int* written
 
 bool All_Appointments::Save(SaveKind kind)
 {
+    // The process may end right after the exit's save: a write in flight is
+    // finished (and its result told) first, so that this one can begin.
+    if (kind == SaveKind::Final && HasStoreHost())
+        TheStoreHost().FinishWrites();
     if (m_unreadableDataFile) {
         // Saving now would replace (or, with an empty store, delete) a file
         // whose appointments never reached memory.
@@ -132,13 +135,40 @@ bool All_Appointments::Save(SaveKind kind)
     return m_saver.SaveNow(kind);
 }
 
-void All_Appointments::BeginWrite(SaveKind)
+void All_Appointments::BeginWrite(SaveKind kind)
 {
     // The copy of the file this session began with goes first.
     WriteWeekdayCopy();
+    const std::string path = GetDataFilePath("LorvoCal.bin", 1);
     // A damaged file is kept in its copy; the data file then holds what was
-    // read of it, even when that is nothing.
-    m_saver.EndWrite(WriteRecords(GetDataFilePath("LorvoCal.bin", 1), nullptr, !m_damagedDataFile));
+    // read of it, even when that is nothing. The exit's save, and the
+    // removal of an empty store's file, are made here and now.
+    const bool removeWhenEmpty = !m_damagedDataFile;
+    if (kind == SaveKind::Final || (m_items.empty() && removeWhenEmpty)) {
+        m_saver.EndWrite(WriteRecords(path, nullptr, removeWhenEmpty));
+        return;
+    }
+    // The others are encoded here, into the kept buffer, and written on the
+    // host's writer: the window does not wait for the disk. The buffer is
+    // left alone until the write is told.
+    StoreHost& host = TheStoreHost();
+    if (m_growingFileBytes)
+        host.FinishWrites();
+    EncodeRecords(m_fileBytes);
+    host.WriteFileSafelyLater(path, m_fileBytes, [this, path](FileSave result) {
+        m_saver.EndWrite(SaveOutcome{result, path});
+    });
+}
+
+void All_Appointments::PrepareFileBytes()
+{
+    // While a write or a growth is in flight the buffer is the writer's.
+    const std::size_t needed = m_items.size() * kAppointmentRecordSize;
+    if (m_saver.Writing() || m_growingFileBytes || m_fileBytes.capacity() >= needed)
+        return;
+    // An eighth more, so that a few new entries do not ask again.
+    m_growingFileBytes = true;
+    TheStoreHost().GrowBytesLater(m_fileBytes, needed + needed / 8, [this] { m_growingFileBytes = false; });
 }
 
 void All_Appointments::ShowSaveFailure(const std::string& message)
@@ -158,8 +188,11 @@ void All_Appointments::ArmSaveTimer(std::uint32_t periodMs)
 {
     // Only the program's one store saves to the data file. Without a timer
     // the changes wait for the exit or the 3-hour save.
-    if (HasStoreHost() && TheStore() == this)
+    if (HasStoreHost() && TheStore() == this) {
         TheStoreHost().ArmSaveTimer(periodMs);
+        // The save that comes encodes into a buffer whose pages are there.
+        PrepareFileBytes();
+    }
 }
 
 void All_Appointments::OnSaveTimer()

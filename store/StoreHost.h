@@ -140,12 +140,12 @@ public:
     virtual std::unique_ptr<SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) = 0;
     // Writes bytes to path as WriteFileSafely does (a temporary file, every
     // write, the flush and the close checked, then put in place), without
-    // the store's thread waiting for the disk: done(ok) comes later on the
+    // the store's thread waiting for the disk: done(result) comes later on the
     // store's thread, after the done of every write begun before it. bytes
     // must stay alive and unchanged until then. Here the write is made at
     // once and done is called before the return; the program's host writes
     // on a thread of its own.
-    using WriteDone = std::function<void(bool ok)>;
+    using WriteDone = std::function<void(FileSave result)>;
     virtual void WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done)
     {
         done(WriteFileSafely(path, bytes));

@@ -515,8 +515,8 @@ TEST(Win32StoreHostTest, LaterWritesAreMadeInOrderAndToldOnTheThreadThatAsked)
     std::vector<std::string> told;
     std::vector<DWORD> threads;
     auto done = [&](const char* which) {
-        return [&, which](bool ok) {
-            told.push_back(std::string(which) + (ok ? " written" : " failed"));
+        return [&, which](store::FileSave result) {
+            told.push_back(std::string(which) + (result == store::FileSave::Saved ? " written" : " failed"));
             threads.push_back(GetCurrentThreadId());
         };
     };
@@ -540,17 +540,19 @@ TEST(Win32StoreHostTest, ALaterWriteThatFailsKeepsTheOldFileWholeAndLeavesNoTemp
     Win32StoreHost host;
     const std::string path = dir / "LorvoCal.bin";
     const std::string old = BigBytes('o');
-    ASSERT_TRUE(host.WriteFileSafely(path, old));
+    ASSERT_EQ(host.WriteFileSafely(path, old), store::FileSave::Saved);
     // A target that cannot be replaced: another program holds it open.
     HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     const std::string bytes = BigBytes('n');
-    std::vector<bool> results;
-    host.WriteFileSafelyLater(path, bytes, [&](bool ok) { results.push_back(ok); });
-    host.WriteFileSafelyLater(dir / "missing folder\\LorvoCal.bin", bytes, [&](bool ok) { results.push_back(ok); });
+    std::vector<store::FileSave> results;
+    auto note = [&](store::FileSave result) { results.push_back(result); };
+    host.WriteFileSafelyLater(path, bytes, note);
+    host.WriteFileSafelyLater(dir / "missing folder\\LorvoCal.bin", bytes, note);
     ASSERT_TRUE(PumpUntil([&] { return results.size() == 2; }));
     CloseHandle(holder);
-    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_EQ(results, (std::vector<store::FileSave>{store::FileSave::NotOpened, store::FileSave::NotOpened}))
+        << "the result is the safe writer's own";
     EXPECT_TRUE(ReadBack(host, path) == old);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"LorvoCal.bin"});
 }
@@ -562,8 +564,12 @@ TEST(Win32StoreHostTest, FinishingWaitsForTheWritesInFlightAndTellsThemFirst)
     std::vector<std::string> told;
     {
         Win32StoreHost host;
-        host.WriteFileSafelyLater(dir / "a.bin", bytes, [&](bool ok) { told.push_back(ok ? "a" : "a failed"); });
-        host.WriteFileSafelyLater(dir / "b.bin", bytes, [&](bool ok) { told.push_back(ok ? "b" : "b failed"); });
+        host.WriteFileSafelyLater(dir / "a.bin", bytes, [&](store::FileSave r) {
+            told.push_back(r == store::FileSave::Saved ? "a" : "a failed");
+        });
+        host.WriteFileSafelyLater(dir / "b.bin", bytes, [&](store::FileSave r) {
+            told.push_back(r == store::FileSave::Saved ? "b" : "b failed");
+        });
         host.FinishWrites();
         EXPECT_EQ(told, (std::vector<std::string>{"a", "b"})) << "both told before the exit goes on";
         for (const char* name : {"a.bin", "b.bin"})
@@ -572,7 +578,9 @@ TEST(Win32StoreHostTest, FinishingWaitsForTheWritesInFlightAndTellsThemFirst)
         EXPECT_EQ(told.size(), 2u) << "the messages that follow tell nothing twice";
 
         // A host that goes with a write in flight finishes it first.
-        host.WriteFileSafelyLater(dir / "c.bin", bytes, [&](bool ok) { told.push_back(ok ? "c" : "c failed"); });
+        host.WriteFileSafelyLater(dir / "c.bin", bytes, [&](store::FileSave r) {
+            told.push_back(r == store::FileSave::Saved ? "c" : "c failed");
+        });
     }
     EXPECT_EQ(told, (std::vector<std::string>{"a", "b", "c"}));
     std::string c;
