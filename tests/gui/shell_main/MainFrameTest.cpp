@@ -222,7 +222,9 @@ TEST_F(MainFrame, ThreeHourTickSavesTheStoreAndRenewsTheIcon)
     ASSERT_FALSE(FileExists(DataPath("LorvoCal.bin")));
 
     SendMessageA(m_frame->Handle(), WM_TIMER, PeriodicSaveTimer + 2, 0);
-    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
+    // The file is written off the window's thread.
+    EXPECT_TRUE(gui::PumpUntil([this] { return ReadFileBytes(DataPath("LorvoCal.bin")).size() == 204u; }))
+        << "the 3-hour save never wrote the entry";
     EXPECT_EQ(Tip(), "Lorvo Calendar");
     EXPECT_EQ(m_frame->ArmedTimerId(PeriodicSaveTimer), PeriodicSaveTimer);
     EXPECT_EQ(m_frame->ArmedTimerPeriod(PeriodicSaveTimer), 10800000u);

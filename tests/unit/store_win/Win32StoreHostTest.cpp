@@ -488,8 +488,6 @@ TEST(Win32StoreHostTest, TimersFireWithTheIdAskedFor)
     DestroyWindow(window);
 }
 
-// Answers the message box of this thread with IDNO, from a thread timer
-// that runs inside the box's own modal loop, and keeps its texts.
 // Handles messages until condition holds or ten seconds pass.
 template <class Condition>
 bool PumpUntil(Condition condition)
@@ -589,6 +587,8 @@ TEST(Win32StoreHostTest, FinishingWaitsForTheWritesInFlightAndTellsThemFirst)
     EXPECT_EQ(c.size(), bytes.size());
 }
 
+// Answers the message box of this thread with IDNO, from a thread timer
+// that runs inside the box's own modal loop, and keeps its texts.
 class BoxAnswerer {
 public:
     BoxAnswerer() { m_timer = SetTimer(nullptr, 0, 20, &Tick); }
