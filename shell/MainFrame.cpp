@@ -240,6 +240,7 @@ void CMainFrame::FinishStart()
         t->period = summaryMs;
     }
     m_store.WriteWeekdayCopy();
+    fw::MarkStartupStep("weekday copy");
     fw::WriteStartupTrace();
 }
 

@@ -9,7 +9,6 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/MessageBox.h"
-#include "fw/win/StartupTrace.h"
 #include "fw/win/Timers.h"
 #include "store/TimerIds.h"
 #include "ui/SafeFile.h"
@@ -65,8 +64,6 @@ std::uint32_t Win32StoreHost::LoadBitmapFile(const std::string& path)
 std::int64_t Win32StoreHost::NowSeconds() { return fw::CurrentTimeSeconds(); }
 
 void Win32StoreHost::Pause(unsigned milliseconds) { Sleep(milliseconds); }
-
-void Win32StoreHost::MarkStartupStep(const char* step) { fw::MarkStartupStep(step); }
 
 std::string Win32StoreHost::UpperCase(const std::string& text)
 {

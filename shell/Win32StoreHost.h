@@ -32,7 +32,6 @@ public:
     std::int64_t NowSeconds() override;
     void Pause(unsigned milliseconds) override;
     void BringInPages(void* at, std::size_t bytes) override;
-    void MarkStartupStep(const char* step) override;
     std::string UpperCase(const std::string& text) override;
     std::uint64_t FileSizeHint(const std::string& path) override;
     std::string ModulePath() override;

@@ -328,7 +328,6 @@ void All_Appointments::WriteWeekdayCopy()
     // with; the copy that is there stays. The writer removes its temporary.
     if (read == FileRead::Ok && bytes == m_weekdayCopyBytes)
         copy->Commit();
-    host.MarkStartupStep("weekday copy");
 }
 
 bool All_Appointments::LoadBinaryFile(const std::string& path, int* recordsRead)

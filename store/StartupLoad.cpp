@@ -42,9 +42,7 @@ bool All_Appointments::LoadAtStartup()
         // the window is up (WriteWeekdayCopy), from the file the load read
         // whole: the start does not wait for the copy's writes. A clock
         // outside the dates kept names no weekday.
-        host.MarkStartupStep("temporaries cleared");
         const LoadResult loaded = LoadBinary(path, n, &tally);
-        host.MarkStartupStep("records loaded");
         if (loaded == LoadResult::Unreadable || loaded == LoadResult::Busy || loaded == LoadResult::TooLarge) {
             RememberUnreadable(path, loaded == LoadResult::Busy);
             ReportUnreadableOnce();

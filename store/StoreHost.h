@@ -85,11 +85,6 @@ public:
     // page; where it is not, the pages are simply left to the faults.
     virtual void BringInPages(void* /*at*/, std::size_t /*bytes*/) { }
 
-    // --- measuring
-    // Notes that a step of the start has ended (a string literal), for a
-    // trace of where the start's time goes; nothing by default.
-    virtual void MarkStartupStep(const char* /*step*/) { }
-
     // --- text
     // text with its letters upper-cased as the program's ANSI code page
     // cases them (CharUpperBuff), so that a case-insensitive search also
