@@ -20,9 +20,9 @@ void PressKey(UINT vk, HWND target)
 
 void PressEnter(HWND target) { PressKey(VK_RETURN, target); }
 
-void PressWithCtrl(UINT vk)
+void PressWithCtrl(UINT vk, HWND target)
 {
-    HWND focus = GetFocus() ? GetFocus() : GetActiveWindow();
+    HWND focus = target ? target : GetFocus() ? GetFocus() : GetActiveWindow();
     BYTE keys[256] = {};
     GetKeyboardState(keys);
     keys[VK_CONTROL] |= 0x80;

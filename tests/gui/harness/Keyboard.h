@@ -16,9 +16,9 @@ void PostKey(UINT vk, HWND target = nullptr);
 void PressKey(UINT vk, HWND target = nullptr);
 void PressEnter(HWND target = nullptr);
 // A key pressed with Ctrl held, as the loop sees it: Ctrl down in the
-// keyboard state while the key goes down, to the focused window or else
-// the active one.
-void PressWithCtrl(UINT vk);
+// keyboard state while the key goes down, to target, or else the focused
+// window, or else the active one.
+void PressWithCtrl(UINT vk, HWND target = nullptr);
 // The characters the keyboard's translation gives for text, each posted
 // to target (or to the window that has the focus when it comes) and the
 // loop run after it, so a character that moves the focus moves the rest.

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "tests/gui/harness/Keyboard.h"
 #include "tests/gui/harness/Pump.h"
 
 namespace monthtest {
@@ -96,7 +97,7 @@ TEST_F(DaySummaryTest, AYearStepKeepsTheSummaryOfTheSameCell)
     Hover(Day(3));
     ASSERT_NE(nullptr, TheDaySummary());
     HWND shown = TheDaySummary()->Handle();
-    Key(VK_UP);  // 2025; the cell of the 3rd lies elsewhere now
+    gui::SendKey(ViewWindow(), VK_UP);  // 2025; the cell of the 3rd lies elsewhere now
     ASSERT_EQ(2025, TheMonthView()->ShownYear());
     view->ShowDaySummaryAt(2025, 6, 3, RECT{0, 0, 10, 10}, 0);
     ASSERT_NE(nullptr, TheDaySummary());

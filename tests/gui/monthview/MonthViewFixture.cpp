@@ -145,6 +145,4 @@ void MonthViewTest::RightClick(POINT p)
 
 void MonthViewTest::Hover(POINT p) { ::SendMessageA(ViewWindow(), WM_MOUSEMOVE, 0, MAKELPARAM(p.x, p.y)); }
 
-void MonthViewTest::Key(UINT vk) { ::SendMessageA(ViewWindow(), WM_KEYDOWN, vk, 1); }
-
 }  // namespace monthtest

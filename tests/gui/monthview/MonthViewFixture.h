@@ -47,7 +47,6 @@ protected:
     void LeftClick(POINT p);
     void RightClick(POINT p);
     void Hover(POINT p);
-    void Key(UINT vk);
 
     HWND ViewWindow() const { return view->Handle(); }
     int W() const { return view->CellWidth(); }

@@ -1,5 +1,6 @@
 // Moving between months and years with the keys and the arrow buttons,
 // with the wraps at the ends of the calendar, and erasing a year.
+#include "tests/gui/harness/Keyboard.h"
 #include "tests/gui/harness/MessageScript.h"
 #include "tests/gui/monthview/MonthViewFixture.h"
 
@@ -24,7 +25,7 @@ TEST_P(NavigationTest, ShowsTheExpectedMonth)
     Show(c.fromYear, c.fromMonth);
     switch (c.input) {
     case Input::Key:
-        Key(c.vk);
+        gui::SendKey(ViewWindow(), c.vk);
         break;
     case Input::LeftPrev:
         LeftClick(CentreOf(TheMonthView()->PrevButtonArea()));
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(MonthViewTest, EscapeHidesTheMainWindow)
 {
     ASSERT_TRUE(::IsWindowVisible(frame->Handle()));
-    Key(VK_ESCAPE);
+    gui::SendKey(ViewWindow(), VK_ESCAPE);
     EXPECT_FALSE(::IsWindowVisible(frame->Handle()));
 }
 

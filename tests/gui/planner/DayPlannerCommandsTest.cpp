@@ -328,7 +328,7 @@ TEST_F(DayPlannerCommands, EscClosesThePlannerFromItselfAndFromTheEditor)
     AppointBook2* a = Open(2024, 3, 5);
     ASSERT_TRUE(a);
     HWND aWindow = a->Handle();
-    SendMessageA(aWindow, WM_KEYDOWN, VK_ESCAPE, 1);
+    gui::SendKey(aWindow, VK_ESCAPE);
     gui::PumpPending();
     EXPECT_FALSE(IsWindow(aWindow));
 

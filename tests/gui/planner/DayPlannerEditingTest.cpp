@@ -176,7 +176,7 @@ TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
     EXPECT_EQ(p->m_editRow, 10);
     EXPECT_EQ(p->m_editOnHour, 1);  // 19:00
 
-    SendMessageA(p->Handle(), WM_KEYDOWN, VK_NEXT, 1);
+    gui::SendKey(p->Handle(), VK_NEXT);
     UpdateWindow(p->Handle());
     ClickSlot(p, 10, false);  // 23:30
     gui::SendKey(Editor(p), VK_DOWN);
@@ -319,7 +319,7 @@ TEST_F(SlotEditor, AnEntryRemovedInOnePlannerIsNotBroughtBackByTheOther)
         AppointBook2* second = Open(2026, 12, 17);
         ASSERT_TRUE(first && second);
         for (AppointBook2* p : {first, second}) {
-            SendMessageA(p->Handle(), WM_KEYDOWN, VK_NEXT, 1);  // 13:00 to 23:30
+            gui::SendKey(p->Handle(), VK_NEXT);  // 13:00 to 23:30
             UpdateWindow(p->Handle());
             ClickSlot(p, 9, false);  // 22:30
             ASSERT_EQ(Text(Editor(p)), "Daily pill");

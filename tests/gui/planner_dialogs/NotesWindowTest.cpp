@@ -334,7 +334,7 @@ TEST_F(NotesWindow, EscapeWritesTheNotesAndClosesTheWindow)
     view->BeginEdit();
     ::SetWindowTextA(view->Editor(), "  escape  ");
     HWND window = view->Handle();
-    ::SendMessageA(window, WM_KEYDOWN, VK_ESCAPE, 1);
+    gui::SendKey(window, VK_ESCAPE);
     EXPECT_EQ(gui::ReadFileBytes(DayNotesFile(2024, 3, 5)), "escape");
     gui::PumpPending();
     EXPECT_FALSE(::IsWindow(window));

@@ -137,7 +137,7 @@ TEST_F(ReminderPopupTest, CloseIconAndEscCloseWithoutSnooze)
     popup = ShowOne();
     ASSERT_NE(popup, nullptr);
     hwnd = popup->Handle();
-    SendMessageA(hwnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    gui::SendKey(hwnd, VK_ESCAPE);
     EXPECT_TRUE(gui::PumpUntil([hwnd] { return !IsWindow(hwnd); })) << "Esc left the pop-up open";
     EXPECT_EQ(PendingSnoozes(), 0u);
 }

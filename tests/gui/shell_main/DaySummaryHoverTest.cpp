@@ -50,8 +50,8 @@ TEST_F(DaySummaryHover, TodaysSummaryAfterItsPlannerCloses)
     ASSERT_TRUE(gui::PumpUntil([planner] { return planner->m_editor != nullptr; }));
     const HWND editor = planner->m_editor->Handle();
     gui::Type("Dentist", editor);
-    PostMessageA(editor, WM_KEYDOWN, VK_ESCAPE, 1);
     const HWND plannerWindow = planner->Handle();
+    gui::PressKey(VK_ESCAPE, editor);
     ASSERT_TRUE(gui::PumpUntil([plannerWindow] { return !IsWindow(plannerWindow); }))
         << "Esc did not close the planner";
     ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, 8, 0, nullptr), nullptr);

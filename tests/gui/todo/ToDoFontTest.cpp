@@ -73,9 +73,7 @@ TEST_F(ToDoFont, TheListDrawsInItsFontAfterTheMainWindowIsWidened)
     gui::Type("Dentist at nine");
     // Enter takes the editor to row 1, so row 0 shows the text as drawn by
     // the list itself (no caret in it).
-    PostMessageA(GetFocus(), WM_KEYDOWN, VK_RETURN, 1);
-    PostMessageA(GetFocus(), WM_KEYUP, VK_RETURN, 1 | (3u << 30));
-    gui::PumpPending();
+    gui::PressEnter();
     ASSERT_EQ(toDo->Lists()[0][0].text, "Dentist at nine");
     const store::ToDoEntry row = toDo->Lists()[0][0];
     const RECT rowRect{row.left, row.top, row.left + 160, row.bottom};

@@ -43,7 +43,7 @@ TEST_F(WeekView, OpensOnTodaysWeekFromTheMenuAndCtrlW)
     EXPECT_EQ(WindowText(Week()), kThisWeek);
     // Asked again, the open view comes forward on today's week.
     HWND first = Week();
-    Key(Week(), VK_RIGHT);
+    gui::PressKey(VK_RIGHT, Week());
     CtrlKey(Week(), 'W');
     EXPECT_EQ(Week(), first);
     EXPECT_EQ(WindowText(Week()), kThisWeek);
@@ -75,7 +75,7 @@ TEST_F(WeekView, RightClickOnAMonthDayOpensItsWeekAndMovesTheOpenOne)
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday March 17, 2024");
 
     // February 2024, then its 29th: the open view moves there.
-    Key(month, VK_LEFT);
+    gui::PressKey(VK_LEFT, month);
     ASSERT_EQ(TheMonthView()->ShownMonth(), 2);
     RightClick(month, Centre(TheMonthView()->DayCell(29)));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday February 25, 2024");
@@ -134,7 +134,7 @@ TEST_F(WeekView, OneTwoAndFourWeeksKeepTheStartAndTheStepsStaySevenDays)
     EXPECT_TRUE(Greyed(Week(), viewMenu, IDM_WV_ONE_WEEK));
     EXPECT_FALSE(Greyed(Week(), viewMenu, IDM_WV_FOUR_WEEKS));
 
-    Key(Week(), VK_NEXT);
+    gui::PressKey(VK_NEXT, Week());
     EXPECT_EQ(w->ScrollPosition(), 23);
     Command(Week(), IDM_WV_FOUR_WEEKS);
     EXPECT_EQ(w->DaysShown(), 28);
@@ -149,10 +149,10 @@ TEST_F(WeekView, OneTwoAndFourWeeksKeepTheStartAndTheStepsStaySevenDays)
     Command(Week(), IDM_WV_NEXT);
     EXPECT_EQ(w->FirstDay(), start + 7);
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday March 17, 2024");
-    Key(Week(), VK_LEFT);
-    Key(Week(), VK_LEFT);
+    gui::PressKey(VK_LEFT, Week());
+    gui::PressKey(VK_LEFT, Week());
     EXPECT_EQ(w->FirstDay(), start - 7);
-    Key(Week(), VK_RIGHT);
+    gui::PressKey(VK_RIGHT, Week());
     Command(Week(), IDM_WV_PREVIOUS);
     EXPECT_EQ(w->FirstDay(), start - 7);
     // Ctrl+N and Ctrl+P reach the active week view through the main window.
@@ -164,10 +164,10 @@ TEST_F(WeekView, OneTwoAndFourWeeksKeepTheStartAndTheStepsStaySevenDays)
     EXPECT_EQ(TheMonthView()->ShownMonth(), 3) << "the month view stayed";
 
     // Scrolling by keys and by the bar stays within 1..987.
-    Key(Week(), VK_UP);
+    gui::PressKey(VK_UP, Week());
     EXPECT_EQ(w->ScrollPosition(), 1);
-    Key(Week(), VK_DOWN);
-    Key(Week(), VK_DOWN);
+    gui::PressKey(VK_DOWN, Week());
+    gui::PressKey(VK_DOWN, Week());
     EXPECT_EQ(w->ScrollPosition(), 45);
     SendMessageA(Week(), WM_VSCROLL, MAKEWPARAM(SB_LINEUP, 0), 0);
     EXPECT_EQ(w->ScrollPosition(), 44);
@@ -177,7 +177,7 @@ TEST_F(WeekView, OneTwoAndFourWeeksKeepTheStartAndTheStepsStaySevenDays)
     EXPECT_EQ(w->ScrollPosition(), 965);
     EXPECT_EQ(GetScrollPos(Week(), SB_VERT), 965);
 
-    Key(Week(), VK_ESCAPE);
+    gui::PressKey(VK_ESCAPE, Week());
     EXPECT_EQ(TheWeekView(), nullptr);
 }
 
@@ -266,7 +266,7 @@ TEST_F(WeekView, QuickHintsAndThePositionItKeeps)
     SetWindowPos(Week(), nullptr, 123, 45, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_EQ(store::TheSettings().WeekViewPos.left, 123);
     EXPECT_EQ(store::TheSettings().WeekViewPos.top, 45);
-    Key(Week(), VK_ESCAPE);
+    gui::PressKey(VK_ESCAPE, Week());
     ASSERT_EQ(Week(), nullptr);
     Command(Frame(), ID_VIEW_WEEK);
     ASSERT_NE(Week(), nullptr);
@@ -282,7 +282,7 @@ TEST_F(WeekView, QuickHintsAndThePositionItKeeps)
     ASSERT_TRUE(IsIconic(Week()));
     EXPECT_EQ(store::TheSettings().WeekViewPos.left, 123);
     EXPECT_EQ(store::TheSettings().WeekViewPos.top, 45);
-    Key(Week(), VK_ESCAPE);
+    gui::PressKey(VK_ESCAPE, Week());
     ASSERT_EQ(Week(), nullptr);
     store::TheSettings().WeekViewPos = {3000, -400};
     Command(Frame(), ID_VIEW_WEEK);
@@ -296,9 +296,9 @@ TEST_F(WeekView, GoesOnlyWhereTheFileKeepsDatesAndOpensNoPlannerOutside)
     HWND month = TheMonthView()->Handle();
     // December 2036, the month view's last month, as the keys reach it.
     for (int i = 0; i < 12; ++i)
-        Key(month, VK_UP);
+        gui::PressKey(VK_UP, month);
     for (int i = 0; i < 9; ++i)
-        Key(month, VK_RIGHT);
+        gui::PressKey(VK_RIGHT, month);
     ASSERT_EQ(TheMonthView()->ShownYear(), 2036);
     ASSERT_EQ(TheMonthView()->ShownMonth(), 12);
     RightClick(month, Centre(TheMonthView()->DayCell(31)));
@@ -307,9 +307,9 @@ TEST_F(WeekView, GoesOnlyWhereTheFileKeepsDatesAndOpensNoPlannerOutside)
 
     // On through 2037 to its last week, which runs into 2038; no further.
     for (int i = 0; i < 52; ++i)
-        Key(Week(), VK_RIGHT);
+        gui::PressKey(VK_RIGHT, Week());
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 27, 2037");
-    Key(Week(), VK_RIGHT);
+    gui::PressKey(VK_RIGHT, Week());
     Command(Week(), IDM_WV_NEXT);
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 27, 2037");
 
@@ -328,14 +328,14 @@ TEST_F(WeekView, GoesOnlyWhereTheFileKeepsDatesAndOpensNoPlannerOutside)
 
     // The other end: the week of 1 January 1970 starts in 1969.
     for (int i = 0; i < 66; ++i)
-        Key(month, VK_DOWN);
+        gui::PressKey(VK_DOWN, month);
     for (int i = 0; i < 11; ++i)
-        Key(month, VK_LEFT);
+        gui::PressKey(VK_LEFT, month);
     ASSERT_EQ(TheMonthView()->ShownYear(), 1970);
     ASSERT_EQ(TheMonthView()->ShownMonth(), 1);
     RightClick(month, Centre(TheMonthView()->DayCell(1)));
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 28, 1969");
-    Key(Week(), VK_LEFT);
+    gui::PressKey(VK_LEFT, Week());
     Command(Week(), IDM_WV_PREVIOUS);
     EXPECT_EQ(WindowText(Week()), "Appointments starting Sunday December 28, 1969");
     Paint(Week());
@@ -380,11 +380,11 @@ TEST_F(WeekView, APageStepShowsTheLineAfterTheLastVisibleOne)
             << "client " << client.bottom << ", line " << w->LineHeight();
         EXPECT_FALSE(
             gui::SaveWindowPng(Week(), c.plannerFont ? "week_view_large_font" : "week_view_default_font").empty());
-        Key(Week(), VK_NEXT);
+        gui::PressKey(VK_NEXT, Week());
         Paint(Week());
         EXPECT_EQ(w->ScrollPosition(), 1 + planner::kWeekVisibleLines);
         EXPECT_EQ(w->LineHeight(), sizedFor) << "painted in the lines it was sized for";
-        Key(Week(), VK_ESCAPE);
+        gui::PressKey(VK_ESCAPE, Week());
         ASSERT_EQ(Week(), nullptr);
     }
 }

@@ -23,13 +23,6 @@ void WeekYearTest::Command(HWND target, UINT id)
     gui::PumpPending();
 }
 
-void WeekYearTest::Key(HWND target, UINT vk)
-{
-    PostMessageA(target, WM_KEYDOWN, vk, 1);
-    PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
-    gui::PumpPending();
-}
-
 void WeekYearTest::CtrlKey(HWND target, UINT vk)
 {
     // The application hands the main window's keys to it at start-up.
@@ -42,17 +35,7 @@ void WeekYearTest::CtrlKey(HWND target, UINT vk)
     gui::MovePointerTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}, 500);
     ReleaseCapture();
     SetActiveWindow(GetAncestor(target, GA_ROOT));
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    const BYTE before = keys[VK_CONTROL];
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    PostMessageA(target, WM_KEYDOWN, vk, 1);
-    gui::PumpPending();
-    keys[VK_CONTROL] = before;
-    SetKeyboardState(keys);
-    PostMessageA(target, WM_KEYUP, vk, 0xC0000001);
-    gui::PumpPending();
+    gui::PressWithCtrl(vk, target);
 }
 
 void WeekYearTest::LeftClick(HWND target, POINT pt)

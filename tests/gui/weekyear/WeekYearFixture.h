@@ -19,8 +19,6 @@ protected:
 
     // A menu or accelerator command sent to a window as the menu sends it.
     static void Command(HWND target, UINT id);
-    // A key posted to a window and handled by the message loop.
-    static void Key(HWND target, UINT vk);
     // Ctrl and a key typed into target, through the loop and the main
     // window's accelerators.
     static void CtrlKey(HWND target, UINT vk);

@@ -53,13 +53,13 @@ TEST_F(YearView, OpensOnThisYearFromTheMenuTheMonthTitleAndCtrlY)
     EXPECT_NEAR((r.top + r.bottom) / 2, (desktop.top + desktop.bottom) / 2, 1);
     EXPECT_FALSE(gui::SaveWindowPng(Year(), "year_view_2024").empty());
 
-    Key(Year(), VK_ESCAPE);
+    gui::PressKey(VK_ESCAPE, Year());
     EXPECT_EQ(TheYearView(), nullptr);
 
     LeftClick(TheMonthView()->Handle(), Centre(TheMonthView()->TitleArea()));
     ASSERT_NE(Year(), nullptr);
     HWND first = Year();
-    Key(Year(), VK_PRIOR);
+    gui::PressKey(VK_PRIOR, Year());
     EXPECT_EQ(WindowText(Year()), "2025");
     // Asked again, the open view comes forward as it is.
     CtrlKey(Frame(), 'Y');
@@ -74,19 +74,19 @@ TEST_F(YearView, YearsRunFrom1970To2036WithPageUpGoingForward)
     Command(Frame(), ID_VIEW_YEAR);
     ASSERT_NE(Year(), nullptr);
     for (int i = 0; i < 11; ++i)
-        Key(Year(), VK_PRIOR);
+        gui::PressKey(VK_PRIOR, Year());
     EXPECT_EQ(WindowText(Year()), "2035");
-    Key(Year(), VK_PRIOR);
+    gui::PressKey(VK_PRIOR, Year());
     EXPECT_EQ(WindowText(Year()), "2036");
-    Key(Year(), VK_PRIOR);
+    gui::PressKey(VK_PRIOR, Year());
     Command(Year(), IDM_YV_NEXT);
-    Key(Year(), VK_RIGHT);
+    gui::PressKey(VK_RIGHT, Year());
     EXPECT_EQ(WindowText(Year()), "2036");
-    Key(Year(), VK_UP);
-    Key(Year(), VK_DOWN);
+    gui::PressKey(VK_UP, Year());
+    gui::PressKey(VK_DOWN, Year());
     EXPECT_EQ(WindowText(Year()), "2036") << "Up and Down do nothing";
-    Key(Year(), VK_NEXT);
-    Key(Year(), VK_LEFT);
+    gui::PressKey(VK_NEXT, Year());
+    gui::PressKey(VK_LEFT, Year());
     Command(Year(), IDM_YV_PREVIOUS);
     EXPECT_EQ(WindowText(Year()), "2033");
     SetActiveWindow(Year());
@@ -95,10 +95,10 @@ TEST_F(YearView, YearsRunFrom1970To2036WithPageUpGoingForward)
     CtrlKey(Year(), 'N');
     EXPECT_EQ(TheYearView()->Year(), 2033);
     while (TheYearView()->Year() > 1971)
-        Key(Year(), VK_NEXT);
-    Key(Year(), VK_NEXT);
+        gui::PressKey(VK_NEXT, Year());
+    gui::PressKey(VK_NEXT, Year());
     EXPECT_EQ(WindowText(Year()), "1970");
-    Key(Year(), VK_NEXT);
+    gui::PressKey(VK_NEXT, Year());
     EXPECT_EQ(WindowText(Year()), "1970");
     EXPECT_EQ(TheMonthView()->ShownMonth(), 3) << "the month view stayed";
 }
@@ -162,7 +162,7 @@ TEST_F(YearView, PagingHidesTheSummaryOfTheDayLeftAndTheNextMoveShowsTheNewYears
         const char* way;
         std::function<void()> page;
     } ways[] = {
-        {"Page Up", [&] { Key(Year(), VK_PRIOR); }},
+        {"Page Up", [&] { gui::PressKey(VK_PRIOR, Year()); }},
         {"the menu's Next", [&] { Command(Year(), IDM_YV_NEXT); }},
         {"Ctrl+N", [&] { CtrlKey(Year(), 'N'); }},
     };
@@ -177,7 +177,7 @@ TEST_F(YearView, PagingHidesTheSummaryOfTheDayLeftAndTheNextMoveShowsTheNewYears
         EXPECT_NE(summaryText().find("Visit " + std::to_string(year)), std::string::npos)
             << w.way << ": " << summaryText();
     }
-    Key(Year(), VK_NEXT);
+    gui::PressKey(VK_NEXT, Year());
     EXPECT_EQ(summaryText(), "") << "Page Down";
 }
 
@@ -191,7 +191,7 @@ TEST_F(YearView, SavedPositionRules)
     GetWindowRect(Year(), &r);
     EXPECT_EQ(r.left, 0);
     EXPECT_EQ(r.top, 200);
-    Key(Year(), VK_ESCAPE);
+    gui::PressKey(VK_ESCAPE, Year());
     EXPECT_EQ(store::TheSettings().YearViewPos.left, 0) << "the view's own moves are saved";
 
     store::TheSettings().YearViewPos = store::WindowPosition{3000, 0};
@@ -201,7 +201,7 @@ TEST_F(YearView, SavedPositionRules)
     GetWindowRect(Year(), &r);
     GetWindowRect(GetDesktopWindow(), &desktop);
     EXPECT_NEAR((r.left + r.right) / 2, (desktop.left + desktop.right) / 2, 1);
-    Key(Year(), VK_ESCAPE);
+    gui::PressKey(VK_ESCAPE, Year());
 
     // A stored top below the screen opens the view wholly on it.
     store::TheSettings().YearViewPos = store::WindowPosition{2400, 3000};
