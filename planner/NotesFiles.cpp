@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "fw/core/Trim.h"
-#include "ui/SafeFile.h"
+#include "ui/ProgramSaves.h"
 
 bool NotesFileExists(int year, int month, int day)
 {
@@ -45,7 +45,7 @@ store::FileSave SaveNotesFile(const std::string& path, std::string& text)
 {
     text = fw::Trimmed(text);
     if (!NotesTextIsEmpty(text))
-        return ui::WriteFileSafely(path, NotesTextToFile(text));
+        return ui::SaveFileSafely(path, NotesTextToFile(text));
     if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES || ::DeleteFileA(path.c_str()))
         return store::FileSave::Saved;
     return store::FileSave::NotRemoved;

@@ -5,12 +5,13 @@
 
 #include "fw/core/Format.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/SafeFile.h"
 #include "fw/win/Seams.h"
 #include "res/resource.h"
 #include "shell/MainFrame.h"
 #include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
-#include "ui/SafeFile.h"
+#include "ui/ProgramSaves.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool IsRefusedBackupFolder(const std::string& folder, const std::string& working
 
 std::size_t LongestBackupFolder()
 {
-    return std::min(Backup::kMaxFolder, ui::LongestFolderForSafeWrite(kBackupFileName));
+    return std::min(Backup::kMaxFolder, fw::LongestFolderForSafeWrite(kBackupFileName, ui::kSaveTemporaryPrefix));
 }
 
 bool BackupFolderFits(const std::string& folder)
@@ -63,7 +64,7 @@ bool BackupFolderFits(const std::string& folder)
         return false;
     // A drive root ("E:\") already ends with its backslash.
     const bool separated = !folder.empty() && folder.back() == '\\';
-    return ui::FitsSafeWrite(folder + (separated ? "" : "\\") + kBackupFileName);
+    return fw::FitsSafeWrite(folder + (separated ? "" : "\\") + kBackupFileName, ui::kSaveTemporaryPrefix);
 }
 
 Backup::Backup() : fw::Dialog(IDD_BACKUP), m_folder(BackupFolderOrDefault()) { }

@@ -9,13 +9,25 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/SafeFile.h"
 #include "fw/win/Timers.h"
 #include "store/TimerIds.h"
-#include "ui/SafeFile.h"
+#include "ui/ProgramSaves.h"
 
 namespace shell {
 
 namespace {
+
+// The store's writer over the framework's, with the program's temporaries.
+class StoreFileWriter : public store::SafeFileWriter {
+public:
+    explicit StoreFileWriter(std::unique_ptr<fw::SafeFileWriter> file) : m_file(std::move(file)) { }
+    void Write(const char* data, std::size_t size) override { m_file->Write(data, size); }
+    store::FileSave Commit() override { return ui::FileSaveOf(m_file->Commit()); }
+
+private:
+    std::unique_ptr<fw::SafeFileWriter> m_file;
+};
 
 // The timer procedure gets only the window: find the host that armed it.
 HKEY ToHkey(store::StoreRegKey key) { return reinterpret_cast<HKEY>(key); }
@@ -283,12 +295,15 @@ store::FileRead Win32StoreHost::ReadFileStart(const std::string& path, std::size
 
 store::FileSave Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
 {
-    return ui::WriteFileSafely(path, bytes);
+    return ui::SaveFileSafely(path, bytes);
 }
 
 std::unique_ptr<store::SafeFileWriter> Win32StoreHost::BeginSafeWrite(const std::string& path, bool flush)
 {
-    return ui::BeginSafeWrite(path, flush);
+    std::unique_ptr<fw::SafeFileWriter> file = fw::BeginSafeWrite(path, flush, ui::kSaveTemporaryPrefix);
+    if (!file)
+        return nullptr;
+    return std::make_unique<StoreFileWriter>(std::move(file));
 }
 
 fw::WriterThread& Win32StoreHost::Writer()
@@ -303,7 +318,7 @@ void Win32StoreHost::WriteFileSafelyLater(const std::string& path, const std::st
     // The job takes its own copy of the path, and only reads the bytes.
     // A job that throws (no memory for the path) has written nothing.
     auto result = std::make_shared<store::FileSave>(store::FileSave::NotOpened);
-    Writer().Post([path, &bytes, result] { *result = ui::WriteFileSafely(path, bytes); },
+    Writer().Post([path, &bytes, result] { *result = ui::SaveFileSafely(path, bytes); },
                   [result, done = std::move(done)] { done(*result); });
 }
 
@@ -319,7 +334,10 @@ void Win32StoreHost::FinishWrites()
         m_writer->Finish();
 }
 
-void Win32StoreHost::RemoveLeftTemporaryFiles(const std::string& folder) { ui::RemoveLeftTemporaryFiles(folder); }
+void Win32StoreHost::RemoveLeftTemporaryFiles(const std::string& folder)
+{
+    fw::RemoveLeftTemporaryFiles(folder, ui::kSaveTemporaryPrefix);
+}
 
 bool Win32StoreHost::RegOpenUserKey(const std::string& subKey, store::StoreRegKey& key)
 {

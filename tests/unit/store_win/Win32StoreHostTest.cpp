@@ -1,7 +1,8 @@
 #include "shell/Win32StoreHost.h"
 
 #include "fw/win/MessageBox.h"
-#include "ui/SafeFile.h"
+#include "fw/win/SafeFile.h"
+#include "ui/ProgramSaves.h"
 
 #include <algorithm>
 #include <cstring>
@@ -284,7 +285,7 @@ TEST(Win32StoreHostTest, TheStartRemovesOnlyTheTemporariesOfInterruptedSaves)
         writer->Write("half", 4);
         const std::vector<std::string> during = dir.Files();
         ASSERT_EQ(during.size(), 1u);
-        EXPECT_TRUE(ui::IsSafeWriteTemporaryName(during[0])) << during[0];
+        EXPECT_TRUE(fw::IsSafeWriteTemporaryName(during[0], ui::kSaveTemporaryPrefix)) << during[0];
         // A second save at the same moment gets a name of its own.
         auto other = host.BeginSafeWrite(dir / "settings.bin", true);
         ASSERT_NE(other, nullptr);
@@ -319,7 +320,7 @@ TEST(Win32StoreHostTest, ASaveWithoutRoomForItsTemporaryLeavesNothing)
 {
     TempFolder dir;
     Win32StoreHost host;
-    const std::size_t longest = ui::LongestFolderForSafeWrite("LorvoCal.bin");
+    const std::size_t longest = fw::LongestFolderForSafeWrite("LorvoCal.bin", ui::kSaveTemporaryPrefix);
     EXPECT_EQ(longest, 240u);
     // Folders of each length around the limit, nested in steps the system takes.
     for (std::size_t length : {longest - 1, longest, longest + 1, longest + 7, std::size_t{247}, std::size_t{255}}) {
@@ -339,7 +340,7 @@ TEST(Win32StoreHostTest, ASaveWithoutRoomForItsTemporaryLeavesNothing)
             EXPECT_GT(length, 247u) << "the folder must be made to try the save";
         } else {
             const bool fits = length <= longest;
-            EXPECT_EQ(ui::FitsSafeWrite(folder + "\\LorvoCal.bin"), fits);
+            EXPECT_EQ(fw::FitsSafeWrite(folder + "\\LorvoCal.bin", ui::kSaveTemporaryPrefix), fits);
             EXPECT_EQ(host.WriteFileSafely(folder + "\\LorvoCal.bin", "entries") == store::FileSave::Saved, fits);
             WIN32_FIND_DATAA found;
             HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
