@@ -155,7 +155,7 @@ void EditView::LoadNotes(int year, int month, int day)
         KillTimer(kSaveNotesTimer);
     ReadPage();
     // The page now holds what its file holds.
-    m_saver.ForgetChanges();
+    m_saver.MarkChangesSaved();
     ++m_loadSerial;
     if (Handle()) {
         SetText(m_title);

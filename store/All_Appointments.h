@@ -233,8 +233,6 @@ private:
     private:
         All_Appointments& m_store;
     };
-    // What was just loaded from the data file is what the file holds.
-    void ForgetChanges() { m_saver.ForgetChanges(); }
     // What a loaded record or line did to the store.
     enum class Loaded { Skipped, Added, Merged, AlreadyThere, LeftOut };
     // A loaded record or line: merged into the entry of its slot when there

@@ -73,8 +73,9 @@ public:
     // Starts the pause anew when changes are pending.
     void ArmPause();
     bool HasUnsavedChanges() const { return m_changes != m_savedChanges; }
-    // What was just read from the file is what the file holds.
-    void ForgetChanges() { m_savedChanges = m_changes; }
+    // What was just read from the file is what the file holds: the changes
+    // so far count as saved.
+    void MarkChangesSaved() { m_savedChanges = m_changes; }
     bool Writing() const { return m_writing; }
 
     // The owner's save timer fired.

@@ -64,7 +64,7 @@ bool All_Appointments::LoadAtStartup()
         // Read from the file the saves write, the entries are no change; read
         // from a file found elsewhere, they reach the data folder soon.
         if (path == GetDataFilePath("LorvoCal.bin", 1))
-            ForgetChanges();
+            m_saver.MarkChangesSaved();
         return true;
     }
     std::string working = WorkingFolderPath();
