@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -309,11 +310,13 @@ private:
     bool m_unreadableReported = false;
     bool m_damagedDataFile = false;
     std::string m_damagedCopyPath;
-    // The weekday copy still to be written: the data file it copies, the
-    // copy's path and the bytes the load read (empty paths: none to write).
-    std::string m_weekdayCopyFrom;
-    std::string m_weekdayCopyTo;
-    std::uint64_t m_weekdayCopyBytes = 0;
+    // The weekday copy still to be written, if any.
+    struct WeekdayCopy {
+        std::string from;         // the data file it copies
+        std::string to;           // the copy's path
+        std::uint64_t bytes = 0;  // what the load read of the data file
+    };
+    std::optional<WeekdayCopy> m_weekdayCopy;
 
     ChangeSaver m_saver{*this, "appointment data"};
     // The bytes of the data file's last write, kept for the next one: a

@@ -307,26 +307,25 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
 
 void All_Appointments::WriteWeekdayCopy()
 {
-    if (m_weekdayCopyTo.empty())
+    if (!m_weekdayCopy)
         return;
-    const std::string from = std::move(m_weekdayCopyFrom);
-    const std::string to = std::move(m_weekdayCopyTo);
-    m_weekdayCopyFrom.clear();
-    m_weekdayCopyTo.clear();
+    // Taken first: whatever happens below, it is never tried again.
+    const WeekdayCopy pending = std::move(*m_weekdayCopy);
+    m_weekdayCopy.reset();
     StoreHost& host = TheStoreHost();
     // Like a file copy it is not flushed: nothing waits for the disk.
-    std::unique_ptr<SafeFileWriter> copy = host.BeginSafeWrite(to, false);
+    std::unique_ptr<SafeFileWriter> copy = host.BeginSafeWrite(pending.to, false);
     if (!copy)
         return;
     std::uint64_t bytes = 0;
-    const FileRead read = host.ReadFileInPieces(from, kRecordsPerPiece * kAppointmentRecordSize,
+    const FileRead read = host.ReadFileInPieces(pending.from, kRecordsPerPiece * kAppointmentRecordSize,
                                                 [&](const char* data, std::size_t size) {
                                                     copy->Write(data, size);
                                                     bytes += size;
                                                 });
     // A file that changed since the load is not the one this session began
     // with; the copy that is there stays. The writer removes its temporary.
-    if (read == FileRead::Ok && bytes == m_weekdayCopyBytes)
+    if (read == FileRead::Ok && bytes == pending.bytes)
         copy->Commit();
 }
 

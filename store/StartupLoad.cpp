@@ -57,9 +57,8 @@ bool All_Appointments::LoadAtStartup()
             // An empty file keeps the previous copy, which may be the last
             // one that holds the entries.
             const int weekday = fw::LocalTime(host.NowSeconds()).DayOfWeek();
-            m_weekdayCopyFrom = path;
-            m_weekdayCopyTo = GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1];
-            m_weekdayCopyBytes = static_cast<std::uint64_t>(tally.inAll) * kAppointmentRecordSize;
+            m_weekdayCopy = WeekdayCopy{path, GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1],
+                                        static_cast<std::uint64_t>(tally.inAll) * kAppointmentRecordSize};
         }
         // Read from the file the saves write, the entries are no change; read
         // from a file found elsewhere, they reach the data folder soon.
