@@ -22,7 +22,6 @@
 
 namespace store {
 
-
 class All_Appointments : private ChangeSaverClient {
 public:
     All_Appointments() = default;
@@ -90,7 +89,7 @@ public:
     // (store/TimerIds.h). Adding, removing and the entry's setters count by
     // themselves; a caller that writes an entry's field in place (a text, a
     // colour) tells it. An operation (ChangeScope) arms the timer once, at
-    // its end.
+    // its end, if changes are then unsaved.
     void NoteChange();
     bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
     // The save timer's tick: the data file is written when something changed
@@ -219,7 +218,9 @@ private:
     // An operation of the store: the saves wait until it is over, whatever
     // modal loop runs inside it (a question, a conflict's message), so that
     // the file never holds half of it; its changes arm the save timer once,
-    // at its end (a load makes a hundred thousand of them).
+    // at its end (a load makes a hundred thousand of them). The start-up
+    // load of the data file marks its entries saved before its end, so it
+    // arms nothing.
     class ChangeScope {
     public:
         explicit ChangeScope(All_Appointments& store) : m_store(store) { ++store.m_changeScopes; }
