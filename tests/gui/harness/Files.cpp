@@ -1,8 +1,6 @@
 #include "tests/gui/harness/Files.h"
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "tests/gui/harness/Pump.h"
 
@@ -21,8 +19,20 @@ long MsUntil(const std::function<bool()>& condition, DWORD timeoutMs)
 
 std::string ReadFileBytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read as a user's other programs should: sharing delete too, so that a
+    // save whose writer thread puts its file in place meanwhile is not
+    // refused because of the test.
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return std::string();
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
+        bytes.append(buffer, got);
+    CloseHandle(file);
+    return bytes;
 }
 
 bool FileHolds(const std::string& path, const std::string& text)
