@@ -126,7 +126,6 @@ public:
     bool AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped = nullptr);
     // True when the date and time fields lie in the years the files keep.
     static bool StorableSlot(int year, int month, int day, int hour, int minute);
-    static void AppointmentToRecord(const An_Appointment& entry, AppointmentRecord& record);
     // The entry's record into the kAppointmentRecordSize bytes at record.
     static void EncodeEntryAt(const An_Appointment& entry, unsigned char* record);
     // True once a load found a data file that exists but could not be read:

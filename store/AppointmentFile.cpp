@@ -43,11 +43,6 @@ void All_Appointments::RepaintPlannerOf(const An_Appointment& entry)
         host.RepaintDayPlanner(entry.m_year, entry.m_month, entry.m_day);
 }
 
-void All_Appointments::AppointmentToRecord(const An_Appointment& e, AppointmentRecord& record)
-{
-    EncodeEntryAt(e, record.bytes);
-}
-
 void All_Appointments::EncodeEntryAt(const An_Appointment& e, unsigned char* record)
 {
     AppointmentFields f;

@@ -61,12 +61,6 @@ void WriterThread::Finish()
     TellFinished();
 }
 
-bool WriterThread::Busy() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return !m_queued.empty() || m_running || !m_finished.empty();
-}
-
 void WriterThread::Run()
 {
     std::unique_lock<std::mutex> lock(m_mutex);

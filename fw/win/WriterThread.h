@@ -39,8 +39,6 @@ public:
     // has not been told yet, oldest first: for the exit, which must not end
     // the process during a write.
     void Finish();
-    // True while a job waits, runs or has its result still to tell.
-    bool Busy() const;
 
 private:
     struct Task {
@@ -54,7 +52,7 @@ private:
     void TellFinished();
 
     HWND m_replyWindow = nullptr;
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::condition_variable m_wake;     // a job was queued, or the end
     std::condition_variable m_written;  // a job has run
     std::deque<Task> m_queued;

@@ -10,26 +10,13 @@
 #include "planner/EditView.h"
 #include "planner/NotesFiles.h"
 #include "store/DataFolders.h"
+#include "tests/gui/harness/Files.h"
 
 namespace {
 
 const char kHeldText[] = "\ncould not be read: another program may be holding it open. It is left as it is, and "
                          "these notes cannot be changed until LorvoCal can read them.";
 const char kFolderText[] = "\nIt is left as it is, and notes cannot be entered for this date while it is there.";
-
-std::string ReadAll(const std::string& path)
-{
-    std::string bytes;
-    HANDLE file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return bytes;
-    char buffer[512];
-    DWORD got = 0;
-    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0)
-        bytes.append(buffer, got);
-    CloseHandle(file);
-    return bytes;
-}
 
 void WriteAll(const std::string& path, const std::string& bytes)
 {
@@ -122,7 +109,7 @@ TEST_F(DayPlannerNotes, ANotesFileHeldOpenByAnotherProgramSurvivesItsPlannersClo
         EXPECT_EQ(boxes.Shown().size(), 1u) << "told once";
     }
     CloseHandle(held);
-    EXPECT_EQ(ReadAll(path), notes);
+    EXPECT_EQ(gui::ReadFileBytes(path), notes);
     EXPECT_EQ(NamesIn(m_folder), std::vector<std::string>{"20240305.txt"});
 
     // Once the other program lets go, the notes show and are edited as ever.
@@ -132,7 +119,7 @@ TEST_F(DayPlannerNotes, ANotesFileHeldOpenByAnotherProgramSurvivesItsPlannersClo
     EXPECT_FALSE(TheNotesWindow()->FileKeptUnread());
     EXPECT_EQ(TheNotesWindow()->Text(), "Precious\r\nnotes");
     ClosePlanner(p);
-    EXPECT_EQ(ReadAll(path), notes);
+    EXPECT_EQ(gui::ReadFileBytes(path), notes);
     EXPECT_TRUE(none.Shown().empty());
 }
 
@@ -153,7 +140,7 @@ TEST_F(DayPlannerNotes, AClickReadsANotesFileThatHasBeenLetGoOf)
     EXPECT_EQ(TheNotesWindow()->Text(), "first");
     SetWindowTextA(TheNotesWindow()->Editor(), "first and second");
     ClosePlanner(p);
-    EXPECT_EQ(ReadAll(path), "first and second");
+    EXPECT_EQ(gui::ReadFileBytes(path), "first and second");
     EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
