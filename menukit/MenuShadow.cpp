@@ -5,6 +5,7 @@
 
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
+#include "fw/win/Window.h"
 #include "menukit/MenuKit.h"
 #include "menukit/PixelBuffer.h"
 
@@ -84,15 +85,9 @@ HBITMAP DarkenedScreen(const RECT& r, bool vertical)
 
 HWND MakeShadow(HWND menuWindow, const RECT& r, bool vertical)
 {
-    static bool registered = false;
-    if (!registered) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = ShadowProc;
-        wc.hInstance = fw::App::Instance();
-        wc.lpszClassName = kShadowClassName;
-        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-        registered = RegisterClassA(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-    }
+    static const bool registered = fw::RegisterProcedureClass(kShadowClassName, ShadowProc);
+    if (!registered)
+        return nullptr;
     HBITMAP picture = DarkenedScreen(r, vertical);
     if (!picture)
         return nullptr;

@@ -31,15 +31,6 @@ void SetSmallIcon(HWND window)
         ::SendMessageA(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
-std::string WindowText(HWND window)
-{
-    const int length = ::GetWindowTextLengthA(window);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    const int got = ::GetWindowTextA(window, &text[0], length + 1);
-    text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-    return text;
-}
-
 }  // namespace
 
 EditView* TheNotesWindow() { return g_notesWindow; }
@@ -56,7 +47,7 @@ EditView::~EditView()
 void EditView::TakeEditorText()
 {
     if (m_editor && ::IsWindow(m_editor))
-        m_text = WindowText(m_editor);
+        m_text = fw::WindowText(m_editor);
 }
 
 void EditView::DestroyEditor()

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "fw/win/ExceptionBarrier.h"
 #include "fw/win/Window.h"
 
 #include "fw/win/ReservedIds.h"
@@ -138,8 +139,9 @@ void App::RunIdleTasks()
     // A task may queue another, for the next idle moment.
     std::vector<std::function<void()>> tasks;
     tasks.swap(IdleTasks());
+    // Called from the message loop itself, outside any window procedure.
     for (const auto& task : tasks)
-        task();
+        CallBehindBarrier(task);
 }
 
 int App::Run()

@@ -5,6 +5,7 @@
 #include "fw/core/Format.h"
 #include "fw/core/ParseInt.h"
 #include "fw/win/MessageBox.h"
+#include "fw/win/Window.h"
 
 namespace fw {
 
@@ -13,15 +14,6 @@ const char kEnterIntegerBetween[] = "Enter an integer between %1 and %2.";
 const char kEnterNoMoreThan[] = "Enter no more than %1 characters.";
 
 namespace {
-
-std::string ControlText(HWND control)
-{
-    const int length = GetWindowTextLengthA(control);
-    std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    const int got = GetWindowTextA(control, &text[0], length + 1);
-    text.resize(static_cast<size_t>(got > 0 ? got : 0));
-    return text;
-}
 
 bool IsClass(HWND control, const char* name)
 {
@@ -61,7 +53,7 @@ void DataExchange::Text(int id, std::string& value, int maxChars)
         SetWindowTextA(control, value.c_str());
         return;
     }
-    std::string text = ControlText(control);
+    std::string text = WindowText(control);
     if (maxChars > 0 && text.size() > static_cast<size_t>(maxChars)) {
         Fail(id, SubstituteArgs(kEnterNoMoreThan, Format("%d", maxChars)));
         return;
@@ -82,7 +74,7 @@ void DataExchange::ExchangeInt(int id, int& value, bool ranged, int lo, int hi)
         return;
     }
     int parsed = 0;
-    const ParseStatus status = ParseInt(ControlText(Control(id)), parsed);
+    const ParseStatus status = ParseInt(WindowText(Control(id)), parsed);
     // A number too long for an int is out of any range the field has.
     if (status == ParseStatus::NotANumber || (status == ParseStatus::Overflow && !ranged)) {
         Fail(id, kEnterInteger);

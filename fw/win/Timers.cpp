@@ -1,10 +1,9 @@
 #include "fw/win/Timers.h"
 
-#include <exception>
 #include <map>
 #include <utility>
 
-#include "fw/win/Window.h"
+#include "fw/win/ExceptionBarrier.h"
 
 namespace fw {
 
@@ -28,15 +27,8 @@ void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
     }
     // A copy: the callback may kill or replace its own timer.
     TimerCallback callback = it->second;
-    // Called straight from the message loop: nothing may escape, and what
-    // is caught goes where the window procedure's exceptions go.
-    try {
-        callback(id);
-    } catch (const std::exception& e) {
-        ReportException(e.what());
-    } catch (...) {
-        ReportException("unknown exception in a timer callback");
-    }
+    // Called straight from the message loop: nothing may escape.
+    CallBehindBarrier([&] { callback(id); });
 }
 
 }  // namespace

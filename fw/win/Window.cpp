@@ -1,7 +1,6 @@
 #include "fw/win/Window.h"
 
 #include <algorithm>
-#include <exception>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,16 +19,6 @@ const char kDefaultClass[] = "FwWindow";
 // The object whose CreateWindowEx is running: messages that come before
 // WM_NCCREATE (WM_GETMINMAXINFO) already reach it.
 thread_local Window* t_creating = nullptr;
-
-void DebugReport(const char* what)
-{
-    std::string line = "exception in a window procedure: ";
-    line += what;
-    line += "\n";
-    OutputDebugStringA(line.c_str());
-}
-
-ExceptionReporter g_reporter = &DebugReport;
 
 // What a message answers when its handler threw: creation fails, a paint
 // request is validated so it does not come back at once, everything else
@@ -63,9 +52,6 @@ struct Window::Frame {
     bool useDefaultResult = false;  // a handler without a result of its own ran
     bool objectGone = false;
 };
-
-void SetExceptionReporter(ExceptionReporter reporter) { g_reporter = reporter ? reporter : &DebugReport; }
-void ReportException(const char* what) { g_reporter(what); }
 
 const RuntimeClass& Window::ClassInfo()
 {
@@ -221,15 +207,8 @@ LRESULT Window::Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wParam, LPARA
     Frame frame{self->m_frame, hwnd, msg, wParam, lParam};
     self->m_frame = &frame;
     LRESULT result = 0;
-    try {
-        result = self->HandleMessage(msg, wParam, lParam);
-    } catch (const std::exception& e) {
-        result = ResultAfterException(hwnd, msg);
-        ReportException(e.what());
-    } catch (...) {
-        result = ResultAfterException(hwnd, msg);
-        ReportException("unknown exception");
-    }
+    CallBehindBarrier([&] { result = self->HandleMessage(msg, wParam, lParam); },
+                      [&] { result = ResultAfterException(hwnd, msg); });
     if (frame.useDefaultResult)
         result = frame.result;
     if (frame.objectGone)
@@ -559,11 +538,13 @@ void UpdateMenuCommands(Window& target, HMENU menu)
     }
 }
 
-std::string Window::GetText() const
+std::string Window::GetText() const { return WindowText(m_hwnd); }
+
+std::string WindowText(HWND window)
 {
-    const int length = GetWindowTextLengthA(m_hwnd);
+    const int length = GetWindowTextLengthA(window);
     std::string text(static_cast<size_t>(length > 0 ? length : 0) + 1, '\0');
-    const int got = GetWindowTextA(m_hwnd, &text[0], length + 1);
+    const int got = GetWindowTextA(window, &text[0], length + 1);
     text.resize(static_cast<size_t>(got > 0 ? got : 0));
     return text;
 }
@@ -587,23 +568,42 @@ RECT Window::WindowRect() const
 UINT_PTR Window::SetTimer(UINT_PTR id, UINT ms, TIMERPROC proc) { return ::SetTimer(m_hwnd, id, ms, proc); }
 bool Window::KillTimer(UINT_PTR id) { return ::KillTimer(m_hwnd, id) != FALSE; }
 
-bool RegisterWindowClass(const char* name, UINT style, HBRUSH background, HICON icon, HCURSOR cursor, HICON smallIcon)
+namespace {
+
+bool RegisterClassOnce(WNDCLASSEXA& wc)
 {
     WNDCLASSEXA existing{};
     existing.cbSize = sizeof existing;
-    if (GetClassInfoExA(App::Instance(), name, &existing))
+    if (GetClassInfoExA(App::Instance(), wc.lpszClassName, &existing))
         return true;
-    WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    wc.style = style;
     wc.hInstance = App::Instance();
+    if (!wc.hCursor)
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    return RegisterClassExA(&wc) != 0;
+}
+
+}  // namespace
+
+bool RegisterWindowClass(const char* name, UINT style, HBRUSH background, HICON icon, HCURSOR cursor, HICON smallIcon)
+{
+    WNDCLASSEXA wc{};
+    wc.style = style;
     wc.hIcon = icon;
     wc.hIconSm = smallIcon;
-    wc.hCursor = cursor ? cursor : LoadCursor(nullptr, IDC_ARROW);
+    wc.hCursor = cursor;
     wc.hbrBackground = background;
     wc.lpszClassName = name;
     wc.lpfnWndProc = &Window::WindowProc;
-    return RegisterClassExA(&wc) != 0;
+    return RegisterClassOnce(wc);
+}
+
+bool RegisterProcedureClass(const char* name, WNDPROC proc)
+{
+    WNDCLASSEXA wc{};
+    wc.lpszClassName = name;
+    wc.lpfnWndProc = proc;
+    return RegisterClassOnce(wc);
 }
 
 const char* DefaultWindowClass()

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fw/win/Commands.h"
+#include "fw/win/ExceptionBarrier.h"
 #include "fw/win/RuntimeClass.h"
 
 namespace fw {
@@ -169,14 +170,14 @@ private:
 bool RegisterWindowClass(const char* name, UINT style = CS_DBLCLKS, HBRUSH background = nullptr, HICON icon = nullptr,
                          HCURSOR cursor = nullptr, HICON smallIcon = nullptr);
 const char* DefaultWindowClass();
+// The whole text of any window or control.
+std::string WindowText(HWND window);
+
+// Registers, once, a class whose windows are bound to no Window: proc
+// answers every message of theirs (a hidden owner, a message-only window).
+bool RegisterProcedureClass(const char* name, WNDPROC proc);
 
 // A message registered by name ("TaskbarCreated"), looked up once.
 UINT RegisteredMessage(const char* name);
-
-// Where exceptions caught at a window procedure are reported (the default
-// writes to the debugger output). Tests install their own.
-using ExceptionReporter = void (*)(const char* what);
-void SetExceptionReporter(ExceptionReporter reporter);
-void ReportException(const char* what);
 
 }  // namespace fw

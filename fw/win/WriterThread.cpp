@@ -1,7 +1,7 @@
 #include "fw/win/WriterThread.h"
 
-#include <exception>
 
+#include "fw/win/ExceptionBarrier.h"
 #include "fw/win/Window.h"
 
 namespace fw {
@@ -108,14 +108,8 @@ LRESULT CALLBACK WriterThread::ReplyProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
     if (msg != kWritten)
         return DefWindowProcA(hwnd, msg, wp, lp);
     auto* self = reinterpret_cast<WriterThread*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-    try {
-        if (self)
-            self->TellFinished();
-    } catch (const std::exception& e) {
-        ReportException(e.what());
-    } catch (...) {
-        ReportException("unknown exception");
-    }
+    if (self)
+        CallBehindBarrier([self] { self->TellFinished(); });
     return 0;
 }
 
