@@ -404,8 +404,8 @@ void AppointBook2::OnRepeats()
     choice.ordinal = entry->m_ordinal;
 
     HWND monthView = planner::ThePlannerHost().MonthViewWindow();
-    planner::ThePlannerHost().DayPlanners().SetPlannerModalFlag(1);
     {
+        planner::PlannerModalScope modal;
         fw::ModalGuard guard(*this, {monthView, Handle()});
         bool ok = plannerlinks::RunRepeatDialog(*this, choice);
         if (ok && guard.WindowAlive()) {
@@ -433,7 +433,6 @@ void AppointBook2::OnRepeats()
         if (guard.WindowAlive())
             ActivateAndFocus();
     }
-    planner::ThePlannerHost().DayPlanners().SetPlannerModalFlag(0);
 }
 
 // --- the Edit menu: the slot editor's own editing

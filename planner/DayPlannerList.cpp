@@ -1,8 +1,12 @@
 #include "planner/DayPlannerList.h"
 
 #include "planner/AppointBook2.h"
+#include "planner/PlannerHost.h"
 
 namespace planner {
+
+PlannerModalScope::PlannerModalScope() { ThePlannerHost().DayPlanners().SetPlannerModalFlag(1); }
+PlannerModalScope::~PlannerModalScope() { ThePlannerHost().DayPlanners().SetPlannerModalFlag(0); }
 
 void DayPlannerList::Compact()
 {

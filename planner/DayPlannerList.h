@@ -13,6 +13,21 @@ namespace planner {
 constexpr int kDayPlannerSlots = 10;  // reserved; only the first MaxOpenDayPlanners are used
 constexpr int MaxOpenDayPlanners = 2;
 
+class DayPlannerList;
+
+// Raises the planners' modal flag for as long as it lives, and lowers it
+// however the scope is left: a throw inside the Repeat dialog must not leave
+// Reminder, Repeats and Delete dead in every planner. The flag is lowered on
+// the list of the host that stands then, which may have changed under the
+// dialog's loop.
+class PlannerModalScope {
+public:
+    PlannerModalScope();
+    ~PlannerModalScope();
+    PlannerModalScope(const PlannerModalScope&) = delete;
+    PlannerModalScope& operator=(const PlannerModalScope&) = delete;
+};
+
 class DayPlannerList {
 public:
     DayPlannerList() = default;

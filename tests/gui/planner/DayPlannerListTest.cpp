@@ -1,4 +1,6 @@
 // The open-planner list and the placement of new planners, with real windows.
+#include <stdexcept>
+
 #include "fw/win/ModalGuard.h"
 #include "tests/gui/planner/PlannerFixture.h"
 
@@ -233,4 +235,15 @@ TEST_F(DayPlannerList, ShutdownClosesEveryPlannerCommittingItsEditor)
     EXPECT_TRUE(planner::ThePlannerHost().DayPlanners().ShuttingDown());
     ASSERT_NE(At(2024, 3, 2, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 2, 8, 0)->m_text, "Last words");
+}
+
+TEST_F(DayPlannerList, TheModalFlagFallsHoweverTheRepeatDialogsScopeIsLeft)
+{
+    try {
+        planner::PlannerModalScope modal;
+        EXPECT_EQ(planner::ThePlannerHost().DayPlanners().PlannerModalFlag(), 1);
+        throw std::runtime_error("thrown under the Repeat dialog");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(planner::ThePlannerHost().DayPlanners().PlannerModalFlag(), 0);
 }
