@@ -23,6 +23,7 @@
 #include "res/resource.h"
 #include "store/ColourSet.h"
 #include "store/SettingsRecord.h"
+#include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(AppointBook2)
 
@@ -235,10 +236,7 @@ void AppointBook2::SavePosition()
         --m_movesToSkip;
         return;
     }
-    if (!fw::HasPositionToKeep(Handle()))
-        return;
-    RECT r = WindowRect();
-    store::TheSettings().DayPlannerPos = {r.left, r.top};
+    ui::KeepWindowPosition(Handle(), store::TheSettings().DayPlannerPos);
 }
 
 void AppointBook2::OnDestroy()

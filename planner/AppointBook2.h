@@ -96,8 +96,6 @@ public:
     // The notes window's editing ends this planner's slot editing.
     void CommitSlotEditor() override { DestroySlotEditor(); }
 
-    // True while one of this planner's own modal dialogs or questions runs:
-    // the planner must not be closed from under it.
     const planner::SlotGeometry& SlotRects() const { return m_slots; }
     HFONT PlannerFont() const { return m_font.Get(); }
 

@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
+#include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ToDo)
 
@@ -296,14 +297,7 @@ void ToDo::OnKeyDown(UINT vk, UINT repeat, UINT flags)
     ui::MenuLookFrame::OnKeyDown(vk, repeat, flags);
 }
 
-void ToDo::OnMove(int, int)
-{
-    if (!fw::HasPositionToKeep(Handle()))
-        return;
-    const RECT r = WindowRect();
-    store::TheSettings().ToDoPos.left = r.left;
-    store::TheSettings().ToDoPos.top = r.top;
-}
+void ToDo::OnMove(int, int) { ui::KeepWindowPosition(Handle(), store::TheSettings().ToDoPos); }
 
 void ToDo::OnDestroy()
 {

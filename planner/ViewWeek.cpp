@@ -18,6 +18,7 @@
 #include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
+#include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ViewWeek)
 
@@ -289,11 +290,7 @@ void ViewWeek::OnVScroll(UINT code, UINT pos, HWND scrollBar)
 void ViewWeek::OnMove(int x, int y)
 {
     ui::MenuLookFrame::OnMove(x, y);
-    if (!fw::HasPositionToKeep(Handle()))
-        return;
-    const RECT r = WindowRect();
-    store::TheSettings().WeekViewPos.left = r.left;
-    store::TheSettings().WeekViewPos.top = r.top;
+    ui::KeepWindowPosition(Handle(), store::TheSettings().WeekViewPos);
 }
 
 // --- the hints

@@ -17,6 +17,7 @@
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
 #include "ui/DialogLook.h"
+#include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ViewYear)
 
@@ -259,11 +260,7 @@ void ViewYear::OnKeyDown(UINT vk, UINT repeat, UINT flags)
 void ViewYear::OnMove(int x, int y)
 {
     ui::MenuLookFrame::OnMove(x, y);
-    if (!fw::HasPositionToKeep(Handle()))
-        return;
-    const RECT r = WindowRect();
-    store::TheSettings().YearViewPos.left = r.left;
-    store::TheSettings().YearViewPos.top = r.top;
+    ui::KeepWindowPosition(Handle(), store::TheSettings().YearViewPos);
 }
 
 // --- Clear Year
