@@ -22,14 +22,13 @@ UINT_PTR ArmOneShotTimer(UINT periodMs, std::function<void()> fired)
     if (!window)
         return 0;
     unsigned id = store::TheTimerIds().Allocate();
-    // Ended before the callback runs: what it shows may ask a question, and
-    // other timers fire meanwhile.
-    auto once = [window, fired = std::move(fired)](UINT_PTR timer) {
-        fw::KillCallbackTimer(window, timer);
+    // The id goes back before the callback runs: what it shows may ask a
+    // question, and other timers fire meanwhile.
+    auto once = [fired = std::move(fired)](UINT_PTR timer) {
         store::TheTimerIds().Release(static_cast<unsigned>(timer));
         fired();
     };
-    if (!fw::SetCallbackTimer(window, id, g_periodOverride ? g_periodOverride : periodMs, std::move(once))) {
+    if (!fw::SetOneShotTimer(window, id, g_periodOverride ? g_periodOverride : periodMs, std::move(once))) {
         store::TheTimerIds().Release(id);
         return 0;
     }

@@ -1,7 +1,6 @@
 // One-shot timers on the main window, as the snoozed pop-ups and the
-// countdowns use them: framework callback timers that end before their
-// callback runs, so each fires once. Their ids come from the store's
-// allocator, so they never replace a reminder or a fixed timer.
+// countdowns use them: the framework's one-shot timers under ids from the
+// store's allocator, so they never replace a reminder or a fixed timer.
 #pragma once
 
 #include <windows.h>

@@ -13,8 +13,10 @@ using Key = std::pair<HWND, UINT_PTR>;
 
 std::map<Key, TimerCallback>& Callbacks()
 {
-    static std::map<Key, TimerCallback> callbacks;
-    return callbacks;
+    // Never destroyed: objects of static duration that were made before it
+    // kill their timers in their destructors, after it would have gone.
+    static auto* callbacks = new std::map<Key, TimerCallback>;
+    return *callbacks;
 }
 
 void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
@@ -39,6 +41,18 @@ bool KillWindowTimer(HWND hwnd, UINT_PTR id)
 {
     Callbacks().erase(Key(hwnd, id));
     return ::KillTimer(hwnd, id) != FALSE;
+}
+
+bool SetOneShotTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback)
+{
+    if (!callback)
+        return false;
+    return SetCallbackTimer(hwnd, id, ms, [hwnd, callback = std::move(callback)](UINT_PTR fired) {
+        // The callback is kept alive by the caller's copy (CallbackTimerProc)
+        // while the map forgets it, so it may arm its own id again.
+        KillCallbackTimer(hwnd, fired);
+        callback(fired);
+    });
 }
 
 bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback)

@@ -21,6 +21,10 @@ bool KillWindowTimer(HWND hwnd, UINT_PTR id);
 using TimerCallback = std::function<void(UINT_PTR id)>;
 bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback);
 bool KillCallbackTimer(HWND hwnd, UINT_PTR id);
+// A callback timer that fires once: it is gone before callback(id) runs, so
+// the callback may arm the same id again. Armed again before it fires, it
+// starts its period anew with the new callback.
+bool SetOneShotTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback);
 bool HasCallbackTimer(HWND hwnd, UINT_PTR id);
 // Forgets the callbacks of a window that is going (the framework calls it
 // at WM_NCDESTROY, so a later window with the same handle starts clean).

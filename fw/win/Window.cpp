@@ -565,8 +565,10 @@ RECT Window::WindowRect() const
     return r;
 }
 
-UINT_PTR Window::SetTimer(UINT_PTR id, UINT ms, TIMERPROC proc) { return ::SetTimer(m_hwnd, id, ms, proc); }
-bool Window::KillTimer(UINT_PTR id) { return ::KillTimer(m_hwnd, id) != FALSE; }
+UINT_PTR Window::SetTimer(UINT_PTR id, UINT ms, TIMERPROC proc) { return SetWindowTimer(m_hwnd, id, ms, proc); }
+// Also forgets a callback armed under the id, which would otherwise stay in
+// the facility's map with no timer behind it.
+bool Window::KillTimer(UINT_PTR id) { return KillWindowTimer(m_hwnd, id); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 // timer and still finish with what it captured.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +53,30 @@ TEST(CallbackTimers, ACallbackMayEndItsOwnTimer)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0], "fired once");
     EXPECT_FALSE(fw::HasCallbackTimer(w.Handle(), 42));
+}
+
+TEST(OneShotTimers, FireOnceAndMayArmThemselvesAgain)
+{
+    TimerWindow w;
+    int calls = 0;
+    std::function<void(UINT_PTR)> fired = [&](UINT_PTR id) {
+        EXPECT_FALSE(fw::HasCallbackTimer(w.Handle(), id)) << "gone before its callback runs";
+        if (++calls == 1)
+            fw::SetOneShotTimer(w.Handle(), id, 10, fired);
+    };
+    ASSERT_TRUE(fw::SetOneShotTimer(w.Handle(), 43, 10, fired));
+    ASSERT_TRUE(gui::PumpUntil([&] { return calls >= 2; }, 2000)) << "armed again from its callback";
+    gui::PumpFor(60);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(fw::HasCallbackTimer(w.Handle(), 43));
+}
+
+TEST(WindowTimers, KillingAnIdThroughTheWindowForgetsItsCallback)
+{
+    TimerWindow w;
+    ASSERT_TRUE(fw::SetCallbackTimer(w.Handle(), 44, 10000, [](UINT_PTR) { }));
+    EXPECT_TRUE(w.KillTimer(44));
+    EXPECT_FALSE(fw::HasCallbackTimer(w.Handle(), 44));
 }
 
 }  // namespace
