@@ -2,7 +2,7 @@
 // its entries.
 #pragma once
 
-#include <windows.h>
+#include <stdexcept>
 
 #include "store/All_Appointments.h"
 #include "store/An_Appointment.h"
@@ -11,7 +11,17 @@
 
 namespace plannerstore {
 
-inline store::All_Appointments& Store() { return *store::TheStore(); }
-inline COLORREF EntryColour(const store::An_Appointment& entry) { return static_cast<COLORREF>(entry.m_color); }
+// The planner windows live under the main window, which owns the store; one
+// that outlived it ends its message through the window's exception barrier
+// instead of reaching into freed memory.
+inline store::All_Appointments& Store()
+{
+    store::All_Appointments* entries = store::TheStore();
+    if (!entries)
+        throw std::logic_error("a planner window has no appointment store");
+    return *entries;
+}
+// The entry's text colour, as GDI takes it (0x00BBGGRR).
+inline store::ColourRef EntryColour(const store::An_Appointment& entry) { return entry.m_color; }
 
 }  // namespace plannerstore
