@@ -129,8 +129,15 @@ bool All_Appointments::LoadAtStartup()
             ReportUnreadableOnce();
             return true;
         }
+        // The entries reach the data folder before the file that holds them
+        // is moved aside: a kill or a failing disk in between leaves it
+        // where the next start finds it again.
         const std::string old = working + "LorvoCal.old.bin";
-        const bool moved = host.MoveFileReplace(migrated, old);
+        bool moved = false;
+        if (WriteRecords(GetDataFilePath("LorvoCal.bin", 1), nullptr, true).result == FileSave::Saved) {
+            m_saver.MarkChangesSaved();
+            moved = host.MoveFileReplace(migrated, old);
+        }
         // The old file keeps every byte of it under its new name.
         if (tally.unread > 0 || tally.leftOut > 0)
             ReportDamaged(migrated, tally, moved ? old : migrated);

@@ -95,6 +95,50 @@ TEST_F(StartupLoadTest, StartUpMigratesAFileOfTheWorkingFolder)
     EXPECT_TRUE(host.HasFile("D:\\Lorvo\\LorvoCal.bin"));
 }
 
+// The working folder's file is moved aside only once the data folder holds
+// its entries: a failing first save leaves it where the next start finds
+// it, and a kill after the start finds them in the data folder.
+TEST_F(StartupLoadTest, AMigratedFileIsMovedAsideOnlyOnceTheDataFolderHoldsItsEntries)
+{
+    const std::string working = "C:\\Work\\LorvoCal.bin";
+    const std::string moved = "C:\\Work\\LorvoCal.old.bin";
+    const std::string data = "D:\\Lorvo\\LorvoCal.bin";
+    const std::string file = OneRecord(Date{2024, 1, 1}, At{9, 0}, "old");
+    host.modulePath = "D:\\Lorvo\\LorvoCal.exe";
+    host.PutFile(working, file);
+    host.unwritable.insert(FakeStoreHost::NormalKey(data));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        All_Appointments session;
+        SetTheStore(&session);
+        EXPECT_TRUE(session.LoadAtStartup());
+        EXPECT_EQ(session.GetSize(), 1u);
+        EXPECT_TRUE(session.HasUnsavedChanges()) << "tried again after the pause";
+        EXPECT_FALSE(session.Save());
+        SetTheStore(&store);
+        EXPECT_EQ(host.FileBytes(working), file);
+        EXPECT_FALSE(host.HasFile(moved));
+        EXPECT_FALSE(host.HasFile(data));
+    }
+
+    host.unwritable.clear();
+    host.calls.clear();
+    All_Appointments session;
+    SetTheStore(&session);
+    EXPECT_TRUE(session.LoadAtStartup());
+    EXPECT_FALSE(session.HasUnsavedChanges()) << "written at the start";
+    SetTheStore(&store);
+    EXPECT_EQ(host.FileBytes(data).size(), kAppointmentRecordSize);
+    EXPECT_NE(host.FileBytes(data).find("old"), std::string::npos);
+    EXPECT_EQ(host.FileBytes(moved), file);
+    EXPECT_FALSE(host.HasFile(working));
+    const auto write = std::find(host.calls.begin(), host.calls.end(), "WriteFile " + data);
+    const auto move = std::find(host.calls.begin(), host.calls.end(), "MoveFile " + working + " -> " + moved);
+    ASSERT_NE(write, host.calls.end());
+    ASSERT_NE(move, host.calls.end());
+    EXPECT_LT(write, move) << "the data folder's file first";
+}
+
 // An empty data file starts an empty calendar, but a weekday copy may still
 // hold the entries: the user hears of the newest that does, to restore it.
 TEST_F(StartupLoadTest, AnEmptyDataFileNamesTheNewestWeekdayCopyThatHoldsEntries)
