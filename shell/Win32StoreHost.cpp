@@ -159,6 +159,18 @@ std::uint64_t Win32StoreHost::FileSizeHint(const std::string& path)
     return (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
 }
 
+bool Win32StoreHost::FileWriteTime(const std::string& path, std::int64_t& seconds)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data))
+        return false;
+    // 100-ns steps since 1601; 1970 is 11,644,473,600 s later.
+    const std::uint64_t steps = (static_cast<std::uint64_t>(data.ftLastWriteTime.dwHighDateTime) << 32)
+                                | data.ftLastWriteTime.dwLowDateTime;
+    seconds = static_cast<std::int64_t>(steps / 10000000u) - 11644473600LL;
+    return true;
+}
+
 bool Win32StoreHost::IsFolder(const std::string& path)
 {
     const DWORD attributes = GetFileAttributesA(path.c_str());

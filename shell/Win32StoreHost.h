@@ -34,6 +34,7 @@ public:
     void BringInPages(void* at, std::size_t bytes) override;
     std::string UpperCase(const std::string& text) override;
     std::uint64_t FileSizeHint(const std::string& path) override;
+    bool FileWriteTime(const std::string& path, std::int64_t& seconds) override;
     std::string ModulePath() override;
     std::string UserName() override;
     bool EnvironmentVariable(const std::string& name, std::string& value) override;

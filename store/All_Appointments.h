@@ -245,9 +245,11 @@ private:
     Loaded AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, int64_t now);
     // An old text line, its reminder armed by the clock reading now.
     // skipped and leftOut (may be null) count a line that could not be
-    // taken and one whose text would not fit the entry of its slot.
+    // taken and one whose text would not fit the entry of its slot; cut
+    // (may be null) one that added or joined a text longer than an entry
+    // keeps.
     bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped = nullptr,
-                         int* leftOut = nullptr);
+                         int* leftOut = nullptr, int* cut = nullptr);
     enum class LoadResult { Missing, Unreadable, Busy, TooLarge, Loaded };
     // The records of a loaded file: in all (a partial one at the end
     // counted), those of them not taken (out of range, no occurrence time,
@@ -259,12 +261,37 @@ private:
         int merged = 0;
         int leftOut = 0;
     };
-    // The result of a restore: merged entries or texts out of usable ones
-    // (records or lines that could be taken at all), and those left out.
-    static void ReportRestored(const std::string& path, int merged, int usable, int leftOut);
-    // The sentence that says how many entries were left out, and why.
+    // A message of an operation, shown once the operation has ended, so
+    // that the saves that come while it is up write: empty text, none.
+    struct Notice {
+        std::string text;
+        unsigned flags = 0;
+    };
+    static void Tell(const Notice& notice);
+    // What a restore or an import did: merged entries or texts out of
+    // usable ones (records or lines that could be taken at all), those
+    // left out, the texts cut to what an entry keeps, and whether a read
+    // error stopped it after the first read records.
+    struct RestoreCount {
+        int merged = 0;
+        int usable = 0;
+        int leftOut = 0;
+        int cut = 0;
+        bool cutShort = false;
+        int read = 0;
+    };
+    static Notice RestoredNotice(const std::string& path, const RestoreCount& count);
+    // The sentences that say how many entries were left out or cut, and why.
     static std::string LeftOutSentence(int leftOut);
-    static void ReportTooLargeToRestore(const std::string& path);
+    static std::string CutSentence(int cut);
+    // Where the texts left out or cut still are.
+    static std::string StillInSentence(const std::string& where, int leftOut, int cut);
+    static Notice TooLargeToRestoreNotice(const std::string& path);
+    // Merges the records of a chosen file, within an operation of its own.
+    Notice RestoreRecords(const std::string& path);
+    // The old text import within an operation of its own; lines gets the
+    // number of lines handed to the merge.
+    Notice ImportOldText(const std::string* path, bool restoring, int& lines);
     // tally (may be null) is filled. A file that another program is still
     // writing is tried again for a few seconds before it counts as Busy.
     LoadResult LoadBinary(const std::string& path, int& recordsRead, LoadTally* tally = nullptr);

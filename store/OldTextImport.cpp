@@ -61,7 +61,7 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
 }
 
 bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped,
-                                       int* leftOut)
+                                       int* leftOut, int* cut)
 {
     if (line.size() > kOldTextMaxLine) {
         if (skipped)
@@ -79,42 +79,62 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
                                                : nullptr;
     if (counter)
         ++*counter;
+    // A line holds more of a text than a record: what the entry took of it
+    // is its first part.
+    if (cut && (loaded == Loaded::Added || loaded == Loaded::Merged) && texts.text.size() > kEntryTextLimit)
+        ++*cut;
     return loaded == Loaded::Added;
 }
 
 int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMessages)
 {
+    int lines = 0;
+    const Notice notice = ImportOldText(givenPath, showMessages != 0, lines);
+    Tell(notice);
+    return lines;
+}
+
+All_Appointments::Notice All_Appointments::ImportOldText(const std::string* givenPath, bool restoring, int& lines)
+{
+    lines = 0;
     const std::string path = givenPath ? *givenPath : GetExeFolder() + "\\LorvoCal.data";
     StoreHost& host = TheStoreHost();
     std::string bytes;
     const FileRead read = host.ReadWholeFile(path, bytes);
     if (read != FileRead::Ok) {
-        if (showMessages && read == FileRead::TooLarge)
-            ReportTooLargeToRestore(path);
-        else if (showMessages)
-            host.ShowMessage("The file " + path + " was not found!", storemb::kOk);
-        return 0;
+        if (restoring && read == FileRead::TooLarge)
+            return TooLargeToRestoreNotice(path);
+        if (restoring)
+            return Notice{"The file " + path + " was not found!", storemb::kOk};
+        return Notice();
     }
     // One reading of the clock arms the reminders of every line: under Wine a
     // reading costs more than the rest of a line's import, and nothing here
     // shows a window, so the reading does not go stale.
     const int64_t now = host.NowSeconds();
     ChangeScope changes(*this);
-    int added = 0, merged = 0, skipped = 0, leftOut = 0;
-    const int lines = ForEachOldTextLine(
-        bytes, [&](const std::string& line) { AddFromTextLine(line, &added, &merged, now, &skipped, &leftOut); });
+    int added = 0, merged = 0, skipped = 0, leftOut = 0, cut = 0;
+    lines = ForEachOldTextLine(bytes, [&](const std::string& line) {
+        AddFromTextLine(line, &added, &merged, now, &skipped, &leftOut, &cut);
+    });
     // The start-up load sorts after it anyway; a restore must leave the
     // store in order for the windows that rely on it.
     Sort();
-    if (showMessages)
-        ReportRestored(path, added + merged, lines - skipped, leftOut);
-    else if (leftOut > 0)
-        // The start's import reports nothing else; what it left out is still
-        // in the file, which nothing writes.
-        host.ShowMessage("LorvoCal could not take every entry of your old appointment file " + path + ". "
-                             + LeftOutSentence(leftOut) + " They are still in that file.",
-                         storemb::kOk | storemb::kIconExclamation);
-    return lines;
+    if (restoring) {
+        RestoreCount count;
+        count.merged = added + merged;
+        count.usable = lines - skipped;
+        count.leftOut = leftOut;
+        count.cut = cut;
+        return RestoredNotice(path, count);
+    }
+    if (leftOut == 0)
+        return Notice();
+    // The start's import reports nothing else; what it left out is still in
+    // the file, which nothing writes.
+    return Notice{"LorvoCal could not take every entry of your old appointment file " + path + ". "
+                      + LeftOutSentence(leftOut) + " " + StillInSentence("that file", leftOut, 0),
+                  storemb::kOk | storemb::kIconExclamation};
 }
 
 }  // namespace store

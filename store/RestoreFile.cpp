@@ -22,62 +22,114 @@ bool All_Appointments::IsRecordFilePath(const std::string& path)
 
 void All_Appointments::RestoreFromFile(const std::string& path)
 {
-    ChangeScope changes(*this);
-    if (!IsRecordFilePath(path)) {
-        // The import reports its own result and sorts.
-        ImportOldTextFile(&path, 1);
-        return;
+    Notice notice;
+    if (IsRecordFilePath(path)) {
+        notice = RestoreRecords(path);
+    } else {
+        int lines = 0;
+        notice = ImportOldText(&path, true, lines);
     }
+    // Told after the operation: a save that comes while the box is up writes.
+    Tell(notice);
+}
+
+All_Appointments::Notice All_Appointments::RestoreRecords(const std::string& path)
+{
+    ChangeScope changes(*this);
     int records = 0;
     LoadTally tally;
     const LoadResult result = LoadBinary(path, records, &tally);
     // The merged entries were appended: the windows expect the order of time.
     Sort();
     if (result == LoadResult::TooLarge)
-        ReportTooLargeToRestore(path);
-    if (result != LoadResult::Loaded)
-        return;
-    ReportRestored(path, tally.merged, tally.inAll - tally.unread, tally.leftOut);
+        return TooLargeToRestoreNotice(path);
+    // A read error part-way leaves merged what came before it; a file that
+    // gave nothing at all is not reported.
+    const bool cutShort = result == LoadResult::Unreadable && tally.inAll > 0;
+    if (result != LoadResult::Loaded && !cutShort)
+        return Notice();
+    RestoreCount count;
+    count.merged = tally.merged;
+    count.usable = tally.inAll - tally.unread;
+    count.leftOut = tally.leftOut;
+    count.cutShort = cutShort;
+    count.read = records;
+    return RestoredNotice(path, count);
 }
+
+void All_Appointments::Tell(const Notice& notice)
+{
+    if (!notice.text.empty())
+        TheStoreHost().ShowMessage(notice.text, notice.flags);
+}
+
+namespace {
+
+std::string EntryCount(int n) { return n == 1 ? std::string("1 entry") : fw::Format("%d entries", n); }
+
+}  // namespace
 
 std::string All_Appointments::LeftOutSentence(int leftOut)
 {
-    return fw::Format("%d entries were left out: each shares its date and time with an entry already in your "
-                      "calendar, and joined to it the text would be longer than the %d characters LorvoCal keeps "
-                      "of an entry.",
-                      leftOut, static_cast<int>(kEntryTextLimit));
+    const char* const why = leftOut == 1 ? " was left out: it shares" : " were left out: each shares";
+    return fw::Format("%s%s its date and time with an entry already in your calendar, and joined to it the text "
+                      "would be longer than the %d characters LorvoCal keeps of an entry.",
+                      EntryCount(leftOut).c_str(), why, static_cast<int>(kEntryTextLimit));
 }
 
-void All_Appointments::ReportRestored(const std::string& path, int merged, int usable, int leftOut)
+std::string All_Appointments::CutSentence(int cut)
 {
-    StoreHost& host = TheStoreHost();
-    if (merged > 0 && leftOut > 0)
-        host.ShowMessage(fw::Format("Restored %d entries from backup. ", merged) + LeftOutSentence(leftOut)
-                             + " They are still in " + path + ".",
-                         storemb::kOk | storemb::kIconExclamation);
-    else if (leftOut > 0)
-        host.ShowMessage("Nothing was restored from " + path + ". " + LeftOutSentence(leftOut)
-                             + " They are still in that file.",
-                         storemb::kOk | storemb::kIconExclamation);
-    else if (merged > 0)
-        host.ShowMessage(fw::Format("Restored %d entries from backup.", merged),
-                         storemb::kOk | storemb::kIconInformation);
-    else if (usable > 0)
-        host.ShowMessage("Nothing was restored from " + path + ": every entry in it is already in your calendar.",
-                         storemb::kOk | storemb::kIconInformation);
-    else
-        host.ShowMessage("Nothing was restored from " + path
-                             + ": it holds no entries that LorvoCal can read. Your calendar is unchanged.",
-                         storemb::kOk | storemb::kIconExclamation);
+    const char* const why = cut == 1 ? " was cut: its text was" : " were cut: their texts were";
+    return fw::Format("%s%s longer than the %d characters LorvoCal keeps of an entry.", EntryCount(cut).c_str(), why,
+                      static_cast<int>(kEntryTextLimit));
 }
 
-void All_Appointments::ReportTooLargeToRestore(const std::string& path)
+std::string All_Appointments::StillInSentence(const std::string& where, int leftOut, int cut)
 {
-    TheStoreHost().ShowMessage(
-        fw::Format("The file %s is too large to restore: LorvoCal reads files of at most %d MB. Nothing was "
-                   "restored, and your calendar is unchanged.",
-                   path.c_str(), static_cast<int>(kMaxWholeFileBytes / (1024 * 1024))),
-        storemb::kOk | storemb::kIconExclamation);
+    const bool one = leftOut + cut == 1;
+    if (cut > 0)
+        return (one ? "Its whole text is still in " : "Their whole texts are still in ") + where + ".";
+    return (one ? "It is still in " : "They are still in ") + where + ".";
+}
+
+All_Appointments::Notice All_Appointments::RestoredNotice(const std::string& path, const RestoreCount& c)
+{
+    const unsigned info = storemb::kOk | storemb::kIconInformation;
+    const unsigned warning = storemb::kOk | storemb::kIconExclamation;
+    if (!c.cutShort && c.leftOut == 0 && c.cut == 0) {
+        if (c.merged > 0)
+            return Notice{fw::Format("Restored %d entries from backup.", c.merged), info};
+        if (c.usable > 0)
+            return Notice{"Nothing was restored from " + path + ": every entry in it is already in your calendar.",
+                          info};
+        return Notice{"Nothing was restored from " + path
+                          + ": it holds no entries that LorvoCal can read. Your calendar is unchanged.",
+                      warning};
+    }
+    // What was restored first, then what was not and why.
+    const bool some = c.merged > 0;
+    std::string text
+        = some ? fw::Format("Restored %d entries from backup.", c.merged) : "Nothing was restored from " + path + ".";
+    if (c.cutShort)
+        text += (some ? " The file " + path : std::string(" The file"))
+                + " could not be read whole: a read error stopped the restore "
+                + (c.read > 0 ? "after its first " + EntryCount(c.read) : std::string("at its first entry"))
+                + ", and the rest of the file is not in your calendar.";
+    if (c.cut > 0)
+        text += " " + CutSentence(c.cut);
+    if (c.leftOut > 0)
+        text += " " + LeftOutSentence(c.leftOut);
+    if (c.cut > 0 || c.leftOut > 0)
+        text += " " + StillInSentence(some ? path : std::string("that file"), c.leftOut, c.cut);
+    return Notice{text, warning};
+}
+
+All_Appointments::Notice All_Appointments::TooLargeToRestoreNotice(const std::string& path)
+{
+    return Notice{fw::Format("The file %s is too large to restore: LorvoCal reads files of at most %d MB. Nothing "
+                             "was restored, and your calendar is unchanged.",
+                             path.c_str(), static_cast<int>(kMaxWholeFileBytes / (1024 * 1024))),
+                  storemb::kOk | storemb::kIconExclamation};
 }
 
 }  // namespace store

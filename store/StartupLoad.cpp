@@ -1,3 +1,4 @@
+#include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
@@ -12,6 +13,49 @@ const char* const kWeekdayCopies[7] = {"LorvoCal.Sun.bin",  "LorvoCal.Mon.bin", 
 // The entries' times are 32-bit counts from 1970: a clock outside them
 // names no date the store can keep.
 bool ClockInKeptRange(int64_t now) { return now >= 0 && now <= fw::LocalTime::kMaxSeconds; }
+
+// The weekday copy written last that holds entries, and how many; empty
+// path when none does. A copy whose time cannot be told counts as older,
+// in the order of the days from today back.
+struct HeldCopy {
+    std::string path;
+    int entries = 0;
+};
+HeldCopy NewestWeekdayCopyWithEntries(StoreHost& host, int todayIndex)
+{
+    HeldCopy newest;
+    bool newestTimed = false;
+    std::int64_t newestTime = 0;
+    const std::string folder = GetDataFilePath("", 1);
+    for (int back = 0; back < 7; ++back) {
+        const std::string path = folder + kWeekdayCopies[(todayIndex + 7 - back) % 7];
+        const std::uint64_t records = host.FileSizeHint(path) / kAppointmentRecordSize;
+        if (records == 0)
+            continue;
+        std::int64_t written = 0;
+        const bool timed = host.FileWriteTime(path, written);
+        if (!newest.path.empty() && (!timed || (newestTimed && written <= newestTime)))
+            continue;
+        newest.path = path;
+        newest.entries = static_cast<int>(records);
+        newestTimed = timed;
+        newestTime = written;
+    }
+    return newest;
+}
+
+// Said only when a copy holds what the file does not: an empty calendar
+// would otherwise hide that the entries are still there.
+void ReportEmptyDataFile(StoreHost& host, const std::string& path, const HeldCopy& copy)
+{
+    if (copy.path.empty())
+        return;
+    host.ShowMessage(fw::Format("LorvoCal found your appointment file %s empty, so your calendar starts with no "
+                                "entries. The newest copy of it that holds entries is %s, with %d %s: to take them "
+                                "back, choose Restore under File > Backup and pick that file.",
+                                path.c_str(), copy.path.c_str(), copy.entries, copy.entries == 1 ? "entry" : "entries"),
+                     storemb::kOk | storemb::kIconExclamation);
+}
 
 void ReportClockOutside()
 {
@@ -53,9 +97,13 @@ bool All_Appointments::LoadAtStartup()
                 RememberUnreadable(path);
                 ReportUnreadableOnce();
             }
-        } else if (loaded == LoadResult::Loaded && clockKept && tally.inAll > 0) {
+        } else if (loaded == LoadResult::Loaded && tally.inAll == 0) {
             // An empty file keeps the previous copy, which may be the last
-            // one that holds the entries.
+            // one that holds the entries: the user hears of the newest that
+            // can give them back.
+            const int today = clockKept ? fw::LocalTime(host.NowSeconds()).DayOfWeek() - 1 : 0;
+            ReportEmptyDataFile(host, path, NewestWeekdayCopyWithEntries(host, today));
+        } else if (loaded == LoadResult::Loaded && clockKept) {
             const int weekday = fw::LocalTime(host.NowSeconds()).DayOfWeek();
             m_weekdayCopy = WeekdayCopy{path, GetDataFilePath("", 1) + kWeekdayCopies[weekday - 1],
                                         static_cast<std::uint64_t>(tally.inAll) * kAppointmentRecordSize};
@@ -81,8 +129,15 @@ bool All_Appointments::LoadAtStartup()
             ReportUnreadableOnce();
             return true;
         }
+        // The entries reach the data folder before the file that holds them
+        // is moved aside: a kill or a failing disk in between leaves it
+        // where the next start finds it again.
         const std::string old = working + "LorvoCal.old.bin";
-        const bool moved = host.MoveFileReplace(migrated, old);
+        bool moved = false;
+        if (WriteRecords(GetDataFilePath("LorvoCal.bin", 1), nullptr, true).result == FileSave::Saved) {
+            m_saver.MarkChangesSaved();
+            moved = host.MoveFileReplace(migrated, old);
+        }
         // The old file keeps every byte of it under its new name.
         if (tally.unread > 0 || tally.leftOut > 0)
             ReportDamaged(migrated, tally, moved ? old : migrated);

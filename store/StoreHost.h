@@ -107,6 +107,9 @@ public:
     // The size of a file in bytes, to size what a read will fill; 0 when it
     // cannot be told. Only a hint: the read itself says what the file holds.
     virtual std::uint64_t FileSizeHint(const std::string& /*path*/) { return 0; }
+    // When the file was last written, in seconds since 1970 UTC; false when
+    // that cannot be told.
+    virtual bool FileWriteTime(const std::string& /*path*/, std::int64_t& /*seconds*/) { return false; }
     virtual bool IsFolder(const std::string& path) = 0;
     virtual bool MakeFolder(const std::string& path) = 0;
     // Moves or renames, replacing an existing target.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "store/DamagedCopy.h"
 #include "store/DataFolders.h"
 #include "store/RegistryImport.h"
 #include "store/StoreHost.h"
@@ -102,6 +103,7 @@ void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
     ToDoRows& rows = m_rows[i];
     rows = ToDoRows{};
     m_unreadablePath[i].clear();
+    m_cut[i] = CutFile();
     const std::string path = ToDoListFileName(list, 0);
     if (!host.PathExists(path)) {
         for (int r = 0; r < kToDoRowCount; ++r) {
@@ -118,11 +120,20 @@ void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
     // nothing more is read.
     std::string bytes;
     const FileRead read = host.ReadFileStart(path, kToDoFileBytes, bytes);
-    if (read != FileRead::Ok) {
+    std::string kept;
+    if (read == FileRead::Ok && bytes.size() % kToDoRecordBytes != 0) {
+        // Cut inside a row: the save writes the list whole, so the file as
+        // it was is kept first; without a copy it is not read at all.
+        const std::string name = list == 0 ? "per" : list == 1 ? "wor" : "oth";
+        kept = KeepDamagedCopy(host, path, name + ".damaged");
+    }
+    if (read != FileRead::Ok || (bytes.size() % kToDoRecordBytes != 0 && kept.empty())) {
         m_result[i] = ToDoListLoad::Unreadable;
         m_unreadablePath[i] = path;
         return;
     }
+    if (!kept.empty())
+        m_cut[i] = CutFile{path, kept, bytes.size() / kToDoRecordBytes};
     ToDoRowsFromFileBytes(bytes, rows);
     m_result[i] = ToDoListLoad::Read;
 }
@@ -152,13 +163,23 @@ std::string ToDoLists::UnreadableMessage() const
         files += "\n" + m_unreadablePath[list];
         ++count;
     }
-    if (count == 0)
-        return std::string();
+    std::string text;
     if (count == 1)
-        return "The to-do list file could not be read:" + files
+        text = "The to-do list file could not be read:" + files
                + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list.";
-    return "The to-do list files could not be read:" + files
-           + "\n\nTheir lists start empty, and each file is kept as it is unless you fill its list.";
+    else if (count > 1)
+        text = "The to-do list files could not be read:" + files
+               + "\n\nTheir lists start empty, and each file is kept as it is unless you fill its list.";
+    for (const CutFile& cut : m_cut) {
+        if (cut.kept.empty())
+            continue;
+        if (!text.empty())
+            text += "\n\n";
+        text += "LorvoCal could not read the whole of its to-do list file " + cut.path + ": it ends inside row "
+                + std::to_string(cut.row + 1) + ". The file as it was is kept as " + cut.kept
+                + ". The rows before it are in the list and are saved as usual.";
+    }
+    return text;
 }
 
 }  // namespace store

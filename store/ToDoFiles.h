@@ -83,8 +83,10 @@ public:
     const ToDoRows& operator[](int list) const { return m_rows[Index(list)]; }
     ToDoListLoad LoadResult(int list) const { return m_result[Index(list)]; }
 
-    // The one message about the files that could not be read at loading;
-    // empty when every file was read or carried over.
+    // The one message about the files that could not be read at loading,
+    // or not whole (a file cut inside a row is kept beside it, as it was,
+    // before any save can write over it); empty when every file was read
+    // whole or carried over.
     std::string UnreadableMessage() const;
 
 private:
@@ -94,6 +96,13 @@ private:
     std::array<ToDoRows, kToDoListCount> m_rows{};
     std::array<ToDoListLoad, kToDoListCount> m_result{{ToDoListLoad::Read, ToDoListLoad::Read, ToDoListLoad::Read}};
     std::array<std::string, kToDoListCount> m_unreadablePath{};
+    // A file cut inside a row: the copy kept of it, and the row (from 0).
+    struct CutFile {
+        std::string path;
+        std::string kept;
+        std::size_t row = 0;
+    };
+    std::array<CutFile, kToDoListCount> m_cut{};
 };
 
 }  // namespace store

@@ -15,6 +15,7 @@
 #include "shell/LorvoCalView.h"
 #include "store/AppointmentRecord.h"
 #include "store/SettingsRecord.h"
+#include "store/TimerIds.h"
 #include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/dialogs/DialogsFixture.h"
 #include "tests/gui/harness/Harness.h"
@@ -508,6 +509,40 @@ TEST_F(BackupCommand, RestoreRepaintsTheOpenPlannersTheMonthViewAndTheWeekView)
     ASSERT_NE(m_frame->Store().FindAt(2024, 3, 20, 9, 0), nullptr);
     EXPECT_EQ(std::string(m_frame->Store().FindAt(2024, 3, 20, 9, 0)->m_text), "Dentist Bring card");
     EXPECT_EQ(std::string(m_frame->Store().GetAt(0)->m_text), "Earlier") << "sorted";
+}
+
+// The report comes once the restore or the import has ended: the save
+// after the pause writes what it brought while the report is still up.
+TEST_F(BackupCommand, WhatARestoreBroughtIsSavedWhileItsReportIsUp)
+{
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"LorvoCal.bin", Record(Date{2024, 3, 20}, At{9, 0}, "Bring card") + Record(Date{2024, 3, 1}, At{8, 0}, "Earlier")},
+        {"x.data", OldTextLine(Date{2024, 3, 20}, At{9, 0}, "Bring card")
+                       + OldTextLine(Date{2024, 3, 1}, At{8, 0}, "Earlier")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        shelltest::ResetFolder(m_folder);
+        shelltest::ResetFolder(m_backups);
+        ASSERT_NE(StartFrame(), nullptr);
+        shelltest::WriteFileBytes(m_backups + "\\" + c.file, c.bytes);
+        long waited = -1;
+        std::string whileUp;
+        gui::MessageScript boxes{{"Restored 2 entries from backup.", IDOK, [&] {
+                                      waited = gui::WaitForFileHolding(DataPath("LorvoCal.bin"), "Bring card",
+                                                                       3 * store::kSavePauseMs);
+                                      whileUp = gui::ReadFileBytes(DataPath("LorvoCal.bin"));
+                                  }}};
+        WithBackupDialog([&](HWND d) { Restore(d, m_backups + "\\" + c.file); });
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_GE(waited, 0) << "nothing was saved while the report was up";
+        EXPECT_EQ(whileUp.size(), 2 * store::kAppointmentRecordSize);
+        EXPECT_FALSE(m_frame->Store().HasUnsavedChanges());
+        CloseFrame();
+    }
 }
 
 TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteForByte)

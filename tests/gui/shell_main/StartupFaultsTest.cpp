@@ -3,6 +3,7 @@
 // window comes up, the user is told once, and no byte of the data is lost.
 #include <string>
 
+#include "res/resource.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
@@ -25,6 +26,22 @@ protected:
         return ReadFileBytes(DataPath("LorvoCal.bin"));
     }
 };
+
+// Sets when a file was last written, in seconds since 1970 UTC.
+bool SetWriteTime(const std::string& path, int64_t seconds)
+{
+    HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const uint64_t steps = static_cast<uint64_t>(seconds + 11644473600LL) * 10000000u;
+    FILETIME t;
+    t.dwLowDateTime = static_cast<DWORD>(steps);
+    t.dwHighDateTime = static_cast<DWORD>(steps >> 32);
+    const bool set = SetFileTime(file, nullptr, nullptr, &t) != 0;
+    CloseHandle(file);
+    return set;
+}
 
 TEST_F(StartupFaults, ADamagedDataFileIsKeptBesideItAndWhatWasReadIsSaved)
 {
@@ -73,6 +90,63 @@ TEST_F(StartupFaults, ACutSettingsFileIsKeptBesideItAndTheUserIsToldOnce)
     ASSERT_NE(StartFrame(), nullptr);
     CloseFrame();
     EXPECT_EQ(ReadFileBytes(kept), cut);
+}
+
+// An empty data file starts an empty calendar, but the weekday copies may
+// hold the entries: the start names the newest that does, and File >
+// Backup > Restore gives them back from it.
+TEST_F(StartupFaults, AnEmptyDataFileNamesTheNewestWeekdayCopyThatHoldsEntries)
+{
+    const std::string one = OneEntryFile();
+    ASSERT_EQ(one.size(), 204u);
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 21, 10, 0, "Haircut");
+    CloseFrame();
+    const std::string two = ReadFileBytes(DataPath("LorvoCal.bin"));
+    ASSERT_EQ(two.size(), 408u);
+    const std::string thursday = DataPath("LorvoCal.Thur.bin");
+    const std::string copies[][2] = {
+        {DataPath("LorvoCal.Wed.bin"), two},  // more entries, but older
+        {thursday, one},
+        {DataPath("LorvoCal.Fri.bin"), ""},  // newest, and empty
+    };
+    int64_t written = Now() - 3 * 86400;
+    for (const auto& copy : copies) {
+        ASSERT_TRUE(WriteFileBytes(copy[0], copy[1]));
+        ASSERT_TRUE(SetWriteTime(copy[0], written += 86400));
+    }
+    ASSERT_TRUE(WriteFileBytes(DataPath("LorvoCal.bin"), ""));
+    {
+        gui::MessageScript script{{"LorvoCal found your appointment file " + DataPath("LorvoCal.bin")
+                                   + " empty, so your calendar starts with no entries. The newest copy of it that "
+                                     "holds entries is "
+                                   + thursday
+                                   + ", with 1 entry: to take them back, choose Restore under File > Backup and pick "
+                                     "that file."}};
+        ASSERT_NE(StartFrame(), nullptr);
+        EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
+        EXPECT_EQ(m_frame->Store().GetSize(), 0u);
+        EXPECT_EQ(script.Pending(), 0u);
+        EXPECT_EQ(script.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
+    }
+    {
+        gui::MessageScript script{{"Restored 1 entries from backup."}};
+        gui::DialogScript dialogs;
+        dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+            m_seams.openFiles.push_back({true, thursday});
+            gui::Click(d.Handle(), IDC_BACKUP_RESTORE);
+            gui::Click(d.Handle(), IDCANCEL);
+        });
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_FILE_BACKUP, 0);
+        EXPECT_EQ(dialogs.Pending(), 0u);
+        EXPECT_EQ(script.Pending(), 0u);
+    }
+    EXPECT_EQ(m_frame->Store().GetSize(), 1u);
+    CloseFrame();
+    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
+    EXPECT_TRUE(gui::FileHolds(DataPath("LorvoCal.bin"), "Dentist"));
+    for (const auto& copy : copies)
+        EXPECT_EQ(ReadFileBytes(copy[0]), copy[1]) << copy[0] << " left as it was";
 }
 
 TEST_F(StartupFaults, AClockOutsideTheKeptDatesStartsSaysSoAndKeepsTheEntries)

@@ -182,6 +182,45 @@ TEST_F(ToDoInTheProgram, RowsAreInTheThreeFilesAfterCloseAndBackAtTheNextStart)
     EXPECT_EQ(toDo->Lists()[2][0].text, "Other first");
 }
 
+// A to-do list file cut inside a row: the rows before the cut are read, the
+// file as it was is kept beside it before the list is written whole, and
+// the user is told once, with both names.
+TEST_F(ToDoInTheProgram, AListFileCutInsideARowIsKeptBesideItAndTheUserIsToldOnce)
+{
+    store::ToDoRows rows;
+    rows[0].text = "Buy stamps";
+    rows[1].text = "Call the plumber";
+    const std::string cut = store::ToDoRowsToFileBytes(rows).substr(0, 120 + 60);
+    ASSERT_TRUE(shelltest::WriteFileBytes(DataPath("per.bin"), cut));
+    const std::string kept = DataPath("per.damaged-20240315-1015.bin");
+    ASSERT_NE(Start(), nullptr);
+    {
+        gui::MessageScript script{{"LorvoCal could not read the whole of its to-do list file " + DataPath("per.bin")
+                                   + ": it ends inside row 2. The file as it was is kept as " + kept
+                                   + ". The rows before it are in the list and are saved as usual."}};
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+        ToDo* toDo = Opened();
+        ASSERT_NE(toDo, nullptr);
+        EXPECT_EQ(script.Pending(), 0u);
+        EXPECT_EQ(script.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_EQ(toDo->Lists()[0][0].text, "Buy stamps");
+        EXPECT_EQ(toDo->Lists()[0][1].text, "");
+        CloseToDo();
+    }
+    EXPECT_EQ(gui::ReadFileBytes(kept), cut);
+    const std::string whole = gui::ReadFileBytes(DataPath("per.bin"));
+    EXPECT_EQ(whole.size(), store::kToDoFileBytes) << "written whole at the close";
+    EXPECT_EQ(whole.substr(16, 11), std::string("Buy stamps\0", 11));
+
+    // Told once: the next opening reads the whole file without a word.
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+    ASSERT_NE(Opened(), nullptr);
+    CloseToDo();
+    CloseFrame();
+    EXPECT_EQ(gui::ReadFileBytes(kept), cut);
+    EXPECT_FALSE(shelltest::FileExists(DataPath("per.damaged-20240315-1015-2.bin")));
+}
+
 TEST_F(ToDoInTheProgram, ScheduleTurnsARowIntoAnEntryOfTheDataFileAtAFreeHalfHour)
 {
     ASSERT_NE(Start(), nullptr);  // the clock stands at 2024-03-15 10:15:45

@@ -118,9 +118,10 @@ TEST_F(EntryTextLimitTest, EveryWayATextEntersTheStoreKeepsToTheRecord)
 // the message says how many and where.
 TEST_F(EntryTextLimitTest, RestoreLeavesOutWhatWouldNotFitAndSaysSo)
 {
-    const std::string reason = " entries were left out: each shares its date and time with an entry already in "
-                               "your calendar, and joined to it the text would be longer than the 100 characters "
-                               "LorvoCal keeps of an entry.";
+    const std::string why = " its date and time with an entry already in your calendar, and joined to it the text "
+                            "would be longer than the 100 characters LorvoCal keeps of an entry.";
+    const std::string one = "1 entry was left out: it shares" + why;
+    const std::string two = "2 entries were left out: each shares" + why;
     const struct {
         const char* path;
         std::string bytes;
@@ -129,15 +130,15 @@ TEST_F(EntryTextLimitTest, RestoreLeavesOutWhatWouldNotFitAndSaysSo)
     } cases[] = {
         {"E:\\backup\\LorvoCal.bin",
          OneRecord(kDay, kNine, kFifteen) + OneRecord(kDay, At{10, 0}, "New") + OneRecord(kDay, At{11, 0}, "added"),
-         "Restored 2 entries from backup. 1" + reason + " They are still in E:\\backup\\LorvoCal.bin.",
+         "Restored 2 entries from backup. " + one + " It is still in E:\\backup\\LorvoCal.bin.",
          {k93, "New", "Lunch added"}},
         {"E:\\backup\\only.bin", OneRecord(kDay, kNine, kFifteen) + OneRecord(kDay, At{11, 0}, "Lunch"),
-         "Nothing was restored from E:\\backup\\only.bin. 1" + reason + " They are still in that file.",
+         "Nothing was restored from E:\\backup\\only.bin. " + one + " It is still in that file.",
          {k93, "Lunch"}},
         {"E:\\backup\\old.data",
          OldTextLine(kDay, kNine, kFifteen) + OldTextLine(kDay, kNine, "second one")
              + OldTextLine(kDay, At{10, 0}, "Old"),
-         "Restored 1 entries from backup. 2" + reason + " They are still in E:\\backup\\old.data.",
+         "Restored 1 entries from backup. " + two + " They are still in E:\\backup\\old.data.",
          {k93, "Old", "Lunch"}},
     };
     for (const auto& c : cases) {
@@ -152,6 +153,59 @@ TEST_F(EntryTextLimitTest, RestoreLeavesOutWhatWouldNotFitAndSaysSo)
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
         EXPECT_EQ(Texts(), c.texts);
         EXPECT_EQ(TextsAfterRestart(), c.texts);
+        store.DeleteYear(2025);
+    }
+}
+
+// An old text line holds up to 250 characters, an entry 100 of its text:
+// the import says how many texts it cut, in the words it uses for those it
+// left out, and that the file still holds them whole.
+TEST_F(EntryTextLimitTest, TheOldTextImportSaysHowManyTextsItCut)
+{
+    const std::string limit = " longer than the 100 characters LorvoCal keeps of an entry.";
+    const std::string leftOut = " 1 entry was left out: it shares its date and time with an entry already in your "
+                                "calendar, and joined to it the text would be longer than the 100 characters "
+                                "LorvoCal keeps of an entry.";
+    const At kEight{8, 0}, kTen{10, 0};
+    const struct {
+        const char* what;
+        std::string lines;
+        std::string message;
+        unsigned icon;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"one cut among four",
+         OldTextLine(kDay, kEight, kLong) + OldTextLine(kDay, kTen, "b") + OldTextLine(kDay, At{12, 0}, "c")
+             + OldTextLine(kDay, At{13, 0}, "d"),
+         "Restored 4 entries from backup. 1 entry was cut: its text was" + limit
+             + " Its whole text is still in E:\\old.data.",
+         storemb::kIconExclamation,
+         {kLong.substr(0, 100), k93, "b", "Lunch", "c", "d"}},
+        {"two cut", OldTextLine(kDay, kEight, kLong) + OldTextLine(kDay, kTen, std::string(101, 't')),
+         "Restored 2 entries from backup. 2 entries were cut: their texts were" + limit
+             + " Their whole texts are still in E:\\old.data.",
+         storemb::kIconExclamation,
+         {kLong.substr(0, 100), k93, std::string(100, 't'), "Lunch"}},
+        {"one cut, one left out", OldTextLine(kDay, kEight, kLong) + OldTextLine(kDay, kNine, kFifteen),
+         "Restored 1 entries from backup. 1 entry was cut: its text was" + limit + leftOut
+             + " Their whole texts are still in E:\\old.data.",
+         storemb::kIconExclamation,
+         {kLong.substr(0, 100), k93, "Lunch"}},
+        {"a text of 100 is whole", OldTextLine(kDay, kEight, k100), "Restored 1 entries from backup.",
+         storemb::kIconInformation,
+         {k100, k93, "Lunch"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(kDay, kNine, k93);
+        Make(kDay, At{11, 0}, "Lunch");
+        host.PutFile("E:\\old.data", c.lines);
+        host.messages.clear();
+        store.RestoreFromFile("E:\\old.data");
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, c.message);
+        EXPECT_EQ(host.messages[0].flags, storemb::kOk | c.icon);
+        EXPECT_EQ(Texts(), c.texts);
         store.DeleteYear(2025);
     }
 }
@@ -175,7 +229,7 @@ TEST_F(EntryTextLimitTest, TheStartLeavesOutWhatWouldNotFitKeepsTheFileAndSaysWh
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
               "LorvoCal could not take every entry of your appointment file " + std::string(kDataFile)
-                  + ". 1 entries were left out: each shares its date and time with an entry already in your "
+                  + ". 1 entry was left out: it shares its date and time with an entry already in your "
                     "calendar, and joined to it the text would be longer than the 100 characters LorvoCal keeps of "
                     "an entry. The file as it was is kept as "
                   + kept + ". The other entries are in your calendar and are saved as usual.");
@@ -192,7 +246,7 @@ TEST_F(EntryTextLimitTest, DamagedRecordsAndTextsLeftOutAreToldInOneMessage)
     ASSERT_EQ(host.messages.size(), 1u);
     const std::string& text = host.messages[0].text;
     EXPECT_EQ(text.find("LorvoCal could not read 1 of the 3 entries"), 0u) << text;
-    EXPECT_NE(text.find(". 1 entries were left out: "), std::string::npos) << text;
+    EXPECT_NE(text.find(". 1 entry was left out: it shares "), std::string::npos) << text;
     EXPECT_NE(text.find("LorvoCal.damaged-20250304-0815.bin"), std::string::npos) << text;
 }
 
@@ -207,9 +261,9 @@ TEST_F(EntryTextLimitTest, TheFirstStartsOldTextImportSaysWhatItLeftOut)
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,
               "LorvoCal could not take every entry of your old appointment file " + data
-                  + ". 1 entries were left out: each shares its date and time with an entry already in your "
+                  + ". 1 entry was left out: it shares its date and time with an entry already in your "
                     "calendar, and joined to it the text would be longer than the 100 characters LorvoCal keeps of "
-                    "an entry. They are still in that file.");
+                    "an entry. It is still in that file.");
 }
 
 }  // namespace

@@ -156,6 +156,16 @@ public:
         return files.count(k) || folders.count(k);
     }
     bool IsFolder(const std::string& path) override { return folders.count(KeyOf(path)) != 0; }
+    // A file's time is the clock of its last write here, or what a test put.
+    std::map<std::string, std::int64_t> writeTimes;  // key: Resolve(path)
+    bool FileWriteTime(const std::string& path, std::int64_t& seconds) override
+    {
+        auto it = writeTimes.find(KeyOf(path));
+        if (it == writeTimes.end() || !files.count(it->first))
+            return false;
+        seconds = it->second;
+        return true;
+    }
     std::uint64_t FileSizeHint(const std::string& path) override
     {
         auto it = files.find(KeyOf(path));
@@ -249,6 +259,7 @@ public:
         if (writeFails.count(k))
             return FileSave::WriteFailed;
         files[k] = bytes;
+        writeTimes[k] = now;
         return FileSave::Saved;
     }
 

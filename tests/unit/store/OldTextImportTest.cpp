@@ -85,10 +85,13 @@ TEST_F(OldTextImportTest, RestoreReportsTheLinesMergedAndLeavesTheStoreSorted)
     ASSERT_EQ(host.messages.size(), 1u);
     // Of the nine lines read, the six that added to the calendar: five new
     // entries and one text merged into the entry of its slot; the others
-    // are skipped (too long, out of range).
+    // are skipped (too long, out of range). The text of 222 characters was
+    // cut to what an entry keeps.
     EXPECT_EQ(store.GetSize(), 6u);
-    EXPECT_EQ(host.messages[0].text, "Restored 6 entries from backup.");
-    EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
+    EXPECT_EQ(host.messages[0].text, "Restored 6 entries from backup. 1 entry was cut: its text was longer than the "
+                                     "100 characters LorvoCal keeps of an entry. Its whole text is still in "
+                                         + kBackupPath + ".");
+    EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
     EXPECT_TRUE(IsSorted());
     EXPECT_EQ(store.Entries().back()->m_text, "Later");
 }

@@ -2,6 +2,7 @@
 // count reported, the store left in order of time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -175,6 +176,106 @@ TEST_F(RestoreFileTest, AnUnreadableRecordFileChangesNothingAndSaysNothing)
     ASSERT_EQ(store.GetSize(), 1u);
     EXPECT_EQ(store.GetAt(0)->m_text, "Kept");
     EXPECT_FALSE(store.DataFileUnreadable()) << "a chosen file is not the data file";
+}
+
+// A read error part-way leaves merged what came before it: the report says
+// what that was and that the file could not be read whole.
+TEST_F(RestoreFileTest, ARestoreCutShortByAReadErrorSaysWhatItMerged)
+{
+    const std::string file = OneRecord(Date{2024, 5, 17}, At{9, 30}, "First")
+                             + OneRecord(Date{2024, 5, 18}, At{9, 30}, "Second")
+                             + OneRecord(Date{2024, 5, 19}, At{9, 30}, "Third");
+    const std::string rest = ", and the rest of the file is not in your calendar.";
+    const struct {
+        const char* what;
+        std::size_t failAfter;
+        bool firstAlreadyThere;
+        std::string message;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"inside the third record", 2 * kAppointmentRecordSize + 50, false,
+         "Restored 2 entries from backup. The file E:\\cut.bin could not be read whole: a read error stopped the "
+         "restore after its first 2 entries"
+             + rest,
+         {"First", "Second", "Kept"}},
+        {"after the first record", kAppointmentRecordSize, false,
+         "Restored 1 entries from backup. The file E:\\cut.bin could not be read whole: a read error stopped the "
+         "restore after its first 1 entry"
+             + rest,
+         {"First", "Kept"}},
+        {"inside the first record", 50, false,
+         "Nothing was restored from E:\\cut.bin. The file could not be read whole: a read error stopped the restore "
+         "at its first entry"
+             + rest,
+         {"Kept"}},
+        {"after what the calendar holds", kAppointmentRecordSize, true,
+         "Nothing was restored from E:\\cut.bin. The file could not be read whole: a read error stopped the restore "
+         "after its first 1 entry"
+             + rest,
+         {"First", "Kept"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.firstAlreadyThere)
+            Make(Date{2024, 5, 17}, At{9, 30}, "First");
+        Make(Date{2024, 6, 1}, At{8, 0}, "Kept");
+        host.PutFile("E:\\cut.bin", file);
+        host.failReadAfter[host.Resolve("E:\\cut.bin")] = c.failAfter;
+        host.messages.clear();
+        store.RestoreFromFile("E:\\cut.bin");
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, c.message);
+        EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
+        EXPECT_EQ(Texts(), c.texts);
+        EXPECT_TRUE(IsSorted());
+        EXPECT_FALSE(store.DataFileUnreadable()) << "a chosen file is not the data file";
+        store.DeleteYear(2024);
+    }
+}
+
+// The report of a restore or an import comes after its operation has
+// ended: a save while it is up (the pause's tick, the 3-hour save) writes
+// what was restored.
+TEST_F(RestoreFileTest, ASaveWhileTheReportIsUpWritesWhatWasRestored)
+{
+    const struct {
+        const char* path;
+        std::string bytes;
+    } files[] = {
+        {"E:\\LorvoCal.bin", OneRecord(Date{2024, 5, 17}, At{9, 30}, "Restored")},
+        {"E:\\old.data", OldTextLine(Date{2024, 5, 17}, At{9, 30}, "Restored")},
+    };
+    const struct {
+        const char* what;
+        std::function<bool(All_Appointments&, FakeStoreHost&)> save;
+    } saves[] = {
+        {"the pause's tick", [](All_Appointments&, FakeStoreHost& h) { return h.FireSaveTimer(); }},
+        {"the 3-hour save", [](All_Appointments& s, FakeStoreHost&) { return s.Save(SaveKind::Periodic); }},
+    };
+    for (const auto& f : files) {
+        for (const auto& save : saves) {
+            SCOPED_TRACE(std::string(f.path) + ", " + save.what);
+            All_Appointments fresh;
+            SetTheStore(&fresh);
+            host.files.erase(host.Resolve(kDataFile));
+            host.PutFile(f.path, f.bytes);
+            host.messages.clear();
+            bool saved = false;
+            std::string written;
+            host.whileMessageUp = [&](const std::string&) {
+                saved = save.save(fresh, host);
+                written = host.FileBytes(kDataFile);
+            };
+            fresh.RestoreFromFile(f.path);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, "Restored 1 entries from backup.");
+            EXPECT_TRUE(saved);
+            EXPECT_EQ(written.size(), kAppointmentRecordSize);
+            EXPECT_NE(written.find("Restored"), std::string::npos);
+            EXPECT_FALSE(fresh.HasUnsavedChanges());
+            SetTheStore(&store);
+        }
+    }
 }
 
 }  // namespace

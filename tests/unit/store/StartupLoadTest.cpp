@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "StoreFixture.h"
 
@@ -90,6 +93,118 @@ TEST_F(StartupLoadTest, StartUpMigratesAFileOfTheWorkingFolder)
     EXPECT_TRUE(host.HasFile("C:\\Work\\LorvoCal.old.bin"));
     EXPECT_TRUE(store.Save());
     EXPECT_TRUE(host.HasFile("D:\\Lorvo\\LorvoCal.bin"));
+}
+
+// The working folder's file is moved aside only once the data folder holds
+// its entries: a failing first save leaves it where the next start finds
+// it, and a kill after the start finds them in the data folder.
+TEST_F(StartupLoadTest, AMigratedFileIsMovedAsideOnlyOnceTheDataFolderHoldsItsEntries)
+{
+    const std::string working = "C:\\Work\\LorvoCal.bin";
+    const std::string moved = "C:\\Work\\LorvoCal.old.bin";
+    const std::string data = "D:\\Lorvo\\LorvoCal.bin";
+    const std::string file = OneRecord(Date{2024, 1, 1}, At{9, 0}, "old");
+    host.modulePath = "D:\\Lorvo\\LorvoCal.exe";
+    host.PutFile(working, file);
+    host.unwritable.insert(FakeStoreHost::NormalKey(data));
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        All_Appointments session;
+        SetTheStore(&session);
+        EXPECT_TRUE(session.LoadAtStartup());
+        EXPECT_EQ(session.GetSize(), 1u);
+        EXPECT_TRUE(session.HasUnsavedChanges()) << "tried again after the pause";
+        EXPECT_FALSE(session.Save());
+        SetTheStore(&store);
+        EXPECT_EQ(host.FileBytes(working), file);
+        EXPECT_FALSE(host.HasFile(moved));
+        EXPECT_FALSE(host.HasFile(data));
+    }
+
+    host.unwritable.clear();
+    host.calls.clear();
+    All_Appointments session;
+    SetTheStore(&session);
+    EXPECT_TRUE(session.LoadAtStartup());
+    EXPECT_FALSE(session.HasUnsavedChanges()) << "written at the start";
+    SetTheStore(&store);
+    EXPECT_EQ(host.FileBytes(data).size(), kAppointmentRecordSize);
+    EXPECT_NE(host.FileBytes(data).find("old"), std::string::npos);
+    EXPECT_EQ(host.FileBytes(moved), file);
+    EXPECT_FALSE(host.HasFile(working));
+    const auto write = std::find(host.calls.begin(), host.calls.end(), "WriteFile " + data);
+    const auto move = std::find(host.calls.begin(), host.calls.end(), "MoveFile " + working + " -> " + moved);
+    ASSERT_NE(write, host.calls.end());
+    ASSERT_NE(move, host.calls.end());
+    EXPECT_LT(write, move) << "the data folder's file first";
+}
+
+// An empty data file starts an empty calendar, but a weekday copy may still
+// hold the entries: the user hears of the newest that does, to restore it.
+TEST_F(StartupLoadTest, AnEmptyDataFileNamesTheNewestWeekdayCopyThatHoldsEntries)
+{
+    const std::string folder = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\";
+    const int64_t kNoTime = -1;
+    struct Copy {
+        const char* day;
+        int records;
+        int64_t written;
+    };
+    const struct {
+        const char* what;
+        std::vector<Copy> copies;
+        const char* named;
+        const char* count;
+    } cases[] = {
+        {"the newest that holds entries", {{"Thur", 2, 300}, {"Wed", 3, 200}, {"Fri", 0, 400}}, "Thur", "2 entries"},
+        {"by the time written, not the day", {{"Mon", 1, 500}, {"Wed", 4, 100}}, "Mon", "1 entry"},
+        {"a known time before none", {{"Tue", 5, kNoTime}, {"Sat", 1, 100}}, "Sat", "1 entry"},
+        {"without times, from today back", {{"Tue", 5, kNoTime}, {"Wed", 2, kNoTime}}, "Wed", "2 entries"},
+        {"none holds an entry", {{"Thur", 0, 300}}, nullptr, nullptr},
+        {"no copy", {}, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        host.files.clear();
+        host.writeTimes.clear();
+        host.messages.clear();
+        host.PutFile(kDataFile, "");
+        std::map<std::string, std::string> before;
+        for (const Copy& copy : c.copies) {
+            const std::string path = folder + "LorvoCal." + copy.day + ".bin";
+            std::string bytes;
+            for (int i = 0; i < copy.records; ++i)
+                bytes += OneRecord(Date{2024, 2, 1 + i}, At{9, 0}, std::string(copy.day) + " " + std::to_string(i));
+            host.PutFile(path, bytes);
+            if (copy.written != kNoTime)
+                host.writeTimes[host.Resolve(path)] = copy.written;
+            before[path] = bytes;
+        }
+        SetNow(Date{2024, 5, 16}, At{12, 0});  // a Thursday
+        All_Appointments session;
+        SetTheStore(&session);
+        EXPECT_TRUE(session.LoadAtStartup());
+        EXPECT_TRUE(session.IsEmpty());
+        session.WriteWeekdayCopy();
+        if (c.named) {
+            const std::string named = folder + "LorvoCal." + c.named + ".bin";
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, "LorvoCal found your appointment file " + std::string(kDataFile)
+                                                 + " empty, so your calendar starts with no entries. The newest copy "
+                                                   "of it that holds entries is "
+                                                 + named + ", with " + c.count
+                                                 + ": to take them back, choose Restore under File > Backup and "
+                                                   "pick that file.");
+            EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
+            session.RestoreFromFile(named);
+            EXPECT_EQ(session.GetSize() * kAppointmentRecordSize, before[named].size()) << "restored from it";
+        } else {
+            EXPECT_TRUE(host.messages.empty());
+        }
+        SetTheStore(&store);
+        for (const auto& copy : before)
+            EXPECT_EQ(host.FileBytes(copy.first), copy.second) << copy.first << " left as it was";
+    }
 }
 
 TEST_F(StartupLoadTest, AnUnreadableDataFileIsNeverOverwrittenAndTheUserIsToldOnce)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeStoreHost.h"
+#include "fw/core/LocalTime.h"
 #include "store/DataFolders.h"
 #include "store/RegistryImport.h"
 
@@ -214,6 +215,53 @@ TEST_F(ToDoFilesTest, AFileThatCannotBeReadIsNotReplacedByEmptyRows)
     EXPECT_EQ(lists.Save(host()).result, FileSave::Saved);
     EXPECT_EQ(host().FileBytes(PathOf(2)).substr(16, 4), std::string("new\0", 4));
     EXPECT_EQ(host().FileBytes(PathOf(0)), Records(3));
+}
+
+// A file cut inside a row is read as far as it goes, and kept beside it as
+// it was before the save writes the list whole; the one message names both.
+// Without a copy the file is not read at all, as one that cannot be read.
+TEST_F(ToDoFilesTest, AFileCutInsideARowIsKeptBesideItAndTheMessageNamesBoth)
+{
+    struct Utc {
+        fw::FixedOffsetZone zone{0};
+        Utc() { fw::SetTimeZone(&zone); }
+        ~Utc() { fw::SetTimeZone(nullptr); }
+    } utc;
+    host().now = 1710497700;  // 2024-03-15 10:15 UTC
+    const std::string cut = Records(12).substr(0, 1250);
+    host().PutFile(PathOf(0), cut);
+    host().PutFile(PathOf(1), Records(3));
+    host().PutFile(PathOf(2), cut);
+    const std::string kept = kFolder + "per.damaged-20240315-1015.bin";
+    host().unwritable.insert(FakeStoreHost::NormalKey(kFolder + "oth.damaged-20240315-1015.bin"));
+    Load();
+
+    EXPECT_EQ(host().FileBytes(kept), cut);
+    EXPECT_EQ(lists.LoadResult(0), ToDoListLoad::Read);
+    EXPECT_EQ(lists[0][9].text, "row 9");
+    EXPECT_EQ(lists[0][10].text, "");
+    EXPECT_EQ(lists.LoadResult(1), ToDoListLoad::Read);
+    EXPECT_EQ(lists.LoadResult(2), ToDoListLoad::Unreadable) << "no copy: not read";
+    EXPECT_EQ(lists[2][0].text, "");
+    EXPECT_EQ(lists.UnreadableMessage(),
+              "The to-do list file could not be read:\n" + PathOf(2)
+                  + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list.\n\n"
+                    "LorvoCal could not read the whole of its to-do list file "
+                  + PathOf(0) + ": it ends inside row 11. The file as it was is kept as " + kept
+                  + ". The rows before it are in the list and are saved as usual.");
+
+    ASSERT_EQ(lists.Save(host()).result, FileSave::Saved);
+    EXPECT_EQ(host().FileBytes(PathOf(0)).size(), kToDoFileBytes) << "written whole";
+    EXPECT_EQ(host().FileBytes(PathOf(2)), cut) << "not read, not written";
+    EXPECT_EQ(host().FileBytes(kept), cut);
+
+    // "per.bin" is whole now: the next opening says nothing of it and keeps
+    // no second copy.
+    Load();
+    EXPECT_EQ(lists.UnreadableMessage(), "The to-do list file could not be read:\n" + PathOf(2)
+                                             + "\n\nIts list starts empty, and the file is kept as it is unless "
+                                               "you fill the list.");
+    EXPECT_FALSE(host().HasFile(kFolder + "per.damaged-20240315-1015-2.bin"));
 }
 
 TEST_F(ToDoFilesTest, AFailedWriteAtCloseLeavesTheOldFileAndTheOthersAreStillWritten)
