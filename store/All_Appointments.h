@@ -54,8 +54,14 @@ public:
     // Removes entry and the "(continued)" entries that follow it in time;
     // counter (may be null) counts the entries destroyed.
     void RemoveAppointment(An_Appointment* entry, int askRepeats, int* counter);
-    // Asks whether the other occurrences of a repeating entry go too.
-    void AskDeleteRepeats(An_Appointment* entry);
+    // A removed repeating entry's series: its text, kind, time of day and
+    // weekday (WeekdayFromText).
+    struct RepeatSlot {
+        std::string text;
+        int kind, hour, minute, weekday;
+    };
+    // Asks whether the other occurrences of a removed repeating entry go too.
+    void AskDeleteRepeats(const RepeatSlot& series);
     void DeleteDate(int year, int month, int day);
     void DeleteYear(int year);
 
