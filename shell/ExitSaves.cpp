@@ -144,10 +144,13 @@ std::string WriteRescueCopies(const std::vector<ExitSaveFailure>& failed, const 
         const std::string folder = TemporaryFolder();
         std::vector<std::string> written;
         std::vector<ExitSaveFailure> lost;
+        bool appointmentsRescued = false;
         for (const ExitSaveFailure& f : failed) {
             const std::vector<std::string> copies = folder.empty() ? std::vector<std::string>() : Rescue(f, folder);
             if (copies.empty())
                 lost.push_back(f);
+            else if (f.what == kAppointments)
+                appointmentsRescued = true;
             written.insert(written.end(), copies.begin(), copies.end());
         }
         text = "Windows ended the session while LorvoCal could not save:" + FailureLines(failed);
@@ -155,7 +158,8 @@ std::string WriteRescueCopies(const std::vector<ExitSaveFailure>& failed, const 
             text += "\n\nWhat could not be saved there was written to:";
             for (const std::string& copy : written)
                 text += "\n    " + copy;
-            text += "\nRestore in File > Backup reads an appointment copy back.";
+            if (appointmentsRescued)
+                text += "\nRestore in File > Backup reads the appointments' copy back.";
         }
         if (!lost.empty())
             text += "\n\nThese could not be written anywhere, and their changes are lost:" + FailureLines(lost);

@@ -11,10 +11,12 @@
 #include "planner/AppointBook2.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
+#include "planner/ToDo.h"
 #include "res/resource.h"
 #include "store/An_Appointment.h"
 #include "store/SettingsRecord.h"
 #include "store/TimerIds.h"
+#include "store/ToDoFiles.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
@@ -137,7 +139,7 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
     // asks, and is told to try again once the other program has let go.
     const gui::ExpectedBox rescued("Windows ended the session while LorvoCal could not save:\n    your appointments: "
                                    + data + "\n\nWhat could not be saved there was written to:\n    " + m_rescue
-                                   + "\nRestore in File > Backup reads an appointment copy back.");
+                                   + "\nRestore in File > Backup reads the appointments' copy back.");
     const gui::ExpectedBox retried(
         "LorvoCal could not save:\n    your appointments: " + data
             + "\n\nPlease check that the disk has room and that no other program holds these files.\n\nYes: try "
@@ -240,6 +242,7 @@ TEST_P(UnreadableDataFile, TheSessionsEntriesAreWrittenBesideTheKeptFile)
     store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
+    const int hour = planner->m_topHour + planner->m_editRow;
     gui::Type("Typed in this session", planner->m_editor->Handle());
     gui::PressEnter(planner->m_editor->Handle());
     gui::PumpFor(store::kSavePauseMs + 600);
@@ -268,7 +271,24 @@ TEST_P(UnreadableDataFile, TheSessionsEntriesAreWrittenBesideTheKeptFile)
     EXPECT_EQ(GetFileAttributesA(data.c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY)
         << "the kept one is left as it is";
     CloseFrame();
-    RemoveDirectoryA(data.c_str());
+    ASSERT_TRUE(RemoveDirectoryA(data.c_str()));
+
+    // File > Backup's Restore reads the copy back.
+    ASSERT_NE(StartFrame(), nullptr);
+    {
+        gui::MessageScript report{{"Restored 1 entries from backup."}};
+        gui::DialogScript dialogs;
+        dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+            m_seams.openFiles.push_back({true, copy});
+            gui::Click(d.Handle(), IDC_BACKUP_RESTORE);
+            gui::Click(d.Handle(), IDCANCEL);
+        });
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_FILE_BACKUP, 0);
+        EXPECT_EQ(report.Pending(), 0u);
+    }
+    const store::An_Appointment* restored = m_frame->Store().FindAt(2024, 3, 15, hour, 0);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->m_text, "Typed in this session");
 }
 
 INSTANTIATE_TEST_SUITE_P(ExitAndEndOfSession, UnreadableDataFile,
@@ -276,5 +296,101 @@ INSTANTIATE_TEST_SUITE_P(ExitAndEndOfSession, UnreadableDataFile,
                          [](const ::testing::TestParamInfo<WayOut>& info) -> std::string {
                              return info.param == WayOut::ExitCommand ? "ExitCommand" : "EndOfSession";
                          });
+
+// An exit whose save fails asks once, for every file at a time: Cancel keeps
+// LorvoCal open with the changes, No ends it and nothing asks again on the
+// way; at the end of the session the lists go to rescue copies instead.
+class FailedExit : public shelltest::ShellMainTest {
+protected:
+    // The to-do list open with a row typed and its file held by another
+    // program.
+    void TypeARowAndHoldItsFile()
+    {
+        ASSERT_NE(StartFrame(), nullptr);
+        store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+        m_toDo = TheToDoWindow();
+        ASSERT_NE(m_toDo, nullptr);
+        UpdateWindow(m_toDo->Handle());
+        gui::PumpPending();
+        ASSERT_NE(m_toDo->Editor(), nullptr);
+        m_per = DataPath("per.bin");
+        ASSERT_TRUE(shelltest::FileExists(m_per));
+        m_before = gui::ReadFileBytes(m_per);
+        gui::Type("Row typed", m_toDo->Editor()->Handle());
+        m_held.emplace(m_per);
+        ASSERT_TRUE(m_held->Held());
+    }
+    std::string Question() const
+    {
+        return "LorvoCal could not save:\n    your to-do lists: " + m_per
+               + "\n\nPlease check that the disk has room and that no other program holds these files.\n\nYes: try "
+                 "again now.\nNo: end LorvoCal anyway. What you changed in these since they were last saved is "
+                 "lost.\nCancel: keep LorvoCal open, with your changes; it tries again when you next end it.";
+    }
+
+    ToDo* m_toDo = nullptr;
+    std::string m_per;
+    std::string m_before;
+    std::optional<gui::HeldFile> m_held;
+};
+
+TEST_F(FailedExit, CancelKeepsLorvoCalOpenAndNoEndsWithoutAnotherBox)
+{
+    for (const int answer : {IDCANCEL, IDNO}) {
+        SCOPED_TRACE(answer == IDCANCEL ? "Cancel" : "No");
+        TypeARowAndHoldItsFile();
+        const HWND frame = m_frame->Handle();
+        {
+            gui::MessageScript boxes{{Question(), answer}};
+            SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+            gui::PumpPending();
+            EXPECT_EQ(boxes.Pending(), 0u);
+        }
+        if (answer == IDCANCEL) {
+            ASSERT_TRUE(IsWindow(frame)) << "LorvoCal stays open";
+            EXPECT_EQ(TheToDoWindow(), m_toDo);
+            EXPECT_TRUE(m_toDo->HasUnsavedChanges());
+            m_held->Release();
+            gui::MessageScript none;
+            SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+            gui::PumpPending();
+            EXPECT_FALSE(IsWindow(frame));
+            EXPECT_TRUE(gui::FileHolds(m_per, "Row typed")) << "the next exit writes what was kept";
+        } else {
+            EXPECT_FALSE(IsWindow(frame)) << "ended anyway, and told once";
+            m_held->Release();
+            EXPECT_EQ(gui::ReadFileBytes(m_per), m_before) << "the file keeps what it held";
+        }
+        m_frame = nullptr;
+        m_held.reset();
+    }
+}
+
+TEST_F(FailedExit, TheEndOfTheSessionPutsTheListsInRescueCopiesAndNamesThem)
+{
+    const std::string temp = TemporaryFolder();
+    std::string copies[3];
+    const char* const lists[] = {"per", "wor", "oth"};
+    for (int i = 0; i < 3; ++i) {
+        copies[i] = temp + lists[i] + ".rescue-20240315-1015.bin";
+        DeleteFileA(copies[i].c_str());
+    }
+    TypeARowAndHoldItsFile();
+    {
+        gui::MessageScript boxes{{"Windows ended the session while LorvoCal could not save:\n    your to-do lists: "
+                                  + m_per + "\n\nWhat could not be saved there was written to:\n    " + copies[0]
+                                  + "\n    " + copies[1] + "\n    " + copies[2]}};
+        shelltest::TakeWayOut(m_frame->Handle(), WayOut::EndOfSession);
+        gui::PumpPending();
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_TRUE(gui::FileHolds(copies[0], "Row typed"));
+    EXPECT_EQ(gui::ReadFileBytes(copies[0]).size(), store::kToDoFileBytes) << "in the list file's own format";
+    m_held->Release();
+    EXPECT_EQ(gui::ReadFileBytes(m_per), m_before);
+    for (const std::string& copy : copies)
+        DeleteFileA(copy.c_str());
+}
 
 }  // namespace
