@@ -223,6 +223,39 @@ INSTANTIATE_TEST_SUITE_P(EveryWayBoxAndDisk, WaysOut,
                                             ::testing::Values(Disk::Works, Disk::Fails)),
                          CaseName);
 
+class PlannerDialog : public shelltest::ShellMainTest { };
+
+// A planner's own dialog is a modal loop too: File > Exit given while the
+// Repeat dialog is up closes nothing under it, and the repeat the dialog
+// chose is on disk once the close has been taken up.
+TEST_F(PlannerDialog, FileExitWaitsForTheRepeatDialog)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const HWND frame = m_frame->Handle();
+    gui::Type("Weekly probe", planner->m_editor->Handle());
+    bool frameKept = false;
+    gui::MessageScript noBoxes;
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_REPEAT, [&](fw::Dialog& d) {
+        SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+        gui::PumpPending();
+        frameKept = IsWindow(frame) && IsWindow(planner->Handle());
+        gui::Click(d.Handle(), IDC_REPEAT_WEEKLY);
+        gui::Click(d.Handle(), IDOK);
+    });
+    SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REPEATS, 0);
+    EXPECT_TRUE(frameKept);
+    ASSERT_TRUE(gui::PumpUntil([&] { return !IsWindow(frame); }));
+    m_frame = nullptr;
+    const std::vector<Record> records = RecordsOf(gui::ReadFileBytes(DataPath("LorvoCal.bin")));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].text, "Weekly probe");
+    EXPECT_EQ(records[0].repeatKind, store::kRepeatWeekly);
+    EXPECT_EQ(records[0].day, 15);
+}
+
 // A session that started against a data file it could not read keeps that
 // file as it is; what was typed in it is written beside it, in its format,
 // and the way out says where.
