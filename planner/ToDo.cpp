@@ -247,8 +247,6 @@ void ToDo::OnTimer(UINT_PTR id)
     m_saver.OnTimer();
 }
 
-void ToDo::SaveLists() { m_saver.SaveNow(store::SaveKind::Final); }
-
 store::SaveOutcome ToDo::SaveBeforeExit()
 {
     if (!HasUnsavedChanges())
