@@ -23,7 +23,7 @@
 namespace {
 
 using shelltest::WayOut;
-enum class OperationBox { RepeatConflict, RepeatQuestion };
+enum class OperationBox { RepeatConflict, RepeatQuestion, RestoreReport };
 enum class Disk { Works, Fails };
 
 using Case = std::tuple<WayOut, OperationBox, Disk>;
@@ -80,6 +80,8 @@ protected:
 TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
 {
     const auto [way, box, disk] = GetParam();
+    if (box == OperationBox::RestoreReport && way == WayOut::CloseBox)
+        GTEST_SKIP() << "the Backup dialog disables the main window: its close box does nothing under it";
     const bool endOfSession = way == WayOut::EndOfSession;
     const bool failing = disk == Disk::Fails;
     ASSERT_NE(StartFrame(), nullptr);
@@ -92,9 +94,20 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
     const std::string data = DataPath("LorvoCal.bin");
 
     // What is on disk before the operation: the entry next week that the
-    // repeat meets, or a weekly series of today and next week.
+    // repeat meets, a weekly series of today and next week, or an entry in
+    // two weeks beside a backup file of next week's.
+    const std::string backup = DataPath("Restore me.bin");
+    const char* const saved
+        = box == OperationBox::RepeatConflict ? "Occupied" : box == OperationBox::RepeatQuestion ? "Gym" : "Kept";
     if (box == OperationBox::RepeatConflict) {
         AddEntry(2024, 3, 22, hour, 0, "Occupied");
+    } else if (box == OperationBox::RestoreReport) {
+        AddEntry(2024, 3, 22, hour, 0, "Restored entry");
+        std::string bytes;
+        m_frame->Store().EncodeRecords(bytes);
+        ASSERT_TRUE(shelltest::WriteFileBytes(backup, bytes));
+        m_frame->Store().Discard(m_frame->Store().FindAt(2024, 3, 22, hour, 0));
+        AddEntry(2024, 3, 29, hour, 0, "Kept");
     } else {
         for (int day : {15, 22}) {
             AddEntry(2024, 3, day, hour, 0, "Gym");
@@ -108,9 +121,7 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
         ASSERT_EQ(planner->m_editor->GetText(), "Gym");
     }
     m_frame->Store().NoteChange();
-    ASSERT_GE(gui::WaitForFileHolding(data, box == OperationBox::RepeatConflict ? "Occupied" : "Gym",
-                                      3 * store::kSavePauseMs),
-              0);
+    ASSERT_GE(gui::WaitForFileHolding(data, saved, 3 * store::kSavePauseMs), 0);
     const std::string before = gui::ReadFileBytes(data);
 
     // The box of the operation, and what the user does while it is up: the
@@ -123,9 +134,11 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
             ? fw::Format("Unable to (further) schedule the repeating appointment [Weekly probe]; it conflicts with "
                          "an existing appointment at 2024/3/22 %d:00am",
                          hour)
-            : std::string("You have deleted a datebook entry which repeats.\n Delete the other \"Gym\" repeating "
-                          "entries in this time slot as well?"),
-        box == OperationBox::RepeatConflict ? IDOK : IDNO, [&] {
+        : box == OperationBox::RepeatQuestion
+            ? std::string("You have deleted a datebook entry which repeats.\n Delete the other \"Gym\" repeating "
+                          "entries in this time slot as well?")
+            : std::string("Restored 1 entries from backup."),
+        box == OperationBox::RepeatQuestion ? IDNO : IDOK, [&] {
             if (failing) {
                 held.emplace(data);
                 ASSERT_TRUE(held->Held());
@@ -160,9 +173,22 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
             gui::Click(d.Handle(), IDOK);
         });
         SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REPEATS, 0);
-    } else {
+    } else if (box == OperationBox::RepeatQuestion) {
         SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_DELETE, 0);
         gui::PressEnter(planner->m_editor->Handle());  // the emptied slot is committed
+    } else {
+        gui::Type("Typed before", planner->m_editor->Handle());
+        gui::PressEnter(planner->m_editor->Handle());
+        gui::DialogScript dialogs;
+        dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+            m_seams.openFiles.push_back({true, backup});
+            gui::Click(d.Handle(), IDC_BACKUP_RESTORE);
+            gui::Click(d.Handle(), IDCANCEL);
+        });
+        // The main window's menu is used with the main window active.
+        SetActiveWindow(frame);
+        gui::PumpPending();
+        SendMessageA(frame, WM_COMMAND, ID_FILE_BACKUP, 0);
     }
     EXPECT_TRUE(frameKeptUnderTheBox) << "nothing is closed under the operation";
     if (!endOfSession)
@@ -183,10 +209,15 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
             EXPECT_EQ(records[0].text, "Weekly probe");
             EXPECT_EQ(records[0].repeatKind, store::kRepeatWeekly);
             EXPECT_EQ(records[1].text, "Occupied");
-        } else {
+        } else if (box == OperationBox::RepeatQuestion) {
             ASSERT_EQ(records.size(), 1u) << "today's occurrence is deleted";
             EXPECT_EQ(records[0].day, 22);
             EXPECT_EQ(records[0].text, "Gym");
+        } else {
+            ASSERT_EQ(records.size(), 3u) << "the typed entry, the restored one and the one kept";
+            EXPECT_EQ(records[0].text, "Typed before");
+            EXPECT_EQ(records[1].text, "Restored entry");
+            EXPECT_EQ(records[2].text, "Kept");
         }
     };
     if (failing && endOfSession) {
@@ -209,7 +240,7 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
 std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     static const char* const kWays[] = {"ExitCommand", "CloseBox", "EndOfSession"};
-    static const char* const kBoxes[] = {"RepeatConflict", "RepeatQuestion"};
+    static const char* const kBoxes[] = {"RepeatConflict", "RepeatQuestion", "RestoreReport"};
     static const char* const kDisks[] = {"DiskWorks", "DiskFails"};
     return std::string(kWays[static_cast<int>(std::get<0>(info.param))])
            + kBoxes[static_cast<int>(std::get<1>(info.param))] + kDisks[static_cast<int>(std::get<2>(info.param))];
@@ -219,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(EveryWayBoxAndDisk, WaysOut,
                          ::testing::Combine(::testing::Values(WayOut::ExitCommand, WayOut::CloseBox,
                                                               WayOut::EndOfSession),
                                             ::testing::Values(OperationBox::RepeatConflict,
-                                                              OperationBox::RepeatQuestion),
+                                                              OperationBox::RepeatQuestion,
+                                                              OperationBox::RestoreReport),
                                             ::testing::Values(Disk::Works, Disk::Fails)),
                          CaseName);
 
