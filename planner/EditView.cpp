@@ -79,6 +79,19 @@ void EditView::WriteNotes()
     m_saver.SaveNow(store::SaveKind::Final);
 }
 
+store::SaveOutcome EditView::SaveBeforeExit()
+{
+    TakeEditorText();
+    if (!HasUnsavedChanges() || m_path.empty() || FileKeptUnread())
+        return store::SaveOutcome{};
+    const store::FileSave result = SaveNotesFile(m_path, m_text);
+    if (result == store::FileSave::Saved) {
+        m_fileText = m_text;
+        m_saver.MarkChangesSaved();
+    }
+    return store::SaveOutcome{result, m_path};
+}
+
 void EditView::ArmSaveTimer(std::uint32_t periodMs)
 {
     if (Handle())

@@ -58,6 +58,9 @@ public:
     void SaveNotes();
     // Typed since the notes were last written.
     bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
+    // The exit's save: the editor's text, when it changed, written now with
+    // no message; a failure leaves it pending.
+    store::SaveOutcome SaveBeforeExit();
 
     // The drawing extent: the opening rectangle less 5 by 30.
     int NotesWidth = 0;

@@ -248,7 +248,15 @@ void ToDo::OnTimer(UINT_PTR id)
     m_saver.OnTimer();
 }
 
-void ToDo::SaveLists() { m_saver.SaveNow(store::SaveKind::Final); }
+store::SaveOutcome ToDo::SaveBeforeExit()
+{
+    if (!HasUnsavedChanges())
+        return store::SaveOutcome{};
+    const store::SaveOutcome outcome = m_lists.Save(store::TheStoreHost());
+    if (outcome.result == store::FileSave::Saved)
+        m_saver.MarkChangesSaved();
+    return outcome;
+}
 
 void ToDo::SelectNextEntry()
 {

@@ -54,8 +54,9 @@ public:
     void SelectNextEntry();
     void SelectPreviousEntry();
     void OnCloseWindow();
-    // Writes the three list files now (the system's end of the session).
-    void SaveLists();
+    // The exit's save: the lists, when they changed, written now with no
+    // message; a failure leaves the changes pending.
+    store::SaveOutcome SaveBeforeExit();
 
     // Commands of menu 119; the main frame's keys reach the editing ones and
     // Schedule while this window is active.

@@ -2,10 +2,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
+#include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
 #include "fw/win/Seams.h"
 #include "fw/win/StartupTrace.h"
@@ -17,6 +19,7 @@
 #include "planner/ViewYear.h"
 #include "res/resource.h"
 #include "shell/CTimerDialog.h"
+#include "shell/ExitSaves.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/SoundDialog.h"
@@ -247,8 +250,9 @@ void CMainFrame::FinishStart()
 void CMainFrame::SaveAtExit()
 {
     // A window whose creation failed may hold a store that never loaded:
-    // saving it would replace the file with nothing.
-    if (m_created)
+    // saving it would replace the file with nothing. A close has written
+    // everything already, or the user chose to end without it.
+    if (m_created && !m_exitSaved)
         m_store.Save();
     Shell_NotifyIconA(NIM_DELETE, &m_trayIcon);
 }
@@ -261,32 +265,111 @@ void CMainFrame::OnDestroy()
         PostQuitMessage(0);
 }
 
+bool CMainFrame::CloseMustWait() const { return fw::ModalLoopUnderWay() || m_store.OperationUnderWay(); }
+
+void CMainFrame::WaitToClose()
+{
+    if (m_closeWaiting)
+        return;
+    m_closeWaiting = true;
+    TakeUpCloseWhenIdle(Handle());
+}
+
+void CMainFrame::TakeUpCloseWhenIdle(HWND window)
+{
+    // Idle tasks run in the program's own loop, so after every modal loop
+    // has returned; a test's loop inside a box runs them early, and they
+    // wait again.
+    fw::App::RunWhenIdle([window] {
+        CMainFrame* frame = TheMainFrame();
+        if (!frame || frame->Handle() != window || !frame->m_closeWaiting)
+            return;
+        if (frame->CloseMustWait())
+            TakeUpCloseWhenIdle(window);
+        else
+            PostMessageA(window, WM_CLOSE, 0, 0);
+    });
+}
+
+void CMainFrame::CommitOpenEditors()
+{
+    if (!MonthView())
+        return;
+    planner::DayPlannerList& planners = MonthView()->DayPlanners();
+    for (int i = 0; i < planner::MaxOpenDayPlanners; ++i)
+        if (AppointBook2* planner = planners.At(i))
+            planner->CommitEntry();
+}
+
+bool CMainFrame::SaveBeforeClosing()
+{
+    std::string sessionCopy;
+    for (;;) {
+        CommitOpenEditors();
+        const std::vector<ExitSaveFailure> failed = SaveEverythingNow(&sessionCopy);
+        if (failed.empty())
+            break;
+        const int answer
+            = fw::ShowMessage(ExitFailureQuestion(failed, sessionCopy), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        if (answer == IDYES)
+            continue;
+        if (answer != IDNO) {
+            // A close asked for while the question was up is answered too.
+            m_closeWaiting = false;
+            return false;
+        }
+        m_exitSaved = true;
+        return true;
+    }
+    m_exitSaved = true;
+    if (!sessionCopy.empty())
+        fw::ShowMessage(SessionCopyNotice(sessionCopy), MB_OK | MB_ICONINFORMATION);
+    return true;
+}
+
 void CMainFrame::OnClose()
 {
+    if (CloseMustWait()) {
+        WaitToClose();
+        return;
+    }
+    m_closeWaiting = false;
+    if (m_created && !SaveBeforeClosing())
+        return;
     // Closing the main window ends the program (the close box that only
     // hides never gets here): the day planners that close on the way must
     // not bring the day summary back.
     if (MonthView())
         MonthView()->DayPlanners().BeginShutdown();
+    // Everything is on disk, or the user chose to end without it: the
+    // windows' own saves on the way have nothing to ask.
+    fw::UnattendedMessages nothingToAsk;
     fw::FrameWindow::OnClose();
 }
 
 void CMainFrame::OnEndSession(bool ending)
 {
     // The system ends the process after this message without destroying
-    // the windows: save now what the exit would save, the entries being
-    // edited in open day planners, the notes shown and the to-do lists
-    // included.
-    if (ending) {
-        if (EditView* notes = TheNotesWindow())
-            notes->SaveNotes();
+    // the windows, and no question can wait for an answer: the open day
+    // planners' entries are committed with the answers that change least,
+    // and everything is written first. What fails goes to rescue copies,
+    // named in the one message that follows.
+    if (!ending || !m_created)
+        return;
+    std::string told;
+    {
+        fw::UnattendedMessages nobodyAnswers;
+        CommitOpenEditors();
+        std::string sessionCopy;
+        const std::vector<ExitSaveFailure> failed = SaveEverythingNow(&sessionCopy);
+        told = WriteRescueCopies(failed, sessionCopy);
+        m_exitSaved = true;
+        SaveAtExit();
         if (MonthView())
             MonthView()->DayPlanners().CloseAll();
-        if (ToDo* toDo = TheToDoWindow())
-            toDo->SaveLists();
-        SaveAtExit();
-        store::SaveSettings();
     }
+    if (!told.empty())
+        fw::ShowMessage(told, MB_OK | MB_ICONEXCLAMATION);
 }
 
 // --- timers

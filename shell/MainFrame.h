@@ -181,7 +181,19 @@ private:
     void ForwardToActiveWindow(UINT id, fw::CommandUpdate* update);
     void OnHelpTopics();
     void OnHelpVisitWebsite();
+    // The destroy's save, for a frame destroyed without its close.
     void SaveAtExit();
+    // The close waits while a modal loop or an operation of the store is
+    // under way: its code would find the windows and the store gone when it
+    // returns. The close is taken up again once the loop is idle.
+    bool CloseMustWait() const;
+    void WaitToClose();
+    static void TakeUpCloseWhenIdle(HWND window);
+    // The open day planners' editors reach the store.
+    void CommitOpenEditors();
+    // The close's saves, before any window goes; when one fails, asks
+    // whether to try again, end anyway or stay. False: LorvoCal stays open.
+    bool SaveBeforeClosing();
     // What the start does once the main window is painted and the loop is
     // idle: today's day summary and the weekday copy of the data file.
     void FinishStart();
@@ -227,6 +239,10 @@ private:
     bool m_mainWindowParked = false;
     bool m_quitOnDestroy = false;
     bool m_created = false;
+    // A close came while it had to wait, and is taken up again.
+    bool m_closeWaiting = false;
+    // The close has made the exit's saves (or the user ended without them).
+    bool m_exitSaved = false;
     bool m_firstLayout = true;
     int m_moveCount = 0;
     bool m_tipBuilt = false;

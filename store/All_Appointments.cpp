@@ -319,8 +319,12 @@ void All_Appointments::RemoveAppointment(An_Appointment* entry, int askRepeats, 
     ChangeScope changes(*this);
     while (entry) {
         const int32_t t = entry->m_time;
+        // The entry goes before the question: while it is up the store holds
+        // the delete whole, whatever is written meanwhile.
+        std::optional<RepeatSlot> series;
         if (askRepeats && entry->m_repeatKind != kRepeatNone)
-            AskDeleteRepeats(entry);
+            series = RepeatSlot{entry->m_text, entry->m_repeatKind, entry->m_hour, entry->m_minute,
+                                WeekdayFromText(entry->m_weekday)};
         Materialize();
         auto pos = std::find(m_items.begin(), m_items.end(), entry);
         if (pos != m_items.end()) {
@@ -330,9 +334,11 @@ void All_Appointments::RemoveAppointment(An_Appointment* entry, int askRepeats, 
             if (counter)
                 ++*counter;
         }
+        entry = nullptr;
+        if (series)
+            AskDeleteRepeats(*series);
         Sort();
         An_Appointment* next = FindFirstAfter(t);
-        entry = nullptr;
         if (next) {
             std::string::size_type at = next->m_text.find("continued");
             bool followUp = at != std::string::npos && at >= 2;
@@ -363,21 +369,16 @@ std::string::size_type FindWholeWords(const std::string& text, const std::string
 
 }  // namespace
 
-void All_Appointments::AskDeleteRepeats(An_Appointment* entry)
+void All_Appointments::AskDeleteRepeats(const RepeatSlot& series)
 {
-    std::string question = "You have deleted a datebook entry which repeats.\n Delete the other \"" + entry->m_text
+    std::string question = "You have deleted a datebook entry which repeats.\n Delete the other \"" + series.text
                            + "\" repeating entries in this time slot as well?";
     if (TheStoreHost().ShowMessage(question, storemb::kYesNo | storemb::kIconQuestion) != storemb::kIdYes)
         return;
-    // The entry may be destroyed by a timer while the question is open; it
-    // is compared by value from here on.
-    const std::string text = entry->m_text;
-    const int kind = entry->m_repeatKind, hour = entry->m_hour, minute = entry->m_minute;
-    const int weekday = WeekdayFromText(entry->m_weekday);
+    const std::string& text = series.text;
+    const int kind = series.kind, hour = series.hour, minute = series.minute, weekday = series.weekday;
     RemoveWhere(
         [&](An_Appointment* x) {
-            if (x == entry)
-                return false;
             // The file keeps ten characters of the weekday ("every Wedn"),
             // a fresh series the whole name: compare the weekday itself.
             if (x->m_repeatKind == kRepeatWeekly && WeekdayFromText(x->m_weekday) != weekday)

@@ -54,8 +54,14 @@ public:
     // Removes entry and the "(continued)" entries that follow it in time;
     // counter (may be null) counts the entries destroyed.
     void RemoveAppointment(An_Appointment* entry, int askRepeats, int* counter);
-    // Asks whether the other occurrences of a repeating entry go too.
-    void AskDeleteRepeats(An_Appointment* entry);
+    // A removed repeating entry's series: its text, kind, time of day and
+    // weekday (WeekdayFromText).
+    struct RepeatSlot {
+        std::string text;
+        int kind, hour, minute, weekday;
+    };
+    // Asks whether the other occurrences of a removed repeating entry go too.
+    void AskDeleteRepeats(const RepeatSlot& series);
     void DeleteDate(int year, int month, int day);
     void DeleteYear(int year);
 
@@ -79,6 +85,12 @@ public:
     // written while an operation of the store is under way (a save never
     // holds half of one). True when the file holds the store.
     bool Save(SaveKind kind = SaveKind::Final);
+    // The exit's save: a write in flight ends first, then the data file is
+    // written at once, also inside an operation (the end of a session cannot
+    // wait for it; every modal point of an operation holds a whole state).
+    // Shows no message; a failure leaves the changes pending. Not for a data
+    // file that could not be read (DataFileUnreadable).
+    SaveOutcome SaveBeforeExit();
     // The records of the entries the file keeps, as the file holds them,
     // into bytes (its memory used again); returns their number.
     int EncodeRecords(std::string& bytes);
@@ -131,6 +143,7 @@ public:
     // True once a load found a data file that exists but could not be read:
     // saves then leave that file alone.
     bool DataFileUnreadable() const { return m_unreadableDataFile; }
+    const std::string& UnreadablePath() const { return m_unreadablePath; }
     // True once the start-up load skipped records of the data file; the file
     // as it was is then kept at DamagedCopyPath().
     bool DataFileDamaged() const { return m_damagedDataFile; }

@@ -130,6 +130,19 @@ bool All_Appointments::Save(SaveKind kind)
     return m_saver.SaveNow(kind);
 }
 
+SaveOutcome All_Appointments::SaveBeforeExit()
+{
+    const std::string path = GetDataFilePath("LorvoCal.bin", 1);
+    if (m_unreadableDataFile)
+        return SaveOutcome{FileSave::NotOpened, m_unreadablePath};
+    TheStoreHost().FinishWrites();
+    WriteWeekdayCopy();
+    const SaveOutcome outcome = WriteRecords(path, nullptr, !m_damagedDataFile);
+    if (outcome.result == FileSave::Saved)
+        m_saver.MarkChangesSaved();
+    return outcome;
+}
+
 void All_Appointments::BeginWrite(SaveKind kind)
 {
     // The copy of the file this session began with goes first.

@@ -11,8 +11,10 @@ namespace {
 constexpr std::size_t kCopyPieceBytes = 64 * 1024;
 constexpr int kMaxCopyNames = 1000;
 
-// Empty when every name is taken.
-std::string FreeCopyName(StoreHost& host, const std::string& path, const std::string& stemName)
+}  // namespace
+
+std::string FreeCopyName(StoreHost& host, const std::string& path, const std::string& stemName,
+                         const std::string& extension)
 {
     const std::size_t slash = path.find_last_of("\\/");
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
@@ -23,14 +25,13 @@ std::string FreeCopyName(StoreHost& host, const std::string& path, const std::st
         stem += fw::Format("-%04d%02d%02d-%02d%02d", t.Year(), t.Month(), t.Day(), t.Hour(), t.Minute());
     }
     for (int n = 1; n <= kMaxCopyNames; ++n) {
-        const std::string name = n == 1 ? stem + ".bin" : fw::Format("%s-%d.bin", stem.c_str(), n);
+        const std::string name
+            = (n == 1 ? stem : fw::Format("%s-%d", stem.c_str(), n)) + extension;
         if (!host.PathExists(name))
             return name;
     }
     return std::string();
 }
-
-}  // namespace
 
 std::string KeepDamagedCopy(StoreHost& host, const std::string& path, const std::string& stem)
 {

@@ -193,13 +193,15 @@ bool All_Appointments::CheckRepeatConflict(An_Appointment* copy)
         return false;
     std::string time;
     FormatTime(copy->m_hour, copy->m_minute, time, 0);
-    TheStoreHost().ShowMessage(
-        fw::Format("Unable to (further) schedule the repeating appointment [%s]; it conflicts with an existing "
-                   "appointment at %d/%d/%d %s",
-                   copy->m_text.c_str(), static_cast<int>(copy->m_year), static_cast<int>(copy->m_month),
-                   static_cast<int>(copy->m_day), time.c_str()),
-        storemb::kOk);
+    const std::string message
+        = fw::Format("Unable to (further) schedule the repeating appointment [%s]; it conflicts with an existing "
+                     "appointment at %d/%d/%d %s",
+                     copy->m_text.c_str(), static_cast<int>(copy->m_year), static_cast<int>(copy->m_month),
+                     static_cast<int>(copy->m_day), time.c_str());
+    // Gone before the message: whatever is written while it is up (the end
+    // of the session) holds no second entry in the slot.
     Discard(copy);
+    TheStoreHost().ShowMessage(message, storemb::kOk);
     return true;
 }
 

@@ -141,4 +141,11 @@ bool SaveSettings()
     return TheSettingsFile().Save(TheSettings(), TheStoreHost(), GetDataFilePath(kSettingsFileName, 1));
 }
 
+SaveOutcome SaveSettingsBeforeExit()
+{
+    const std::string path = GetDataFilePath(kSettingsFileName, 1);
+    return SaveOutcome{SaveSettings() || TheSettingsFile().KeepsUnreadableFile() ? FileSave::Saved : FileSave::NotOpened,
+                       path};
+}
+
 }  // namespace store

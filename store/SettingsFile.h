@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "store/ChangeSaver.h"
 #include "store/SettingsRecord.h"
 
 namespace store {
@@ -37,6 +38,7 @@ public:
     // False when nothing was written. A file that existed at loading but
     // could not be read is never replaced: its settings may be intact.
     bool Save(const SettingsRecord& record, StoreHost& host, const std::string& writePath);
+    bool KeepsUnreadableFile() const { return m_keepUnreadableFile; }
 
 private:
     // Keeps a file that could not be read from being replaced, when it is
@@ -51,5 +53,8 @@ private:
 // (the first run imports the registry and writes the file), and back.
 SettingsLoadResult LoadSettings();
 bool SaveSettings();
+// The exit's save of the settings: Saved also when the file is kept
+// because it could not be read (nothing is to be written then).
+SaveOutcome SaveSettingsBeforeExit();
 
 }  // namespace store

@@ -1,6 +1,7 @@
 #include "fw/win/Dialog.h"
 
 #include "fw/win/App.h"
+#include "fw/win/ModalGuard.h"
 #include "fw/win/ModalOwner.h"
 #include "fw/win/ReservedIds.h"
 
@@ -41,6 +42,7 @@ Dialog::~Dialog()
 
 INT_PTR Dialog::DoModal(HWND owner)
 {
+    ModalLoop loop;
     return DialogBoxParamA(App::Instance(), MAKEINTRESOURCEA(m_templateId), ModalOwner(owner), &Dialog::DialogProc,
                            reinterpret_cast<LPARAM>(this));
 }

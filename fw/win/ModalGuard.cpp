@@ -4,6 +4,20 @@
 
 namespace fw {
 
+namespace {
+int& ModalLoops()
+{
+    static int loops = 0;
+    return loops;
+}
+}  // namespace
+
+bool ModalLoopUnderWay() { return ModalLoops() > 0; }
+
+ModalLoop::ModalLoop() { ++ModalLoops(); }
+
+ModalLoop::~ModalLoop() { --ModalLoops(); }
+
 WindowWatch::WindowWatch(Window& window) : m_window(&window)
 {
     m_next = window.m_watches;

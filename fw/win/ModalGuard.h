@@ -36,6 +36,19 @@ private:
     WindowWatch* m_next = nullptr;
 };
 
+// True while a modal loop of the program runs: a guarded one, a message
+// box or a modal dialog. The main window's close waits for it.
+bool ModalLoopUnderWay();
+
+// Counts one modal loop for its length.
+class ModalLoop {
+public:
+    ModalLoop();
+    ~ModalLoop();
+    ModalLoop(const ModalLoop&) = delete;
+    ModalLoop& operator=(const ModalLoop&) = delete;
+};
+
 class ModalGuard {
 public:
     // Marks window busy; each of disable (nulls are skipped) is disabled
@@ -51,6 +64,7 @@ public:
     void EnableWindows();
 
 private:
+    ModalLoop m_loop;
     WindowWatch m_watch;
     std::vector<HWND> m_disabled;
 };

@@ -50,4 +50,16 @@ long WaitForFileBytes(const std::string& path, const std::string& bytes, DWORD t
     return MsUntil([&] { return ReadFileBytes(path) == bytes; }, timeoutMs);
 }
 
+HeldFile::HeldFile(const std::string& path)
+    : m_handle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr))
+{
+}
+
+void HeldFile::Release()
+{
+    if (Held())
+        CloseHandle(m_handle);
+    m_handle = INVALID_HANDLE_VALUE;
+}
+
 }  // namespace gui

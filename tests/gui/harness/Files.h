@@ -17,4 +17,19 @@ bool FileHolds(const std::string& path, const std::string& text);
 long WaitForFileHolding(const std::string& path, const std::string& text, DWORD timeoutMs);
 long WaitForFileBytes(const std::string& path, const std::string& bytes, DWORD timeoutMs);
 
+// Holds a file open as another program would, so that it cannot be
+// replaced: a save to it fails. Let go of at Release or the end.
+class HeldFile {
+public:
+    explicit HeldFile(const std::string& path);
+    ~HeldFile() { Release(); }
+    HeldFile(const HeldFile&) = delete;
+    HeldFile& operator=(const HeldFile&) = delete;
+    bool Held() const { return m_handle != INVALID_HANDLE_VALUE; }
+    void Release();
+
+private:
+    HANDLE m_handle;
+};
+
 }  // namespace gui

@@ -16,21 +16,7 @@ int Unscripted(const std::string& text, const std::string&, UINT flags)
 }
 }  // namespace
 
-int MessageScript::CautiousAnswer(UINT flags)
-{
-    switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-    case MB_YESNOCANCEL:
-    case MB_RETRYCANCEL:
-        return IDCANCEL;
-    case MB_YESNO:
-        return IDNO;
-    case MB_ABORTRETRYIGNORE:
-        return IDABORT;
-    default:
-        return IDOK;
-    }
-}
+int MessageScript::CautiousAnswer(UINT flags) { return fw::LeastChangingAnswer(flags); }
 
 void MessageScript::InstallDefault() { fw::SetMessageBoxHandler(&Unscripted); }
 

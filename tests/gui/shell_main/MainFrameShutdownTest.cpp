@@ -30,7 +30,7 @@ LRESULT CALLBACK CountSummaries(int code, WPARAM wParam, LPARAM lParam)
 
 constexpr UINT kSummaryCommand = 32841;
 
-enum class Ending { ExitCommand, CloseBox, EndOfSession };
+using Ending = shelltest::WayOut;
 
 class MainFrameShutdown : public shelltest::ShellMainTest, public ::testing::WithParamInterface<Ending> {
 protected:
@@ -68,18 +68,7 @@ TEST_P(MainFrameShutdown, SavesTheEditAndShowsNoSummary)
     HHOOK hook = SetWindowsHookExA(WH_CBT, CountSummaries, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook, nullptr);
     gui::MessageScript noBoxes;
-    switch (GetParam()) {
-    case Ending::ExitCommand:
-        SendMessageA(hwnd, WM_COMMAND, ID_APP_EXIT, 0);
-        break;
-    case Ending::CloseBox:
-        SendMessageA(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-        break;
-    case Ending::EndOfSession:
-        SendMessageA(hwnd, WM_QUERYENDSESSION, 0, 0);
-        SendMessageA(hwnd, WM_ENDSESSION, TRUE, 0);
-        break;
-    }
+    shelltest::TakeWayOut(hwnd, GetParam());
     gui::PumpPending();
     UnhookWindowsHookEx(hook);
 

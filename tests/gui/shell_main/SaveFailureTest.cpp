@@ -28,29 +28,6 @@ namespace {
 
 constexpr DWORD kPastThePause = store::kSavePauseMs + 600;
 
-// Holds a file open as another program would, so that it cannot be
-// replaced; let go of at Release or the end.
-class HeldFile {
-public:
-    explicit HeldFile(const std::string& path)
-        : m_handle(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr))
-    {
-    }
-    ~HeldFile() { Release(); }
-    HeldFile(const HeldFile&) = delete;
-    HeldFile& operator=(const HeldFile&) = delete;
-    bool Held() const { return m_handle != INVALID_HANDLE_VALUE; }
-    void Release()
-    {
-        if (Held())
-            CloseHandle(m_handle);
-        m_handle = INVALID_HANDLE_VALUE;
-    }
-
-private:
-    HANDLE m_handle;
-};
-
 class SaveFailure : public shelltest::ShellMainTest {
 protected:
     // A committed entry in the planner's editor row, and the pause after it.
@@ -254,7 +231,7 @@ TEST_F(SaveFailure, TheEndOfTheSessionWritesBehindAFailuresMessageThatStaysUp)
     CommitAndPause(planner, "Saved first");
     ASSERT_TRUE(gui::FileHolds(data, "Saved first"));
 
-    HeldFile held(data);
+    gui::HeldFile held(data);
     ASSERT_TRUE(held.Held());
     gui::Type("Typed later", planner->m_editor->Handle());
     gui::PressEnter(planner->m_editor->Handle());
@@ -283,7 +260,7 @@ TEST_F(SaveFailure, TenFailingPausesOfTheDayPlannerGiveOneMessage)
     const std::string before = gui::ReadFileBytes(data);
     ASSERT_EQ(before.size(), 204u);
 
-    HeldFile held(data);
+    gui::HeldFile held(data);
     ASSERT_TRUE(held.Held());
     gui::MessageScript boxes{{Told("appointment data", data)}};
     for (int i = 1; i <= 10; ++i)
@@ -309,7 +286,7 @@ TEST_F(SaveFailure, TenFailingPausesOfTheToDoListGiveOneMessage)
     const std::string per = DataPath("per.bin");
     ASSERT_TRUE(shelltest::FileExists(per));
 
-    HeldFile held(per);
+    gui::HeldFile held(per);
     ASSERT_TRUE(held.Held());
     gui::MessageScript boxes{{Told("to-do list", per)}};
     for (int i = 0; i < 10; ++i) {
@@ -343,7 +320,7 @@ TEST_F(SaveFailure, TenFailingPausesOfTheNotesGiveOneMessage)
     ASSERT_NE(notes->Editor(), nullptr);
     SendMessageA(notes->Editor(), EM_SETSEL, 9, 9);  // typed at the end
 
-    HeldFile held(path);
+    gui::HeldFile held(path);
     ASSERT_TRUE(held.Held());
     gui::MessageScript boxes{{Told("notes", path)}};
     for (int i = 0; i < 10; ++i) {

@@ -94,6 +94,22 @@ RECT CurrentWorkArea()
     return work;
 }
 
+void TakeWayOut(HWND frame, WayOut way)
+{
+    switch (way) {
+    case WayOut::ExitCommand:
+        SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+        break;
+    case WayOut::CloseBox:
+        SendMessageA(frame, WM_SYSCOMMAND, SC_CLOSE, 0);
+        break;
+    case WayOut::EndOfSession:
+        SendMessageA(frame, WM_QUERYENDSESSION, 0, 0);
+        SendMessageA(frame, WM_ENDSESSION, TRUE, 0);
+        break;
+    }
+}
+
 void ShellMainTest::SetNow(int year, int month, int day, int hour, int minute, int second)
 {
     s_now = fw::LocalTime(year, month, day, hour, minute, second).Seconds();

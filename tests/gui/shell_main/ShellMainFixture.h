@@ -37,6 +37,11 @@ void ParkPointer();
 // tray icon does not change it afterwards.
 RECT CurrentWorkArea();
 
+// The ways out of the program: File > Exit, the close box (with the setting
+// that makes it hide the window off), and Windows ending the session.
+enum class WayOut { ExitCommand, CloseBox, EndOfSession };
+void TakeWayOut(HWND frame, WayOut way);
+
 class TestHost : public MainFrameHost {
 public:
     std::string folder;

@@ -243,6 +243,60 @@ TEST_F(SaveAfterChangeTest, ThePauseNeverWritesHalfASeriesBehindItsConflictMessa
     SetTheStore(&store);
 }
 
+// The end of the Windows session cannot wait for an operation's box: the
+// exit's save written while one is up holds the store whole, never the
+// conflicting copy nor the entry the user deleted.
+TEST_F(SaveAfterChangeTest, TheExitsSaveBehindAnOperationsBoxWritesAWholeStore)
+{
+    const struct {
+        const char* box;
+        std::function<void()> start;
+        std::vector<std::string> onDisk;  // texts, in order of time
+    } cases[] = {
+        {"the repeat conflict",
+         [&] {
+             An_Appointment* e = Make(Date{2024, 3, 1}, At{8, 0}, "Weekly probe");
+             e->SetRepeat(kRepeatWeekly, "", "every Friday", 1);
+             e->m_repeatUntil = TimeOf(Date{2024, 3, 22}, At{8, 0});
+             e->ExpandRepeats();
+         },
+         {"Weekly probe", "Occupied"}},
+        {"the repeat question",
+         [&] {
+             An_Appointment* today = Make(Date{2024, 3, 1}, At{8, 0}, "Gym", kRepeatWeekly);
+             Make(Date{2024, 3, 15}, At{8, 0}, "Gym", kRepeatWeekly);
+             store.Sort();
+             host.answers.push_back(storemb::kIdNo);
+             store.RemoveAppointment(today, 1, nullptr);
+         },
+         {"Occupied", "Gym"}},
+    };
+    StartWith(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        Make(Date{2024, 3, 8}, At{8, 0}, "Occupied");
+        std::vector<std::string> inside;
+        host.whileMessageUp = [&](const std::string&) {
+            EXPECT_TRUE(store.OperationUnderWay());
+            EXPECT_EQ(store.SaveBeforeExit().result, FileSave::Saved);
+            All_Appointments reloaded;
+            SetTheStore(&reloaded);
+            reloaded.MergeRecords(host.FileBytes(kDataFile));
+            reloaded.Sort();
+            for (An_Appointment* x : std::vector<An_Appointment*>(reloaded.Entries())) {
+                inside.push_back(x->m_text);
+                reloaded.Discard(x);
+            }
+            SetTheStore(&store);
+        };
+        c.start();
+        host.whileMessageUp = nullptr;
+        EXPECT_EQ(inside, c.onDisk);
+        for (An_Appointment* x : std::vector<An_Appointment*>(store.Entries()))
+            store.Discard(x);
+    }
+}
+
 TEST_F(SaveAfterChangeTest, AReminderWhoseLeadEndsAtItsPopIsSavedSo)
 {
     SetNow(Date{2024, 3, 1}, At{8, 0});

@@ -1,0 +1,170 @@
+#include "shell/ExitSaves.h"
+
+#include <windows.h>
+
+#include "planner/EditView.h"
+#include "planner/ToDo.h"
+#include "store/All_Appointments.h"
+#include "store/DamagedCopy.h"
+#include "store/SessionCopy.h"
+#include "store/SettingsFile.h"
+#include "store/ToDoFiles.h"
+
+namespace {
+
+const char kAppointments[] = "appointments";
+const char kToDoLists[] = "to-do lists";
+const char kNotes[] = "notes";
+const char kSettings[] = "settings";
+
+std::string FailureLines(const std::vector<ExitSaveFailure>& failed)
+{
+    std::string lines;
+    for (const ExitSaveFailure& f : failed)
+        lines += "\n    your " + f.what + ": " + f.path;
+    return lines;
+}
+
+// The user's temporary folder, with its trailing backslash; empty when
+// Windows names none.
+std::string TemporaryFolder()
+{
+    char folder[MAX_PATH + 1] = {};
+    const DWORD length = GetTempPathA(sizeof folder, folder);
+    return length > 0 && length < sizeof folder ? std::string(folder, length) : std::string();
+}
+
+// The file name of path without its folder, split at its last dot.
+void SplitName(const std::string& path, std::string& stem, std::string& extension)
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    stem = dot == std::string::npos ? name : name.substr(0, dot);
+    extension = dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+// A free rescue name in folder for the file at path; empty when none.
+std::string RescueName(const std::string& folder, const std::string& path)
+{
+    std::string stem, extension;
+    SplitName(path, stem, extension);
+    return store::FreeCopyName(store::TheStoreHost(), folder + stem, stem + ".rescue", extension);
+}
+
+// The rescue copies of one failed save, written into folder.
+std::vector<std::string> Rescue(const ExitSaveFailure& f, const std::string& folder)
+{
+    store::StoreHost& host = store::TheStoreHost();
+    std::vector<std::string> written;
+    if (f.what == kAppointments) {
+        if (store::All_Appointments* store = store::TheStore()) {
+            const std::string copy = store::WriteSessionCopy(*store, folder + "LorvoCal.bin", "LorvoCal.rescue");
+            if (!copy.empty())
+                written.push_back(copy);
+        }
+    } else if (f.what == kToDoLists) {
+        if (ToDo* toDo = TheToDoWindow())
+            for (int list = 0; list < store::kToDoListCount; ++list) {
+                const std::string copy = RescueName(folder, store::ToDoListFileName(list, 1));
+                if (!copy.empty() && store::WriteToDoListFile(copy, toDo->Lists()[list], host) == store::FileSave::Saved)
+                    written.push_back(copy);
+            }
+    } else if (f.what == kNotes) {
+        if (EditView* notes = TheNotesWindow()) {
+            const std::string copy = RescueName(folder, notes->Path());
+            if (!copy.empty() && host.WriteFileSafely(copy, notes->Text()) == store::FileSave::Saved)
+                written.push_back(copy);
+        }
+    } else if (f.what == kSettings) {
+        // The preferences are not what the user typed: they start from the
+        // file as it was next time.
+    }
+    return written;
+}
+
+}  // namespace
+
+std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy)
+{
+    std::vector<ExitSaveFailure> failed;
+    const auto note = [&failed](const char* what, const store::SaveOutcome& outcome) {
+        if (outcome.result != store::FileSave::Saved)
+            failed.push_back(ExitSaveFailure{what, outcome.path, outcome.result});
+    };
+    if (store::All_Appointments* store = store::TheStore()) {
+        if (!store->DataFileUnreadable()) {
+            note(kAppointments, store->SaveBeforeExit());
+        } else if (store->HasUnsavedChanges() && !(sessionCopy && !sessionCopy->empty())) {
+            // The unreadable file stays as it is; the session's entries go
+            // beside it, in its format, for Restore.
+            const std::string copy = store::WriteSessionCopy(*store, store->UnreadablePath(), "LorvoCal.unsaved");
+            if (copy.empty())
+                failed.push_back(ExitSaveFailure{kAppointments, store->UnreadablePath(), store::FileSave::NotOpened});
+            else if (sessionCopy)
+                *sessionCopy = copy;
+        }
+    }
+    if (ToDo* toDo = TheToDoWindow())
+        note(kToDoLists, toDo->SaveBeforeExit());
+    if (EditView* notes = TheNotesWindow())
+        note(kNotes, notes->SaveBeforeExit());
+    note(kSettings, store::SaveSettingsBeforeExit());
+    return failed;
+}
+
+std::string SessionCopyNotice(const std::string& sessionCopy)
+{
+    std::string kept;
+    if (store::All_Appointments* store = store::TheStore())
+        kept = store->UnreadablePath();
+    return "LorvoCal could not read your appointment file " + kept
+           + " when it started, so that file is left as it is. The appointments of this session were written to "
+           + sessionCopy
+           + " instead. Once the appointment file can be read again, start LorvoCal and bring them back with "
+             "Restore in File > Backup.";
+}
+
+std::string ExitFailureQuestion(const std::vector<ExitSaveFailure>& failed, const std::string& sessionCopy)
+{
+    std::string text = "LorvoCal could not save:" + FailureLines(failed)
+                       + "\n\nPlease check that the disk has room and that no other program holds these files."
+                         "\n\nYes: try again now."
+                         "\nNo: end LorvoCal anyway. What you changed in these since they were last saved is lost."
+                         "\nCancel: keep LorvoCal open, with your changes; it tries again when you next end it.";
+    if (!sessionCopy.empty())
+        text += "\n\n" + SessionCopyNotice(sessionCopy);
+    return text;
+}
+
+std::string WriteRescueCopies(const std::vector<ExitSaveFailure>& failed, const std::string& sessionCopy)
+{
+    std::string text;
+    if (!failed.empty()) {
+        const std::string folder = TemporaryFolder();
+        std::vector<std::string> written;
+        std::vector<ExitSaveFailure> lost;
+        bool appointmentsRescued = false;
+        for (const ExitSaveFailure& f : failed) {
+            const std::vector<std::string> copies = folder.empty() ? std::vector<std::string>() : Rescue(f, folder);
+            if (copies.empty())
+                lost.push_back(f);
+            else if (f.what == kAppointments)
+                appointmentsRescued = true;
+            written.insert(written.end(), copies.begin(), copies.end());
+        }
+        text = "Windows ended the session while LorvoCal could not save:" + FailureLines(failed);
+        if (!written.empty()) {
+            text += "\n\nWhat could not be saved there was written to:";
+            for (const std::string& copy : written)
+                text += "\n    " + copy;
+            if (appointmentsRescued)
+                text += "\nRestore in File > Backup reads the appointments' copy back.";
+        }
+        if (!lost.empty())
+            text += "\n\nThese could not be written anywhere, and their changes are lost:" + FailureLines(lost);
+    }
+    if (!sessionCopy.empty())
+        text += (text.empty() ? "" : "\n\n") + SessionCopyNotice(sessionCopy);
+    return text;
+}

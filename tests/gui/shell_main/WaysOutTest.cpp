@@ -1,0 +1,461 @@
+// Every way out of the program while a store operation's box is up, with a
+// disk that works and one that fails: what the user typed is on disk or in a
+// rescue copy that the program names, and the close never runs under the
+// operation (the frame and its store outlive the box).
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "fw/core/Format.h"
+#include "planner/AppointBook2.h"
+#include "planner/EditBox.h"
+#include "planner/PlannerHost.h"
+#include "planner/ToDo.h"
+#include "res/resource.h"
+#include "store/An_Appointment.h"
+#include "store/SettingsRecord.h"
+#include "store/TimerIds.h"
+#include "store/ToDoFiles.h"
+#include "tests/gui/harness/Harness.h"
+#include "tests/gui/shell_main/ShellMainFixture.h"
+
+namespace {
+
+using shelltest::WayOut;
+enum class OperationBox { RepeatConflict, RepeatQuestion, RestoreReport };
+enum class Disk { Works, Fails };
+
+using Case = std::tuple<WayOut, OperationBox, Disk>;
+
+constexpr std::size_t kRecord = 204;
+
+// The records of a data file image, each as (year, month, day, text,
+// repeat kind).
+struct Record {
+    int year, month, day;
+    std::string text;
+    int repeatKind;
+};
+std::vector<Record> RecordsOf(const std::string& bytes)
+{
+    std::vector<Record> records;
+    auto field = [&](std::size_t at, std::size_t offset) {
+        int32_t v = 0;
+        std::memcpy(&v, bytes.data() + at + offset, 4);
+        return static_cast<int>(v);
+    };
+    for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord)
+        records.push_back(Record{field(at, 0), field(at, 4), field(at, 8), std::string(bytes.c_str() + at + 56),
+                                 field(at, 24)});
+    return records;
+}
+
+std::string TemporaryFolder()
+{
+    char folder[MAX_PATH + 1] = {};
+    GetTempPathA(sizeof folder, folder);
+    return folder;
+}
+
+class WaysOut : public shelltest::ShellMainTest, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        ShellMainTest::SetUp();
+        // The clock of the fixture names the rescue copy; one left by an
+        // earlier run would move the name on.
+        m_rescue = TemporaryFolder() + "LorvoCal.rescue-20240315-1015.bin";
+        DeleteFileA(m_rescue.c_str());
+    }
+    void TearDown() override
+    {
+        DeleteFileA(m_rescue.c_str());
+        ShellMainTest::TearDown();
+    }
+
+    std::string m_rescue;
+};
+
+TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
+{
+    const auto [way, box, disk] = GetParam();
+    if (box == OperationBox::RestoreReport && way == WayOut::CloseBox)
+        GTEST_SKIP() << "the Backup dialog disables the main window: its close box does nothing under it";
+    const bool endOfSession = way == WayOut::EndOfSession;
+    const bool failing = disk == Disk::Fails;
+    ASSERT_NE(StartFrame(), nullptr);
+    store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const int hour = planner->m_topHour + planner->m_editRow;
+    ASSERT_LT(hour, 12);
+    const HWND frame = m_frame->Handle();
+    const std::string data = DataPath("LorvoCal.bin");
+
+    // What is on disk before the operation: the entry next week that the
+    // repeat meets, a weekly series of today and next week, or an entry in
+    // two weeks beside a backup file of next week's.
+    const std::string backup = DataPath("Restore me.bin");
+    const char* const saved
+        = box == OperationBox::RepeatConflict ? "Occupied" : box == OperationBox::RepeatQuestion ? "Gym" : "Kept";
+    if (box == OperationBox::RepeatConflict) {
+        AddEntry(2024, 3, 22, hour, 0, "Occupied");
+    } else if (box == OperationBox::RestoreReport) {
+        AddEntry(2024, 3, 22, hour, 0, "Restored entry");
+        std::string bytes;
+        m_frame->Store().EncodeRecords(bytes);
+        ASSERT_TRUE(shelltest::WriteFileBytes(backup, bytes));
+        m_frame->Store().Discard(m_frame->Store().FindAt(2024, 3, 22, hour, 0));
+        AddEntry(2024, 3, 29, hour, 0, "Kept");
+    } else {
+        for (int day : {15, 22}) {
+            AddEntry(2024, 3, day, hour, 0, "Gym");
+            m_frame->Store().FindAt(2024, 3, day, hour, 0)->SetRepeat(store::kRepeatWeekly, "", "Friday", 15);
+        }
+        // The editor stands on the slot again and shows the entry.
+        gui::PostKey(VK_DOWN, planner->m_editor->Handle());
+        gui::PumpPending();
+        gui::PostKey(VK_UP, planner->m_editor->Handle());
+        gui::PumpPending();
+        ASSERT_EQ(planner->m_editor->GetText(), "Gym");
+    }
+    m_frame->Store().NoteChange();
+    ASSERT_GE(gui::WaitForFileHolding(data, saved, 3 * store::kSavePauseMs), 0);
+    const std::string before = gui::ReadFileBytes(data);
+
+    // The box of the operation, and what the user does while it is up: the
+    // disk starts failing, and the way out is taken.
+    std::optional<gui::HeldFile> held;
+    bool frameKeptUnderTheBox = false;
+    std::string onDiskUnderTheBox;
+    const gui::ExpectedBox operation(
+        box == OperationBox::RepeatConflict
+            ? fw::Format("Unable to (further) schedule the repeating appointment [Weekly probe]; it conflicts with "
+                         "an existing appointment at 2024/3/22 %d:00am",
+                         hour)
+        : box == OperationBox::RepeatQuestion
+            ? std::string("You have deleted a datebook entry which repeats.\n Delete the other \"Gym\" repeating "
+                          "entries in this time slot as well?")
+            : std::string("Restored 1 entries from backup."),
+        box == OperationBox::RepeatQuestion ? IDNO : IDOK, [&] {
+            if (failing) {
+                held.emplace(data);
+                ASSERT_TRUE(held->Held());
+            }
+            shelltest::TakeWayOut(frame, way);
+            gui::PumpPending();
+            frameKeptUnderTheBox = IsWindow(frame) && TheMainFrame() == m_frame;
+            onDiskUnderTheBox = gui::ReadFileBytes(data);
+        });
+    // A failing disk: the end of the session names the rescue copy; a close
+    // asks, and is told to try again once the other program has let go.
+    const gui::ExpectedBox rescued("Windows ended the session while LorvoCal could not save:\n    your appointments: "
+                                   + data + "\n\nWhat could not be saved there was written to:\n    " + m_rescue
+                                   + "\nRestore in File > Backup reads the appointments' copy back.");
+    const gui::ExpectedBox retried(
+        "LorvoCal could not save:\n    your appointments: " + data
+            + "\n\nPlease check that the disk has room and that no other program holds these files.\n\nYes: try "
+              "again now.\nNo: end LorvoCal anyway. What you changed in these since they were last saved is "
+              "lost.\nCancel: keep LorvoCal open, with your changes; it tries again when you next end it.",
+        IDYES, [&] { held->Release(); });
+    std::optional<gui::MessageScript> boxes;
+    if (!failing)
+        boxes.emplace(std::initializer_list<gui::ExpectedBox>{operation});
+    else
+        boxes.emplace(std::initializer_list<gui::ExpectedBox>{operation, endOfSession ? rescued : retried});
+
+    if (box == OperationBox::RepeatConflict) {
+        gui::Type("Weekly probe", planner->m_editor->Handle());
+        gui::DialogScript dialogs;
+        dialogs.Expect(IDD_REPEAT, [](fw::Dialog& d) {
+            gui::Click(d.Handle(), IDC_REPEAT_WEEKLY);
+            gui::Click(d.Handle(), IDOK);
+        });
+        SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REPEATS, 0);
+    } else if (box == OperationBox::RepeatQuestion) {
+        SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_DELETE, 0);
+        gui::PressEnter(planner->m_editor->Handle());  // the emptied slot is committed
+    } else {
+        gui::Type("Typed before", planner->m_editor->Handle());
+        gui::PressEnter(planner->m_editor->Handle());
+        gui::DialogScript dialogs;
+        dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+            m_seams.openFiles.push_back({true, backup});
+            gui::Click(d.Handle(), IDC_BACKUP_RESTORE);
+            gui::Click(d.Handle(), IDCANCEL);
+        });
+        // The main window's menu is used with the main window active.
+        SetActiveWindow(frame);
+        gui::PumpPending();
+        SendMessageA(frame, WM_COMMAND, ID_FILE_BACKUP, 0);
+    }
+    EXPECT_TRUE(frameKeptUnderTheBox) << "nothing is closed under the operation";
+    if (!endOfSession)
+        ASSERT_TRUE(gui::PumpUntil([&] { return !IsWindow(frame); })) << "the close is taken up after the box";
+    else
+        gui::PumpPending();
+    EXPECT_EQ(boxes->Pending(), 0u);
+    boxes.reset();
+
+    // What the typed change left: the probe with its weekly repeat beside
+    // the entry it met, or next week's occurrence alone.
+    const auto expectTyped = [&](const std::string& bytes, const char* where) {
+        SCOPED_TRACE(where);
+        const std::vector<Record> records = RecordsOf(bytes);
+        ASSERT_EQ(bytes.size(), records.size() * kRecord);
+        if (box == OperationBox::RepeatConflict) {
+            ASSERT_EQ(records.size(), 2u) << "the probe and the entry it met, no copy of the probe";
+            EXPECT_EQ(records[0].text, "Weekly probe");
+            EXPECT_EQ(records[0].repeatKind, store::kRepeatWeekly);
+            EXPECT_EQ(records[1].text, "Occupied");
+        } else if (box == OperationBox::RepeatQuestion) {
+            ASSERT_EQ(records.size(), 1u) << "today's occurrence is deleted";
+            EXPECT_EQ(records[0].day, 22);
+            EXPECT_EQ(records[0].text, "Gym");
+        } else {
+            ASSERT_EQ(records.size(), 3u) << "the typed entry, the restored one and the one kept";
+            EXPECT_EQ(records[0].text, "Typed before");
+            EXPECT_EQ(records[1].text, "Restored entry");
+            EXPECT_EQ(records[2].text, "Kept");
+        }
+    };
+    if (failing && endOfSession) {
+        EXPECT_EQ(gui::ReadFileBytes(data), before) << "the held file keeps what it held";
+        expectTyped(gui::ReadFileBytes(m_rescue), "the rescue copy");
+    } else {
+        expectTyped(gui::ReadFileBytes(data), "LorvoCal.bin");
+        EXPECT_FALSE(shelltest::FileExists(m_rescue));
+    }
+    if (endOfSession && !failing)
+        expectTyped(onDiskUnderTheBox, "LorvoCal.bin while the box was still up");
+    if (endOfSession) {
+        EXPECT_TRUE(IsWindow(frame)) << "the system ends the process; the windows stay until then";
+    } else {
+        EXPECT_EQ(TheMainFrame(), nullptr);
+        m_frame = nullptr;
+    }
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
+{
+    static const char* const kWays[] = {"ExitCommand", "CloseBox", "EndOfSession"};
+    static const char* const kBoxes[] = {"RepeatConflict", "RepeatQuestion", "RestoreReport"};
+    static const char* const kDisks[] = {"DiskWorks", "DiskFails"};
+    return std::string(kWays[static_cast<int>(std::get<0>(info.param))])
+           + kBoxes[static_cast<int>(std::get<1>(info.param))] + kDisks[static_cast<int>(std::get<2>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayBoxAndDisk, WaysOut,
+                         ::testing::Combine(::testing::Values(WayOut::ExitCommand, WayOut::CloseBox,
+                                                              WayOut::EndOfSession),
+                                            ::testing::Values(OperationBox::RepeatConflict,
+                                                              OperationBox::RepeatQuestion,
+                                                              OperationBox::RestoreReport),
+                                            ::testing::Values(Disk::Works, Disk::Fails)),
+                         CaseName);
+
+class PlannerDialog : public shelltest::ShellMainTest { };
+
+// A planner's own dialog is a modal loop too: File > Exit given while the
+// Repeat dialog is up closes nothing under it, and the repeat the dialog
+// chose is on disk once the close has been taken up.
+TEST_F(PlannerDialog, FileExitWaitsForTheRepeatDialog)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const HWND frame = m_frame->Handle();
+    gui::Type("Weekly probe", planner->m_editor->Handle());
+    bool frameKept = false;
+    gui::MessageScript noBoxes;
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_REPEAT, [&](fw::Dialog& d) {
+        SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+        gui::PumpPending();
+        frameKept = IsWindow(frame) && IsWindow(planner->Handle());
+        gui::Click(d.Handle(), IDC_REPEAT_WEEKLY);
+        gui::Click(d.Handle(), IDOK);
+    });
+    SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REPEATS, 0);
+    EXPECT_TRUE(frameKept);
+    ASSERT_TRUE(gui::PumpUntil([&] { return !IsWindow(frame); }));
+    m_frame = nullptr;
+    const std::vector<Record> records = RecordsOf(gui::ReadFileBytes(DataPath("LorvoCal.bin")));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records[0].text, "Weekly probe");
+    EXPECT_EQ(records[0].repeatKind, store::kRepeatWeekly);
+    EXPECT_EQ(records[0].day, 15);
+}
+
+// A session that started against a data file it could not read keeps that
+// file as it is; what was typed in it is written beside it, in its format,
+// and the way out says where.
+class UnreadableDataFile : public shelltest::ShellMainTest, public ::testing::WithParamInterface<WayOut> { };
+
+TEST_P(UnreadableDataFile, TheSessionsEntriesAreWrittenBesideTheKeptFile)
+{
+    const std::string data = DataPath("LorvoCal.bin");
+    ASSERT_TRUE(CreateDirectoryA(data.c_str(), nullptr)) << "a folder stands where the file belongs";
+    const std::string copy = DataPath("LorvoCal.unsaved-20240315-1015.bin");
+    {
+        gui::MessageScript told{{"LorvoCal could not read your appointment file " + data
+                                 + ". It is left as it is, and the appointments of this session are not saved over "
+                                   "it. Please check the file and start LorvoCal again."}};
+        ASSERT_NE(StartFrame(), nullptr);
+    }
+    store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const int hour = planner->m_topHour + planner->m_editRow;
+    gui::Type("Typed in this session", planner->m_editor->Handle());
+    gui::PressEnter(planner->m_editor->Handle());
+    gui::PumpFor(store::kSavePauseMs + 600);
+    EXPECT_FALSE(shelltest::FileExists(copy)) << "written at the end, not at every pause";
+
+    const HWND frame = m_frame->Handle();
+    const std::string notice = "LorvoCal could not read your appointment file " + data
+                               + " when it started, so that file is left as it is. The appointments of this session "
+                                 "were written to "
+                               + copy
+                               + " instead. Once the appointment file can be read again, start LorvoCal and bring "
+                                 "them back with Restore in File > Backup.";
+    {
+        gui::MessageScript boxes{{notice}};
+        shelltest::TakeWayOut(frame, GetParam());
+        if (GetParam() != WayOut::EndOfSession) {
+            EXPECT_FALSE(IsWindow(frame));
+            m_frame = nullptr;
+        }
+        gui::PumpPending();
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    const std::vector<Record> records = RecordsOf(gui::ReadFileBytes(copy));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].text, "Typed in this session");
+    EXPECT_EQ(GetFileAttributesA(data.c_str()) & FILE_ATTRIBUTE_DIRECTORY, FILE_ATTRIBUTE_DIRECTORY)
+        << "the kept one is left as it is";
+    CloseFrame();
+    ASSERT_TRUE(RemoveDirectoryA(data.c_str()));
+
+    // File > Backup's Restore reads the copy back.
+    ASSERT_NE(StartFrame(), nullptr);
+    {
+        gui::MessageScript report{{"Restored 1 entries from backup."}};
+        gui::DialogScript dialogs;
+        dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+            m_seams.openFiles.push_back({true, copy});
+            gui::Click(d.Handle(), IDC_BACKUP_RESTORE);
+            gui::Click(d.Handle(), IDCANCEL);
+        });
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_FILE_BACKUP, 0);
+        EXPECT_EQ(report.Pending(), 0u);
+    }
+    const store::An_Appointment* restored = m_frame->Store().FindAt(2024, 3, 15, hour, 0);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->m_text, "Typed in this session");
+}
+
+INSTANTIATE_TEST_SUITE_P(ExitAndEndOfSession, UnreadableDataFile,
+                         ::testing::Values(WayOut::ExitCommand, WayOut::EndOfSession),
+                         [](const ::testing::TestParamInfo<WayOut>& info) -> std::string {
+                             return info.param == WayOut::ExitCommand ? "ExitCommand" : "EndOfSession";
+                         });
+
+// An exit whose save fails asks once, for every file at a time: Cancel keeps
+// LorvoCal open with the changes, No ends it and nothing asks again on the
+// way; at the end of the session the lists go to rescue copies instead.
+class FailedExit : public shelltest::ShellMainTest {
+protected:
+    // The to-do list open with a row typed and its file held by another
+    // program.
+    void TypeARowAndHoldItsFile()
+    {
+        ASSERT_NE(StartFrame(), nullptr);
+        store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+        m_toDo = TheToDoWindow();
+        ASSERT_NE(m_toDo, nullptr);
+        UpdateWindow(m_toDo->Handle());
+        gui::PumpPending();
+        ASSERT_NE(m_toDo->Editor(), nullptr);
+        m_per = DataPath("per.bin");
+        ASSERT_TRUE(shelltest::FileExists(m_per));
+        m_before = gui::ReadFileBytes(m_per);
+        gui::Type("Row typed", m_toDo->Editor()->Handle());
+        m_held.emplace(m_per);
+        ASSERT_TRUE(m_held->Held());
+    }
+    std::string Question() const
+    {
+        return "LorvoCal could not save:\n    your to-do lists: " + m_per
+               + "\n\nPlease check that the disk has room and that no other program holds these files.\n\nYes: try "
+                 "again now.\nNo: end LorvoCal anyway. What you changed in these since they were last saved is "
+                 "lost.\nCancel: keep LorvoCal open, with your changes; it tries again when you next end it.";
+    }
+
+    ToDo* m_toDo = nullptr;
+    std::string m_per;
+    std::string m_before;
+    std::optional<gui::HeldFile> m_held;
+};
+
+TEST_F(FailedExit, CancelKeepsLorvoCalOpenAndNoEndsWithoutAnotherBox)
+{
+    for (const int answer : {IDCANCEL, IDNO}) {
+        SCOPED_TRACE(answer == IDCANCEL ? "Cancel" : "No");
+        TypeARowAndHoldItsFile();
+        const HWND frame = m_frame->Handle();
+        {
+            gui::MessageScript boxes{{Question(), answer}};
+            SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+            gui::PumpPending();
+            EXPECT_EQ(boxes.Pending(), 0u);
+        }
+        if (answer == IDCANCEL) {
+            ASSERT_TRUE(IsWindow(frame)) << "LorvoCal stays open";
+            EXPECT_EQ(TheToDoWindow(), m_toDo);
+            EXPECT_TRUE(m_toDo->HasUnsavedChanges());
+            m_held->Release();
+            gui::MessageScript none;
+            SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+            gui::PumpPending();
+            EXPECT_FALSE(IsWindow(frame));
+            EXPECT_TRUE(gui::FileHolds(m_per, "Row typed")) << "the next exit writes what was kept";
+        } else {
+            EXPECT_FALSE(IsWindow(frame)) << "ended anyway, and told once";
+            m_held->Release();
+            EXPECT_EQ(gui::ReadFileBytes(m_per), m_before) << "the file keeps what it held";
+        }
+        m_frame = nullptr;
+        m_held.reset();
+    }
+}
+
+TEST_F(FailedExit, TheEndOfTheSessionPutsTheListsInRescueCopiesAndNamesThem)
+{
+    const std::string temp = TemporaryFolder();
+    std::string copies[3];
+    const char* const lists[] = {"per", "wor", "oth"};
+    for (int i = 0; i < 3; ++i) {
+        copies[i] = temp + lists[i] + ".rescue-20240315-1015.bin";
+        DeleteFileA(copies[i].c_str());
+    }
+    TypeARowAndHoldItsFile();
+    {
+        gui::MessageScript boxes{{"Windows ended the session while LorvoCal could not save:\n    your to-do lists: "
+                                  + m_per + "\n\nWhat could not be saved there was written to:\n    " + copies[0]
+                                  + "\n    " + copies[1] + "\n    " + copies[2]}};
+        shelltest::TakeWayOut(m_frame->Handle(), WayOut::EndOfSession);
+        gui::PumpPending();
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_TRUE(gui::FileHolds(copies[0], "Row typed"));
+    EXPECT_EQ(gui::ReadFileBytes(copies[0]).size(), store::kToDoFileBytes) << "in the list file's own format";
+    m_held->Release();
+    EXPECT_EQ(gui::ReadFileBytes(m_per), m_before);
+    for (const std::string& copy : copies)
+        DeleteFileA(copy.c_str());
+}
+
+}  // namespace
