@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fw/win/Gdi.h"
 #include "planner/EditView.h"
@@ -46,13 +48,15 @@ public:
     void CommitEntry();
     void Scroll(planner::ScrollCode code, int thumb = 0);
 
-    // Drawing, on the screen or a printer page (font null: the device's).
-    void DrawDay(HDC dc, HFONT font, bool printing);
+    // Drawing, on the screen or a printer page (from 1; font null: the
+    // device's).
+    void DrawDay(HDC dc, HFONT font, bool printing, UINT page = 1);
 
     // The printout of the month view's print job: the title and the hours
-    // from 6:00 on one page.
+    // from 6:00, on one page unless long entries make it run on.
     HWND PrintWindow() const override { return Handle(); }
     std::string PrintDocumentName() const override { return m_title; }
+    UINT PrintPagesOn(fw::DC& printer) override;
     void PrintPage(fw::DC& printer, UINT page) override;
     // The header line of a printout: the title and the program's name.
     std::string PrintHeader() const;
@@ -132,10 +136,21 @@ private:
     void AfterScreenDrawing();
     void SavePosition();
     void SetTitleFromDate();
+    // The lines a printed slot's entry takes: ":00", ":30".
+    using SlotTexts = std::array<std::vector<std::string>, 2>;
+    struct PrintedDay {
+        std::vector<planner::PrintedPlannerPage> pages;
+        std::vector<SlotTexts> lines;  // by hour from 6:00
+    };
+    // The size of a printed page with one line a slot, in the printer's units.
+    SIZE PrintContentSize(HDC printer);
+    // The printed pages measured on printer as it is mapped now; leaves the
+    // printer's metrics in this planner's (the caller restores them).
+    PrintedDay LayOutPrintedDay(HDC printer);
     void DrawHourRow(HDC dc, const planner::SlotGeometry& slots, const planner::HourLabels& labels, int row, int hour,
-                     COLORREF rowColour, bool fast);
+                     COLORREF rowColour, bool fast, const SlotTexts* printedTexts);
     void DrawEntry(HDC dc, store::An_Appointment* entry, const planner::SlotRect& slot, bool onHour, COLORREF rowColour,
-                   bool fast);
+                   bool fast, const std::vector<std::string>* printedLines);
     void StepDay(int direction);
     // The check that Reminder and Repeats share: an editor with text; false
     // when the user was told there is none.

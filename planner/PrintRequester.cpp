@@ -6,6 +6,15 @@ namespace planner {
 
 PrintRequester::~PrintRequester() { ThePlannerHost().ForgetPrintRequester(*this); }
 
+TextWidth MeasuredOn(HDC dc)
+{
+    return [dc](std::string_view text) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+        return static_cast<int>(size.cx);
+    };
+}
+
 FitPageToPaper::FitPageToPaper(HDC printer, int width, int height) : m_printer(printer), m_saved(SaveDC(printer))
 {
     const int paperWidth = GetDeviceCaps(printer, HORZRES);

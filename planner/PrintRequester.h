@@ -11,6 +11,7 @@
 #include <string>
 
 #include "fw/win/Gdi.h"
+#include "planner/layout/PrintedText.h"
 
 namespace planner {
 
@@ -24,8 +25,12 @@ public:
     virtual HWND PrintWindow() const = 0;
     // The name of the printout in the printer's queue.
     virtual std::string PrintDocumentName() const = 0;
-    // The pages of the printout; all but the week view print one.
+    // The pages of the printout that the print dialog offers.
     virtual UINT PrintPageCount() { return 1; }
+    // The pages as they come out on this printer, once it is chosen: texts
+    // wider than their column wrap there, and the rows that grow run on to
+    // further pages.
+    virtual UINT PrintPagesOn(fw::DC&) { return PrintPageCount(); }
     // Draws page (from 1) on the printer's DC (flagged as printing), in the
     // printer's own font and device pixels.
     virtual void PrintPage(fw::DC& printer, UINT page) = 0;
@@ -33,6 +38,10 @@ public:
 protected:
     virtual ~PrintRequester();
 };
+
+// The width of a text as dc measures it in its selected font and mapping,
+// for wrapping what is printed.
+TextWidth MeasuredOn(HDC dc);
 
 // A printout is drawn in the printer's device pixels with the printer's own
 // font. Where that font makes a page of width x height pixels larger than

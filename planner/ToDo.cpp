@@ -1,5 +1,6 @@
 #include "planner/ToDo.h"
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "fw/win/OnScreen.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
+#include "planner/layout/PrintedText.h"
 #include "planner/rules/ToDoRules.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
@@ -142,37 +144,115 @@ void ToDo::OnPaint()
     DrawList(dc, RowFont(), false);
 }
 
-void ToDo::DrawList(HDC hdc, HFONT font, bool printing)
+void ToDo::DrawList(HDC hdc, HFONT font, bool printing, UINT page)
 {
     const store::SettingsRecord& settings = store::TheSettings();
     fw::DC dc(hdc, printing);
     // A printout has rows of its own, so the screen rows keep their places.
-    store::ToDoRows printed;
-    store::ToDoRows& rows = printing ? printed : CurrentRows();
+    PrintedList printed;
     if (printing)
-        printed = CurrentRows();
-    LayoutRows(hdc, rows, printing);
+        printed = LayOutPrintedList(hdc);
+    else
+        LayoutRows(hdc, CurrentRows(), false);
     fw::SelectGuard keep(hdc, font && !printing ? static_cast<HGDIOBJ>(font) : nullptr);
     const bool fast = printing && settings.FastPrinting;
     if (!fast)
         dc.SetTextColor(settings.ColorText);
     if (printing)
         dc.TextOut(22, 2, planner::ToDoListTitle(m_currentList));
-    for (int k = 0; k < store::kToDoRowCount; ++k)
-        DrawRow(dc, rows[k], k % 2 == 0 ? settings.ColorDayPlanner1 : settings.ColorDayPlanner2, fast);
+    for (int k = 0; k < store::kToDoRowCount; ++k) {
+        const COLORREF colour = k % 2 == 0 ? settings.ColorDayPlanner1 : settings.ColorDayPlanner2;
+        if (!printing)
+            DrawRow(dc, CurrentRows()[k], colour, fast);
+        else if (printed.pages[static_cast<std::size_t>(k)] + 1 == static_cast<int>(page))
+            DrawRow(dc, printed.rows[k], colour, fast, &printed.lines[static_cast<std::size_t>(k)]);
+    }
+}
+
+// Measured in the units the page is drawn in: a row wider than the row or
+// the paper wraps within both, and the rows that grow run on to the next
+// page.
+ToDo::PrintedList ToDo::LayOutPrintedList(HDC printer)
+{
+    PrintedList printed;
+    printed.rows = CurrentRows();
+    LayoutRows(printer, printed.rows, true);
+    const int rowWidth = printed.rows[0].right - printed.rows[0].left;
+    const int rowHeight = printed.rows[0].bottom - printed.rows[0].top;
+    // The paper's corner in the units of the page; a page scaled to fit
+    // holds its rows of one line each, whatever the rounding of the scale.
+    POINT paper{GetDeviceCaps(printer, HORZRES), GetDeviceCaps(printer, VERTRES)};
+    DPtoLP(printer, &paper, 1);
+    paper.y = std::max<LONG>(paper.y, printed.rows[store::kToDoRowCount - 1].bottom + 2 * rowHeight);
+    const int column = std::min<int>(rowWidth, paper.x - rowHeight) - 5;
+    const planner::TextWidth width = planner::MeasuredOn(printer);
+    std::vector<int> counts;
+    for (int k = 0; k < store::kToDoRowCount; ++k) {
+        printed.lines.push_back(planner::WrapText(printed.rows[k].text, column, width));
+        counts.push_back(static_cast<int>(printed.lines.back().size()));
+    }
+    printed.pages = planner::LayOutPrintedToDoRows(printed.rows, counts, rowWidth, rowHeight, paper.y);
+    return printed;
+}
+
+// Where the printer's font makes the title or the rows of one line each
+// larger than the paper, every page is scaled down evenly, as the other
+// printouts are.
+SIZE ToDo::PrintContentSize(HDC printer)
+{
+    store::ToDoRows rows{};
+    LayoutRows(printer, rows, true);
+    const int rowHeight = rows[0].bottom - rows[0].top;
+    const std::string title = planner::ToDoListTitle(m_currentList);
+    SIZE titleSize{};
+    GetTextExtentPoint32A(printer, title.c_str(), static_cast<int>(title.size()), &titleSize);
+    SIZE size;
+    size.cx = std::max<int>(22 + titleSize.cx, rows[0].right) + rowHeight;
+    size.cy = rows[store::kToDoRowCount - 1].bottom + 2 * rowHeight;
+    return size;
 }
 
 std::string ToDo::PrintDocumentName() const { return planner::ToDoListTitle(m_currentList); }
 
-void ToDo::PrintPage(fw::DC& printer, UINT) { DrawList(printer, nullptr, true); }
-
-void ToDo::DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast)
+UINT ToDo::PrintPagesOn(fw::DC& printer)
 {
-    const int shift = dc.IsPrinting() ? row.bottom - row.top : 0;
+    const SIZE content = PrintContentSize(printer);
+    const planner::FitPageToPaper fit(printer, content.cx, content.cy);
+    const PrintedList printed = LayOutPrintedList(printer);
+    return static_cast<UINT>(*std::max_element(printed.pages.begin(), printed.pages.end()) + 1);
+}
+
+void ToDo::PrintPage(fw::DC& printer, UINT page)
+{
+    // A page starts from the printer's own colours, not from the last row's
+    // background of the page before it.
+    const int saved = SaveDC(printer);
+    const SIZE content = PrintContentSize(printer);
+    {
+        const planner::FitPageToPaper fit(printer, content.cx, content.cy);
+        DrawList(printer, nullptr, true, page);
+    }
+    RestoreDC(printer, saved);
+}
+
+void ToDo::DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast,
+                   const std::vector<std::string>* printedLines)
+{
+    const int lines = printedLines ? std::max<int>(1, static_cast<int>(printedLines->size())) : 1;
+    const int lineHeight = (row.bottom - row.top) / lines;
+    const int shift = dc.IsPrinting() ? lineHeight : 0;
     if (!fast)
         dc.FillSolidRect(row.left, row.top + shift, 9999, row.bottom - row.top, colour);
     dc.SetBkMode(OPAQUE);
-    dc.TextOut(5, row.top + 2 + shift, row.text);
+    if (!printedLines) {
+        dc.TextOut(5, row.top + 2 + shift, row.text);
+        return;
+    }
+    int y = row.top + 2 + shift;
+    for (const std::string& line : *printedLines) {
+        dc.TextOut(5, y, line);
+        y += lineHeight;
+    }
 }
 
 // --- the row editor

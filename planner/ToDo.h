@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "fw/win/Gdi.h"
 #include "fw/win/RuntimeClass.h"
@@ -40,12 +41,14 @@ public:
     // Drawing of the current list on the screen or a printer page (font
     // null: the device's own). A printout lays its rows out apart from the
     // screen's, so the rows keep their screen places for clicks.
-    void DrawList(HDC dc, HFONT font, bool printing);
+    // A printout draws page (from 1) of its rows.
+    void DrawList(HDC dc, HFONT font, bool printing, UINT page = 1);
 
-    // The printout of the month view's print job: the current list on one
-    // page.
+    // The printout of the month view's print job: the current list, on one
+    // page unless long rows make it run on.
     HWND PrintWindow() const override { return Handle(); }
     std::string PrintDocumentName() const override;
+    UINT PrintPagesOn(fw::DC& printer) override;
     void PrintPage(fw::DC& printer, UINT page) override;
 
     // The row editor; the editor calls the moves and the closing.
@@ -112,7 +115,19 @@ private:
     // Measures the rows in dc (with the rows' font on the screen) and lays
     // them out into rows.
     void LayoutRows(HDC dc, store::ToDoRows& rows, bool printing);
-    void DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast);
+    // A printed row draws the lines its text wraps to, one row lower.
+    void DrawRow(fw::DC& dc, const store::ToDoEntry& row, COLORREF colour, bool fast,
+                 const std::vector<std::string>* printedLines = nullptr);
+    // The printout measured on printer: its rows, the lines of each and the
+    // page each stands on (from 0).
+    struct PrintedList {
+        store::ToDoRows rows;
+        std::vector<std::vector<std::string>> lines;
+        std::vector<int> pages;
+    };
+    PrintedList LayOutPrintedList(HDC printer);
+    // The size of a printed page with one line a row, in the printer's units.
+    SIZE PrintContentSize(HDC printer);
     void DestroyEntryEditor();
     std::string EditorText() const;
     HFONT RowFont() const { return m_ownFont ? m_ownFont.Get() : m_font.Get(); }

@@ -177,9 +177,15 @@ planner::WeekLayout ViewWeek::CurrentLayout()
 
 std::string ViewWeek::ClipboardText() { return planner::WeekClipboardText(CurrentLayout()); }
 
-int ViewWeek::BeginPrint()
+int ViewWeek::BeginPrint(HDC printer)
 {
     m_printLayout = CurrentLayout();
+    if (printer != nullptr) {
+        const planner::WeekMetrics kept = m_metrics;
+        Measure(printer);
+        m_printLayout = planner::WrapPrintedLines(m_printLayout, m_metrics.textWidth, planner::MeasuredOn(printer));
+        m_metrics = kept;
+    }
     m_printPages = planner::PaginateWeek(planner::LineCounts(m_printLayout));
     return static_cast<int>(m_printPages.size());
 }

@@ -53,14 +53,18 @@ public:
     // the printer's own font).
     void DrawWeek(HDC dc, HFONT font, int page);
     // The start of a print job: the pages of the printout, counted from the
-    // store as it is now; the pages drawn next are those pages.
-    int BeginPrint();
+    // store as it is now; the pages drawn next are those pages. Measured on
+    // a printer (its font selected, mapped as the page is drawn), entries
+    // wider than their column wrap there and take the lines they need;
+    // without one each entry counts one line.
+    int BeginPrint(HDC printer = nullptr);
 
     // The printout of the month view's print job: the shown days, as many
     // pages as they fill.
     HWND PrintWindow() const override { return Handle(); }
     std::string PrintDocumentName() const override { return m_caption; }
     UINT PrintPageCount() override { return static_cast<UINT>(BeginPrint()); }
+    UINT PrintPagesOn(fw::DC& printer) override;
     void PrintPage(fw::DC& printer, UINT page) override;
 
     planner::DayNumber FirstDay() const { return m_firstDay; }
@@ -99,6 +103,10 @@ private:
     planner::WeekLayout CurrentLayout();
     void DrawScreen(fw::DC& dc, HFONT font);
     void DrawPage(fw::DC& dc, int page);
+    // The size of a printed page in the printer's units: a full page of
+    // lines as wide as the window's columns or the heading, whichever is
+    // wider. Leaves the printer's metrics measured.
+    SIZE PrintContentSize(HDC printer);
     // One day's heading (when asked) and lines [first, first + count); y
     // moves down by the lines drawn.
     void DrawDay(fw::DC& dc, const planner::WeekDay& day, int first, int count, bool heading, int& y);

@@ -55,17 +55,35 @@ void ViewWeek::DrawScreen(fw::DC& dc, HFONT font)
     }
 }
 
-// Every page is scaled alike: to a full page of lines as wide as the
-// window's columns or the heading, whichever is wider.
+SIZE ViewWeek::PrintContentSize(HDC printer)
+{
+    Measure(printer);
+    SIZE heading{};
+    const std::string text = planner::PrintHeading(m_firstDay);
+    GetTextExtentPoint32A(printer, text.c_str(), static_cast<int>(text.size()), &heading);
+    SIZE size;
+    size.cx = std::max<int>(22 + heading.cx, m_metrics.timeWidth + 45 + m_metrics.textWidth);
+    size.cy = (planner::kPrintPageLines + 1) * m_metrics.lineHeight;
+    return size;
+}
+
+// Every page is scaled alike, and the entries wrap as they are drawn.
+UINT ViewWeek::PrintPagesOn(fw::DC& printer)
+{
+    const planner::WeekMetrics screen = m_metrics;
+    const SIZE content = PrintContentSize(printer);
+    const planner::FitPageToPaper fit(printer, content.cx, content.cy);
+    const int pages = BeginPrint(printer);
+    m_metrics = screen;
+    return static_cast<UINT>(pages);
+}
+
 void ViewWeek::PrintPage(fw::DC& printer, UINT page)
 {
     const planner::WeekMetrics screen = m_metrics;
-    Measure(printer);
-    const SIZE heading = printer.GetTextExtent(planner::PrintHeading(m_firstDay));
-    const int width = std::max<int>(22 + heading.cx, m_metrics.timeWidth + 45 + m_metrics.textWidth);
-    const int height = (planner::kPrintPageLines + 1) * m_metrics.lineHeight;
+    const SIZE content = PrintContentSize(printer);
     {
-        const planner::FitPageToPaper fit(printer, width, height);
+        const planner::FitPageToPaper fit(printer, content.cx, content.cy);
         DrawWeek(printer, nullptr, static_cast<int>(page));
     }
     m_metrics = screen;
@@ -75,7 +93,7 @@ void ViewWeek::DrawPage(fw::DC& dc, int page)
 {
     // A page drawn outside a job (or past its pages) counts afresh.
     if (m_printPages.empty() || page > static_cast<int>(m_printPages.size()))
-        BeginPrint();
+        BeginPrint(dc);
     if (page > static_cast<int>(m_printPages.size()))
         return;
     const store::SettingsRecord& s = store::TheSettings();

@@ -95,6 +95,7 @@ public:
 
     // The print job's overrides: the page count, the pages, the clean-up.
     bool OnPreparePrinting(fw::PrintInfo& info) override;
+    void OnBeginPrinting(fw::DC& dc, fw::PrintInfo& info) override;
     void OnPrint(fw::DC& dc, fw::PrintInfo& info) override;
     void OnEndPrinting(fw::DC& dc, fw::PrintInfo& info) override;
 

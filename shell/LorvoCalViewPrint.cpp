@@ -81,6 +81,15 @@ bool CLorvoCalView::OnPreparePrinting(fw::PrintInfo& info)
     return false;
 }
 
+void CLorvoCalView::OnBeginPrinting(fw::DC& dc, fw::PrintInfo& info)
+{
+    // What wraps on paper, and so how many pages there are, depends on the
+    // paper and the font of the printer the user chose.
+    planner::PrintRequester* r = FirstPrintRequester();
+    if (r != nullptr && IsWindow(r->PrintWindow()))
+        info.maxPage = std::max(1u, r->PrintPagesOn(dc));
+}
+
 void CLorvoCalView::OnPrint(fw::DC& dc, fw::PrintInfo& info)
 {
     planner::PrintRequester* r = FirstPrintRequester();

@@ -171,6 +171,8 @@ private:
     friend void ReminderTimerProc(unsigned id);
     enum class Next { Found, None, ConversionFailed };
     Next ComputeNext(int32_t& seconds) const;
+    // The occurrence on that date at this entry's hour and minute.
+    Next OccurrenceOn(int year, int month, int day, int32_t& seconds) const;
     bool ApplyNext(int32_t seconds);
     // ScheduleReminder after its first step, for a caller that has just set
     // m_time from the fields itself. Without dayBeforeToo only the ordinary

@@ -95,19 +95,25 @@ An_Appointment::Next An_Appointment::ComputeNext(int32_t& seconds) const
         break;
     }
     case kRepeatYearly:
-        // 29 February of a year without it rolls over into 1 March.
         next = Date{current.year + 1, current.month, current.day};
         break;
     default:
         // No repeat, or a kind this program does not know.
         return Next::None;
     }
-    if (!OccurrenceTimeOf(next.year, next.month, next.day, m_hour, m_minute, seconds))
+    return OccurrenceOn(next.year, next.month, next.day, seconds);
+}
+
+An_Appointment::Next An_Appointment::OccurrenceOn(int year, int month, int day, int32_t& seconds) const
+{
+    // A day beyond its month (29 February of a year without it) rolls over
+    // into the next month.
+    if (!OccurrenceTimeOf(year, month, day, m_hour, m_minute, seconds))
         return Next::ConversionFailed;
     // The 32-bit count reaches into January 2038, but the file keeps 2037 at
     // the latest: a copy there would be gone after the next start, so the
     // series ends as at the end of the count.
-    if (AddDays(Date{next.year, next.month, 1}, next.day - 1).year > kLastKeptYear)
+    if (AddDays(Date{year, month, 1}, day - 1).year > kLastKeptYear)
         return Next::ConversionFailed;
     return Next::Found;
 }
@@ -152,7 +158,13 @@ void An_Appointment::GenerateRepeats()
         An_Appointment* copy = new An_Appointment(*previous);
         copy->m_originalDay = seriesDay;
         int32_t next = 0;
-        const Next found = copy->ComputeNext(next);
+        // A yearly copy counts its years from the series' first date, not
+        // from the copy before it: a series on 29 February falls on 1 March
+        // in the years without that day and on 29 February again in every
+        // leap year.
+        const Next found = copy->m_repeatKind == kRepeatYearly
+                               ? copy->OccurrenceOn(m_year + made + 1, m_month, m_day, next)
+                               : copy->ComputeNext(next);
         if (found == Next::ConversionFailed) {
             // Beyond what the 32-bit count holds: the series ends here.
             store.Discard(copy);

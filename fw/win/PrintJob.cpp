@@ -169,6 +169,7 @@ bool DoPreparePrinting(PrintInfo& info, HWND owner)
     info.printer = pd.hDC;
     info.fromPage = info.minPage;
     info.toPage = info.maxPage;
+    info.allPages = (pd.Flags & PD_PAGENUMS) == 0;
     if (pd.Flags & PD_PAGENUMS) {
         // The dialog checks the range; a range past the pages prints what exists.
         info.fromPage = std::clamp<UINT>(std::min(pd.nFromPage, pd.nToPage), info.minPage, info.maxPage);
@@ -198,6 +199,11 @@ PrintOutcome RunPrintJob(Printable& view, const std::string& documentName, HWND 
     };
     try {
         view.OnBeginPrinting(dc, info);
+        // The pages as the view counted them on this printer.
+        info.maxPage = std::max(info.maxPage, info.minPage);
+        if (info.allPages)
+            info.toPage = info.maxPage;
+        info.toPage = std::min(info.toPage, info.maxPage);
         scope.Begin(info);
         SetAbortProc(dc, &AbortProc);
 

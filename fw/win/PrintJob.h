@@ -23,6 +23,9 @@ struct PrintInfo {
     // The pages the user chose (all of them unless a range was given).
     UINT fromPage = 1;
     UINT toPage = 1;
+    // No range was given: every page prints, also when OnBeginPrinting
+    // finds more of them on the chosen printer than were offered.
+    bool allPages = true;
     // The page being printed, from 1.
     UINT currentPage = 0;
     // The printer's DC once the dialog said OK; the job deletes it.
@@ -40,6 +43,9 @@ public:
     // Sets the page range and returns DoPreparePrinting's answer; false
     // ends the job before anything is printed or disabled.
     virtual bool OnPreparePrinting(PrintInfo& info) = 0;
+    // The printer's DC is known from here on: a view whose pages depend on
+    // the paper and the printer's font may set maxPage again; the job then
+    // prints to it when allPages is set, and never past it.
     virtual void OnBeginPrinting(DC& dc, PrintInfo& info);
     // Draws page info.currentPage on dc (flagged as printing).
     virtual void OnPrint(DC& dc, PrintInfo& info) = 0;

@@ -201,6 +201,21 @@ std::vector<int> LineCounts(const WeekLayout& layout)
     return counts;
 }
 
+WeekLayout WrapPrintedLines(const WeekLayout& layout, int width, const TextWidth& measure)
+{
+    WeekLayout printed = layout;
+    for (WeekDay& day : printed.days) {
+        std::vector<WeekLine> lines;
+        for (const WeekLine& line : day.lines) {
+            const std::vector<std::string> parts = WrapText(line.text, width, measure);
+            for (std::size_t k = 0; k < parts.size(); ++k)
+                lines.push_back({k == 0 ? line.time : std::string(), parts[k], line.color});
+        }
+        day.lines = std::move(lines);
+    }
+    return printed;
+}
+
 std::string PrintHeading(DayNumber firstDay)
 {
     const CalendarDate d = DateOfDay(firstDay);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "planner/layout/PrintedText.h"
 #include "planner/layout/ScrollCode.h"
 #include "store/SettingsRecord.h"
 
@@ -104,6 +105,9 @@ using PrintPage = std::vector<PrintSlice>;
 // page, so a printout always ends.
 std::vector<PrintPage> PaginateWeek(const std::vector<int>& lineCounts);
 std::vector<int> LineCounts(const WeekLayout& layout);
+// The layout as it prints in a text column of width: an entry wider than
+// the column goes on over as many lines as it takes, its time on the first.
+WeekLayout WrapPrintedLines(const WeekLayout& layout, int width, const TextWidth& measure);
 // "Starting 1/5/2025     by Lorvo Calendar" (month/day/year in every mode).
 std::string PrintHeading(DayNumber firstDay);
 

@@ -4,6 +4,7 @@
 
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
+#include "planner/layout/PrintedText.h"
 #include "store/An_Appointment.h"
 #include "store/KeptRange.h"
 
@@ -76,6 +77,35 @@ void LayoutSlotGeometry(SlotGeometry& g, int timeColumnWidth, int entryColumnWid
         g.halfHour[r] = {left, y, right, y + lineHeight};
         y += lineHeight;
     }
+}
+
+std::vector<PrintedPlannerPage> LayOutPrintedPlanner(const std::vector<SlotLines>& lines, int firstHour,
+                                                     int timeColumnWidth, int entryColumnWidth, int lineHeight,
+                                                     int pageHeight)
+{
+    const int hours = std::min<int>(static_cast<int>(lines.size()), kHourRows);
+    std::vector<int> heights;
+    for (int i = 0; i < hours; ++i)
+        heights.push_back((std::max(1, lines[i].onHour) + std::max(1, lines[i].halfHour)) * lineHeight);
+    const std::vector<PlacedRow> placed = PlaceRowsOnPages(heights, 2 * lineHeight, pageHeight - lineHeight);
+
+    std::vector<PrintedPlannerPage> pages(static_cast<std::size_t>(PageCountOf(placed)));
+    pages[0].firstHour = pages[0].endHour = firstHour;
+    const int left = timeColumnWidth;
+    const int right = timeColumnWidth + entryColumnWidth;
+    for (int i = 0; i < hours; ++i) {
+        PrintedPlannerPage& page = pages[static_cast<std::size_t>(placed[i].page)];
+        const int hour = firstHour + i;
+        if (i == 0 || placed[i].page != placed[i - 1].page)
+            page.firstHour = hour;
+        page.endHour = hour + 1;
+        const int row = hour - page.firstHour;
+        const int top = placed[i].top;
+        const int middle = top + std::max(1, lines[i].onHour) * lineHeight;
+        page.slots.hour[row] = {left, top, right, middle};
+        page.slots.halfHour[row] = {left, middle, right, top + heights[i]};
+    }
+    return pages;
 }
 
 static bool SlotHit(const SlotRect& r, int x, int y) { return x >= 2 && x <= r.right && y >= r.top && y <= r.bottom; }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "planner/layout/ScrollCode.h"
 
@@ -55,6 +56,23 @@ struct SlotGeometry {
 // printer page leaves two lines on top for its header.
 void LayoutSlotGeometry(SlotGeometry& geometry, int timeColumnWidth, int entryColumnWidth, int lineHeight,
                         bool printing);
+// A printed planner: the hours from firstHour on, each slot as tall as the
+// lines its entry takes there (one at least), on as many pages as they fill.
+// Every page starts below its header's two lines and leaves one line free
+// above pageHeight; an hour row stays whole on one page. A page's slots are
+// indexed by hour - firstHour of that page.
+struct PrintedPlannerPage {
+    int firstHour = 0;
+    int endHour = 0;  // just past its last hour
+    SlotGeometry slots;
+};
+struct SlotLines {
+    int onHour = 1;
+    int halfHour = 1;
+};
+std::vector<PrintedPlannerPage> LayOutPrintedPlanner(const std::vector<SlotLines>& linesFromFirstHour, int firstHour,
+                                                     int timeColumnWidth, int entryColumnWidth, int lineHeight,
+                                                     int pageHeight);
 // The ":00" slots are tested before the ":30" slots, and the time column left
 // of a slot counts as part of it. Only rows that show an hour are tested, so
 // no hour past 23 can come out.

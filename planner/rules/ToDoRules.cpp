@@ -1,5 +1,9 @@
 #include "planner/rules/ToDoRules.h"
 
+#include <algorithm>
+
+#include "planner/layout/PrintedText.h"
+
 namespace planner {
 
 std::string ToDoListTitle(int list)
@@ -18,6 +22,25 @@ void LayoutToDoRows(store::ToDoRows& rows, int rowWidth, int rowHeight, bool pri
         row.top = top0 + k * rowHeight;
         row.bottom = row.top + rowHeight;
     }
+}
+
+std::vector<int> LayOutPrintedToDoRows(store::ToDoRows& rows, const std::vector<int>& lines, int rowWidth,
+                                       int rowHeight, int pageHeight)
+{
+    std::vector<int> heights;
+    for (int k = 0; k < store::kToDoRowCount; ++k)
+        heights.push_back(std::max(1, k < static_cast<int>(lines.size()) ? lines[k] : 1) * rowHeight);
+    const std::vector<PlacedRow> placed = PlaceRowsOnPages(heights, 2 * rowHeight, pageHeight - 2 * rowHeight);
+    std::vector<int> pages;
+    for (int k = 0; k < store::kToDoRowCount; ++k) {
+        store::ToDoEntry& row = rows[k];
+        row.left = 0;
+        row.right = rowWidth;
+        row.top = placed[k].top;
+        row.bottom = row.top + heights[k];
+        pages.push_back(placed[k].page);
+    }
+    return pages;
 }
 
 int HitTestToDoRow(const store::ToDoRows& rows, int x, int y)

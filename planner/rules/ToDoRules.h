@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "store/ToDoFiles.h"
 
@@ -16,6 +17,14 @@ std::string ToDoListTitle(int list);
 // Lays the 22 rows out one below the other from x 0 to rowWidth; a printer
 // page leaves two rows on top for its title.
 void LayoutToDoRows(store::ToDoRows& rows, int rowWidth, int rowHeight, bool printing);
+
+// A printed list, laid out as LayoutToDoRows lays out a printer page, but
+// each row as tall as the lines its text takes there (one at least; lines
+// holds the count of each row), on as many pages as the rows fill: every
+// page starts below its title, and its rows, drawn one row lower than laid
+// out, leave one row free above pageHeight. The page of each row, from 0.
+std::vector<int> LayOutPrintedToDoRows(store::ToDoRows& rows, const std::vector<int>& lines, int rowWidth,
+                                       int rowHeight, int pageHeight);
 
 // The first row whose rectangle holds the point, edges included (so the line
 // two rows share belongs to the upper one); -1 below the last row or beside

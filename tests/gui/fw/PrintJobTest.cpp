@@ -30,7 +30,12 @@ public:
         info.maxPage = m_pages;
         return fw::DoPreparePrinting(info, m_owner);
     }
-    void OnBeginPrinting(fw::DC& dc, fw::PrintInfo&) override { beganPrinting = dc.IsPrinting(); }
+    void OnBeginPrinting(fw::DC& dc, fw::PrintInfo& info) override
+    {
+        beganPrinting = dc.IsPrinting();
+        if (pagesOnPrinter > 0)
+            info.maxPage = pagesOnPrinter;
+    }
     void OnPrint(fw::DC& dc, fw::PrintInfo& info) override
     {
         printed.push_back(info.currentPage);
@@ -60,6 +65,8 @@ public:
     std::vector<UINT> printed;
     std::vector<std::string> statusPages;
     std::function<void(UINT)> onPage;
+    // The pages counted again once the printer is known (0: as offered).
+    UINT pagesOnPrinter = 0;
 
 private:
     HWND m_owner;
@@ -137,6 +144,33 @@ TEST(PrintJob, APageRangeFromTheDialogPrintsThosePagesWithinTheDocument)
         gui::ScriptedSeams seams;
         seams.printers.push_back({true, c.from, c.to});
         PagesView view(owner, 5);
+        EXPECT_EQ(fw::PrintOutcome::Printed, fw::RunPrintJob(view, "doc", owner));
+        EXPECT_EQ(c.pages, view.printed);
+    }
+}
+
+// A view may find more or fewer pages on the chosen printer than the
+// dialog offered: without a range all of them print, a range never prints
+// past the last.
+TEST(PrintJob, PagesCountedAgainOnThePrinterPrintToTheirEnd)
+{
+    struct Case {
+        UINT offered, onPrinter, from, to;
+        std::vector<UINT> pages;
+    } cases[] = {
+        {1, 3, 0, 0, {1, 2, 3}},
+        {5, 3, 0, 0, {1, 2, 3}},
+        {5, 7, 0, 0, {1, 2, 3, 4, 5, 6, 7}},
+        {5, 7, 2, 4, {2, 3, 4}},
+        {5, 3, 2, 5, {2, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.offered << " offered, " << c.onPrinter << " on the printer");
+        Owner owner;
+        gui::ScriptedSeams seams;
+        seams.printers.push_back({true, c.from, c.to});
+        PagesView view(owner, c.offered);
+        view.pagesOnPrinter = c.onPrinter;
         EXPECT_EQ(fw::PrintOutcome::Printed, fw::RunPrintJob(view, "doc", owner));
         EXPECT_EQ(c.pages, view.printed);
     }

@@ -155,3 +155,25 @@ TEST_F(PlannerDialogs, RepeatsCancelledChangesNothing)
     EXPECT_EQ(m_store->GetSize(), 1u);
     EXPECT_EQ(planner::ThePlannerHost().DayPlanners().PlannerModalFlag(), 0);
 }
+
+TEST_F(PlannerDialogs, RepeatsYearlyFromTheLeapDayComesBackInEveryLeapYear)
+{
+    AddEntry(2028, 2, 29, 9, 0, "Leap party");
+    AppointBook2* p = Open(2028, 2, 29);
+    ASSERT_TRUE(p);
+    ClickSlot(p, 1, true);  // 9:00
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_REPEAT, [&](fw::Dialog& d) {
+        gui::Click(d.Handle(), IDC_REPEAT_YEARLY);
+        gui::SetPickerTime(d.Handle(), IDC_REPEAT_UNTIL, Day(2036, 3, 5));
+        gui::Click(d.Handle(), IDOK);
+    });
+    Command(p, IDM_DP_REPEATS);
+    for (int year : {2032, 2036}) {
+        EXPECT_NE(At(year, 2, 29, 9, 0), nullptr) << year;
+        EXPECT_EQ(At(year, 3, 1, 9, 0), nullptr) << year;
+    }
+    for (int year : {2029, 2030, 2031, 2033, 2034, 2035})
+        EXPECT_NE(At(year, 3, 1, 9, 0), nullptr) << year;
+    EXPECT_EQ(m_store->GetSize(), 9u);
+}

@@ -4,6 +4,7 @@
 // checked with the Linux tools (its pages, the header and what each page
 // shows); a PNG of the first page for review.
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string>
 
@@ -49,9 +50,10 @@ LRESULT CALLBACK PressPrintOk(int code, WPARAM wParam, LPARAM lParam)
 // (which fail at any unused answer) come back after it.
 class RealPrinting {
 public:
-    RealPrinting()
+    // seams: the real ones of the program, or real ones of a test's own.
+    explicit RealPrinting(fw::Seams* seams = nullptr)
     {
-        fw::SetSeams(nullptr);
+        fw::SetSeams(seams);
         g_printDialogs = 0;
         g_hook = SetWindowsHookExA(WH_CBT, &PressPrintOk, nullptr, GetCurrentThreadId());
     }
@@ -61,6 +63,41 @@ private:
     gui::ScriptedSeams m_restoresTheScriptedSeams;
 };
 
+// The print dialog opens on a paper size and orientation, as a user sets
+// them in it: the printer's settings it starts from name them.
+class PaperSeams : public fw::Seams {
+public:
+    // resolution in dots per inch; 0 keeps the printer's.
+    PaperSeams(short paper, short orientation, short resolution)
+        : m_paper(paper), m_orientation(orientation), m_resolution(resolution)
+    {
+    }
+    bool PickPrinter(PRINTDLGA& pd, DWORD& error) override
+    {
+        HGLOBAL settings = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DEVMODEA));
+        auto* mode = static_cast<DEVMODEA*>(GlobalLock(settings));
+        mode->dmSize = sizeof(DEVMODEA);
+        mode->dmSpecVersion = DM_SPECVERSION;
+        lstrcpynA(reinterpret_cast<char*>(mode->dmDeviceName), "LorvoPDF", CCHDEVICENAME);
+        mode->dmFields = DM_PAPERSIZE | DM_ORIENTATION;
+        mode->dmPaperSize = m_paper;
+        mode->dmOrientation = m_orientation;
+        if (m_resolution > 0) {
+            mode->dmFields |= DM_PRINTQUALITY | DM_YRESOLUTION;
+            mode->dmPrintQuality = m_resolution;
+            mode->dmYResolution = m_resolution;
+        }
+        GlobalUnlock(settings);
+        pd.hDevMode = settings;
+        return fw::Seams::PickPrinter(pd, error);
+    }
+
+private:
+    short m_paper;
+    short m_orientation;
+    short m_resolution;
+};
+
 const char kPdfFolder[] = "PDFDIR=\"$(getent passwd \"$(id -un)\" | cut -d: -f6)/PDF\"\n";
 
 class RealPrinter : public PrintTest {
@@ -68,7 +105,8 @@ protected:
     // Runs print with the real print dialog answered OK and returns the PDF
     // that the queue wrote, found by its file name (the document's name as
     // cups-pdf spells it, a shell pattern), or "" when none arrived.
-    std::string PrintToPdf(const std::function<void()>& print, const std::string& pattern)
+    std::string PrintToPdf(const std::function<void()>& print, const std::string& pattern,
+                           fw::Seams* seams = nullptr)
     {
         // The queue, and no file of an earlier run under this name.
         const std::string queue = RunUnix(std::string("lpstat -p LorvoPDF 2>&1\n") + kPdfFolder
@@ -76,7 +114,7 @@ protected:
         EXPECT_NE(std::string::npos, queue.find("LorvoPDF")) << queue;
         EXPECT_EQ(std::string::npos, queue.find("Invalid destination name")) << queue;
         {
-            RealPrinting real;
+            RealPrinting real(seams);
             print();
             EXPECT_EQ(1, g_printDialogs);
         }
@@ -106,13 +144,22 @@ protected:
         const std::string range = page > 0 ? fw::Format("-f %d -l %d ", page, page) : std::string();
         return RunUnix("pdftotext -layout " + range + "'" + pdf + "' -");
     }
-    // A picture of the first page for review.
-    static void SavePng(const std::string& pdf, const std::string& name)
+    // A picture of the first page (or of page, at resolution) for review.
+    static void SavePng(const std::string& pdf, const std::string& name, int page = 1, int resolution = 40)
     {
         const std::string png = UnixPath(gui::ScreenshotDir()) + "/" + name;
-        const std::string converted = RunUnix("mkdir -p \"$(dirname '" + png + "')\"; pdftoppm -r 40 -png -singlefile '"
-                                              + pdf + "' '" + png + "' && echo converted");
+        const std::string converted
+            = RunUnix("mkdir -p \"$(dirname '" + png + "')\"; pdftoppm -r " + std::to_string(resolution) + " -f "
+                      + std::to_string(page) + " -l " + std::to_string(page) + " -png -singlefile '" + pdf + "' '"
+                      + png + "' && echo converted");
         EXPECT_NE(std::string::npos, converted.find("converted")) << converted;
+    }
+    // "595 x 842,90" of "Page size:      595 x 842 pts (A4)" and "Page rot: 90".
+    static std::string PaperSize(const std::string& pdf)
+    {
+        return RunUnix("pdfinfo '" + pdf
+                       + "' | sed -n -e 's/^Page size: *\\([0-9]* x [0-9]*\\).*/\\1/p' -e 's/^Page rot: *//p'"
+                         " | paste -sd,");
     }
 };
 
@@ -229,6 +276,115 @@ TEST_F(RealPrinter, ToDoListPrintPutsTheShownListIntoAPdf)
     for (const char* shown : {"Things to do...", "(Work)", "Call the plumber", "Last row of work"})
         EXPECT_NE(std::string::npos, text.find(shown)) << shown << " missing in:\n" << text;
     SavePng(file, "print_todo_list");
+}
+
+// Every word of text, in its order, in what the printout shows: a text
+// that was cut, or drawn over, misses its last words.
+::testing::AssertionResult ShowsWhole(const std::string& shown, const std::string& text)
+{
+    std::size_t at = 0;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(' ', from);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(from, end - from);
+        from = end + 1;
+        if (word.empty())
+            continue;
+        const std::size_t found = shown.find(word, at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << word << "\" of \"" << text << "\" missing after "
+                                                 << at << " in:\n"
+                                                 << shown;
+        at = found + word.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The papers and resolutions of the print dialog, from the narrowest paper
+// the program is likely to meet to the widest; what they print in is the
+// printer's own font, whose size in the printer's dots goes with the
+// resolution.
+struct Paper {
+    const char* name;
+    short size;
+    short orientation;
+    short resolution;    // 0: the printer's
+    const char* points;  // as pdfinfo gives the page, and its turn
+};
+const Paper kPapers[] = {
+    {"a4", DMPAPER_A4, DMORIENT_PORTRAIT, 0, "595 x 842,0"},
+    {"letter", DMPAPER_LETTER, DMORIENT_PORTRAIT, 0, "612 x 792,0"},
+    {"a5", DMPAPER_A5, DMORIENT_PORTRAIT, 0, "421 x 595,0"},
+    {"envelope_dl", DMPAPER_ENV_DL, DMORIENT_PORTRAIT, 0, "312 x 624,0"},
+    {"a4_landscape", DMPAPER_A4, DMORIENT_LANDSCAPE, 0, "595 x 842,90"},
+    {"a4_150dpi", DMPAPER_A4, DMORIENT_PORTRAIT, 150, "595 x 842,0"},
+    {"letter_1200dpi", DMPAPER_LETTER, DMORIENT_PORTRAIT, 1200, "612 x 792,0"},
+};
+
+// 100 characters, the most an entry keeps, far wider than a slot.
+const char kLongEntry[]
+    = "Ask Quentin about the Zanzibar invoice, the Kilimanjaro trip and the Vesuvius catering before Friday";
+const char kLateEntry[]
+    = "Phone Yolanda in Wellington about Thursday's rehearsal, then book Oxbridge rooms and lorries at once";
+
+TEST_F(RealPrinter, LongEntriesPrintWholeOnEveryPaper)
+{
+    ASSERT_EQ(100u, std::strlen(kLongEntry));
+    ASSERT_EQ(100u, std::strlen(kLateEntry));
+    AddEntry(Date{2024, 3, 15}, At{7, 0}, kLongEntry);
+    AddEntry(Date{2024, 3, 15}, At{23, 30}, kLateEntry);
+    AddEntry(Date{2024, 3, 15}, At{12, 0}, "Lunch");
+    ASSERT_NE(OpenFromMainMenu(ID_VIEW_WEEK), nullptr);
+    ViewWeek* week = TheWeekView();
+    ASSERT_NE(OpenFromMainMenu(ID_VIEW_TODOLIST), nullptr);
+    ToDo* toDo = TheToDoWindow();
+    const std::string row = std::string(kLongEntry).substr(0, 99);
+    toDo->CurrentRows()[0].text = row;
+    toDo->CurrentRows()[21].text = std::string(kLateEntry).substr(0, 99);
+    AppointBook2* planner = OpenPlanner(2024, 3, 15);
+    ASSERT_NE(planner, nullptr);
+
+    for (const Paper& paper : kPapers) {
+        SCOPED_TRACE(paper.name);
+        PaperSeams seams(paper.size, paper.orientation, paper.resolution);
+
+        const std::string day = PrintToPdf([&] { PrintCommand(planner); }, "Friday*March_15*2024*.pdf", &seams);
+        ASSERT_FALSE(day.empty());
+        EXPECT_EQ(paper.points, PaperSize(day).substr(0, std::strlen(paper.points)));
+        const int pages = PageCount(day);
+        std::string all;
+        for (int page = 1; page <= pages; ++page) {
+            const std::string text = PageText(day, page);
+            EXPECT_NE(std::string::npos, text.find("Friday, March 15, 2024")) << page << ":\n" << text;
+            all += text;
+        }
+        EXPECT_TRUE(ShowsWhole(all, kLongEntry));
+        EXPECT_TRUE(ShowsWhole(all, kLateEntry));
+        EXPECT_TRUE(ShowsWhole(all, "Friday, March 15, 2024 by Lorvo Calendar"));
+        EXPECT_TRUE(ShowsWhole(all, "6:00am 6:30 12:00pm Lunch 11:00pm 11:30"));
+        SavePng(day, std::string("print_long_day_") + paper.name);
+        SavePng(day, std::string("print_long_day_last_") + paper.name, pages);
+
+        const std::string listed = PrintToPdf([&] { MenuCommand(week->Handle(), IDM_WV_PRINT); },
+                                              "Appointments_starting*March_10*2024*.pdf", &seams);
+        ASSERT_FALSE(listed.empty());
+        const std::string weekText = PageText(listed);
+        EXPECT_TRUE(ShowsWhole(weekText, "Starting 3/10/2024 by Lorvo Calendar Friday, March 15 7:00am"));
+        EXPECT_TRUE(ShowsWhole(weekText, kLongEntry));
+        EXPECT_TRUE(ShowsWhole(weekText, kLateEntry));
+        SavePng(listed, std::string("print_long_week_") + paper.name);
+
+        const std::string list = PrintToPdf([&] { MenuCommand(toDo->Handle(), IDM_TODO_PRINT); },
+                                            "Things_to_do*Personal*.pdf", &seams);
+        ASSERT_FALSE(list.empty());
+        const std::string listText = PageText(list);
+        EXPECT_TRUE(ShowsWhole(listText, "Things to do... (Personal)"));
+        EXPECT_TRUE(ShowsWhole(listText, row));
+        EXPECT_TRUE(ShowsWhole(listText, toDo->CurrentRows()[21].text));
+        SavePng(list, std::string("print_long_todo_") + paper.name);
+    }
 }
 
 }  // namespace

@@ -156,6 +156,28 @@ TEST_F(WeekLayoutTest, ClipboardTextIsTheCaptionAndEveryDayWithItsLines)
                                     "\t9:30pm\tConcert\r\n");
 }
 
+// On paper a long entry goes on below its time in its own colour, and the
+// lines it takes count for the paging; what fits stays one line.
+TEST_F(WeekLayoutTest, PrintedEntriesWrapWithinTheirColumnAndCountForThePaging)
+{
+    Make(2025, 1, 7, 9, 30, "Dentist at the new practice in the high street")->m_color = 0x0000FF;
+    Make(2025, 1, 7, 14, 0, "Call Anna");
+    Make(2025, 1, 11, 21, 30, std::string(45, 'x'));
+    const WeekLayout w = Week(2025, 1, 8);
+    const TextWidth tenEach = [](std::string_view t) { return static_cast<int>(t.size()) * 10; };
+    const WeekLayout printed = WrapPrintedLines(w, 200, tenEach);
+    EXPECT_EQ(Lines(printed.days[2]), (std::vector<std::string>{"9:30am Dentist at the new", " practice in the high",
+                                                                " street", "2:00pm Call Anna"}));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(printed.days[2].lines[static_cast<std::size_t>(k)].color, 0x0000FFu) << k;
+    EXPECT_EQ(Lines(printed.days[6]), (std::vector<std::string>{"9:30pm " + std::string(20, 'x'),
+                                                                " " + std::string(20, 'x'), " xxxxx"}));
+    EXPECT_EQ(LineCounts(printed), (std::vector<int>{0, 0, 4, 0, 0, 0, 3}));
+    EXPECT_EQ(printed.caption, w.caption);
+    // A column wide enough changes nothing.
+    EXPECT_EQ(LineCounts(WrapPrintedLines(w, 1000, tenEach)), LineCounts(w));
+}
+
 TEST_F(WeekLayoutTest, FourWeeksOverAFullStoreAndTheWeekOf1970)
 {
     DayNumber first = DayOfDate(2025, 2, 2);

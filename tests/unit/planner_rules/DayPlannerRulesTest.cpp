@@ -108,6 +108,67 @@ TEST(HitTestSlot, TimeColumnBoundariesAndVisibleRowsOnly)
     EXPECT_EQ(page.hour[0].top, 40);  // room for the printout's header
 }
 
+bool SameRect(const SlotRect& a, const SlotRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+// The hours from 6:00 with a line height of 20 below a header of two lines:
+// 18 one-line rows end at 760, and a page of 780 holds them with its margin.
+TEST(LayOutPrintedPlanner, SlotsGrowWithTheirLinesAndThePageRunsOn)
+{
+    constexpr int kFirst = 6, kLine = 20;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, SlotLines>> wrapped;  // hour, its lines
+        int pageHeight;
+        std::vector<std::pair<int, int>> pages;  // first hour, end hour
+    } cases[] = {
+        {"one line each", {}, 780, {{6, 24}}},
+        {"one line each, a shorter page", {}, 500, {{6, 17}, {17, 24}}},
+        {"a slot of three lines", {{6, {3, 1}}}, 780, {{6, 23}, {23, 24}}},
+        {"a half hour of two lines late in the day", {{23, {1, 2}}}, 780, {{6, 23}, {23, 24}}},
+        {"taller than a page", {{10, {1, 40}}}, 780, {{6, 10}, {10, 11}, {11, 24}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SlotLines> lines(kHourRows - kFirst);
+        for (const auto& w : c.wrapped)
+            lines[static_cast<std::size_t>(w.first - kFirst)] = w.second;
+        const std::vector<PrintedPlannerPage> pages = LayOutPrintedPlanner(lines, kFirst, 80, 500, kLine, c.pageHeight);
+        std::vector<std::pair<int, int>> ranges;
+        for (const PrintedPlannerPage& p : pages)
+            ranges.emplace_back(p.firstHour, p.endHour);
+        ASSERT_EQ(ranges, c.pages);
+        for (const PrintedPlannerPage& p : pages) {
+            // Each page starts below its header; its slots follow each other
+            // without a gap, each as tall as its lines, within the page unless
+            // one row alone is taller than it.
+            int y = 2 * kLine;
+            for (int hour = p.firstHour; hour < p.endHour; ++hour) {
+                const SlotLines& l = lines[static_cast<std::size_t>(hour - kFirst)];
+                const int row = hour - p.firstHour;
+                EXPECT_TRUE(SameRect(p.slots.hour[row], {80, y, 580, y + l.onHour * kLine})) << hour;
+                y += l.onHour * kLine;
+                EXPECT_TRUE(SameRect(p.slots.halfHour[row], {80, y, 580, y + l.halfHour * kLine})) << hour;
+                y += l.halfHour * kLine;
+            }
+            EXPECT_TRUE(y <= c.pageHeight - kLine || p.endHour - p.firstHour == 1) << p.firstHour;
+        }
+    }
+
+    // One line a slot on one page is the planner's own printed layout.
+    SlotGeometry plain;
+    LayoutSlotGeometry(plain, 80, 500, kLine, true);
+    const std::vector<PrintedPlannerPage> one
+        = LayOutPrintedPlanner(std::vector<SlotLines>(kHourRows - kFirst), kFirst, 80, 500, kLine, 780);
+    ASSERT_EQ(one.size(), 1u);
+    for (int row = 0; row < kHourRows - kFirst; ++row) {
+        EXPECT_TRUE(SameRect(one[0].slots.hour[row], plain.hour[row])) << row;
+        EXPECT_TRUE(SameRect(one[0].slots.halfHour[row], plain.halfHour[row])) << row;
+    }
+}
+
 TEST(EntryTextRules, BlankQuoteContinuedAndOneLine)
 {
     EXPECT_TRUE(IsBlankEntryText(""));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "planner/rules/ToDoRules.h"
 
 namespace {
@@ -23,6 +26,51 @@ TEST(ToDoRules, RowsStandOneBelowTheOtherAndAPrintoutLeavesTwoRowsOnTop)
         EXPECT_EQ(paper[k].top, 100 + 50 * k);
         EXPECT_EQ(paper[k].right, 900);
     }
+}
+
+// Rows of 20 from 40 on, drawn a row lower: 22 rows of one line end at 500,
+// and a page of 520 holds them with a row free below them.
+TEST(ToDoRules, PrintedRowsGrowWithTheirLinesAndRunOnToTheNextPage)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> wrapped;  // row, its lines
+        int pageHeight;
+        int firstRowOfPageTwo;  // -1: one page
+    } cases[] = {
+        {"one line each", {}, 520, -1},
+        {"a first row of three lines", {{0, 3}}, 520, 20},
+        {"the last row of two lines", {{21, 2}}, 520, 21},
+        {"one line each, a shorter page", {}, 300, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> lines(store::kToDoRowCount, 1);
+        for (const auto& w : c.wrapped)
+            lines[static_cast<std::size_t>(w.first)] = w.second;
+        store::ToDoRows rows{};
+        const std::vector<int> pages = planner::LayOutPrintedToDoRows(rows, lines, 300, 20, c.pageHeight);
+        ASSERT_EQ(pages.size(), static_cast<std::size_t>(store::kToDoRowCount));
+        int y = 40;
+        for (int k = 0; k < store::kToDoRowCount; ++k) {
+            const int expectedPage = c.firstRowOfPageTwo >= 0 && k >= c.firstRowOfPageTwo ? 1 : 0;
+            EXPECT_EQ(pages[static_cast<std::size_t>(k)], expectedPage) << k;
+            if (k == c.firstRowOfPageTwo)
+                y = 40;
+            EXPECT_EQ(rows[k].top, y) << k;
+            EXPECT_EQ(rows[k].bottom, y + 20 * lines[static_cast<std::size_t>(k)]) << k;
+            EXPECT_EQ(rows[k].left, 0);
+            EXPECT_EQ(rows[k].right, 300);
+            EXPECT_LE(rows[k].bottom + 20, c.pageHeight - 20) << k;
+            y = rows[k].bottom;
+        }
+    }
+    // One line each is the printed layout of a single page.
+    store::ToDoRows rows{};
+    planner::LayOutPrintedToDoRows(rows, std::vector<int>(store::kToDoRowCount, 1), 300, 20, 520);
+    const store::ToDoRows plain = Laid(300, 20, true);
+    for (int k = 0; k < store::kToDoRowCount; ++k)
+        EXPECT_TRUE(rows[k].top == plain[k].top && rows[k].bottom == plain[k].bottom) << k;
 }
 
 TEST(ToDoRules, AClickOnTheLineBetweenTwoRowsSelectsTheUpperOne)

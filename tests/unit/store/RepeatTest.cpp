@@ -118,6 +118,45 @@ TEST_F(RepeatTest, YearlyOnTheTwentyNinthOfFebruary)
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-2-29", "2025-3-1", "2026-3-1"}));
 }
 
+// A series keeps the day it was made on: the yearly copies count their
+// years from the first date, so 29 February comes back in every leap year,
+// and a monthly series on the 29th to 31st returns to its day after every
+// short month. The repeat-until time is compared with the restored date.
+TEST_F(RepeatTest, ASeriesComesBackToItsOwnDay)
+{
+    struct Case {
+        int kind;
+        Date start;
+        Date until;
+        std::vector<std::string> dates;
+    } cases[] = {
+        {kRepeatYearly, Date{2028, 2, 29}, Date{2035, 12, 31},
+         {"2028-2-29", "2029-3-1", "2030-3-1", "2031-3-1", "2032-2-29", "2033-3-1", "2034-3-1", "2035-3-1"}},
+        // The leap day itself as the repeat-until date.
+        {kRepeatYearly, Date{2028, 2, 29}, Date{2032, 2, 29},
+         {"2028-2-29", "2029-3-1", "2030-3-1", "2031-3-1", "2032-2-29"}},
+        {kRepeatYearly, Date{2027, 3, 1}, Date{2029, 3, 1}, {"2027-3-1", "2028-3-1", "2029-3-1"}},
+        {kRepeatYearly, Date{2027, 2, 28}, Date{2029, 3, 1}, {"2027-2-28", "2028-2-28", "2029-2-28"}},
+        {kRepeatMonthlyOnDate, Date{2027, 12, 29}, Date{2028, 4, 29},
+         {"2027-12-29", "2028-1-29", "2028-2-29", "2028-3-29", "2028-4-29"}},
+        {kRepeatMonthlyOnDate, Date{2029, 1, 29}, Date{2029, 3, 29}, {"2029-1-29", "2029-2-28", "2029-3-29"}},
+        {kRepeatMonthlyOnDate, Date{2029, 1, 30}, Date{2029, 4, 30},
+         {"2029-1-30", "2029-2-28", "2029-3-30", "2029-4-30"}},
+        {kRepeatMonthlyOnDate, Date{2028, 1, 31}, Date{2028, 7, 31},
+         {"2028-1-31", "2028-2-29", "2028-3-31", "2028-4-30", "2028-5-31", "2028-6-30", "2028-7-31"}},
+    };
+    for (const Case& c : cases) {
+        Series(c.start, At{9, 0}, c.kind, Until{c.until, At{9, 0}})->ExpandRepeats();
+        EXPECT_EQ(Dates(), c.dates) << c.start.year << "-" << c.start.month << "-" << c.start.day;
+        for (An_Appointment* e : store.Entries())
+            EXPECT_EQ(e->m_hour * 100 + e->m_minute, 900);
+        for (int year = c.start.year; year <= c.until.year; ++year)
+            store.DeleteYear(year);
+        ASSERT_EQ(store.GetSize(), 0u);
+    }
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(RepeatTest, AnOccupiedSlotEndsTheSeriesAndKeepsTheExistingEntry)
 {
     Make(Date{2024, 3, 3}, At{9, 0}, "Dentist");
