@@ -30,18 +30,9 @@ void CMainFrame::ArmDailyWebsiteTimer(int32_t delaySeconds)
         return;
     DisarmDailyWebsiteTimer();
     ArmFixedTimer(DailyWebsiteTimer, static_cast<UINT>(delaySeconds) * 1000u);
-    m_dailyWebsiteTimerId = ArmedTimerId(DailyWebsiteTimer);
 }
 
-void CMainFrame::DisarmDailyWebsiteTimer()
-{
-    if (m_dailyWebsiteTimerId == 0)
-        return;
-    // By its own id: what SetTimer returned need not be it.
-    KillTimer(DailyWebsiteTimer);
-    ForgetTimer(DailyWebsiteTimer);
-    m_dailyWebsiteTimerId = 0;
-}
+void CMainFrame::DisarmDailyWebsiteTimer() { m_fixedTimers.Kill(Handle(), DailyWebsiteTimer); }
 
 void CMainFrame::CheckDailyWebsite(bool offerNow)
 {

@@ -8,6 +8,7 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/StartupTrace.h"
+#include "fw/win/Timers.h"
 #include "shell/LorvoCalView.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
@@ -261,5 +262,5 @@ void CLorvoCalView::RescaleFontForWidth(int width)
     SaveMonthFontInSettings(lf);
 
     ::ShowWindow(mainWindow, SW_HIDE);
-    ::SetTimer(mainWindow, store::FixedTimerId(store::FixedTimer::Relayout), kRelayoutDelayMs, nullptr);
+    fw::SetWindowTimer(mainWindow, store::FixedTimerId(store::FixedTimer::Relayout), kRelayoutDelayMs);
 }

@@ -111,12 +111,21 @@ UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
     return automaticMs;
 }
 
-CMainFrame::CMainFrame() : m_activeWindowCommands(ActiveWindowCommands)
+namespace {
+
+std::vector<fw::FixedTimers::Fixed> FrameTimers()
 {
-    ArmedFixedTimer* slot = m_timers;
+    std::vector<fw::FixedTimers::Fixed> timers;
     for (const store::FixedTimerIds& fixed : store::kFixedTimers)
         if (fixed.timer != store::FixedTimer::Save)
-            *slot++ = {fixed.id, static_cast<int>(fixed.retryIds) + 1, 0, 0};
+            timers.push_back({fixed.id, static_cast<int>(fixed.retryIds) + 1});
+    return timers;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame() : m_activeWindowCommands(ActiveWindowCommands), m_fixedTimers(FrameTimers())
+{
     AppointBook2::RegisterActiveWindowCommands(m_activeWindowCommands);
     ToDo::RegisterActiveWindowCommands(m_activeWindowCommands);
     ViewWeek::RegisterActiveWindowCommands(m_activeWindowCommands);
@@ -238,10 +247,7 @@ void CMainFrame::FinishStart()
 
     // One call only: the summary is closed once.
     UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds, static_cast<UINT>(DaySummaryDisplayTime()));
-    if (ArmedFixedTimer* t = FindTimer(SummaryTimer); t && SetTimer(SummaryTimer, summaryMs)) {
-        t->armedId = SummaryTimer;
-        t->period = summaryMs;
-    }
+    ArmFixedTimer(SummaryTimer, summaryMs);
     m_store.WriteWeekdayCopy();
     fw::MarkStartupStep("weekday copy");
     fw::WriteStartupTrace();
@@ -374,88 +380,20 @@ void CMainFrame::OnEndSession(bool ending)
 
 // --- timers
 
-CMainFrame::ArmedFixedTimer* CMainFrame::FindTimer(UINT_PTR base)
-{
-    for (ArmedFixedTimer& t : m_timers)
-        if (t.base == base)
-            return &t;
-    return nullptr;
-}
-
-UINT_PTR CMainFrame::ArmedTimerId(UINT_PTR base) const
-{
-    for (const ArmedFixedTimer& t : m_timers)
-        if (t.base == base)
-            return t.armedId;
-    return 0;
-}
-
-UINT CMainFrame::ArmedTimerPeriod(UINT_PTR base) const
-{
-    for (const ArmedFixedTimer& t : m_timers)
-        if (t.base == base)
-            return t.armedId ? t.period : 0;
-    return 0;
-}
-
-UINT_PTR CMainFrame::BaseTimerOf(UINT_PTR id) const
-{
-    // The id a timer is armed under comes first: a retry id of one timer may
-    // be another timer's own id (3490 is both 3489 + 1 and the daily website).
-    for (const ArmedFixedTimer& t : m_timers)
-        if (t.armedId != 0 && t.armedId == id)
-            return t.base;
-    for (const ArmedFixedTimer& t : m_timers)
-        if (id == t.base)
-            return t.base;
-    for (const ArmedFixedTimer& t : m_timers)
-        if (id > t.base && id < t.base + static_cast<UINT_PTR>(t.tries))
-            return t.base;
-    return 0;
-}
-
-void CMainFrame::ArmFixedTimer(UINT_PTR base, UINT period)
-{
-    ArmedFixedTimer* timer = FindTimer(base);
-    if (!timer)
-        return;
-    UINT_PTR id = ArmWithRetry(base, timer->tries, [&](UINT_PTR candidate) {
-        // Never under an id that another fixed timer holds now.
-        for (const ArmedFixedTimer& other : m_timers)
-            if (&other != timer && other.armedId == candidate)
-                return false;
-        return SetTimer(candidate, period) != 0;
-    });
-    timer->armedId = id;
-    timer->period = id ? period : 0;
-}
-
 void CMainFrame::OnClockChanged()
 {
     // The next minute boundary has moved with the clock, and the day may
     // have changed while the computer slept.
-    if (UINT_PTR armed = ArmedTimerId(ClockTimer)) {
-        KillTimer(armed);
-        ForgetTimer(armed);
-    }
+    m_fixedTimers.Kill(Handle(), ClockTimer);
     ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
     if (MonthView())
         MonthView()->RequestRepaint();
     RenewTrayIconForToday();
 }
 
-void CMainFrame::ForgetTimer(UINT_PTR id)
-{
-    for (ArmedFixedTimer& t : m_timers)
-        if (t.armedId == id)
-            t.armedId = 0;
-}
-
 void CMainFrame::OnTimer(UINT_PTR id)
 {
-    UINT_PTR base = BaseTimerOf(id);
-    KillTimer(id);
-    ForgetTimer(id);
+    const UINT_PTR base = m_fixedTimers.TakeFired(Handle(), id);
     switch (base) {
     case ArmRemindersTimer:
         ArmFixedTimer(ArmRemindersTimer, kArmRemindersPeriodMs);
@@ -480,7 +418,6 @@ void CMainFrame::OnTimer(UINT_PTR id)
         m_store.Save(store::SaveKind::Periodic);
         break;
     case DailyWebsiteTimer:
-        m_dailyWebsiteTimerId = 0;
         CheckDailyWebsite(true);
         break;
     case RelayoutTimer:

@@ -7,10 +7,10 @@
 #include <shellapi.h>
 
 #include <cstdint>
-#include <iterator>
 #include <memory>
 
 #include "fw/win/ActiveWindowRoutes.h"
+#include "fw/win/FixedTimers.h"
 #include "shell/MainToolBar.h"
 #include "store/All_Appointments.h"
 #include "store/TimerIds.h"
@@ -55,16 +55,6 @@ UINT ClockTimerPeriod(int64_t now);
 // The start-up summary's time: SummarySeconds when it gives 1..300 s,
 // otherwise the summary's own automatic time.
 UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs);
-// Tries base, base + 1, ... base + tries - 1 until trySet accepts one;
-// returns that id, 0 when all failed.
-template <class TrySet>
-UINT_PTR ArmWithRetry(UINT_PTR base, int tries, TrySet trySet)
-{
-    for (int i = 0; i < tries; ++i)
-        if (trySet(base + i))
-            return base + i;
-    return 0;
-}
 
 class CMainFrame : public ui::MenuLookFrame {
     FW_DECLARE_RUNTIME_CLASS(CMainFrame)
@@ -86,7 +76,7 @@ public:
     store::All_Appointments& Store() { return m_store; }
     const store::All_Appointments& Store() const { return m_store; }
     // The daily website's timer id while it is armed, else 0.
-    UINT_PTR DailyWebsiteTimerId() const { return m_dailyWebsiteTimerId; }
+    UINT_PTR DailyWebsiteTimerId() const { return m_fixedTimers.ArmedId(DailyWebsiteTimer); }
 
     void UpdateTrayIcon(bool modify);
     void LayoutMainWindow();
@@ -118,10 +108,10 @@ public:
     // What the tests look at.
     const NOTIFYICONDATAA& TrayRecord() const { return m_trayIcon; }
     // The id a fixed timer is armed under and its last period; 0 when not armed.
-    UINT_PTR ArmedTimerId(UINT_PTR base) const;
-    UINT ArmedTimerPeriod(UINT_PTR base) const;
+    UINT_PTR ArmedTimerId(UINT_PTR base) const { return m_fixedTimers.ArmedId(base); }
+    UINT ArmedTimerPeriod(UINT_PTR base) const { return m_fixedTimers.ArmedPeriod(base); }
     // The fixed timer an id belongs to (its own id or a retry id), else 0.
-    UINT_PTR BaseTimerOf(UINT_PTR id) const;
+    UINT_PTR BaseTimerOf(UINT_PTR id) const { return m_fixedTimers.BaseOf(id); }
     bool IsParked() const;
 
     bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
@@ -140,13 +130,6 @@ protected:
     void OnEndSession(bool ending) override;
 
 private:
-    struct ArmedFixedTimer {
-        UINT_PTR base;
-        int tries;  // ids base .. base + tries - 1
-        UINT_PTR armedId;
-        UINT period;
-    };
-
     void OnTrayNotify(UINT iconId, UINT mouseMessage);
     // The icon again when the local day is no longer the one it shows.
     void RenewTrayIconForToday();
@@ -219,13 +202,10 @@ private:
     // within 10 pixels of the right or bottom edge flush with it.
     void PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r, bool keepOnScreen) const;
 
-    ArmedFixedTimer* FindTimer(UINT_PTR base);
-    void ArmFixedTimer(UINT_PTR base, UINT period);
-    void ForgetTimer(UINT_PTR id);
+    void ArmFixedTimer(UINT_PTR base, UINT period) { m_fixedTimers.Arm(Handle(), base, period); }
 
     int m_frameExtraHeight = 0;
     store::All_Appointments m_store;
-    UINT_PTR m_dailyWebsiteTimerId = 0;
     // The keys' editing and navigation commands, each served by the window
     // classes that register it.
     fw::ActiveWindowRoutes m_activeWindowCommands;
@@ -250,9 +230,7 @@ private:
     int m_trayDay = 0;
     int64_t m_lastTrayTipTime = 0;
     // Every fixed timer but the store's save, which its host arms.
-    static_assert(store::CountFixedTimers(store::FixedTimer::Save) == 1,
-                  "the store's host arms exactly one fixed timer, its save");
-    ArmedFixedTimer m_timers[std::size(store::kFixedTimers) - 1] = {};
+    fw::FixedTimers m_fixedTimers;
 };
 
 // The one main frame, from its construction to its destruction.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fw/win/FixedTimers.h"
 #include "fw/win/Timers.h"
 #include "fw/win/Window.h"
 #include "tests/gui/harness/Harness.h"
@@ -77,6 +78,52 @@ TEST(WindowTimers, KillingAnIdThroughTheWindowForgetsItsCallback)
     ASSERT_TRUE(fw::SetCallbackTimer(w.Handle(), 44, 10000, [](UINT_PTR) { }));
     EXPECT_TRUE(w.KillTimer(44));
     EXPECT_FALSE(fw::HasCallbackTimer(w.Handle(), 44));
+}
+
+// The main window's table: the periodic save (3489, nine retries) holds the
+// daily website's own id (3490) among its retries.
+TEST(FixedTimers, FiredIdsMapBackToTheirTimerByTheIdEachIsArmedUnder)
+{
+    TimerWindow w;
+    fw::FixedTimers timers({{3444, 10}, {3489, 10}, {3490, 1}});
+    struct Case {
+        UINT_PTR id;
+        UINT_PTR base;
+    };
+    for (const Case& c : {Case{3444, 3444}, Case{3450, 3444}, Case{3489, 3489}, Case{3490, 3490},
+                          Case{3491, 3489}, Case{3499, 0}, Case{7, 0}})
+        EXPECT_EQ(timers.BaseOf(c.id), c.base) << c.id;
+
+    ASSERT_EQ(timers.Arm(w.Handle(), 3490, 100000), 3490u);
+    EXPECT_EQ(timers.ArmedPeriod(3490), 100000u);
+    ASSERT_EQ(timers.Arm(w.Handle(), 3489, 50000), 3489u);
+    EXPECT_EQ(timers.Arm(w.Handle(), 3489, 40000), 3489u) << "armed again under the id it holds";
+    EXPECT_EQ(timers.ArmedPeriod(3489), 40000u);
+    EXPECT_EQ(timers.Arm(w.Handle(), 1234, 10), 0u) << "none of the table's timers";
+
+    EXPECT_EQ(timers.TakeFired(w.Handle(), 3490), 3490u);
+    EXPECT_EQ(timers.ArmedId(3490), 0u) << "a fired timer is forgotten until armed again";
+    EXPECT_EQ(timers.ArmedId(3489), 3489u);
+    timers.Kill(w.Handle(), 3489);
+    EXPECT_EQ(timers.ArmedId(3489), 0u);
+    EXPECT_EQ(timers.ArmedPeriod(3489), 0u);
+}
+
+TEST(TimerRetry, TheNextIdIsTriedUntilOneIsAccepted)
+{
+    int calls = 0;
+    UINT_PTR id = fw::ArmWithRetry(3000, 10, [&](UINT_PTR candidate) {
+        ++calls;
+        return candidate == 3003;
+    });
+    EXPECT_EQ(id, 3003u);
+    EXPECT_EQ(calls, 4);
+    calls = 0;
+    EXPECT_EQ(fw::ArmWithRetry(3444, 10, [&](UINT_PTR) { return ++calls, false; }), 0u);
+    EXPECT_EQ(calls, 10);
+    calls = 0;
+    EXPECT_EQ(fw::ArmWithRetry(3488, 1, [&](UINT_PTR) { return ++calls, false; }), 0u);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

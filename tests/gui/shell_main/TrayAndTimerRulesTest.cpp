@@ -46,23 +46,6 @@ TEST(SummaryTimerRules, SecondsAreCheckedBeforeTheyAreMultiplied)
         EXPECT_EQ(SummaryTimerPeriod(c.seconds, automatic), c.ms) << c.seconds;
 }
 
-TEST(TimerRetry, TheNextIdIsTriedUntilOneIsAccepted)
-{
-    int calls = 0;
-    UINT_PTR id = ArmWithRetry(3000, 10, [&](UINT_PTR candidate) {
-        ++calls;
-        return candidate == 3003;
-    });
-    EXPECT_EQ(id, 3003u);
-    EXPECT_EQ(calls, 4);
-    calls = 0;
-    EXPECT_EQ(ArmWithRetry(3444, 10, [&](UINT_PTR) { return ++calls, false; }), 0u);
-    EXPECT_EQ(calls, 10);
-    calls = 0;
-    EXPECT_EQ(ArmWithRetry(3488, 1, [&](UINT_PTR) { return ++calls, false; }), 0u);
-    EXPECT_EQ(calls, 1);
-}
-
 TEST(WindowsGeneration, ScaleOrdersTheSystems)
 {
     struct Case {
