@@ -28,7 +28,9 @@ void PutInt32(char* p, int32_t value)
         p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-bool IsEmpty(const ToDoRows& rows)
+}  // namespace
+
+bool IsEmptyList(const ToDoRows& rows)
 {
     for (const ToDoEntry& row : rows)
         if (!row.text.empty())
@@ -36,7 +38,13 @@ bool IsEmpty(const ToDoRows& rows)
     return true;
 }
 
-}  // namespace
+void ToDoLists::PutRows(int list, const std::string& bytes)
+{
+    const int i = Index(list);
+    m_rows[i] = ToDoRows{};
+    ToDoRowsFromFileBytes(bytes, m_rows[i]);
+    m_result[i] = ToDoListLoad::Read;
+}
 
 std::string ToDoListFileName(int list, int noFallback)
 {
@@ -131,7 +139,7 @@ SaveOutcome ToDoLists::Save(StoreHost& host) const
 {
     SaveOutcome outcome;
     for (int list = 0; list < kToDoListCount; ++list) {
-        if (m_result[list] == ToDoListLoad::Unreadable && IsEmpty(m_rows[list]))
+        if (m_result[list] == ToDoListLoad::Unreadable && IsEmptyList(m_rows[list]))
             continue;  // the file may still hold the rows nobody could read
         const std::string path = ToDoListFileName(list, 1);
         const FileSave result = WriteToDoListFile(path, m_rows[list], host);

@@ -52,6 +52,9 @@ void ToDoRowsFromFileBytes(const std::string& bytes, ToDoRows& rows);
 // text (cut to 99 characters) with its NUL.
 std::string ToDoRowsToFileBytes(const ToDoRows& rows);
 
+// True when no row holds a text.
+bool IsEmptyList(const ToDoRows& rows);
+
 // Writes the list through a temporary file beside path, so a failed write
 // leaves the old file as it was.
 FileSave WriteToDoListFile(const std::string& path, const ToDoRows& rows, StoreHost& host);
@@ -82,6 +85,9 @@ public:
     ToDoRows& operator[](int list) { return m_rows[Index(list)]; }
     const ToDoRows& operator[](int list) const { return m_rows[Index(list)]; }
     ToDoListLoad LoadResult(int list) const { return m_result[Index(list)]; }
+
+    // Puts a file image into the list, as a read of its file would.
+    void PutRows(int list, const std::string& bytes);
 
     // The one message about the files that could not be read at loading;
     // empty when every file was read or carried over.
