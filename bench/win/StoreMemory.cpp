@@ -226,8 +226,9 @@ int main()
     // The first save after a change, as the program makes it: the saver's
     // buffer grows on the writer thread and is kept for the saves to come.
     s->NoteChange();
-    const bool savedWell = s->Save(store::SaveKind::Periodic);
+    s->Save(store::SaveKind::Periodic);
     host.FinishWrites();
+    const bool savedWell = !s->HasUnsavedChanges();
     const Usage saved = Measure();
     s.reset();
     store::SetTheStore(nullptr);
