@@ -78,7 +78,7 @@ void EditView::SaveNotes()
     m_saver.SaveChangesNow(false);
 }
 
-store::SaveOutcome EditView::SaveNotesUntold()
+store::SaveOutcome EditView::SaveBeforeExit()
 {
     NoteEditorChange();
     return m_saver.WriteNowUntold(false);

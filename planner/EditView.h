@@ -62,7 +62,7 @@ public:
     // they changed.
     void SaveNotes();
     // The exit's save: the notes when they changed, with no message.
-    store::SaveOutcome SaveNotesUntold();
+    store::SaveOutcome SaveBeforeExit();
     // Typed since the notes were last written.
     bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
 

@@ -223,7 +223,7 @@ void ToDo::ListsChanged(int list) { m_saves.NoteChange(list); }
 
 void ToDo::SaveLists() { m_saves.SaveChanged(); }
 
-store::SaveOutcome ToDo::SaveListsUntold() { return m_saves.SaveChangedUntold(); }
+store::SaveOutcome ToDo::SaveBeforeExit() { return m_saves.SaveChangedUntold(); }
 
 void ToDo::SelectNextEntry()
 {

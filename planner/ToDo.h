@@ -59,7 +59,7 @@ public:
     // Writes the list files that changed now (the system's end of the session).
     void SaveLists();
     // The exit's save of the lists that changed, with no message.
-    store::SaveOutcome SaveListsUntold();
+    store::SaveOutcome SaveBeforeExit();
 
     // Commands of menu 119; the main frame's keys reach the editing ones and
     // Schedule while this window is active.

@@ -102,7 +102,7 @@ public:
     // The exit's save without a message (the caller tells): waits for a
     // write in flight, then writes the data file; a failure keeps the
     // changes. Nothing is written over a data file that could not be read.
-    SaveOutcome SaveUntold();
+    SaveOutcome SaveBeforeExit();
     // True while an operation of the store is under way.
     bool OperationUnderWay() const override { return m_changeScopes > 0; }
 

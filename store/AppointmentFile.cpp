@@ -161,7 +161,7 @@ void All_Appointments::NoteChange()
 
 void All_Appointments::OnSaveTimer() { m_saver.OnTimer(); }
 
-SaveOutcome All_Appointments::SaveUntold()
+SaveOutcome All_Appointments::SaveBeforeExit()
 {
     if (m_unreadableDataFile)
         return SaveOutcome{FileSave::NotOpened, m_unreadablePath};
