@@ -6,6 +6,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
+#include "planner/DayPlannerList.h"
 #include "planner/NotesFiles.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
@@ -20,9 +21,6 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE;
 constexpr int kEditorLimit = 320;
 // Posted by LoadNotes with the number of the load whose file was kept.
 constexpr UINT kTellFileKeptUnread = WM_APP + 1;
-// The window's own timer: armed again at every change in the editor, it
-// writes the notes once the typing pauses.
-constexpr UINT_PTR kSaveNotesTimer = 1;
 
 void SetSmallIcon(HWND window)
 {
@@ -67,59 +65,53 @@ void EditView::EndEdit()
 
 void EditView::SaveNotes()
 {
-    TakeEditorText();
-    WriteNotes();
-}
-
-void EditView::WriteNotes()
-{
-    // Whatever waited for the pause is written now.
-    if (Handle())
-        KillTimer(kSaveNotesTimer);
-    m_saver.SaveNow(store::SaveKind::Final);
+    NoteEditorChange();
+    m_saver.SaveChangesNow(false);
 }
 
 store::SaveOutcome EditView::SaveBeforeExit()
 {
+    NoteEditorChange();
+    return m_saver.WriteNowUntold(false);
+}
+
+void EditView::NoteEditorChange()
+{
     TakeEditorText();
-    if (!HasUnsavedChanges() || m_path.empty() || FileKeptUnread())
-        return store::SaveOutcome{};
-    const store::FileSave result = SaveNotesFile(m_path, m_text);
-    if (result == store::FileSave::Saved) {
-        m_fileText = m_text;
-        m_saver.MarkChangesSaved();
-    }
-    return store::SaveOutcome{result, m_path};
+    // The editor does not tell every change (a text set whole), and a text
+    // typed back to what the file holds is no change.
+    if (!FileKeptUnread() && !m_path.empty() && fw::Trimmed(m_text) != m_fileText && !m_saver.HasUnsavedChanges())
+        m_saver.CountChange();
 }
 
-void EditView::ArmSaveTimer(std::uint32_t periodMs)
+store::SavedForm EditView::Serialize(store::SaveKind kind, std::string& bytes)
 {
-    if (Handle())
-        SetTimer(kSaveNotesTimer, periodMs);
-}
-
-void EditView::BeginWrite(store::SaveKind kind)
-{
+    TakeEditorText();
     // A file that could not be read may hold notes nobody has seen: neither
     // the empty page nor anything else replaces or deletes it. A pause
     // writes only a text that differs from the file's, so a date nobody
     // typed on gets no file.
-    if (m_path.empty() || FileKeptUnread()
-        || (kind == store::SaveKind::AfterPause && fw::Trimmed(m_text) == m_fileText)) {
-        m_saver.EndWrite(store::SaveOutcome{});
-        return;
-    }
-    const store::FileSave result = SaveNotesFile(m_path, m_text);
-    if (result == store::FileSave::Saved)
-        m_fileText = m_text;
-    m_saver.EndWrite(store::SaveOutcome{result, m_path});
+    if (m_path.empty() || FileKeptUnread())
+        return store::SavedForm::Nothing;
+    m_text = fw::Trimmed(m_text);
+    if (kind == store::SaveKind::AfterPause && m_text == m_fileText)
+        return store::SavedForm::Nothing;
+    m_writtenText = m_text;
+    if (NotesTextIsEmpty(m_text))
+        return store::SavedForm::Removal;
+    bytes = NotesTextToFile(m_text);
+    return store::SavedForm::Bytes;
 }
 
-void EditView::ShowSaveFailure(const std::string& message)
+void EditView::TakeBackLeftNotes()
 {
-    // The window may be closed while the message is up.
-    fw::ModalGuard guard(*this);
-    fw::ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
+    store::SavedForm form = store::SavedForm::Nothing;
+    std::string bytes;
+    if (!m_saver.TakeBackLeftChanges(form, bytes))
+        return;
+    // What the user typed for this date, not yet in its file.
+    m_text = form == store::SavedForm::Bytes ? NotesTextFromFile(bytes) : std::string();
+    m_read = NotesRead::Read;
 }
 
 void EditView::ReadPage()
@@ -145,6 +137,8 @@ void EditView::TellFileKeptUnread()
 
 void EditView::LoadNotes(int year, int month, int day)
 {
+    // What the date shown could not write is tried again on its own.
+    m_saver.LeaveChangesBehind();
     m_path = DayNotesFile(year, month, day);
     const char* monthName = store::ShortMonthName(month);
     if (!monthName)
@@ -154,12 +148,11 @@ void EditView::LoadNotes(int year, int month, int day)
     else
         m_title = fw::Format("Notes for  %s %d, %d", monthName, day, year);
     DestroyEditor();
-    // The callers have saved what the pause was waiting for.
-    if (Handle())
-        KillTimer(kSaveNotesTimer);
     ReadPage();
-    // The page now holds what its file holds.
+    // The page now holds what its file holds, or what is still to be
+    // written there.
     m_saver.MarkChangesSaved();
+    TakeBackLeftNotes();
     ++m_loadSerial;
     if (Handle()) {
         SetText(m_title);
@@ -226,8 +219,8 @@ void EditView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 {
     if (key == VK_ESCAPE) {
         EndEdit();
+        // Written now; the coming WM_DESTROY writes only what failed here.
         SaveNotes();
-        m_path.clear();  // written now; the coming WM_DESTROY has nothing to add
         Post(WM_CLOSE);
     }
     fw::Window::OnKeyDown(key, repeat, flags);
@@ -235,10 +228,12 @@ void EditView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 // Whoever destroys the window (CloseNotesWindow, Esc, or the system at the
 // program's end, before any planner can close it) the notes typed since the
-// last save reach their file.
+// last save reach their file, or are left to be tried again.
 void EditView::OnDestroy()
 {
-    SaveNotes();
+    NoteEditorChange();
+    m_saver.SaveChangesNow(planner::ThePlannerHost().DayPlanners().ShuttingDown());
+    m_saver.LeaveChangesBehind();
     if (g_notesWindow == this)
         g_notesWindow = nullptr;
     fw::Window::OnDestroy();
@@ -251,19 +246,6 @@ bool EditView::OnCommand(UINT id, UINT code, HWND control)
         return true;
     }
     return fw::Window::OnCommand(id, code, control);
-}
-
-// The typing paused: the notes are written if they changed, and the editor
-// stays as it is (text, caret and selection), so the user types on.
-void EditView::OnTimer(UINT_PTR id)
-{
-    if (id != kSaveNotesTimer) {
-        fw::Window::OnTimer(id);
-        return;
-    }
-    KillTimer(kSaveNotesTimer);
-    TakeEditorText();
-    m_saver.OnTimer();
 }
 
 LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)

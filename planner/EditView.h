@@ -1,9 +1,12 @@
 // The notes window: a small captioned frame that shows the notes of one date
 // in a band above the day planner that opened it; a click opens an in-place
 // multi-line editor over the page. At most one exists (TheNotesWindow). The
-// notes reach their file when the typing pauses (store/ChangeSaver.h: the
+// notes reach their file when the typing pauses (store/FileSaver.h: the
 // editor stays open), when the window closes (also when the system destroys
-// it at the program's end), when it switches to another date, and at Esc.
+// it at the program's end), when it switches to another date, and at Esc;
+// a file nobody typed into is left alone. What a failed save could not
+// write when the window closes or switches is tried again a minute later,
+// and the page of that date shows it when it comes back.
 #pragma once
 
 #include <windows.h>
@@ -13,7 +16,7 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/Window.h"
 #include "planner/NotesFiles.h"
-#include "store/ChangeSaver.h"
+#include "store/FileSaver.h"
 
 // What the notes window needs from the day planner that opened it or last
 // showed it: starting to edit the notes ends that planner's slot editing.
@@ -26,7 +29,7 @@ protected:
     ~NotesPlanner() = default;
 };
 
-class EditView : public fw::Window, private store::ChangeSaverClient {
+class EditView : public fw::Window, private store::FileSaverSource {
 public:
     EditView();
     ~EditView() override;
@@ -51,10 +54,12 @@ public:
     // edited.
     bool FileKeptUnread() const { return m_read == NotesRead::Unreadable || m_read == NotesRead::Folder; }
 
-    // Shows the notes of another date; the editor is dropped without taking
-    // its text (the callers have saved it).
+    // Shows the notes of another date; the editor is dropped after its text
+    // is taken (the callers have saved it; what could not be saved is left
+    // to be tried again).
     void LoadNotes(int year, int month, int day);
-    // Takes the editor's text, then writes the notes to their file.
+    // Takes the editor's text, then writes the notes to their file when
+    // they changed.
     void SaveNotes();
     // Typed since the notes were last written.
     bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
@@ -71,7 +76,6 @@ protected:
     void OnLButtonDown(UINT flags, POINT point) override;
     void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
     void OnDestroy() override;
-    void OnTimer(UINT_PTR id) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -79,13 +83,16 @@ private:
     friend EditView* OpenNotesWindow(int, int, int, const RECT&, HFONT);
     void TakeEditorText();
     void DestroyEditor();
-    // Writes m_text to the file of m_path (SaveNotes without taking the
-    // editor's text).
-    void WriteNotes();
-    // What the saver needs of the window.
-    void ArmSaveTimer(std::uint32_t periodMs) override;
-    void BeginWrite(store::SaveKind kind) override;
-    void ShowSaveFailure(const std::string& message) override;
+    // What the saver needs of the window: the file of the date shown, and
+    // the page's text (or the file's removal) unless the file is kept.
+    std::string SavePath() const override { return m_path; }
+    store::SavedForm Serialize(store::SaveKind kind, std::string& bytes) override;
+    void Written() override { m_fileText = m_writtenText; }
+    // Takes the editor's text and counts it as a change when it differs
+    // from the file's.
+    void NoteEditorChange();
+    // Shows what a former save of this date's notes left to be written.
+    void TakeBackLeftNotes();
     // Reads the notes file of m_path into the page; when it could not be
     // read, the page is empty and the file kept (FileKeptUnread).
     void ReadPage();
@@ -102,6 +109,8 @@ private:
     // The notes as their file holds them, trimmed: as last read or written.
     // A pause in the typing writes only a text that differs from it.
     std::string m_fileText;
+    // The text of the last Serialize, the file's once it is written.
+    std::string m_writtenText;
     // A copy of the opener's font: the opener may replace (and delete) its
     // own font while this window is open.
     fw::Font m_font;
@@ -111,7 +120,7 @@ private:
     NotesPlanner* m_planner = nullptr;
     NotesRead m_read = NotesRead::Missing;
     WPARAM m_loadSerial = 0;
-    store::ChangeSaver m_saver{*this, "notes"};
+    store::FileSaver m_saver{*this, "notes"};
 };
 
 // The one notes window, or null.

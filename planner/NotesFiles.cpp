@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "fw/core/Trim.h"
-#include "ui/ProgramSaves.h"
+#include "store/StoreHost.h"
 
 bool NotesFileExists(int year, int month, int day)
 {
@@ -44,9 +44,8 @@ NotesRead ReadNotesFile(const std::string& path, std::string& text)
 store::FileSave SaveNotesFile(const std::string& path, std::string& text)
 {
     text = fw::Trimmed(text);
+    store::StoreHost& host = store::TheStoreHost();
     if (!NotesTextIsEmpty(text))
-        return ui::SaveFileSafely(path, NotesTextToFile(text));
-    if (::GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES || ::DeleteFileA(path.c_str()))
-        return store::FileSave::Saved;
-    return store::FileSave::NotRemoved;
+        return host.WriteFileSafely(path, NotesTextToFile(text));
+    return host.RemoveFile(path) ? store::FileSave::Saved : store::FileSave::NotRemoved;
 }

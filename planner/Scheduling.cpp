@@ -80,7 +80,7 @@ void ToDo::OnSchedule()
 
     if (dialog.m_removeFromList) {
         m_lists[list][row].text.clear();
-        ListsChanged();
+        ListsChanged(list);
         if (m_editor && list == m_currentList && row == m_selectedRow)
             m_editor->SetText("");
         Invalidate(false);

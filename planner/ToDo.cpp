@@ -8,6 +8,7 @@
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
 #include "fw/win/OnScreen.h"
+#include "planner/DayPlannerList.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
 #include "planner/layout/PrintedText.h"
@@ -26,9 +27,6 @@ constexpr DWORD kEditorStyle = WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL;  // 0x400
 constexpr DWORD kClipboardEditStyle = WS_CHILD | ES_MULTILINE;          // 0x40000004
 
 ToDo* g_toDoWindow = nullptr;
-
-// The window's own timer: the lists' save after a pause in the changes.
-constexpr UINT_PTR kSaveListsTimer = 1;
 
 }  // namespace
 
@@ -50,6 +48,8 @@ ToDo::ToDo()
 {
     g_toDoWindow = this;
     m_lists.Load(store::TheStoreHost(), m_registry);
+    m_saves.NoteFilesBehindLists();
+    m_saves.TakeBackLeftChanges();
 }
 
 ToDo::~ToDo()
@@ -298,45 +298,12 @@ void ToDo::StoreEditorText()
     if (row == text)
         return;
     row = std::move(text);
-    ListsChanged();
+    ListsChanged(m_currentList);
 }
 
-void ToDo::ListsChanged() { m_saver.NoteChange(); }
+void ToDo::ListsChanged(int list) { m_saves.NoteChange(list); }
 
-void ToDo::ArmSaveTimer(std::uint32_t periodMs)
-{
-    if (Handle())
-        SetTimer(kSaveListsTimer, periodMs);
-}
-
-void ToDo::BeginWrite(store::SaveKind) { m_saver.EndWrite(m_lists.Save(store::TheStoreHost())); }
-
-void ToDo::ShowSaveFailure(const std::string& message)
-{
-    // The window may be closed while the message is up.
-    fw::ModalGuard guard(*this);
-    fw::ShowMessage(message, MB_OK | MB_ICONEXCLAMATION);
-}
-
-void ToDo::OnTimer(UINT_PTR id)
-{
-    if (id != kSaveListsTimer) {
-        ui::MenuLookFrame::OnTimer(id);
-        return;
-    }
-    KillTimer(kSaveListsTimer);
-    m_saver.OnTimer();
-}
-
-store::SaveOutcome ToDo::SaveBeforeExit()
-{
-    if (!HasUnsavedChanges())
-        return store::SaveOutcome{};
-    const store::SaveOutcome outcome = m_lists.Save(store::TheStoreHost());
-    if (outcome.result == store::FileSave::Saved)
-        m_saver.MarkChangesSaved();
-    return outcome;
-}
+store::SaveOutcome ToDo::SaveBeforeExit() { return m_saves.SaveChangedUntold(); }
 
 void ToDo::SelectNextEntry()
 {
@@ -392,7 +359,8 @@ void ToDo::OnDestroy()
     if (g_toDoWindow == this)
         g_toDoWindow = nullptr;
     DestroyEntryEditor();
-    m_saver.SaveNow(store::SaveKind::Final);
+    m_saves.SaveChanged(planner::ThePlannerHost().DayPlanners().ShuttingDown());
+    m_saves.LeaveChangesBehind();
     planner::ThePlannerHost().RepaintMonthView();
     ui::MenuLookFrame::OnDestroy();
 }

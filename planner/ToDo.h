@@ -2,7 +2,9 @@
 // ("Personal", "Work", "Other") as 22 coloured rows, with an in-place row
 // editor whose every change is kept in the row at once. The lists are read
 // when the window opens and written to their files a few seconds after the
-// changes pause (store/ChangeSaver.h), and when it closes.
+// changes pause (store/ToDoListSaves.h), and when it closes: only the lists
+// that changed, and what a failed save could not write is tried again
+// after the window has gone.
 #pragma once
 
 #include <windows.h>
@@ -13,9 +15,9 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/RuntimeClass.h"
 #include "planner/PrintRequester.h"
-#include "store/ChangeSaver.h"
 #include "store/RegistryImport.h"
 #include "store/ToDoFiles.h"
+#include "store/ToDoListSaves.h"
 #include "ui/MenuLookFrame.h"
 
 class EditBox;
@@ -23,7 +25,7 @@ namespace fw {
 class ActiveWindowRoutes;
 }
 
-class ToDo : public ui::MenuLookFrame, public planner::PrintRequester, private store::ChangeSaverClient {
+class ToDo : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ToDo)
 
 public:
@@ -88,7 +90,7 @@ public:
 
     // What the tests look at.
     const store::ToDoLists& Lists() const { return m_lists; }
-    bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
+    bool HasUnsavedChanges() const { return m_saves.HasUnsavedChanges(); }
     // 0 "Personal", 1 "Work", 2 "Other".
     int CurrentList() const { return m_currentList; }
     // The text the last Copy to Clipboard put there.
@@ -106,7 +108,6 @@ protected:
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
     void OnMove(int x, int y) override;
     void OnDestroy() override;
-    void OnTimer(UINT_PTR id) override;
 
 private:
     void ShowList(int list);
@@ -133,18 +134,14 @@ private:
     HFONT RowFont() const { return m_ownFont ? m_ownFont.Get() : m_font.Get(); }
     int WindowHeight() const;
     void TellUnreadableFiles();
-    // A row changed: the lists are written once the changes pause.
-    void ListsChanged();
-    // What the saver needs of the window.
-    void ArmSaveTimer(std::uint32_t periodMs) override;
-    void BeginWrite(store::SaveKind kind) override;
-    void ShowSaveFailure(const std::string& message) override;
+    // A row of that list changed: its file is written once the changes pause.
+    void ListsChanged(int list);
 
     // The editor forgets itself here when it goes.
     friend class EditBox;
 
     store::ToDoLists m_lists;
-    store::ChangeSaver m_saver{*this, "to-do list"};
+    store::ToDoListSaves m_saves{m_lists};
     int m_currentList = 0;
     std::string m_clipboardText;
     int m_rowWidth = 0;

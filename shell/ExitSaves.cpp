@@ -6,6 +6,7 @@
 #include "planner/ToDo.h"
 #include "store/All_Appointments.h"
 #include "store/DamagedCopy.h"
+#include "store/FileSaver.h"
 #include "store/SessionCopy.h"
 #include "store/SettingsFile.h"
 #include "store/ToDoFiles.h"
@@ -57,7 +58,11 @@ std::vector<std::string> Rescue(const ExitSaveFailure& f, const std::string& fol
 {
     store::StoreHost& host = store::TheStoreHost();
     std::vector<std::string> written;
-    if (f.what == kAppointments) {
+    if (f.leftByClosedWindow) {
+        const std::string copy = RescueName(folder, f.path);
+        if (!copy.empty() && store::WriteLeftChangesCopy(f.path, copy))
+            written.push_back(copy);
+    } else if (f.what == kAppointments) {
         if (store::All_Appointments* store = store::TheStore()) {
             const std::string copy = store::WriteSessionCopy(*store, folder + "LorvoCal.bin", "LorvoCal.rescue");
             if (!copy.empty())
@@ -109,6 +114,8 @@ std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy)
         note(kToDoLists, toDo->SaveBeforeExit());
     if (EditView* notes = TheNotesWindow())
         note(kNotes, notes->SaveBeforeExit());
+    for (const store::UntoldSave& left : store::WriteLeftChangesNow())
+        failed.push_back(ExitSaveFailure{left.what, left.outcome.path, left.outcome.result, true});
     note(kSettings, store::SaveSettingsBeforeExit());
     return failed;
 }

@@ -11,10 +11,14 @@ struct ExitSaveFailure {
     std::string what;  // "appointments", "to-do lists", "notes", "settings"
     std::string path;
     store::FileSave result;
+    // Changes that a closed window (notes of another date, the to-do
+    // lists) left to be written.
+    bool leftByClosedWindow = false;
 };
 
 // Writes now, on the window's thread, everything that is not yet on disk:
-// the store, the to-do lists, the notes, the settings. Shows no box of its
+// the store, the to-do lists, the notes (also what closed windows left
+// unwritten), the settings. Shows no box of its
 // own. A session whose data file could not be read writes its appointments
 // beside that file instead (store/SessionCopy.h) when they changed and
 // sessionCopy (may be null) is still empty, and gives the copy's path there.

@@ -1,5 +1,7 @@
 #include "shell/MainFrameHost.h"
 
+#include <utility>
+
 #include "planner/AppointBook2.h"
 #include "planner/PlannerHost.h"
 #include "shell/LorvoCalView.h"
@@ -31,10 +33,10 @@ bool MainFrameHost::ArmTimer(unsigned id, std::uint32_t periodMs)
     return shell::Win32StoreHost::ArmTimer(id, periodMs);
 }
 
-bool MainFrameHost::ArmSaveTimer(std::uint32_t periodMs)
+bool MainFrameHost::ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerFired fired)
 {
     FollowMainFrame();
-    return shell::Win32StoreHost::ArmSaveTimer(periodMs);
+    return shell::Win32StoreHost::ArmSaveTimer(id, periodMs, std::move(fired));
 }
 
 void MainFrameHost::RefreshMonthViewIfShowing(int year, int month)

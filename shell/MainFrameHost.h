@@ -9,7 +9,7 @@ class MainFrameHost : public shell::Win32StoreHost {
 public:
     // The store's timers run on the main frame's window.
     bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
-    bool ArmSaveTimer(std::uint32_t periodMs) override;
+    bool ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerFired fired) override;
 
     void RefreshMonthViewIfShowing(int year, int month) override;
     void RepaintMonthView() override;

@@ -18,12 +18,33 @@ namespace shell {
 
 namespace {
 
+// How a safe write ended, in the store's words: a file that could not be
+// replaced counts, as one without a temporary, as one not opened.
+store::FileSave FileSaveOf(fw::SafeWrite ending)
+{
+    switch (ending) {
+    case fw::SafeWrite::Saved:
+        return store::FileSave::Saved;
+    case fw::SafeWrite::NoTemporary:
+    case fw::SafeWrite::NotReplaced:
+        return store::FileSave::NotOpened;
+    case fw::SafeWrite::WriteFailed:
+        break;
+    }
+    return store::FileSave::WriteFailed;
+}
+
+store::FileSave SaveFileSafely(const std::string& path, const std::string& bytes)
+{
+    return FileSaveOf(fw::WriteFileSafely(path, bytes, ui::kSaveTemporaryPrefix));
+}
+
 // The store's writer over the framework's, with the program's temporaries.
-class StoreFileWriter : public store::SafeFileWriter {
+class StoreFileWriter : public store::PieceFileWriter {
 public:
     explicit StoreFileWriter(std::unique_ptr<fw::SafeFileWriter> file) : m_file(std::move(file)) { }
     void Write(const char* data, std::size_t size) override { m_file->Write(data, size); }
-    store::FileSave Commit() override { return ui::FileSaveOf(m_file->Commit()); }
+    store::FileSave Commit() override { return FileSaveOf(m_file->Commit()); }
 
 private:
     std::unique_ptr<fw::SafeFileWriter> m_file;
@@ -48,21 +69,24 @@ Win32StoreHost::Win32StoreHost(HWND timerWindow) : m_timerWindow(nullptr) { SetT
 
 Win32StoreHost::~Win32StoreHost()
 {
-    if (m_timerWindow) {
-        for (unsigned id : m_armed)
-            fw::KillCallbackTimer(m_timerWindow, id);
-        fw::KillCallbackTimer(m_timerWindow, store::kSaveTimerId);
-    }
+    if (m_timerWindow)
+        KillTimers();
+}
+
+void Win32StoreHost::KillTimers()
+{
+    for (unsigned id : m_armed)
+        fw::KillCallbackTimer(m_timerWindow, id);
+    for (unsigned id : m_armedSaves)
+        fw::KillCallbackTimer(m_timerWindow, id);
+    m_armedSaves.clear();
 }
 
 void Win32StoreHost::SetTimerWindow(HWND window)
 {
     // Timers left on a former window are no longer the store's.
-    if (m_timerWindow && m_timerWindow != window) {
-        for (unsigned id : m_armed)
-            fw::KillCallbackTimer(m_timerWindow, id);
-        fw::KillCallbackTimer(m_timerWindow, store::kSaveTimerId);
-    }
+    if (m_timerWindow && m_timerWindow != window)
+        KillTimers();
     m_timerWindow = window;
 }
 
@@ -307,10 +331,10 @@ store::FileRead Win32StoreHost::ReadFileStart(const std::string& path, std::size
 
 store::FileSave Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
 {
-    return ui::SaveFileSafely(path, bytes);
+    return SaveFileSafely(path, bytes);
 }
 
-std::unique_ptr<store::SafeFileWriter> Win32StoreHost::BeginSafeWrite(const std::string& path, bool flush)
+std::unique_ptr<store::PieceFileWriter> Win32StoreHost::BeginSafeWrite(const std::string& path, bool flush)
 {
     std::unique_ptr<fw::SafeFileWriter> file = fw::BeginSafeWrite(path, flush, ui::kSaveTemporaryPrefix);
     if (!file)
@@ -330,7 +354,7 @@ void Win32StoreHost::WriteFileSafelyLater(const std::string& path, const std::st
     // The job takes its own copy of the path, and only reads the bytes.
     // A job that throws (no memory for the path) has written nothing.
     auto result = std::make_shared<store::FileSave>(store::FileSave::NotOpened);
-    Writer().Post([path, &bytes, result] { *result = ui::SaveFileSafely(path, bytes); },
+    Writer().Post([path, &bytes, result] { *result = SaveFileSafely(path, bytes); },
                   [result, done = std::move(done)] { done(*result); });
 }
 
@@ -443,18 +467,27 @@ void Win32StoreHost::DisarmTimer(unsigned id)
 
 void Win32StoreHost::OnStoreTimer(unsigned id) { store::ReminderTimerProc(id); }
 
-bool Win32StoreHost::ArmSaveTimer(std::uint32_t periodMs)
+bool Win32StoreHost::ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerFired fired)
 {
-    if (!m_timerWindow)
+    if (!m_timerWindow || id == 0)
         return false;
-    // Armed again, the one id starts its period anew; it fires once.
-    return fw::SetCallbackTimer(m_timerWindow, store::kSaveTimerId, periodMs, [this](UINT_PTR fired) {
-        fw::KillCallbackTimer(m_timerWindow, fired);
-        OnSaveTimer();
-    });
+    // Armed again, the id starts its period anew; it fires once.
+    if (!fw::SetCallbackTimer(m_timerWindow, id, periodMs, [this, fired](UINT_PTR firing) {
+            fw::KillCallbackTimer(m_timerWindow, firing);
+            m_armedSaves.erase(static_cast<unsigned>(firing));
+            fired();
+        }))
+        return false;
+    m_armedSaves.insert(id);
+    return true;
 }
 
-void Win32StoreHost::OnSaveTimer() { store::SaveTimerProc(); }
+void Win32StoreHost::DisarmSaveTimer(unsigned id)
+{
+    if (m_timerWindow)
+        fw::KillCallbackTimer(m_timerWindow, id);
+    m_armedSaves.erase(id);
+}
 
 int Win32StoreHost::ShowMessage(const std::string& text, unsigned flags)
 {

@@ -50,7 +50,7 @@ public:
                                      const PieceSink& consume) override;
     store::FileRead ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) override;
     store::FileSave WriteFileSafely(const std::string& path, const std::string& bytes) override;
-    std::unique_ptr<store::SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) override;
+    std::unique_ptr<store::PieceFileWriter> BeginSafeWrite(const std::string& path, bool flush) override;
     // On the host's writer thread, made at the first such write on the
     // thread that asks (the main frame's).
     void WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done) override;
@@ -69,7 +69,8 @@ public:
 
     bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
     void DisarmTimer(unsigned id) override;
-    bool ArmSaveTimer(std::uint32_t periodMs) override;
+    bool ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerFired fired) override;
+    void DisarmSaveTimer(unsigned id) override;
 
     int ShowMessage(const std::string& text, unsigned flags) override;
     bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) override;
@@ -86,12 +87,12 @@ protected:
     // A timer armed here has fired: hands it to the store's reminder
     // callback. Tests override it to watch the mapping.
     virtual void OnStoreTimer(unsigned id);
-    // The save timer has fired (and is stopped): hands it to the store.
-    virtual void OnSaveTimer();
 
 private:
     HWND m_timerWindow;
     std::set<unsigned> m_armed;
+    std::set<unsigned> m_armedSaves;
+    void KillTimers();
     fw::WriterThread& Writer();
     // Declared last: it goes first, once its writes are finished.
     std::unique_ptr<fw::WriterThread> m_writer;

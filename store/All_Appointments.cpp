@@ -11,9 +11,6 @@ namespace store {
 
 All_Appointments::~All_Appointments()
 {
-    // A write or a growth in flight holds the kept buffer and tells this store.
-    if ((m_saver.Writing() || m_growingFileBytes) && HasStoreHost())
-        TheStoreHost().FinishWrites();
     for (An_Appointment* e : m_items)
         delete e;
 }

@@ -18,11 +18,12 @@
 
 #include "store/An_Appointment.h"
 #include "store/AppointmentRecord.h"
-#include "store/ChangeSaver.h"
+#include "store/FileSaver.h"
+#include "store/TimerIds.h"
 
 namespace store {
 
-class All_Appointments : private ChangeSaverClient {
+class All_Appointments : private FileSaverSource {
 public:
     All_Appointments() = default;
     All_Appointments(const All_Appointments&) = delete;
@@ -95,7 +96,7 @@ public:
     // into bytes (its memory used again); returns their number.
     int EncodeRecords(std::string& bytes);
 
-    // --- saving soon after a change (store/ChangeSaver.h)
+    // --- saving soon after a change (store/FileSaver.h)
     // A change of the entries: counted, and the save timer is armed again,
     // so that it fires once the changes pause for kSavePauseMs
     // (store/TimerIds.h). Adding, removing and the entry's setters count by
@@ -218,15 +219,14 @@ private:
     // Writes the store's records to path (an empty store removes the file
     // when removeWhenEmpty).
     SaveOutcome WriteRecords(const std::string& path, int* written, bool removeWhenEmpty);
-    // What the saver needs of the store.
-    void ArmSaveTimer(std::uint32_t periodMs) override;
-    // The exit's save is written at once; the others are encoded here and
-    // written on the host's writer, and end when it tells.
-    void BeginWrite(SaveKind kind) override;
-    // Asks the host's writer to grow the kept buffer when the entries no
-    // longer fit it, so that its fresh pages are not touched by the window.
-    void PrepareFileBytes();
-    void ShowSaveFailure(const std::string& message) override;
+    // What the saver needs of the store: the data file, its records (or
+    // its removal when the store is empty), and whether it may be written.
+    std::string SavePath() const override;
+    SavedForm Serialize(SaveKind kind, std::string& bytes) override;
+    bool WriteRefused() override;
+    // Only the program's one store saves to the data file after a change.
+    bool SavesAfterChanges() const override;
+    std::size_t BytesAhead() const override { return m_items.size() * kAppointmentRecordSize; }
     // An operation of the store: the saves wait until it is over, whatever
     // modal loop runs inside it (a question, a conflict's message), so that
     // the file never holds half of it; its changes arm the save timer once,
@@ -358,11 +358,9 @@ private:
     };
     std::optional<WeekdayCopy> m_weekdayCopy;
 
-    ChangeSaver m_saver{*this, "appointment data"};
-    // The bytes of the data file's last write, kept for the next one: a
+    // It keeps the bytes of the data file's last write for the next one: a
     // buffer of fresh pages costs the window more than its encoding.
-    std::string m_fileBytes;
-    bool m_growingFileBytes = false;
+    FileSaver m_saver{*this, "appointment data", kSaveTimerId};
     int m_changeScopes = 0;
 };
 

@@ -73,7 +73,7 @@ bool All_Appointments::SaveToFile(const std::string& path, int* written, bool re
     const SaveOutcome outcome = WriteRecords(path, written, removeWhenEmpty);
     if (outcome.result == FileSave::Saved)
         return true;
-    ShowSaveFailure(SaveFailureMessage("appointment data", outcome, SaveAdvice::None));
+    TheStoreHost().ShowMessage(SaveFailureMessage("appointment data", outcome, SaveAdvice::None), storemb::kOk);
     return false;
 }
 
@@ -121,68 +121,35 @@ bool All_Appointments::Save(SaveKind kind)
     // finished (and its result told) first, so that this one can begin.
     if (kind == SaveKind::Final && HasStoreHost())
         TheStoreHost().FinishWrites();
-    if (m_unreadableDataFile) {
-        // Saving now would replace (or, with an empty store, delete) a file
-        // whose appointments never reached memory.
-        ReportUnreadableOnce();
+    if (WriteRefused())
         return false;
-    }
     return m_saver.SaveNow(kind);
 }
 
-SaveOutcome All_Appointments::SaveBeforeExit()
-{
-    const std::string path = GetDataFilePath("LorvoCal.bin", 1);
-    if (m_unreadableDataFile)
-        return SaveOutcome{FileSave::NotOpened, m_unreadablePath};
-    TheStoreHost().FinishWrites();
-    WriteWeekdayCopy();
-    const SaveOutcome outcome = WriteRecords(path, nullptr, !m_damagedDataFile);
-    if (outcome.result == FileSave::Saved)
-        m_saver.MarkChangesSaved();
-    return outcome;
-}
+std::string All_Appointments::SavePath() const { return GetDataFilePath("LorvoCal.bin", 1); }
 
-void All_Appointments::BeginWrite(SaveKind kind)
+SavedForm All_Appointments::Serialize(SaveKind, std::string& bytes)
 {
     // The copy of the file this session began with goes first.
     WriteWeekdayCopy();
-    const std::string path = GetDataFilePath("LorvoCal.bin", 1);
     // A damaged file is kept in its copy; the data file then holds what was
-    // read of it, even when that is nothing. The exit's save, and the
-    // removal of an empty store's file, are made here and now.
-    const bool removeWhenEmpty = !m_damagedDataFile;
-    if (kind == SaveKind::Final || (m_items.empty() && removeWhenEmpty)) {
-        m_saver.EndWrite(WriteRecords(path, nullptr, removeWhenEmpty));
-        return;
-    }
-    // The others are encoded here, into the kept buffer, and written on the
-    // host's writer: the window does not wait for the disk. The buffer is
-    // left alone until the write is told.
-    StoreHost& host = TheStoreHost();
-    if (m_growingFileBytes)
-        host.FinishWrites();
-    EncodeRecords(m_fileBytes);
-    host.WriteFileSafelyLater(path, m_fileBytes, [this, path](FileSave result) {
-        m_saver.EndWrite(SaveOutcome{result, path});
-    });
+    // read of it, even when that is nothing.
+    if (m_items.empty() && !m_damagedDataFile)
+        return SavedForm::Removal;
+    EncodeRecords(bytes);
+    return SavedForm::Bytes;
 }
 
-void All_Appointments::PrepareFileBytes()
+bool All_Appointments::WriteRefused()
 {
-    // While a write or a growth is in flight the buffer is the writer's.
-    const std::size_t needed = m_items.size() * kAppointmentRecordSize;
-    if (m_saver.Writing() || m_growingFileBytes || m_fileBytes.capacity() >= needed)
-        return;
-    // An eighth more, so that a few new entries do not ask again.
-    m_growingFileBytes = true;
-    TheStoreHost().GrowBytesLater(m_fileBytes, needed + needed / 8, [this] { m_growingFileBytes = false; });
+    // Saving now would replace (or, with an empty store, delete) a file
+    // whose appointments never reached memory.
+    if (m_unreadableDataFile)
+        ReportUnreadableOnce();
+    return m_unreadableDataFile;
 }
 
-void All_Appointments::ShowSaveFailure(const std::string& message)
-{
-    TheStoreHost().ShowMessage(message, storemb::kOk);
-}
+bool All_Appointments::SavesAfterChanges() const { return HasStoreHost() && TheStore() == this; }
 
 void All_Appointments::NoteChange()
 {
@@ -192,26 +159,13 @@ void All_Appointments::NoteChange()
         m_saver.CountChange();
 }
 
-void All_Appointments::ArmSaveTimer(std::uint32_t periodMs)
-{
-    // Only the program's one store saves to the data file. Without a timer
-    // the changes wait for the exit or the 3-hour save.
-    if (HasStoreHost() && TheStore() == this) {
-        TheStoreHost().ArmSaveTimer(periodMs);
-        // The save that comes encodes into a buffer whose pages are there.
-        PrepareFileBytes();
-    }
-}
+void All_Appointments::OnSaveTimer() { m_saver.OnTimer(); }
 
-void All_Appointments::OnSaveTimer()
+SaveOutcome All_Appointments::SaveBeforeExit()
 {
-    if (!HasUnsavedChanges())
-        return;
-    if (m_unreadableDataFile) {
-        ReportUnreadableOnce();
-        return;
-    }
-    m_saver.OnTimer();
+    if (m_unreadableDataFile)
+        return SaveOutcome{FileSave::NotOpened, m_unreadablePath};
+    return m_saver.WriteNowUntold(true);
 }
 
 void SaveTimerProc()
@@ -322,7 +276,7 @@ void All_Appointments::WriteWeekdayCopy()
     m_weekdayCopy.reset();
     StoreHost& host = TheStoreHost();
     // Like a file copy it is not flushed: nothing waits for the disk.
-    std::unique_ptr<SafeFileWriter> copy = host.BeginSafeWrite(pending.to, false);
+    std::unique_ptr<PieceFileWriter> copy = host.BeginSafeWrite(pending.to, false);
     if (!copy)
         return;
     std::uint64_t bytes = 0;

@@ -55,7 +55,15 @@ void ChangeSaver::OnTimer()
 
 bool ChangeSaver::SaveNow(SaveKind kind)
 {
-    if (m_writing || m_client.OperationUnderWay()) {
+    // A window that closes writes only what was changed: a file nobody
+    // touched is left as it is, held or read-only as it may be.
+    if (kind == SaveKind::Close && !HasUnsavedChanges())
+        return true;
+    // Every modal point of an operation holds a whole state, so the
+    // program's end writes even inside one: the end of a Windows session
+    // cannot wait for the operation's box to close.
+    const bool refusedByOperation = kind != SaveKind::Final && m_client.OperationUnderWay();
+    if (m_writing || refusedByOperation) {
         ArmPause();
         return false;
     }
@@ -63,12 +71,37 @@ bool ChangeSaver::SaveNow(SaveKind kind)
     return !m_writing && m_lastWriteOk;
 }
 
+SaveOutcome ChangeSaver::SaveNowUntold(SaveKind kind)
+{
+    m_lastOutcome = SaveOutcome{};
+    m_untold = true;
+    const bool saved = SaveNow(kind);
+    m_untold = false;
+    if (!saved && m_lastOutcome.result == FileSave::Saved)
+        return SaveOutcome{FileSave::NotOpened, m_client.SavedPath()};  // it could not begin
+    return m_lastOutcome;
+}
+
+void ChangeSaver::TakeOverFailedChanges(bool failureTold)
+{
+    ++m_changes;
+    m_failureTold = m_failureTold || failureTold;
+    m_client.ArmSaveTimer(kSaveRetryMs);
+}
+
 void ChangeSaver::Begin(SaveKind kind)
 {
     m_writing = true;
     m_writingKind = kind;
     m_writingChanges = m_changes;
-    m_client.BeginWrite(kind);
+    try {
+        m_client.BeginWrite(kind);
+    } catch (...) {
+        // No memory for the bytes, no thread to write them: a write that
+        // failed, told and tried again like any other, never one that
+        // stays in progress for the rest of the run.
+        EndWrite(SaveOutcome{FileSave::WriteFailed, m_client.SavedPath()});
+    }
 }
 
 void ChangeSaver::EndWrite(const SaveOutcome& outcome)
@@ -76,6 +109,7 @@ void ChangeSaver::EndWrite(const SaveOutcome& outcome)
     if (!m_writing)
         return;
     m_writing = false;
+    m_lastOutcome = outcome;
     m_lastWriteOk = outcome.result == FileSave::Saved;
     if (m_lastWriteOk) {
         m_savedChanges = m_writingChanges;
@@ -88,7 +122,7 @@ void ChangeSaver::EndWrite(const SaveOutcome& outcome)
     if (retry)
         m_client.ArmSaveTimer(kSaveRetryMs);
     // Nothing tries again after a final save: its failure is always told.
-    if (m_failureTold && !final)
+    if (m_untold || (m_failureTold && !final))
         return;
     m_failureTold = true;
     m_client.ShowSaveFailure(SaveFailureMessage(m_what, outcome, retry ? SaveAdvice::Retry : SaveAdvice::Final));

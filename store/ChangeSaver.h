@@ -26,7 +26,8 @@ constexpr std::uint32_t kSaveRetryMs = 60000;
 enum class SaveKind {
     AfterPause,  // the changes paused (or the retry after a failure)
     Periodic,    // the main frame's 3-hour save
-    Final,       // the owner goes (exit, end of session, a window's close): nothing tries again
+    Close,       // the owner closes or shows other data: a failure keeps the changes, tried again
+    Final,       // the program ends: nothing tries again
 };
 
 // How a write ended, and the file it was writing when it failed.
@@ -50,7 +51,10 @@ public:
     // file (it may run a modal loop, in which the timers tick).
     virtual bool OperationUnderWay() const { return false; }
     // Writes what the owner holds now and ends with ChangeSaver::EndWrite.
+    // A throw from it is a write that failed at its start.
     virtual void BeginWrite(SaveKind kind) = 0;
+    // The file named in the message of a write that failed at its start.
+    virtual std::string SavedPath() const { return std::string(); }
     // Shows the message of a failed save (a modal box: the timers tick).
     virtual void ShowSaveFailure(const std::string& message) = 0;
 
@@ -81,13 +85,23 @@ public:
     // The owner's save timer fired.
     void OnTimer();
     // A save that does not wait for the pause, written whether or not
-    // anything changed. Nothing is written while a write is in progress or
+    // anything changed (a Close only when something did). Nothing is written while a write is in progress or
     // an operation is under way (the pause then comes again). True when
     // the write began and has ended well.
     bool SaveNow(SaveKind kind);
 
+    // SaveNow without a message: how the write ended (Saved when it did not
+    // begin, with nothing to write). A failure keeps the changes.
+    SaveOutcome SaveNowUntold(SaveKind kind);
     // Ends the write that BeginWrite began.
     void EndWrite(const SaveOutcome& outcome);
+
+    // A failure has been told and no save has worked since.
+    bool FailureTold() const { return m_failureTold; }
+    // Takes over changes that another saver of the same file could not
+    // write: they are pending here, tried again after the retry's wait, and
+    // a failure already told is not told again.
+    void TakeOverFailedChanges(bool failureTold);
 
 private:
     void Begin(SaveKind kind);
@@ -102,6 +116,9 @@ private:
     bool m_writing = false;
     SaveKind m_writingKind = SaveKind::AfterPause;
     bool m_lastWriteOk = true;
+    SaveOutcome m_lastOutcome;
+    // The write in progress tells no failure.
+    bool m_untold = false;
     // A failure was told: the next ones stay quiet until a save works.
     bool m_failureTold = false;
 };

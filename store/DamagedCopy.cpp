@@ -38,7 +38,7 @@ std::string KeepDamagedCopy(StoreHost& host, const std::string& path, const std:
     const std::string kept = FreeCopyName(host, path, stem);
     if (kept.empty())
         return kept;
-    std::unique_ptr<SafeFileWriter> copy = host.BeginSafeWrite(kept, true);
+    std::unique_ptr<PieceFileWriter> copy = host.BeginSafeWrite(kept, true);
     if (!copy)
         return std::string();
     const FileRead read = host.ReadFileInPieces(path, kCopyPieceBytes,

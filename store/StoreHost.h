@@ -57,9 +57,9 @@ enum class FileSave {
 // in place and is Saved only when every write, the flush, the close and the
 // replace worked; a writer destroyed without a successful Commit removes its
 // temporary file and leaves the old file at the path as it was.
-class SafeFileWriter {
+class PieceFileWriter {
 public:
-    virtual ~SafeFileWriter() = default;
+    virtual ~PieceFileWriter() = default;
     virtual void Write(const char* data, std::size_t size) = 0;
     virtual FileSave Commit() = 0;
 };
@@ -135,7 +135,7 @@ public:
     // The same, piece by piece; null when the temporary file cannot be made.
     // Without flush the data is not forced to the disk before the replace:
     // for copies that a lost write must not cost the time of a flush.
-    virtual std::unique_ptr<SafeFileWriter> BeginSafeWrite(const std::string& path, bool flush) = 0;
+    virtual std::unique_ptr<PieceFileWriter> BeginSafeWrite(const std::string& path, bool flush) = 0;
     // Writes bytes to path as WriteFileSafely does (a temporary file, every
     // write, the flush and the close checked, then put in place), without
     // the store's thread waiting for the disk: done(result) comes later on the
@@ -188,10 +188,13 @@ public:
     // store::ReminderTimerProc(id) (store/TimerIds.h) for ids armed here.
     virtual bool ArmTimer(unsigned id, std::uint32_t periodMs) = 0;
     virtual void DisarmTimer(unsigned id) = 0;
-    // The store's save timer (kSaveTimerId, store/TimerIds.h): fires once,
-    // periodMs from now, and the host then calls store::SaveTimerProc().
-    // False when it could not be armed.
-    virtual bool ArmSaveTimer(std::uint32_t periodMs) = 0;
+    // A save's one-shot timer (store/FileSaver.h), armed under id (the
+    // store's kSaveTimerId, or one of the allocator's): fired runs once,
+    // periodMs from now; armed again, it starts anew. False when it could
+    // not be armed.
+    using SaveTimerFired = std::function<void()>;
+    virtual bool ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerFired fired) = 0;
+    virtual void DisarmSaveTimer(unsigned id) = 0;
 
     // --- user interface
     // A modal message box captioned with the application title; flags are

@@ -29,7 +29,9 @@ void PutInt32(char* p, int32_t value)
         p[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-bool IsEmpty(const ToDoRows& rows)
+}  // namespace
+
+bool IsEmptyList(const ToDoRows& rows)
 {
     for (const ToDoEntry& row : rows)
         if (!row.text.empty())
@@ -37,7 +39,13 @@ bool IsEmpty(const ToDoRows& rows)
     return true;
 }
 
-}  // namespace
+void ToDoLists::PutRows(int list, const std::string& bytes)
+{
+    const int i = Index(list);
+    m_rows[i] = ToDoRows{};
+    ToDoRowsFromFileBytes(bytes, m_rows[i]);
+    m_result[i] = ToDoListLoad::Read;
+}
 
 std::string ToDoListFileName(int list, int noFallback)
 {
@@ -104,6 +112,7 @@ void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
     rows = ToDoRows{};
     m_unreadablePath[i].clear();
     m_cut[i] = CutFile();
+    m_fileBehind[i] = false;
     const std::string path = ToDoListFileName(list, 0);
     if (!host.PathExists(path)) {
         for (int r = 0; r < kToDoRowCount; ++r) {
@@ -112,7 +121,8 @@ void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
                 registry.ReadString("notes", text);
             rows[r].text = CutToDoText(text);
         }
-        WriteToDoListFile(path, rows, host);  // a failure is repaired at close
+        // A failure is repaired by the list's save after the pause.
+        m_fileBehind[i] = WriteToDoListFile(path, rows, host) != FileSave::Saved;
         m_result[i] = ToDoListLoad::Migrated;
         return;
     }
@@ -132,8 +142,12 @@ void ToDoLists::LoadList(int list, StoreHost& host, File& registry)
         m_unreadablePath[i] = path;
         return;
     }
-    if (!kept.empty())
+    if (!kept.empty()) {
         m_cut[i] = CutFile{path, kept, bytes.size() / kToDoRecordBytes};
+        // Written whole once the pause has passed, so that the cut is told
+        // once and not kept again at every opening.
+        m_fileBehind[i] = true;
+    }
     ToDoRowsFromFileBytes(bytes, rows);
     m_result[i] = ToDoListLoad::Read;
 }
@@ -142,7 +156,7 @@ SaveOutcome ToDoLists::Save(StoreHost& host) const
 {
     SaveOutcome outcome;
     for (int list = 0; list < kToDoListCount; ++list) {
-        if (m_result[list] == ToDoListLoad::Unreadable && IsEmpty(m_rows[list]))
+        if (m_result[list] == ToDoListLoad::Unreadable && IsEmptyList(m_rows[list]))
             continue;  // the file may still hold the rows nobody could read
         const std::string path = ToDoListFileName(list, 1);
         const FileSave result = WriteToDoListFile(path, m_rows[list], host);

@@ -52,6 +52,9 @@ void ToDoRowsFromFileBytes(const std::string& bytes, ToDoRows& rows);
 // text (cut to 99 characters) with its NUL.
 std::string ToDoRowsToFileBytes(const ToDoRows& rows);
 
+// True when no row holds a text.
+bool IsEmptyList(const ToDoRows& rows);
+
 // Writes the list through a temporary file beside path, so a failed write
 // leaves the old file as it was.
 FileSave WriteToDoListFile(const std::string& path, const ToDoRows& rows, StoreHost& host);
@@ -82,6 +85,13 @@ public:
     ToDoRows& operator[](int list) { return m_rows[Index(list)]; }
     const ToDoRows& operator[](int list) const { return m_rows[Index(list)]; }
     ToDoListLoad LoadResult(int list) const { return m_result[Index(list)]; }
+    // The list as loaded is not what its file holds (a file cut inside a row,
+    // or rows carried over from the registry that could not be written):
+    // it is to be written although nobody changed it.
+    bool FileBehindList(int list) const { return m_fileBehind[Index(list)]; }
+
+    // Puts a file image into the list, as a read of its file would.
+    void PutRows(int list, const std::string& bytes);
 
     // The one message about the files that could not be read at loading,
     // or not whole (a file cut inside a row is kept beside it, as it was,
@@ -103,6 +113,7 @@ private:
         std::size_t row = 0;
     };
     std::array<CutFile, kToDoListCount> m_cut{};
+    std::array<bool, kToDoListCount> m_fileBehind{};
 };
 
 }  // namespace store

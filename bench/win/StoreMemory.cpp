@@ -2,7 +2,8 @@
 // own build (the 32-bit one ships): writes the benchmarks' 100,000 records
 // as a LorvoCal.bin in a temporary folder, then prints the process's working
 // set and its committed private memory before the load, after it (loaded
-// and sorted, as at start-up, through the program's own host) and after the
+// and sorted, as at start-up, through the program's own host), after the
+// first save after a change (the buffer its saver keeps) and after the
 // store is gone, and the time the load took.
 //   wine build/win32/bench/store_memory.exe
 // (scripts/bench-memory32 builds and runs the 32-bit one, under emulation
@@ -140,7 +141,7 @@ void PrintPhases(shell::Win32StoreHost& host, const std::string& path, const std
     const double sorted = BestOf3([&] { return Loaded(path, true, sink); });
     store::SetTheStore(nullptr);
     const double copied = BestOf3([&] {
-        std::unique_ptr<store::SafeFileWriter> copy = host.BeginSafeWrite(copyPath, false);
+        std::unique_ptr<store::PieceFileWriter> copy = host.BeginSafeWrite(copyPath, false);
         host.ReadFileInPieces(path, kPiece, [&](const char* data, std::size_t size) { copy->Write(data, size); });
         return copy->Commit();
     });
@@ -222,6 +223,13 @@ int main()
     QueryPerformanceCounter(&end);
     const Usage loaded = Measure();
     const std::size_t entries = s->GetSize();
+    // The first save after a change, as the program makes it: the saver's
+    // buffer grows on the writer thread and is kept for the saves to come.
+    s->NoteChange();
+    s->Save(store::SaveKind::Periodic);
+    host.FinishWrites();
+    const bool savedWell = !s->HasUnsavedChanges();
+    const Usage saved = Measure();
     s.reset();
     store::SetTheStore(nullptr);
     const Usage after = Measure();
@@ -238,9 +246,12 @@ int main()
                 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart));
     Print("before the load", before);
     Print("loaded and sorted", loaded);
+    Print("after the first save", saved);
     Print("store gone", after);
     std::printf("the store: working set %+.1f MB, committed private %+.1f MB (%.0f bytes an entry)\n",
                 loaded.workingSetMB - before.workingSetMB, loaded.privateMB - before.privateMB,
                 (loaded.privateMB - before.privateMB) * 1024.0 * 1024.0 / kEntries);
+    std::printf("the first save%s: working set %+.1f MB, committed private %+.1f MB (the kept buffer)\n",
+                savedWell ? "" : " (failed)", saved.workingSetMB - loaded.workingSetMB, saved.privateMB - loaded.privateMB);
     return entries == static_cast<std::size_t>(kEntries) ? 0 : 1;
 }

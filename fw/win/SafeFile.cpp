@@ -69,10 +69,8 @@ SafeWrite SafeFileWriter::Commit()
     m_file = INVALID_HANDLE_VALUE;
     if (!m_ok)
         return SafeWrite::WriteFailed;
-    // A file that cannot be replaced (read-only, held by another program)
-    // is one that cannot be opened for writing.
     m_committed = MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    return m_committed ? SafeWrite::Saved : SafeWrite::NotOpened;
+    return m_committed ? SafeWrite::Saved : SafeWrite::NotReplaced;
 }
 
 bool IsSafeWriteTemporaryName(const std::string& name, const std::string& prefix)
@@ -118,7 +116,7 @@ SafeWrite WriteFileSafely(const std::string& path, const std::string& bytes, con
 {
     std::unique_ptr<SafeFileWriter> writer = BeginSafeWrite(path, true, prefix);
     if (!writer)
-        return SafeWrite::NotOpened;
+        return SafeWrite::NoTemporary;
     writer->Write(bytes.data(), bytes.size());
     return writer->Commit();
 }

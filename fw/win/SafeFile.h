@@ -18,8 +18,9 @@ namespace fw {
 // How a safe write ended.
 enum class SafeWrite {
     Saved,        // written and in place
-    NotOpened,    // no temporary could be made beside the file, or the replace was refused
+    NoTemporary,  // no temporary could be made beside the file
     WriteFailed,  // a write, the flush or the close failed after the temporary had opened
+    NotReplaced,  // the temporary was whole, but the file refused to be replaced (read-only, held)
 };
 
 // A file being written through its temporary. Commit puts it in place;

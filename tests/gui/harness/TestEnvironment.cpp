@@ -4,6 +4,7 @@
 
 #include "fw/core/LocalTime.h"
 #include "store/DataFolders.h"
+#include "store/FileSaver.h"
 #include "store/StoreHost.h"
 #include "store/TimerIds.h"
 
@@ -66,6 +67,8 @@ void TestEnvironment::Restore()
     if (m_store)
         store::SetTheStore(nullptr);
     if (m_host) {
+        // What closed windows left unwritten goes with the test's host.
+        store::DropLeftChanges();
         store::SetStoreHost(nullptr);
         store::TheTimerIds().Reset();
     }

@@ -18,18 +18,38 @@
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "store/All_Appointments.h"
+#include "store/DataFolders.h"
 #include "store/An_Appointment.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/harness/TestEnvironment.h"
+#include "shell/Win32StoreHost.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
 namespace plannertest {
 
-// A fake host whose message boxes can run a test's code while "open".
+// A fake host whose message boxes can run a test's code while "open". The
+// notes are read from the disk, so they are written there too.
 class PlannerHost : public store::FakeStoreHost {
 public:
     std::function<void(const std::string&)> onMessage;
+    store::FileSave WriteFileSafely(const std::string& path, const std::string& bytes) override
+    {
+        if (!InNotesFolder(path))
+            return store::FakeStoreHost::WriteFileSafely(path, bytes);
+        calls.push_back("WriteFile " + path);
+        return m_disk.WriteFileSafely(path, bytes);
+    }
+    bool RemoveFile(const std::string& path) override
+    {
+        return InNotesFolder(path) ? m_disk.RemoveFile(path) : store::FakeStoreHost::RemoveFile(path);
+    }
+    static bool InNotesFolder(const std::string& path)
+    {
+        const std::string folder = store::NotesFolderPath();
+        return !folder.empty() && path.compare(0, folder.size(), folder) == 0;
+    }
+    shell::Win32StoreHost m_disk;
     int ShowMessage(const std::string& text, unsigned flags) override
     {
         if (onMessage)

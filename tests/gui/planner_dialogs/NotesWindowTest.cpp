@@ -361,13 +361,21 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     view->BeginEdit();
     ::SetWindowTextA(view->Editor(), "cannot be written");
     ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));  // the notes folder has gone
+    // The window goes, the text stays, to be tried again.
     gui::MessageScript boxes{
         {store::SaveFailureMessage("notes", store::SaveOutcome{store::FileSave::NotOpened, path},
-                                   store::SaveAdvice::Final)}};
+                                   store::SaveAdvice::Retry)}};
     CloseNotesWindow();
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));
     ::CreateDirectoryA(Folder().c_str(), nullptr);
+
+    // The date opened again shows what could not be written, and its close
+    // writes it.
+    view = Open(2024, 3, 5);
+    EXPECT_EQ(view->Text(), "cannot be written");
+    CloseNotesWindow();
+    EXPECT_EQ(gui::ReadFileBytes(path), "cannot be written");
 }
 
 }  // namespace

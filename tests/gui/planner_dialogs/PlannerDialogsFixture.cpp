@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "planner/EditView.h"
 #include "store/DataFolders.h"
 #include "store/SettingsRecord.h"
 
@@ -52,11 +53,17 @@ void PlannerDialogsTest::SetUp()
     RemoveTree(m_folder);
     ::CreateDirectoryA(m_folder.c_str(), nullptr);
     m_env.UseNotesFolder(m_folder);
+    m_timerWindow = ::CreateWindowExA(0, "STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    m_host = std::make_unique<shell::Win32StoreHost>(m_timerWindow);
+    m_env.UseStoreHost(m_host.get());
 }
 
 void PlannerDialogsTest::TearDown()
 {
+    CloseNotesWindow();
     m_env.Restore();
+    m_host.reset();
+    ::DestroyWindow(m_timerWindow);
     RemoveTree(m_folder);
 }
 

@@ -1,16 +1,19 @@
 // Shared set-up of the planner dialogs' and notes window's tests: a notes
-// folder of their own, default settings, a fixed European time zone, and
-// helpers to look at files and windows.
+// folder of their own, default settings, a fixed European time zone, the
+// program's own store host (the notes are written through it, its timers
+// on a window of their own), and helpers to look at files and windows.
 #pragma once
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "fw/core/LocalTime.h"
+#include "shell/Win32StoreHost.h"
 #include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/harness/Files.h"
 #include "tests/gui/harness/TestEnvironment.h"
@@ -31,6 +34,8 @@ protected:
 private:
     std::string m_folder;
     gui::TestEnvironment m_env;
+    HWND m_timerWindow = nullptr;
+    std::unique_ptr<shell::Win32StoreHost> m_host;
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes);

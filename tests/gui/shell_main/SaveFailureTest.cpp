@@ -17,6 +17,7 @@
 #include "planner/ToDo.h"
 #include "res/resource.h"
 #include "store/ChangeSaver.h"
+#include "store/FileSaver.h"
 #include "store/ReminderSettings.h"
 #include "store/SettingsRecord.h"
 #include "store/An_Appointment.h"
@@ -337,6 +338,149 @@ TEST_F(SaveFailure, TenFailingPausesOfTheNotesGiveOneMessage)
     gui::PumpFor(kPastThePause);
     EXPECT_EQ(gui::ReadFileBytes(path), "Old notesyyyyyyyyyyz");
     EXPECT_FALSE(notes->HasUnsavedChanges());
+}
+
+// A notes or to-do window that closes or switches while its file is held:
+// what was typed is told once, survives the window, comes back with it and
+// is written once the file is free; nothing typed, no box and no write.
+TEST_F(SaveFailure, AClosedOrSwitchedWindowKeepsWhatItsHeldFileRefused)
+{
+    enum class Way { NotesNextDay, NotesEscape, NotesPlannerClosed, ToDoEscape, ToDoCloseBox };
+    const struct {
+        Way way;
+        const char* name;
+        bool typed;
+    } cases[] = {
+        {Way::NotesNextDay, "notes, next day", true},
+        {Way::NotesNextDay, "notes, next day, untouched", false},
+        {Way::NotesEscape, "notes, Esc", true},
+        {Way::NotesEscape, "notes, Esc, untouched", false},
+        {Way::NotesPlannerClosed, "notes, planner closed", true},
+        {Way::NotesPlannerClosed, "notes, planner closed, untouched", false},
+        {Way::ToDoEscape, "to-do, Esc", true},
+        {Way::ToDoEscape, "to-do, Esc, untouched", false},
+        {Way::ToDoCloseBox, "to-do, close box", true},
+        {Way::ToDoCloseBox, "to-do, close box, untouched", false},
+    };
+    ASSERT_NE(StartFrame(), nullptr);
+    const std::string notesPath = DayNotesFile(2024, 3, 15);
+    const std::string per = DataPath("per.bin");
+    auto closePlanner = [] {
+        if (AppointBook2* open = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15)) {
+            SendMessageA(open->Handle(), WM_CLOSE, 0, 0);
+            gui::PumpPending();
+        }
+    };
+    auto openToDo = [&] {
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+        ToDo* toDo = TheToDoWindow();
+        if (toDo) {
+            UpdateWindow(toDo->Handle());
+            gui::PumpPending();
+        }
+        return toDo;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool notes = c.way == Way::NotesNextDay || c.way == Way::NotesEscape || c.way == Way::NotesPlannerClosed;
+        const std::string path = notes ? notesPath : per;
+        std::string typed;
+        if (notes) {
+            ASSERT_TRUE(shelltest::WriteFileBytes(path, "Old notes"));
+            ASSERT_NE(OpenTodaysPlanner(), nullptr);
+            EditView* view = TheNotesWindow();
+            ASSERT_NE(view, nullptr);
+            if (c.typed) {
+                PostMessageA(view->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+                PostMessageA(view->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+                gui::PumpPending();
+                ASSERT_NE(view->Editor(), nullptr);
+                SendMessageA(view->Editor(), EM_SETSEL, 9, 9);
+                gui::Type(" and more", view->Editor());
+                typed = "Old notes and more";
+            }
+        } else {
+            ToDo* toDo = openToDo();
+            ASSERT_NE(toDo, nullptr);
+            ASSERT_NE(toDo->Editor(), nullptr);
+            typed = toDo->Lists()[0][0].text;  // what the row holds already
+            if (c.typed) {
+                gui::Type("Call the bank", toDo->Editor()->Handle());
+                typed = toDo->Lists()[0][0].text;
+                ASSERT_NE(typed.find("Call the bank"), std::string::npos);
+            }
+        }
+        const std::string before = gui::ReadFileBytes(path);
+        gui::HeldFile held(path);
+        ASSERT_TRUE(held.Held());
+        {
+            gui::MessageScript boxes;
+            if (c.typed)
+                boxes.Expect(Told(notes ? "notes" : "to-do list", path));
+            AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
+            switch (c.way) {
+            case Way::NotesNextDay:
+                SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_NEXT, 0);
+                break;
+            case Way::NotesEscape:
+                gui::PressKey(VK_ESCAPE, TheNotesWindow()->Handle());
+                break;
+            case Way::NotesPlannerClosed:
+                closePlanner();
+                break;
+            case Way::ToDoEscape:
+                gui::PressKey(VK_ESCAPE, TheToDoWindow()->Editor()->Handle());
+                break;
+            case Way::ToDoCloseBox:
+                SendMessageA(TheToDoWindow()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                break;
+            }
+            gui::PumpPending();
+            EXPECT_EQ(boxes.Shown().size(), c.typed ? 1u : 0u);
+        }
+        EXPECT_EQ(gui::ReadFileBytes(path), before) << "the held file keeps what it held";
+        EXPECT_EQ(store::HasLeftChanges(), c.typed) << "what was typed outlives its window";
+        if (c.way == Way::NotesNextDay)
+            EXPECT_EQ(TheNotesWindow()->Path(), DayNotesFile(2024, 3, 16));
+        else if (notes)
+            EXPECT_EQ(TheNotesWindow(), nullptr);
+        else
+            EXPECT_EQ(TheToDoWindow(), nullptr);
+        held.Release();
+
+        // Back to the same date or list: what was typed is there, and the
+        // close writes it now that the file is free.
+        {
+            gui::MessageScript none;
+            if (notes) {
+                if (c.way == Way::NotesNextDay) {
+                    AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 16);
+                    ASSERT_NE(planner, nullptr);
+                    SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_PREVIOUS, 0);
+                    gui::PumpPending();
+                } else {
+                    closePlanner();
+                    ASSERT_NE(OpenTodaysPlanner(), nullptr);
+                }
+                ASSERT_NE(TheNotesWindow(), nullptr);
+                EXPECT_EQ(TheNotesWindow()->Text(), c.typed ? typed : "Old notes");
+                closePlanner();
+            } else {
+                ToDo* toDo = openToDo();
+                ASSERT_NE(toDo, nullptr);
+                EXPECT_EQ(toDo->Lists()[0][0].text, typed);
+                SendMessageA(toDo->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                gui::PumpPending();
+            }
+        }
+        EXPECT_FALSE(store::HasLeftChanges());
+        if (notes)
+            EXPECT_EQ(gui::ReadFileBytes(path), c.typed ? typed : "Old notes");
+        else if (c.typed)
+            EXPECT_TRUE(gui::FileHolds(path, "Call the bank"));
+        else
+            EXPECT_EQ(gui::ReadFileBytes(path), before) << "an untouched list is not rewritten";
+    }
 }
 
 }  // namespace

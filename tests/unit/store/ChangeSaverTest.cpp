@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,17 @@ public:
     std::vector<SaveKind> writes;
     std::vector<std::string> messages;
     std::function<void()> whileMessageUp;  // runs once inside the next box
+    int beginsThatThrow = 0;               // the next writes fail to start with bad_alloc
 
     void ArmSaveTimer(std::uint32_t periodMs) override { armed.push_back(periodMs); }
     bool OperationUnderWay() const override { return operation; }
     void BeginWrite(SaveKind kind) override
     {
         writes.push_back(kind);
+        if (beginsThatThrow > 0) {
+            --beginsThatThrow;
+            throw std::bad_alloc();
+        }
         if (!holdWrites)
             EndHeld();
     }
@@ -51,6 +57,7 @@ public:
             run();
         }
     }
+    std::string SavedPath() const override { return "C:\\Data\\test.bin"; }
     std::uint32_t LastArmed() const { return armed.empty() ? 0 : armed.back(); }
 };
 
@@ -100,10 +107,21 @@ TEST(ChangeSaver, NoTickWritesWhileAnOperationIsUnderWay)
         EXPECT_EQ(owner.LastArmed(), kSavePauseMs) << "the tick comes again after another pause";
     }
     EXPECT_FALSE(owner.saver.SaveNow(SaveKind::Periodic));
-    EXPECT_FALSE(owner.saver.SaveNow(SaveKind::Final));
     EXPECT_TRUE(owner.writes.empty()) << "half an operation never reaches the file";
     owner.operation = false;
     owner.saver.OnTimer();
+    EXPECT_EQ(owner.writes.size(), 1u);
+    EXPECT_FALSE(owner.saver.HasUnsavedChanges());
+}
+
+// The operations hold a whole state at each of their modal points, and the
+// end of a Windows session cannot wait for one to end.
+TEST(ChangeSaver, TheProgramsEndWritesEvenInsideAnOperation)
+{
+    Owner owner;
+    owner.saver.NoteChange();
+    owner.operation = true;
+    EXPECT_TRUE(owner.saver.SaveNow(SaveKind::Final));
     EXPECT_EQ(owner.writes.size(), 1u);
     EXPECT_FALSE(owner.saver.HasUnsavedChanges());
 }
@@ -174,6 +192,39 @@ TEST(ChangeSaver, TheFinalAndPeriodicSavesWriteEvenUnchanged)
         if (c.toldAgain) {
             EXPECT_NE(owner.messages[1].find("keeps what it held before"), std::string::npos);
         }
+    }
+}
+
+TEST(ChangeSaver, AThrowAtAWritesStartIsAFailedWriteToldAndTriedAgain)
+{
+    const struct {
+        SaveKind kind;
+        bool retried;  // on its own, after the retry's wait
+    } cases[] = {
+        {SaveKind::AfterPause, true},
+        {SaveKind::Periodic, true},
+        {SaveKind::Close, true},
+        {SaveKind::Final, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        Owner owner;
+        owner.beginsThatThrow = 1;
+        owner.saver.NoteChange();
+        if (c.kind == SaveKind::AfterPause)
+            owner.saver.OnTimer();
+        else
+            EXPECT_FALSE(owner.saver.SaveNow(c.kind));
+        EXPECT_FALSE(owner.saver.Writing()) << "no write stays in progress after the throw";
+        EXPECT_TRUE(owner.saver.HasUnsavedChanges());
+        ASSERT_EQ(owner.messages.size(), 1u);
+        EXPECT_NE(owner.messages[0].find("writing failed in file: C:\\Data\\test.bin"), std::string::npos);
+        EXPECT_EQ(owner.LastArmed() == kSaveRetryMs, c.retried);
+
+        // Saving goes on: the next save writes.
+        owner.saver.OnTimer();
+        EXPECT_EQ(owner.writes.size(), 2u);
+        EXPECT_FALSE(owner.saver.HasUnsavedChanges());
     }
 }
 

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/FileSaver.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
 #include "store/TimerIds.h"
@@ -239,14 +240,14 @@ public:
     {
         calls.push_back("RemoveLeftTemporaryFiles " + folder);
     }
-    struct FakeWriter : SafeFileWriter {
+    struct FakeWriter : PieceFileWriter {
         FakeWriter(FakeStoreHost& host, std::string path) : host(host), path(std::move(path)) { }
         void Write(const char* data, std::size_t size) override { bytes.append(data, size); }
         FileSave Commit() override { return host.WriteFileSafely(path, bytes); }
         FakeStoreHost& host;
         std::string path, bytes;
     };
-    std::unique_ptr<SafeFileWriter> BeginSafeWrite(const std::string& path, bool) override
+    std::unique_ptr<PieceFileWriter> BeginSafeWrite(const std::string& path, bool) override
     {
         return std::make_unique<FakeWriter>(*this, path);
     }
@@ -365,24 +366,53 @@ public:
         timers.erase(id);
         disarmed.push_back(id);
     }
-    bool ArmSaveTimer(std::uint32_t periodMs) override
+    bool ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerFired fired) override
     {
         if (!saveTimerWorks)
             return false;
-        saveTimerPeriod = periodMs;
-        ++saveTimerArmings;
+        saveTimers[id] = SaveTimer{periodMs, std::move(fired)};
+        saveArmings.push_back({id, periodMs});
+        if (id == kSaveTimerId) {
+            saveTimerPeriod = periodMs;
+            ++saveTimerArmings;
+        }
         return true;
     }
-    // Fires the armed save timer once, as the main frame's window would.
-    bool FireSaveTimer()
+    void DisarmSaveTimer(unsigned id) override
     {
-        if (saveTimerPeriod == 0)
+        saveTimers.erase(id);
+        if (id == kSaveTimerId)
+            saveTimerPeriod = 0;
+    }
+    // Fires the armed save timer once, as the main frame's window would:
+    // the store's, or the one armed under id.
+    bool FireSaveTimer(unsigned id = kSaveTimerId)
+    {
+        auto it = saveTimers.find(id);
+        if (it == saveTimers.end())
             return false;
-        saveTimerPeriod = 0;
-        SaveTimerProc();
+        const SaveTimerFired fired = std::move(it->second.fired);
+        saveTimers.erase(it);
+        if (id == kSaveTimerId)
+            saveTimerPeriod = 0;
+        fired();
         return true;
     }
-    std::uint32_t saveTimerPeriod = 0;  // 0: not armed
+    // The period of the last arming of the timer id; 0 when never armed.
+    std::uint32_t LastSaveArming(unsigned id) const
+    {
+        for (auto it = saveArmings.rbegin(); it != saveArmings.rend(); ++it)
+            if (it->first == id)
+                return it->second;
+        return 0;
+    }
+    struct SaveTimer {
+        std::uint32_t period;
+        SaveTimerFired fired;
+    };
+    std::map<unsigned, SaveTimer> saveTimers;                 // armed: id -> period, what it runs
+    std::vector<std::pair<unsigned, std::uint32_t>> saveArmings;  // every arming, oldest first
+    std::uint32_t saveTimerPeriod = 0;  // the store's; 0: not armed
     int saveTimerArmings = 0;
     bool saveTimerWorks = true;
 
@@ -512,6 +542,7 @@ public:
     }
     ~ScopedFakeHost()
     {
+        DropLeftChanges();
         SetStoreHost(nullptr);
         TheTimerIds().Reset();
     }
