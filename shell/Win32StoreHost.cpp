@@ -73,13 +73,13 @@ Win32StoreHost::~Win32StoreHost()
         KillTimers();
 }
 
-void Win32StoreHost::KillTimers()
+// The store's timers are marked as this host's in the framework's map, so
+// that they end with it and no other timer of the window does.
+void Win32StoreHost::KillTimers() { fw::KillOwnedCallbackTimers(m_timerWindow, this); }
+
+bool Win32StoreHost::IsTimerArmed(unsigned id) const
 {
-    for (unsigned id : m_armed)
-        fw::KillCallbackTimer(m_timerWindow, id);
-    for (unsigned id : m_armedSaves)
-        fw::KillCallbackTimer(m_timerWindow, id);
-    m_armedSaves.clear();
+    return m_timerWindow != nullptr && fw::HasCallbackTimer(m_timerWindow, id);
 }
 
 void Win32StoreHost::SetTimerWindow(HWND window)
@@ -451,18 +451,14 @@ bool Win32StoreHost::ArmTimer(unsigned id, std::uint32_t periodMs)
     // The id is the one asked for; SetTimer's answer only says whether it worked.
     // The store's callback may open message boxes, whose loops dispatch
     // further timers.
-    if (!fw::SetCallbackTimer(m_timerWindow, id, periodMs,
-                              [this](UINT_PTR fired) { OnStoreTimer(static_cast<unsigned>(fired)); }))
-        return false;
-    m_armed.insert(id);
-    return true;
+    return fw::SetCallbackTimer(
+        m_timerWindow, id, periodMs, [this](UINT_PTR fired) { OnStoreTimer(static_cast<unsigned>(fired)); }, this);
 }
 
 void Win32StoreHost::DisarmTimer(unsigned id)
 {
     if (m_timerWindow)
         fw::KillCallbackTimer(m_timerWindow, id);
-    m_armed.erase(id);
 }
 
 void Win32StoreHost::OnStoreTimer(unsigned id) { store::ReminderTimerProc(id); }
@@ -472,21 +468,13 @@ bool Win32StoreHost::ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimer
     if (!m_timerWindow || id == 0)
         return false;
     // Armed again, the id starts its period anew; it fires once.
-    if (!fw::SetCallbackTimer(m_timerWindow, id, periodMs, [this, fired](UINT_PTR firing) {
-            fw::KillCallbackTimer(m_timerWindow, firing);
-            m_armedSaves.erase(static_cast<unsigned>(firing));
-            fired();
-        }))
-        return false;
-    m_armedSaves.insert(id);
-    return true;
+    return fw::SetOneShotTimer(m_timerWindow, id, periodMs, [fired](UINT_PTR) { fired(); }, this);
 }
 
 void Win32StoreHost::DisarmSaveTimer(unsigned id)
 {
     if (m_timerWindow)
         fw::KillCallbackTimer(m_timerWindow, id);
-    m_armedSaves.erase(id);
 }
 
 int Win32StoreHost::ShowMessage(const std::string& text, unsigned flags)

@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <memory>
-#include <set>
 #include <string>
 
 #include "fw/win/WriterThread.h"
@@ -27,7 +26,7 @@ public:
 
     void SetTimerWindow(HWND window);
     HWND TimerWindow() const { return m_timerWindow; }
-    bool IsTimerArmed(unsigned id) const { return m_armed.count(id) != 0; }
+    bool IsTimerArmed(unsigned id) const;
 
     std::int64_t NowSeconds() override;
     void Pause(unsigned milliseconds) override;
@@ -90,8 +89,6 @@ protected:
 
 private:
     HWND m_timerWindow;
-    std::set<unsigned> m_armed;
-    std::set<unsigned> m_armedSaves;
     void KillTimers();
     fw::WriterThread& Writer();
     // Declared last: it goes first, once its writes are finished.

@@ -11,11 +11,16 @@ namespace {
 
 using Key = std::pair<HWND, UINT_PTR>;
 
-std::map<Key, TimerCallback>& Callbacks()
+struct Armed {
+    TimerCallback callback;
+    const void* owner;
+};
+
+std::map<Key, Armed>& Callbacks()
 {
     // Never destroyed: objects of static duration that were made before it
     // kill their timers in their destructors, after it would have gone.
-    static auto* callbacks = new std::map<Key, TimerCallback>;
+    static auto* callbacks = new std::map<Key, Armed>;
     return *callbacks;
 }
 
@@ -28,7 +33,7 @@ void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
         return;
     }
     // A copy: the callback may kill or replace its own timer.
-    TimerCallback callback = it->second;
+    TimerCallback callback = it->second.callback;
     // Called straight from the message loop: nothing may escape.
     CallBehindBarrier([&] { callback(id); });
 }
@@ -43,31 +48,51 @@ bool KillWindowTimer(HWND hwnd, UINT_PTR id)
     return ::KillTimer(hwnd, id) != FALSE;
 }
 
-bool SetOneShotTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback)
+bool SetOneShotTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback, const void* owner)
 {
     if (!callback)
         return false;
-    return SetCallbackTimer(hwnd, id, ms, [hwnd, callback = std::move(callback)](UINT_PTR fired) {
-        // The callback is kept alive by the caller's copy (CallbackTimerProc)
-        // while the map forgets it, so it may arm its own id again.
-        KillCallbackTimer(hwnd, fired);
-        callback(fired);
-    });
+    return SetCallbackTimer(
+        hwnd, id, ms,
+        [hwnd, callback = std::move(callback)](UINT_PTR fired) {
+            // The callback is kept alive by the caller's copy
+            // (CallbackTimerProc) while the map forgets it, so it may arm its
+            // own id again.
+            KillCallbackTimer(hwnd, fired);
+            callback(fired);
+        },
+        owner);
 }
 
-bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback)
+bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback, const void* owner)
 {
     if (hwnd == nullptr || !callback)
         return false;
     if (::SetTimer(hwnd, id, ms, &CallbackTimerProc) == 0)
         return false;
-    Callbacks()[Key(hwnd, id)] = std::move(callback);
+    Callbacks()[Key(hwnd, id)] = Armed{std::move(callback), owner};
     return true;
 }
 
 bool KillCallbackTimer(HWND hwnd, UINT_PTR id) { return KillWindowTimer(hwnd, id); }
 
 bool HasCallbackTimer(HWND hwnd, UINT_PTR id) { return Callbacks().count(Key(hwnd, id)) != 0; }
+
+void KillOwnedCallbackTimers(HWND hwnd, const void* owner)
+{
+    if (owner == nullptr)
+        return;
+    auto& callbacks = Callbacks();
+    auto it = callbacks.lower_bound(Key(hwnd, 0));
+    while (it != callbacks.end() && it->first.first == hwnd) {
+        if (it->second.owner == owner) {
+            ::KillTimer(hwnd, it->first.second);
+            it = callbacks.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
 
 void ForgetCallbackTimers(HWND hwnd)
 {

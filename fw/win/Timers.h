@@ -18,13 +18,17 @@ bool KillWindowTimer(HWND hwnd, UINT_PTR id);
 // A timer on hwnd that calls callback(id) every ms milliseconds until it is
 // killed with KillCallbackTimer (or KillWindowTimer) or the window goes.
 // Setting an id again replaces its callback and period.
+// owner, when given, marks the timer as one of that object's, which it
+// ends all at once with KillOwnedCallbackTimers (its end, a new window).
 using TimerCallback = std::function<void(UINT_PTR id)>;
-bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback);
+bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback, const void* owner = nullptr);
 bool KillCallbackTimer(HWND hwnd, UINT_PTR id);
 // A callback timer that fires once: it is gone before callback(id) runs, so
 // the callback may arm the same id again. Armed again before it fires, it
 // starts its period anew with the new callback.
-bool SetOneShotTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback);
+bool SetOneShotTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback, const void* owner = nullptr);
+// Kills every callback timer on hwnd that was armed for owner.
+void KillOwnedCallbackTimers(HWND hwnd, const void* owner);
 bool HasCallbackTimer(HWND hwnd, UINT_PTR id);
 // Forgets the callbacks of a window that is going (the framework calls it
 // at WM_NCDESTROY, so a later window with the same handle starts clean).

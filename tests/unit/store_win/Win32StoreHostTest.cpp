@@ -1,3 +1,4 @@
+#include "fw/win/Timers.h"
 #include "shell/Win32StoreHost.h"
 
 #include "fw/win/MessageBox.h"
@@ -476,6 +477,7 @@ TEST(Win32StoreHostTest, TimersFireWithTheIdAskedFor)
         ASSERT_TRUE(host.ArmTimer(18, 20));
         host.DisarmTimer(18);
         EXPECT_FALSE(host.IsTimerArmed(18));
+        EXPECT_TRUE(host.IsTimerArmed(17));
         // A timer on the same window that the store did not arm is not its.
         SetTimer(window, 99, 10, nullptr);
         PumpFor(300);
@@ -483,7 +485,13 @@ TEST(Win32StoreHostTest, TimersFireWithTheIdAskedFor)
         ASSERT_EQ(host.fired.size(), 2u);
         EXPECT_TRUE((host.fired[0] == 17 && host.fired[1] == 43001) || (host.fired[0] == 43001 && host.fired[1] == 17));
         EXPECT_FALSE(host.ArmTimer(0, 10)) << "id 0 is no timer";
+        ASSERT_TRUE(fw::SetCallbackTimer(window, 98, 100000, [](UINT_PTR) { }));
     }
+    // The host's timers end with it; another callback of the window stays.
+    EXPECT_FALSE(fw::HasCallbackTimer(window, 17));
+    EXPECT_FALSE(fw::HasCallbackTimer(window, 43001));
+    EXPECT_TRUE(fw::HasCallbackTimer(window, 98));
+    fw::KillCallbackTimer(window, 98);
     RecordingHost noWindow;
     EXPECT_FALSE(noWindow.ArmTimer(5, 10)) << "no window, no timer";
     DestroyWindow(window);
