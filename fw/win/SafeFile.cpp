@@ -69,8 +69,20 @@ SafeWrite SafeFileWriter::Commit()
     m_file = INVALID_HANDLE_VALUE;
     if (!m_ok)
         return SafeWrite::WriteFailed;
-    m_committed = MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-    return m_committed ? SafeWrite::Saved : SafeWrite::NotReplaced;
+    // A file that another program has open for a moment (a virus scanner,
+    // an indexer, a backup tool) refuses the replace until it lets go: a
+    // few short tries, about a third of a second in all, before the save
+    // counts as failed.
+    for (DWORD pause = 20;; pause *= 2) {
+        m_committed
+            = MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+        if (m_committed)
+            return SafeWrite::Saved;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || pause > 160)
+            return SafeWrite::NotReplaced;
+        Sleep(pause);
+    }
 }
 
 bool IsSafeWriteTemporaryName(const std::string& name, const std::string& prefix)
