@@ -47,7 +47,9 @@ TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
     ASSERT_GE(waited, 0) << "LorvoCal.bin did not get the entry while the program ran";
     EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
     EXPECT_EQ(gui::ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
-    EXPECT_FALSE(m_frame->Store().HasUnsavedChanges());
+    // The file is in place a moment before the writer's answer reaches the
+    // window, which then counts the changes saved.
+    EXPECT_TRUE(gui::PumpUntil([&] { return !m_frame->Store().HasUnsavedChanges(); }, 2000));
     EXPECT_TRUE(IsWindow(planner->Handle())) << "the planner stays open";
     EXPECT_TRUE(IsWindowVisible(m_frame->Handle()));
 }
