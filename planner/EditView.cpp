@@ -226,7 +226,7 @@ void EditView::OnKeyDown(UINT key, UINT repeat, UINT flags)
         m_path.clear();  // written now; the coming WM_DESTROY has nothing to add
         Post(WM_CLOSE);
     }
-    fw::Window::OnKeyDown(key, repeat, flags);
+    fw::FrameWindow::OnKeyDown(key, repeat, flags);
 }
 
 // Whoever destroys the window (CloseNotesWindow, Esc, or the system at the
@@ -237,7 +237,7 @@ void EditView::OnDestroy()
     SaveNotes();
     if (g_notesWindow == this)
         g_notesWindow = nullptr;
-    fw::Window::OnDestroy();
+    fw::FrameWindow::OnDestroy();
 }
 
 bool EditView::OnCommand(UINT id, UINT code, HWND control)
@@ -246,7 +246,7 @@ bool EditView::OnCommand(UINT id, UINT code, HWND control)
         m_saver.NoteChange();
         return true;
     }
-    return fw::Window::OnCommand(id, code, control);
+    return fw::FrameWindow::OnCommand(id, code, control);
 }
 
 // The typing paused: the notes are written if they changed, and the editor
@@ -254,7 +254,7 @@ bool EditView::OnCommand(UINT id, UINT code, HWND control)
 void EditView::OnTimer(UINT_PTR id)
 {
     if (id != kSaveNotesTimer) {
-        fw::Window::OnTimer(id);
+        fw::FrameWindow::OnTimer(id);
         return;
     }
     KillTimer(kSaveNotesTimer);
@@ -274,7 +274,7 @@ LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             TellFileKeptUnread();
         return 0;
     }
-    return fw::Window::HandleMessage(message, wParam, lParam);
+    return fw::FrameWindow::HandleMessage(message, wParam, lParam);
 }
 
 EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT font)

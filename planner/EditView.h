@@ -11,7 +11,7 @@
 #include <string>
 
 #include "fw/win/Gdi.h"
-#include "fw/win/Window.h"
+#include "fw/win/Frame.h"
 #include "planner/NotesFiles.h"
 #include "store/ChangeSaver.h"
 
@@ -26,7 +26,7 @@ protected:
     ~NotesPlanner() = default;
 };
 
-class EditView : public fw::Window, private store::ChangeSaverClient {
+class EditView : public fw::FrameWindow, private store::ChangeSaverClient {
 public:
     EditView();
     ~EditView() override;
