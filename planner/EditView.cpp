@@ -277,6 +277,17 @@ LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return fw::FrameWindow::HandleMessage(message, wParam, lParam);
 }
 
+void EditView::PlaceAt(const RECT& rect)
+{
+    NotesWidth = (rect.right - rect.left) - 5;
+    NotesHeight = (rect.bottom - rect.top) - 30;
+    ::SetWindowPos(Handle(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_editor)
+        ::SetWindowPos(m_editor, nullptr, 3, 3, NotesWidth - 7, NotesHeight, SWP_NOZORDER);
+    Invalidate(true);
+}
+
 EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT font)
 {
     // At most one notes window: an open one is saved and closed first.

@@ -59,6 +59,10 @@ public:
     // Typed since the notes were last written.
     bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
 
+    // Moves the window to rect (screen coordinates), its page and editor
+    // sized to it as at the opening.
+    void PlaceAt(const RECT& rect);
+
     // The drawing extent: the opening rectangle less 5 by 30.
     int NotesWidth = 0;
     int NotesHeight = 0;
