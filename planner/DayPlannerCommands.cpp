@@ -232,7 +232,13 @@ void AppointBook2::PlaceNotesAtBand()
         notes->PlaceAt(NotesBand());
 }
 
-void AppointBook2::OpenNotesForDay() { plannerlinks::ShowNotesForDate(*this, NotesBand(), m_font.Get()); }
+void AppointBook2::OpenNotesForDay()
+{
+    // The planner makes room only for a notes window that opens here: an
+    // open one keeps its place, and a date without notes opens none.
+    const bool opens = !plannerlinks::NotesWindowOpen() && NotesFileExists(m_year, m_month, m_day);
+    plannerlinks::ShowNotesForDate(*this, opens ? NotesBand() : RECT{}, m_font.Get());
+}
 
 void AppointBook2::OnNotes()
 {

@@ -1,5 +1,6 @@
 // The notes window: a small captioned frame that shows the notes of one date
-// in a band above the day planner that opened it; a click opens an in-place
+// in a band above the day planner that opened it (below it where the screen
+// has no room above, AppointBook2::NotesBand); a click opens an in-place
 // multi-line editor over the page. At most one exists (TheNotesWindow). The
 // notes reach their file when the typing pauses (store/ChangeSaver.h: the
 // editor stays open), when the window closes (also when the system destroys
