@@ -265,9 +265,13 @@ void EditView::OnTimer(UINT_PTR id)
 LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Activation does nothing here: in particular it does not take the focus
-    // from the planner or from the notes editor.
-    if (message == WM_ACTIVATE)
+    // from the planner or from the notes editor. Going inactive, the window
+    // notes its editor, to give it the focus back when it comes back.
+    if (message == WM_ACTIVATE) {
+        if (LOWORD(wParam) == WA_INACTIVE)
+            NoteFocusedChild();
         return 0;
+    }
     if (message == kTellFileKeptUnread) {
         // Told only when the page still shows the notes of that load.
         if (FileKeptUnread() && wParam == m_loadSerial)

@@ -50,10 +50,12 @@ protected:
     void OnNcDestroy() override;
     // Puts the view over the client area.
     void RecalcLayout();
-
-private:
+    // Notes the child that has the focus, to be given it back at the next
+    // WM_SETFOCUS; the frame's deactivation calls it (a frame that handles
+    // WM_ACTIVATE itself calls it at WA_INACTIVE).
     void NoteFocusedChild();
 
+private:
     View* m_view = nullptr;
     // The child that had the focus when the frame was last deactivated;
     // given back once, at the next focus the frame receives.

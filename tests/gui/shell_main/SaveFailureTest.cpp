@@ -2,7 +2,8 @@
 // message is up never reaches the file half done, a failure's message that
 // stays up holds no save back, and a file that cannot be written is told
 // once however many pauses fail, in the day planner, the to-do list and the
-// notes alike.
+// notes alike; after that box, as after a visit to another window, the keys
+// go on into the editor the user was typing in.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "res/resource.h"
+#include "shell/LorvoCalView.h"
 #include "store/ChangeSaver.h"
 #include "store/ReminderSettings.h"
 #include "store/SettingsRecord.h"
@@ -468,6 +470,29 @@ TEST_P(FocusAfterFailureBox, TheNextKeysReachTheEditor)
                     committed = committed || std::string(a->m_text).find(" X1") != std::string::npos;
         EXPECT_TRUE(committed) << "Enter after the box did not commit the slot";
     }
+}
+
+// The user goes to the main window (to restore a backup, say) and comes
+// back: the keys go on into the editor.
+TEST_P(FocusAfterFailureBox, AfterAnotherWindowTheKeysReachTheEditor)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    std::string file;
+    const char* what = "";
+    const HWND editor = Open(file, what);
+    ASSERT_NE(editor, nullptr);
+    const HWND typedIn = GetFocus();
+    ASSERT_TRUE(typedIn != nullptr && GetAncestor(typedIn, GA_ROOT) == GetAncestor(editor, GA_ROOT));
+    const HWND frame = GetAncestor(editor, GA_ROOT);
+    SetActiveWindow(m_frame->Handle());
+    gui::PumpPending();
+    ASSERT_EQ(GetFocus(), TheMonthView()->Handle()) << "the main window's keys go to its month view";
+    SetActiveWindow(frame);
+    gui::PumpPending();
+    EXPECT_EQ(GetFocus(), typedIn);
+    gui::Type(" X1");
+    EXPECT_NE(WindowText(typedIn).find(" X1"), std::string::npos) << "typed on coming back: \"" << WindowText(typedIn)
+                                                                   << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowThatSaves, FocusAfterFailureBox,
