@@ -380,8 +380,21 @@ enum class Typing { Planner, ToDo, Notes };
 
 class FocusAfterFailureBox : public SaveFailure, public ::testing::WithParamInterface<Typing> {
 protected:
-    // Opens the window with its editor focused; the file its typing goes to
-    // and the name its failure message gives it.
+    // Starts the program and opens the window with its editor focused;
+    // m_file is the file its typing goes to, m_what the name its failure
+    // message gives it. Null when any step failed.
+    HWND StartAndOpen()
+    {
+        if (StartFrame() == nullptr)
+            return nullptr;
+        return Open(m_file, m_what);
+    }
+
+    std::string m_file;
+    const char* m_what = "";
+    AppointBook2* m_planner = nullptr;
+
+private:
     HWND Open(std::string& file, const char*& what)
     {
         switch (GetParam()) {
@@ -424,8 +437,6 @@ protected:
         }
         return nullptr;
     }
-
-    AppointBook2* m_planner = nullptr;
 };
 
 // The save that fails after a pause shows the system's own box over the
@@ -433,11 +444,9 @@ protected:
 // included, lands in the editor that had the focus, not on its frame.
 TEST_P(FocusAfterFailureBox, TheNextKeysReachTheEditor)
 {
-    ASSERT_NE(StartFrame(), nullptr);
-    std::string file;
-    const char* what = "";
-    const HWND editor = Open(file, what);
+    const HWND editor = StartAndOpen();
     ASSERT_NE(editor, nullptr);
+    const std::string& file = m_file;
     ASSERT_TRUE(shelltest::FileExists(file)) << file;
     ASSERT_EQ(GetFocus(), editor) << "the editor has the focus before the box";
     const HWND frame = GetAncestor(editor, GA_ROOT);
@@ -445,7 +454,7 @@ TEST_P(FocusAfterFailureBox, TheNextKeysReachTheEditor)
     {
         HeldFile held(file);
         ASSERT_TRUE(held.Held()) << file;
-        gui::MessageScript boxes{{Told(what, file)}};
+        gui::MessageScript boxes{{Told(m_what, file)}};
         boxes.ShowRealBoxes();
         gui::Type("a");
         if (m_planner != nullptr)
@@ -476,10 +485,7 @@ TEST_P(FocusAfterFailureBox, TheNextKeysReachTheEditor)
 // back: the keys go on into the editor.
 TEST_P(FocusAfterFailureBox, AfterAnotherWindowTheKeysReachTheEditor)
 {
-    ASSERT_NE(StartFrame(), nullptr);
-    std::string file;
-    const char* what = "";
-    const HWND editor = Open(file, what);
+    const HWND editor = StartAndOpen();
     ASSERT_NE(editor, nullptr);
     const HWND typedIn = GetFocus();
     ASSERT_TRUE(typedIn != nullptr && GetAncestor(typedIn, GA_ROOT) == GetAncestor(editor, GA_ROOT));
