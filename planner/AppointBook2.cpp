@@ -159,8 +159,11 @@ void AppointBook2::LayoutSlots(HDC dc, planner::SlotGeometry& slots, bool printi
 
 void AppointBook2::ResizeToSlots()
 {
+    // A larger font grows the window where it stands: it is kept on the
+    // screen as at its opening.
     RECT r = WindowRect();
-    SetWindowPos(Handle(), HWND_TOP, r.left, r.top, PlannerWidth(), PlannerHeight(), SWP_SHOWWINDOW);
+    const fw::ScreenBox onScreen = fw::PlaceOnScreen(r.left, r.top, PlannerWidth(), PlannerHeight());
+    SetWindowPos(Handle(), HWND_TOP, onScreen.x, onScreen.y, onScreen.width, onScreen.height, SWP_SHOWWINDOW);
 }
 
 void AppointBook2::SetTitleFromDate()

@@ -159,8 +159,12 @@ private:
     void FocusEditor();
     void ActivateAndFocus();
     void ShowEntryMessage();
-    // Where the notes window stands: a band above the planner.
-    RECT NotesBand() const;
+    // Where the notes window stands: a band above the planner, or below it
+    // where the screen has no room above (planner::PlaceNotesBand). Moves
+    // the planner down, and cuts it, when neither side has room.
+    RECT NotesBand();
+    // After a change of size, the notes of this planner move to its band.
+    void PlaceNotesAtBand();
 
     fw::Font m_font;
     planner::SlotGeometry m_slots{};  // this planner's own screen slots

@@ -10,6 +10,7 @@
 #include "fw/win/ActiveWindowRoutes.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
+#include "fw/win/OnScreen.h"
 #include "fw/win/Seams.h"
 #include "planner/AppointBook2.h"
 #include "planner/ClipboardText.h"
@@ -183,6 +184,7 @@ void AppointBook2::OnSelectFont()
         LayoutSlots(dc, m_slots, false);
     }
     ResizeToSlots();
+    PlaceNotesAtBand();
     Invalidate(false);
 }
 
@@ -209,19 +211,34 @@ void AppointBook2::OnPrintDay()
         ActivateAndFocus();
 }
 
-RECT AppointBook2::NotesBand() const
+RECT AppointBook2::NotesBand()
 {
     RECT r = WindowRect();
-    RECT band{r.left, r.top + 16 - 6 * m_entryHeight, r.right, r.top};
-    // A planner near the top of the screen leaves no room above it: the band
-    // moves down into the work area, so its caption can still be grabbed.
-    RECT work;
-    if (SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0) && band.top < work.top)
-        OffsetRect(&band, 0, work.top - band.top);
-    return band;
+    const int bandHeight = 6 * m_entryHeight - 16;
+    const fw::ScreenArea work = fw::WorkAreaNear(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    const planner::NotesBandPlace place = planner::PlaceNotesBand(r.top, r.bottom, bandHeight, work.top, work.bottom);
+    if (place.plannerTop != r.top || place.plannerHeight != r.bottom - r.top) {
+        SetWindowPos(Handle(), nullptr, r.left, place.plannerTop, r.right - r.left, place.plannerHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        r = WindowRect();
+    }
+    return RECT{r.left, place.bandTop, r.right, place.bandTop + bandHeight};
 }
 
-void AppointBook2::OpenNotesForDay() { plannerlinks::ShowNotesForDate(*this, NotesBand(), m_font.Get()); }
+void AppointBook2::PlaceNotesAtBand()
+{
+    EditView* notes = TheNotesWindow();
+    if (notes != nullptr && notes->Planner() == this)
+        notes->PlaceAt(NotesBand());
+}
+
+void AppointBook2::OpenNotesForDay()
+{
+    // The planner makes room only for a notes window that opens here: an
+    // open one keeps its place, and a date without notes opens none.
+    const bool opens = !plannerlinks::NotesWindowOpen() && NotesFileExists(m_year, m_month, m_day);
+    plannerlinks::ShowNotesForDate(*this, opens ? NotesBand() : RECT{}, m_font.Get());
+}
 
 void AppointBook2::OnNotes()
 {

@@ -223,7 +223,7 @@ void EditView::OnKeyDown(UINT key, UINT repeat, UINT flags)
         SaveNotes();
         Post(WM_CLOSE);
     }
-    fw::Window::OnKeyDown(key, repeat, flags);
+    fw::FrameWindow::OnKeyDown(key, repeat, flags);
 }
 
 // Whoever destroys the window (CloseNotesWindow, Esc, or the system at the
@@ -236,7 +236,7 @@ void EditView::OnDestroy()
     m_saver.LeaveChangesBehind();
     if (g_notesWindow == this)
         g_notesWindow = nullptr;
-    fw::Window::OnDestroy();
+    fw::FrameWindow::OnDestroy();
 }
 
 bool EditView::OnCommand(UINT id, UINT code, HWND control)
@@ -245,22 +245,37 @@ bool EditView::OnCommand(UINT id, UINT code, HWND control)
         m_saver.NoteChange();
         return true;
     }
-    return fw::Window::OnCommand(id, code, control);
+    return fw::FrameWindow::OnCommand(id, code, control);
 }
 
 LRESULT EditView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     // Activation does nothing here: in particular it does not take the focus
-    // from the planner or from the notes editor.
-    if (message == WM_ACTIVATE)
+    // from the planner or from the notes editor. Going inactive, the window
+    // notes its editor, to give it the focus back when it comes back.
+    if (message == WM_ACTIVATE) {
+        if (LOWORD(wParam) == WA_INACTIVE)
+            NoteFocusedChild();
         return 0;
+    }
     if (message == kTellFileKeptUnread) {
         // Told only when the page still shows the notes of that load.
         if (FileKeptUnread() && wParam == m_loadSerial)
             TellFileKeptUnread();
         return 0;
     }
-    return fw::Window::HandleMessage(message, wParam, lParam);
+    return fw::FrameWindow::HandleMessage(message, wParam, lParam);
+}
+
+void EditView::PlaceAt(const RECT& rect)
+{
+    NotesWidth = (rect.right - rect.left) - 5;
+    NotesHeight = (rect.bottom - rect.top) - 30;
+    ::SetWindowPos(Handle(), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_editor)
+        ::SetWindowPos(m_editor, nullptr, 3, 3, NotesWidth - 7, NotesHeight, SWP_NOZORDER);
+    Invalidate(true);
 }
 
 EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT font)

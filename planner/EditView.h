@@ -1,5 +1,6 @@
 // The notes window: a small captioned frame that shows the notes of one date
-// in a band above the day planner that opened it; a click opens an in-place
+// in a band above the day planner that opened it (below it where the screen
+// has no room above, AppointBook2::NotesBand); a click opens an in-place
 // multi-line editor over the page. At most one exists (TheNotesWindow). The
 // notes reach their file when the typing pauses (store/FileSaver.h: the
 // editor stays open), when the window closes (also when the system destroys
@@ -14,7 +15,7 @@
 #include <string>
 
 #include "fw/win/Gdi.h"
-#include "fw/win/Window.h"
+#include "fw/win/Frame.h"
 #include "planner/NotesFiles.h"
 #include "store/FileSaver.h"
 
@@ -29,7 +30,7 @@ protected:
     ~NotesPlanner() = default;
 };
 
-class EditView : public fw::Window, private store::FileSaverSource {
+class EditView : public fw::FrameWindow, private store::FileSaverSource {
 public:
     EditView();
     ~EditView() override;
@@ -66,6 +67,10 @@ public:
     // The exit's save: the editor's text, when it changed, written now with
     // no message; a failure leaves it pending.
     store::SaveOutcome SaveBeforeExit();
+
+    // Moves the window to rect (screen coordinates), its page and editor
+    // sized to it as at the opening.
+    void PlaceAt(const RECT& rect);
 
     // The drawing extent: the opening rectangle less 5 by 30.
     int NotesWidth = 0;

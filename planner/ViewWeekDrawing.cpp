@@ -7,6 +7,7 @@
 #include "planner/PlannerHost.h"
 #include "planner/ViewWeek.h"
 #include "res/resource.h"
+#include "store/ColourSet.h"
 #include "store/SettingsRecord.h"
 
 namespace {
@@ -131,8 +132,9 @@ void ViewWeek::DrawDay(fw::DC& dc, const planner::WeekDay& day, int first, int c
         if (colours)
             dc.SetTextColor(Colour(s.ColorText));
         dc.TextOut(25, y + 2, line.time);
+        // An entry whose own colour is the background's would vanish.
         if (colours)
-            dc.SetTextColor(Colour(line.color));
+            dc.SetTextColor(Colour(store::ReadableEntryColour(line.color, s.ColorBackground, s.ColorText)));
         dc.TextOut(textX, y + 2, line.text);
         y += lineHeight;
     }

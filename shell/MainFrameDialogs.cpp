@@ -24,6 +24,20 @@
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
 
+namespace {
+
+// Every window of the program draws from the settings' colours: all of
+// them, and their children, are drawn again.
+BOOL CALLBACK InvalidateWindowAndChildren(HWND hwnd, LPARAM)
+{
+    ::RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+void RepaintEveryWindow() { ::EnumThreadWindows(::GetCurrentThreadId(), &InvalidateWindowAndChildren, 0); }
+
+}  // namespace
+
 void CMainFrame::OnPreferencesColors()
 {
     MyColorDialog dialog;
@@ -34,8 +48,7 @@ void CMainFrame::OnPreferencesColors()
             return;
     }
     // After Cancel too: its colours went back into the settings.
-    if (MonthView())
-        MonthView()->RequestRepaint();
+    RepaintEveryWindow();
 }
 
 void CMainFrame::OnPreferencesAdvanced()

@@ -17,6 +17,18 @@ namespace {
 unsigned Distance(unsigned a, unsigned b) { return a > b ? a - b : b - a; }
 }  // namespace
 
+bool StandsOut(ColourRef text, ColourRef background)
+{
+    const unsigned d = Distance(RedOf(text), RedOf(background)) + Distance(GreenOf(text), GreenOf(background))
+                       + Distance(BlueOf(text), BlueOf(background));
+    return d >= 33;
+}
+
+ColourRef ReadableEntryColour(ColourRef entry, ColourRef background, ColourRef windowText)
+{
+    return StandsOut(entry, background) ? entry : windowText;
+}
+
 void AdjustTextContrast(ColourRef background, ColourRef& text)
 {
     // The whole value is shifted, not each component: the low bit of green
@@ -24,9 +36,7 @@ void AdjustTextContrast(ColourRef background, ColourRef& text)
     // rule's results, so it stays bit for bit.
     if (text > 16777000u)
         text >>= 1;
-    const unsigned d = Distance(RedOf(text), RedOf(background)) + Distance(GreenOf(text), GreenOf(background))
-                       + Distance(BlueOf(text), BlueOf(background));
-    if (d < 33)
+    if (!StandsOut(text, background))
         text = background <= 100000u ? MakeColour(255, 255, 155) : 0x000000u;
 }
 

@@ -21,6 +21,13 @@ extern const ColourSetEntry kColourSet[kColourSetCount];
 // The pair rule: may change text so that it stands out from background.
 void AdjustTextContrast(ColourRef background, ColourRef& text);
 
+// Whether text can be told from background: the pair rule's distance.
+bool StandsOut(ColourRef text, ColourRef background);
+// The colour an entry's text is drawn in on background: its own, or the
+// window's text colour where its own would not stand out (the entry keeps
+// its colour).
+ColourRef ReadableEntryColour(ColourRef entry, ColourRef background, ColourRef windowText);
+
 // Applies the pair rule to ColorText against the background and both day
 // planner colours, each step on what the previous one left.
 void CheckColorContrast(SettingsRecord& record);

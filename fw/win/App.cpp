@@ -75,17 +75,36 @@ bool IsEditControl(HWND hwnd)
     return GetClassNameA(hwnd, name, sizeof name) > 0 && lstrcmpiA(name, "Edit") == 0;
 }
 
-// The command that table gives a plain Ctrl+key, or 0.
-UINT CtrlKeyCommand(HACCEL table, WPARAM key)
+// The command that table gives a virtual key with these modifiers, or 0.
+UINT KeyCommand(HACCEL table, WPARAM key, BYTE modifiers)
 {
     ACCEL entries[64];
     const int n = CopyAcceleratorTableA(table, entries, 64);
     for (int i = 0; i < n; ++i) {
         const ACCEL& a = entries[i];
-        if ((a.fVirt & (FVIRTKEY | FCONTROL)) == (FVIRTKEY | FCONTROL) && !(a.fVirt & (FSHIFT | FALT)) && a.key == key)
+        if ((a.fVirt & FVIRTKEY) && (a.fVirt & (FCONTROL | FSHIFT | FALT)) == modifiers && a.key == key)
             return a.cmd;
     }
     return 0;
+}
+
+UINT CtrlKeyCommand(HACCEL table, WPARAM key) { return KeyCommand(table, key, FCONTROL); }
+
+BYTE HeldModifiers()
+{
+    BYTE held = 0;
+    if (GetKeyState(VK_CONTROL) < 0)
+        held |= FCONTROL;
+    if (GetKeyState(VK_SHIFT) < 0)
+        held |= FSHIFT;
+    if (GetKeyState(VK_MENU) < 0)
+        held |= FALT;
+    return held;
+}
+
+bool MouseButtonHeld()
+{
+    return GetKeyState(VK_LBUTTON) < 0 || GetKeyState(VK_RBUTTON) < 0 || GetKeyState(VK_MBUTTON) < 0;
 }
 
 }  // namespace
@@ -126,6 +145,13 @@ bool App::PreTranslateMessage(MSG& msg)
         return false;
     if (EditKeepsKey(msg))
         return false;
+    // A window that holds the mouse while the pointer only rests on it (to
+    // learn when it leaves) would keep every accelerator of a menu item from
+    // being translated; with no button down the capture is let go for a key
+    // that is one.
+    if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && GetCapture() != nullptr && !MouseButtonHeld()
+        && KeyCommand(m_accelerators, msg.wParam, HeldModifiers()) != 0)
+        ReleaseCapture();
     return TranslateAcceleratorA(m_acceleratorTarget, m_accelerators, &msg) != 0;
 }
 

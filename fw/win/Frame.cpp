@@ -68,9 +68,43 @@ void FrameWindow::OnSize(UINT type, int, int)
         RecalcLayout();
 }
 
+void FrameWindow::NoteFocusedChild()
+{
+    HWND focus = ::GetFocus();
+    if (focus != nullptr && ::IsChild(Handle(), focus))
+        m_focusToRestore = focus;
+    else if (focus == Handle())
+        m_focusToRestore = nullptr;
+    // No focus at all: a modal box that disabled the frame has taken it
+    // away already, and what was noted then stands.
+}
+
+LRESULT FrameWindow::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    // A message box or dialog about to disable the frame: the focus is
+    // still where the user was typing, and is taken away next.
+    if (msg == WM_CANCELMODE)
+        NoteFocusedChild();
+    return Window::HandleMessage(msg, wParam, lParam);
+}
+
+void FrameWindow::OnActivate(UINT state, HWND other, bool minimized)
+{
+    // Noted before the default processing, while the child still has it.
+    if (state == WA_INACTIVE)
+        NoteFocusedChild();
+    Window::OnActivate(state, other, minimized);
+}
+
 void FrameWindow::OnSetFocus(HWND previous)
 {
-    if (m_view != nullptr && m_view->Handle() != nullptr)
+    HWND child = m_focusToRestore;
+    m_focusToRestore = nullptr;
+    // The child may have gone, or been hidden or disabled, meanwhile.
+    if (child != nullptr && ::IsWindow(child) && ::IsChild(Handle(), child) && ::IsWindowVisible(child)
+        && ::IsWindowEnabled(child))
+        ::SetFocus(child);
+    else if (m_view != nullptr && m_view->Handle() != nullptr)
         ::SetFocus(m_view->Handle());
     else
         Window::OnSetFocus(previous);

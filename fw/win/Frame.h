@@ -1,7 +1,9 @@
 // Frame windows and views. A frame holds one view as its client (the main
 // frame holds the month view), sizes it to its client area and routes
 // commands view, then frame, then application. Frames delete their object
-// after WM_NCDESTROY.
+// after WM_NCDESTROY. A frame gives the focus back, when it is activated
+// again, to the child that had it when the frame was deactivated (a message
+// box or another window in between), so typing goes on where it was.
 #pragma once
 
 #include "fw/win/Window.h"
@@ -39,16 +41,25 @@ public:
     View* GetView() const { return m_view; }
 
     bool RouteCommand(UINT id, CommandUpdate* update) override;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 protected:
     void OnSize(UINT type, int cx, int cy) override;
+    void OnActivate(UINT state, HWND other, bool minimized) override;
     void OnSetFocus(HWND previous) override;
     void OnNcDestroy() override;
     // Puts the view over the client area.
     void RecalcLayout();
+    // Notes the child that has the focus, to be given it back at the next
+    // WM_SETFOCUS; the frame's deactivation calls it (a frame that handles
+    // WM_ACTIVATE itself calls it at WA_INACTIVE).
+    void NoteFocusedChild();
 
 private:
     View* m_view = nullptr;
+    // The child that had the focus when the frame was last deactivated;
+    // given back once, at the next focus the frame receives.
+    HWND m_focusToRestore = nullptr;
 };
 
 }  // namespace fw

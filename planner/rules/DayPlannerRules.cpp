@@ -41,6 +41,19 @@ PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, i
     return p;
 }
 
+NotesBandPlace PlaceNotesBand(int plannerTop, int plannerBottom, int bandHeight, int workTop, int workBottom)
+{
+    const int plannerHeight = plannerBottom - plannerTop;
+    if (plannerTop - bandHeight >= workTop)
+        return {plannerTop - bandHeight, plannerTop, plannerHeight};
+    if (plannerBottom + bandHeight <= workBottom)
+        return {plannerBottom, plannerTop, plannerHeight};
+    const int below = workTop + bandHeight;
+    if (below + plannerHeight <= workBottom)
+        return {workTop, below, plannerHeight};
+    return {workTop, below, workBottom - below};
+}
+
 int ScrollTopHour(ScrollCode code, int topHour, int thumb)
 {
     int h = topHour;

@@ -33,6 +33,19 @@ PlannerPoint PlaceNewPlanner(PlannerPoint saved, bool otherPlannerAtCascadedX, i
 // The x the other planner would have to stand at for the cascade to back off.
 int CascadedX(PlannerPoint saved);
 
+// Where the notes band of a planner stands, in screen coordinates within
+// the work area's top and bottom: above the planner where it fits, else
+// below it, else above it with the planner moved down just so far that both
+// fit. When the two are taller than the work area together, the band takes
+// the work area's top and the planner the rest, cut to it. The band never
+// covers the planner.
+struct NotesBandPlace {
+    int bandTop = 0;
+    int plannerTop = 0;     // moved in the last two cases only
+    int plannerHeight = 0;  // cut in the last case only
+};
+NotesBandPlace PlaceNotesBand(int plannerTop, int plannerBottom, int bandHeight, int workTop, int workBottom);
+
 // The top hour after a scroll request; `thumb` is the scroll bar's position
 // (top hour + 1). The result always lies in 0..kMaxTopHour.
 int ScrollTopHour(ScrollCode code, int topHour, int thumb);

@@ -44,9 +44,18 @@ public:
     MessageScript& operator=(const MessageScript&) = delete;
 
     void Expect(const std::string& text, int answer = IDOK);
+    // The expected boxes from now on are shown as the system's own message
+    // boxes, owned as the program's are, and closed by the harness with
+    // their answer: what a real box does to the activation and the focus
+    // happens.
+    void ShowRealBoxes() { m_realBoxes = true; }
     // Every box shown while the script was installed, expected or not.
     const std::vector<ShownBox>& Shown() const { return m_shown; }
     size_t Pending() const { return m_expected.size() - m_next; }
+
+    // Whether the harness itself has a real box up (ShowRealBoxes): the
+    // guard against boxes that bypass the seams lets that one be.
+    static bool ShowingRealBox();
 
     // The answer a box gets when nothing expected it.
     static int CautiousAnswer(UINT flags);
@@ -60,6 +69,7 @@ private:
     size_t m_next = 0;
     std::vector<ShownBox> m_shown;
     MessageScript* m_outer = nullptr;
+    bool m_realBoxes = false;
 };
 
 }  // namespace gui

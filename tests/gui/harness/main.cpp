@@ -28,7 +28,8 @@ LRESULT CALLBACK GuardSystemDialogs(int code, WPARAM wParam, LPARAM lParam)
         HWND hwnd = reinterpret_cast<HWND>(wParam);
         char cls[16] = {};
         GetClassNameA(hwnd, cls, sizeof cls);
-        if (lstrcmpA(cls, "#32770") == 0 && fw::Window::FromHandle(hwnd) == nullptr) {
+        if (lstrcmpA(cls, "#32770") == 0 && fw::Window::FromHandle(hwnd) == nullptr
+            && !gui::MessageScript::ShowingRealBox()) {
             char title[128] = {};
             GetWindowTextA(hwnd, title, sizeof title);
             ADD_FAILURE() << "a real dialog or message box opened outside the seams: \"" << title << "\"";

@@ -1,4 +1,6 @@
 // The day planner's commands and its drawing, on real windows.
+#include <string>
+
 #include "planner/EditView.h"
 #include "planner/rules/DayPlannerRules.h"
 #include "res/resource.h"
@@ -226,6 +228,108 @@ TEST_F(DayPlannerCommands, NotesWindowOfAPlannerAtTheTopStaysOnTheScreen)
     EXPECT_EQ(notes.left, p->WindowRect().left);
     SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
     EXPECT_EQ(TheNotesWindow(), nullptr);
+}
+
+namespace {
+
+bool Overlap(const RECT& a, const RECT& b)
+{
+    RECT common;
+    return IntersectRect(&common, &a, &b) != FALSE;
+}
+
+bool Within(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+           && inner.bottom <= outer.bottom;
+}
+
+std::string Box(const RECT& r)
+{
+    return std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + ","
+           + std::to_string(r.bottom);
+}
+
+// A planner font of the given points at the screen's 96 dots an inch.
+LOGFONTA PlannerFontOf(int points)
+{
+    LOGFONTA lf{};
+    lf.lfHeight = -MulDiv(points, 96, 72);
+    std::strcpy(lf.lfFaceName, "Palatino Linotype");
+    return lf;
+}
+
+}  // namespace
+
+// Wherever the planner stands, its notes window covers none of it (its
+// caption, menu bar and first rows stay usable) and stays on the screen.
+TEST_F(DayPlannerCommands, TheNotesWindowNeverCoversItsPlanner)
+{
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const struct {
+        const char* place;
+        int x, y;
+        bool notesAbove;
+    } cases[] = {
+        {"the first place", 0, 0, false},  // opens at 100,50: no room above
+        {"low on the screen", 195, 295, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        store::TheSettings().DayPlannerPos = {c.x, c.y};
+        AppointBook2* p = Open(2024, 3, 5);
+        ASSERT_TRUE(p);
+        SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
+        ASSERT_NE(TheNotesWindow(), nullptr);
+        const RECT planner = p->WindowRect();
+        const RECT notes = TheNotesWindow()->WindowRect();
+        EXPECT_FALSE(Overlap(notes, planner)) << "notes " << Box(notes) << " over the planner " << Box(planner);
+        EXPECT_TRUE(Within(notes, work)) << "notes " << Box(notes) << " off the work area " << Box(work);
+        EXPECT_TRUE(Within(planner, work)) << Box(planner);
+        EXPECT_EQ(notes.left, planner.left);
+        EXPECT_EQ(notes.bottom <= planner.top, c.notesAbove) << Box(notes);
+        UpdateWindow(p->Handle());
+        UpdateWindow(TheNotesWindow()->Handle());
+        gui::PumpFor(300);
+        gui::SaveScreenPng(work, std::string("planner-and-notes-") + (c.notesAbove ? "above" : "below"));
+        p->DestroyWindow();
+        gui::PumpPending();
+        ASSERT_EQ(TheNotesWindow(), nullptr);
+    }
+}
+
+// A larger planner font grows the planner where it stands only as far as
+// the screen allows, and its open notes window moves with it: both stay on
+// the screen, clear of each other.
+TEST_F(DayPlannerCommands, ARefontedPlannerStaysOnTheScreenAndClearOfItsNotes)
+{
+    gui::ScriptedSeams seams;
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_NOTES, 0);
+    ASSERT_NE(TheNotesWindow(), nullptr);
+    const RECT before = p->WindowRect();
+    for (int points : {20, 28}) {
+        SCOPED_TRACE(points);
+        seams.fonts.push_back({true, PlannerFontOf(points)});
+        SendMessageA(p->Handle(), WM_COMMAND, IDM_DP_SELECT_FONT, 0);
+        gui::PumpPending();
+        const RECT planner = p->WindowRect();
+        ASSERT_NE(TheNotesWindow(), nullptr);
+        const RECT notes = TheNotesWindow()->WindowRect();
+        EXPECT_GT(planner.right - planner.left, before.right - before.left) << "the font grew the planner";
+        EXPECT_TRUE(Within(planner, work)) << "planner " << Box(planner) << " off the work area " << Box(work);
+        EXPECT_FALSE(Overlap(notes, planner)) << "notes " << Box(notes) << " over the planner " << Box(planner);
+        EXPECT_TRUE(Within(notes, work)) << "notes " << Box(notes) << " off the work area " << Box(work);
+        EXPECT_EQ(notes.right - notes.left, planner.right - planner.left) << "the band follows the planner's width";
+        UpdateWindow(p->Handle());
+        UpdateWindow(TheNotesWindow()->Handle());
+        gui::PumpFor(300);
+        gui::SaveScreenPng(work, "refonted-planner-and-notes-" + std::to_string(points) + "pt");
+    }
 }
 
 // A new planner font replaces the planner's own; the open notes window and

@@ -1,10 +1,14 @@
 // The day summary as the pointer meets it on the real month view: moves and
 // clicks posted at a cell's place and taken through the message loop.
+#include <functional>
 #include <string>
 
+#include "fw/win/App.h"
 #include "planner/AppointBook2.h"
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
+#include "planner/ViewWeek.h"
+#include "planner/ViewYear.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
@@ -76,6 +80,45 @@ TEST_F(DaySummaryHover, TodaysSummaryAfterTheStartUpSummaryWent)
 
     MoveOnto(15);
     EXPECT_TRUE(SummaryShown()) << "no summary on the first hover after the start-up summary";
+}
+
+// With the summary of a hovered day up and the main window active, the
+// main window's Ctrl keys open what they open without the summary.
+TEST_F(DaySummaryHover, CtrlKeysWorkWhileTheSummaryShows)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    // The application hands the main window's keys to it at start-up.
+    fw::App::Current()->SetAccelerators(LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)),
+                                        m_frame->Handle());
+    AddEntry(2024, 3, 10, 9, 0, "Standup");
+    const struct {
+        UINT key;
+        const char* opens;
+        std::function<HWND()> opened;
+    } cases[] = {
+        {'T', "today's planner",
+         [] {
+             AppointBook2* p = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
+             return p != nullptr ? p->Handle() : nullptr;
+         }},
+        {'W', "the week view", [] { return TheWeekView() != nullptr ? TheWeekView()->Handle() : nullptr; }},
+        {'Y', "the year view", [] { return TheYearView() != nullptr ? TheYearView()->Handle() : nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opens);
+        SetActiveWindow(m_frame->Handle());
+        gui::PumpPending();
+        MoveOnto(10);
+        ASSERT_TRUE(SummaryShown());
+        ASSERT_EQ(GetActiveWindow(), m_frame->Handle());
+        ASSERT_EQ(GetCapture(), TheMonthView()->Handle()) << "the hovered view learns when the pointer leaves";
+        ASSERT_EQ(c.opened(), nullptr);
+        gui::PressWithCtrl(c.key);
+        const HWND window = c.opened();
+        ASSERT_NE(window, nullptr) << "Ctrl+" << char(c.key) << " did nothing while the summary showed";
+        DestroyWindow(window);
+        gui::PumpPending();
+    }
 }
 
 }  // namespace

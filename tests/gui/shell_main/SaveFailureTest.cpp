@@ -2,7 +2,8 @@
 // message is up never reaches the file half done, a failure's message that
 // stays up holds no save back, and a file that cannot be written is told
 // once however many pauses fail, in the day planner, the to-do list and the
-// notes alike.
+// notes alike; after that box, as after a visit to another window, the keys
+// go on into the editor the user was typing in.
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "res/resource.h"
+#include "shell/LorvoCalView.h"
 #include "store/ChangeSaver.h"
 #include "store/FileSaver.h"
 #include "store/ReminderSettings.h"
@@ -482,5 +484,145 @@ TEST_F(SaveFailure, AClosedOrSwitchedWindowKeepsWhatItsHeldFileRefused)
             EXPECT_EQ(gui::ReadFileBytes(path), before) << "an untouched list is not rewritten";
     }
 }
+
+}  // namespace
+
+namespace {
+
+std::string WindowText(HWND hwnd)
+{
+    char text[512] = {};
+    GetWindowTextA(hwnd, text, sizeof text);
+    return text;
+}
+
+// The windows that save what is typed into them after a pause.
+enum class Typing { Planner, ToDo, Notes };
+
+class FocusAfterFailureBox : public SaveFailure, public ::testing::WithParamInterface<Typing> {
+protected:
+    // Starts the program and opens the window with its editor focused;
+    // m_file is the file its typing goes to, m_what the name its failure
+    // message gives it. Null when any step failed.
+    HWND StartAndOpen()
+    {
+        if (StartFrame() == nullptr)
+            return nullptr;
+        return Open(m_file, m_what);
+    }
+
+    std::string m_file;
+    const char* m_what = "";
+    AppointBook2* m_planner = nullptr;
+
+private:
+    HWND Open(std::string& file, const char*& what)
+    {
+        switch (GetParam()) {
+        case Typing::Planner: {
+            m_planner = OpenTodaysPlanner();
+            if (m_planner == nullptr)
+                return nullptr;
+            // The calendar's file stands after its first save.
+            CommitAndPause(m_planner, "Entry 0");
+            file = DataPath("LorvoCal.bin");
+            what = "appointment data";
+            return m_planner->m_editor->Handle();
+        }
+        case Typing::ToDo: {
+            SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+            ToDo* toDo = TheToDoWindow();
+            if (toDo == nullptr)
+                return nullptr;
+            UpdateWindow(toDo->Handle());
+            gui::PumpPending();
+            file = DataPath("per.bin");
+            what = "to-do list";
+            return toDo->Editor() != nullptr ? toDo->Editor()->Handle() : nullptr;
+        }
+        case Typing::Notes: {
+            file = DayNotesFile(2024, 3, 15);
+            what = "notes";
+            if (!shelltest::WriteFileBytes(file, "Old notes") || OpenTodaysPlanner() == nullptr)
+                return nullptr;
+            EditView* notes = TheNotesWindow();
+            if (notes == nullptr)
+                return nullptr;
+            PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+            PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+            gui::PumpPending();
+            if (notes->Editor() != nullptr)
+                SendMessageA(notes->Editor(), EM_SETSEL, 9, 9);
+            return notes->Editor();
+        }
+        }
+        return nullptr;
+    }
+};
+
+// The save that fails after a pause shows the system's own box over the
+// window the user types in; once it is answered, what is typed next, Enter
+// included, lands in the editor that had the focus, not on its frame.
+TEST_P(FocusAfterFailureBox, TheNextKeysReachTheEditor)
+{
+    const HWND editor = StartAndOpen();
+    ASSERT_NE(editor, nullptr);
+    const std::string& file = m_file;
+    ASSERT_TRUE(shelltest::FileExists(file)) << file;
+    ASSERT_EQ(GetFocus(), editor) << "the editor has the focus before the box";
+    const HWND frame = GetAncestor(editor, GA_ROOT);
+
+    {
+        HeldFile held(file);
+        ASSERT_TRUE(held.Held()) << file;
+        gui::MessageScript boxes{{Told(m_what, file)}};
+        boxes.ShowRealBoxes();
+        gui::Type("a");
+        if (m_planner != nullptr)
+            gui::PressEnter();
+        gui::PumpFor(kPastThePause);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+    }
+    EXPECT_EQ(GetActiveWindow(), frame) << "the window is active again after its box";
+    const HWND focus = GetFocus();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_NE(focus, frame) << "the focus was left on the frame";
+    EXPECT_TRUE(IsChild(frame, focus)) << "the focus is not in the window the user typed in";
+    gui::Type(" X1");
+    EXPECT_NE(WindowText(GetFocus()).find(" X1"), std::string::npos)
+        << "typed after the box: \"" << WindowText(GetFocus()) << "\"";
+    if (m_planner != nullptr) {
+        gui::PressEnter();
+        bool committed = false;
+        for (int hour = 8; hour <= 9; ++hour)
+            for (int minute : {0, 30})
+                if (const store::An_Appointment* a = m_frame->Store().FindAt(2024, 3, 15, hour, minute))
+                    committed = committed || std::string(a->m_text).find(" X1") != std::string::npos;
+        EXPECT_TRUE(committed) << "Enter after the box did not commit the slot";
+    }
+}
+
+// The user goes to the main window (to restore a backup, say) and comes
+// back: the keys go on into the editor.
+TEST_P(FocusAfterFailureBox, AfterAnotherWindowTheKeysReachTheEditor)
+{
+    const HWND editor = StartAndOpen();
+    ASSERT_NE(editor, nullptr);
+    const HWND typedIn = GetFocus();
+    ASSERT_TRUE(typedIn != nullptr && GetAncestor(typedIn, GA_ROOT) == GetAncestor(editor, GA_ROOT));
+    const HWND frame = GetAncestor(editor, GA_ROOT);
+    SetActiveWindow(m_frame->Handle());
+    gui::PumpPending();
+    ASSERT_EQ(GetFocus(), TheMonthView()->Handle()) << "the main window's keys go to its month view";
+    SetActiveWindow(frame);
+    gui::PumpPending();
+    EXPECT_EQ(GetFocus(), typedIn);
+    gui::Type(" X1");
+    EXPECT_NE(WindowText(typedIn).find(" X1"), std::string::npos) << "typed on coming back: \"" << WindowText(typedIn)
+                                                                   << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowThatSaves, FocusAfterFailureBox,
+                         ::testing::Values(Typing::Planner, Typing::ToDo, Typing::Notes));
 
 }  // namespace

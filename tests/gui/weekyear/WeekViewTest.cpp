@@ -1,6 +1,7 @@
 // The week view through the running program: opened from the main menu,
 // Ctrl+W, the tray menu and the month view; its menu, keys, scrolling,
 // clicks, copying and the entries a planner adds while it is open.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
+#include "store/An_Appointment.h"
 #include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/weekyear/WeekYearFixture.h"
@@ -48,6 +50,60 @@ TEST_F(WeekView, OpensOnTodaysWeekFromTheMenuAndCtrlW)
     EXPECT_EQ(Week(), first);
     EXPECT_EQ(WindowText(Week()), kThisWeek);
     EXPECT_EQ(GetActiveWindow(), first);
+}
+
+// After Colors > OK the open week view is drawn again at once in the new
+// colours; an entry whose own colour is the new background's (black on
+// Dark) is drawn in the text colour, and keeps its own.
+TEST_F(WeekView, ColoursOkRepaintsTheOpenViewAndKeepsEveryEntryReadable)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 3, 12, 9, 30, "Dentist at the clinic on the hill");
+    store::An_Appointment* entry = m_frame->Store().FindAt(2024, 3, 12, 9, 30);
+    ASSERT_NE(entry, nullptr);
+    entry->m_color = 0x000000;  // coloured black, as the Colour command can
+    Command(Frame(), ID_VIEW_WEEK);
+    ASSERT_NE(Week(), nullptr);
+    Paint(Week());
+    ViewWeek* w = TheWeekView();
+    ASSERT_EQ(GetUpdateRect(Week(), nullptr, FALSE), FALSE);
+
+    {
+        gui::DialogScript dialogs;
+        dialogs.Expect(IDD_COLORS, [](fw::Dialog& d) {
+            gui::Click(d.Handle(), IDC_COLORS_PRESET_DARK);
+            gui::Click(d.Handle(), IDC_COLORS_OK);
+        });
+        Command(Frame(), ID_PREFERENCES_COLORS);
+        EXPECT_EQ(dialogs.Pending(), 0u);
+    }
+    const store::SettingsRecord& s = store::TheSettings();
+    ASSERT_EQ(s.ColorBackground, 0x000000u);
+    RECT client{};
+    GetClientRect(Week(), &client);
+    Paint(Week());
+    // Tuesday's entry line: right of its time, only the text can differ
+    // from the background there.
+    const int top = w->DayBottom(1) + w->LineHeight() + 1;
+    const int bottom = w->DayBottom(2) - 1;
+    HDC dc = GetDC(Week());
+    // Down the right edge, where no text reaches, all of it is the new
+    // background: no part was left in the old colours.
+    int oldColoured = 0;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x : {client.right - 5, client.right - 40})
+            if (GetPixel(dc, x, y) != static_cast<COLORREF>(s.ColorBackground))
+                ++oldColoured;
+    EXPECT_EQ(oldColoured, 0) << "the week view was not drawn again in the new colours";
+    int rightmost = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < client.right; ++x)
+            if (GetPixel(dc, x, y) != static_cast<COLORREF>(s.ColorBackground))
+                rightmost = std::max(rightmost, x);
+    ReleaseDC(Week(), dc);
+    EXPECT_GT(rightmost, 200) << "the entry's text does not show on the dark background";
+    EXPECT_EQ(entry->m_color, 0x000000u) << "the entry keeps its colour";
+    EXPECT_FALSE(gui::SaveWindowPng(Week(), "week_view_dark_colours").empty());
 }
 
 TEST_F(WeekView, OpensFromTheTrayMenu)

@@ -51,6 +51,41 @@ TEST(PlaceNewPlanner, DefaultsCascadeAndClamps)
     EXPECT_EQ(CascadedX({200, 150}), 205);
 }
 
+// A work area from 0 to 994 (a 1024-high screen less its task bar) and a
+// band 90 high.
+TEST(PlaceNotesBand, AboveElseBelowElseThePairMovedNeverOverThePlanner)
+{
+    struct Case {
+        int plannerTop, plannerBottom;
+        int bandTop, plannerTopAfter, plannerHeightAfter;
+    } cases[] = {
+        {300, 900, 210, 300, 600},  // room above
+        {90, 690, 0, 90, 600},      // just room above, at the work area's top
+        {50, 650, 650, 50, 600},    // the first place: no room above, below it
+        {89, 689, 689, 89, 600},    // one pixel short above
+        {304, 904, 214, 304, 600},  // room on both sides: above
+        {0, 904, 904, 0, 904},      // just room below, at the work area's bottom
+        {60, 920, 0, 90, 860},      // room on neither side: the planner moves down
+        {10, 914, 0, 90, 904},      // the moved pair fills the work area exactly
+        {50, 1018, 0, 90, 904},     // the pair is taller than the work area: cut
+        {0, 994, 0, 90, 904},       // a planner as high as the work area
+    };
+    for (const Case& c : cases) {
+        const NotesBandPlace p = PlaceNotesBand(c.plannerTop, c.plannerBottom, 90, 0, 994);
+        EXPECT_EQ(p.bandTop, c.bandTop) << c.plannerTop << "-" << c.plannerBottom;
+        EXPECT_EQ(p.plannerTop, c.plannerTopAfter) << c.plannerTop << "-" << c.plannerBottom;
+        EXPECT_EQ(p.plannerHeight, c.plannerHeightAfter) << c.plannerTop << "-" << c.plannerBottom;
+        const int plannerBottom = p.plannerTop + p.plannerHeight;
+        EXPECT_TRUE(p.bandTop + 90 <= p.plannerTop || p.bandTop >= plannerBottom)
+            << "the band covers the planner at " << c.plannerTop;
+        EXPECT_TRUE(p.bandTop >= 0 && p.bandTop + 90 <= 994 && p.plannerTop >= 0 && plannerBottom <= 994)
+            << "off the work area at " << c.plannerTop;
+    }
+    // A work area that starts below a task bar at the top.
+    EXPECT_EQ(PlaceNotesBand(100, 700, 90, 40, 1024).bandTop, 700);
+    EXPECT_EQ(PlaceNotesBand(130, 700, 90, 40, 1024).bandTop, 40);
+}
+
 TEST(ScrollTopHour, LinesPagesAndThumb)
 {
     struct Case {

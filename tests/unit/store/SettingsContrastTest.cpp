@@ -30,6 +30,23 @@ TEST(SettingsContrastTest, PairRule)
     }
 }
 
+TEST(SettingsContrastTest, AnEntryThatWouldNotStandOutTakesTheWindowsTextColour)
+{
+    struct Case {
+        ColourRef entry, background, expected;
+    } cases[] = {
+        {0x000000, 0x000000, 0x0000FF},  // black on the dark background
+        {0x000020, 0x000000, 0x0000FF},  // distance 32: still unreadable
+        {0x000021, 0x000000, 0x000021},  // 33 stands out: its own colour
+        {0xFFFFFF, 0xFFFFFF, 0x0000FF},  // white on white, not shifted first
+        {0x00FF00, 0x000000, 0x00FF00},  // a coloured entry stays
+        {0x9BFFFF, 0x9BFFFF, 0x0000FF},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadableEntryColour(c.entry, c.background, 0x0000FF), c.expected)
+            << std::hex << "entry " << c.entry << " on " << c.background;
+}
+
 TEST(SettingsContrastTest, CheckWorksThroughTheThreeBackgrounds)
 {
     SettingsRecord r;
