@@ -86,7 +86,7 @@ public:
     // --- saving soon after a change (store/ChangeSaver.h)
     // A change of the entries: counted, and the save timer is armed again,
     // so that it fires once the changes pause for kSavePauseMs
-    // (store/TimerIds.h). Adding, removing and the entry's setters count by
+    // (store/SavePause.h). Adding, removing and the entry's setters count by
     // themselves; a caller that writes an entry's field in place (a text, a
     // colour) tells it. An operation (ChangeScope) arms the timer once, at
     // its end, if changes are then unsaved.

@@ -9,6 +9,7 @@
 #include "store/DataFolders.h"
 #include "store/KeptRange.h"
 #include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace store {

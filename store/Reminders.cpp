@@ -1,5 +1,6 @@
 #include "store/All_Appointments.h"
 #include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace store {

@@ -228,9 +228,4 @@ bool HasStoreHost();
 // made before one is set.
 void BringInPages(void* at, std::size_t bytes);
 
-class All_Appointments;
-// The one store, a member of the main frame (not owned).
-void SetTheStore(All_Appointments* store);
-All_Appointments* TheStore();
-
 }  // namespace store

@@ -5,6 +5,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/DataFolders.h"
 #include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace gui {

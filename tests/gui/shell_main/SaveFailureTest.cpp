@@ -18,9 +18,9 @@
 #include "res/resource.h"
 #include "store/ChangeSaver.h"
 #include "store/ReminderSettings.h"
+#include "store/SavePause.h"
 #include "store/SettingsRecord.h"
 #include "store/An_Appointment.h"
-#include "store/TimerIds.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
