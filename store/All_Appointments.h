@@ -169,8 +169,6 @@ public:
     // fit kEntryTextLimit is left out: the entry stays as it was, and the
     // caller says so, since the file that brought the text still holds it.
     TextMerge MergeText(An_Appointment& into, std::string_view text);
-    // Repaints the open day planner of the entry's date, if any.
-    static void RepaintPlannerOf(const An_Appointment& entry);
 
 private:
     friend class An_Appointment;
