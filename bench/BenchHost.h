@@ -1,7 +1,7 @@
-// The benchmarks' host and world: the fake host without its call log, with
-// no planner open, reads as from the system's cache and a clock that may be
-// given the cost of a reading under Wine; the time zone, the settings and
-// the working folder set once.
+// The benchmarks' host and world: the fake host without its call log (it is
+// not the observer of the store's events, which go nowhere), reads as from
+// the system's cache and a clock that may be given the cost of a reading
+// under Wine; the time zone, the settings and the working folder set once.
 #pragma once
 
 #include <fcntl.h>
@@ -22,7 +22,6 @@ namespace store {
 
 class BenchHost : public FakeStoreHost {
 public:
-    bool IsDayPlannerOpen(int, int, int) override { return false; }
     bool RemoveFile(const std::string& path) override
     {
         files.erase(Resolve(path));

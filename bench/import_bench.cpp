@@ -17,6 +17,7 @@
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace store {

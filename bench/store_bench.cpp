@@ -23,6 +23,7 @@
 #include "planner/layout/YearGrid.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace store {

@@ -14,6 +14,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/TheStore.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
 // The address sanitizer's options for these targets. An input of the

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz/StoreRun.h"
+#include "store/TheStore.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // file has none), the user hears at most once, and what is saved loads
 // back as the same entries with the same texts.
 #include "fuzz/StoreRun.h"
+#include "store/TheStore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,7 +7,7 @@
 #include "store/All_Appointments.h"
 #include "store/An_Appointment.h"
 #include "store/DateText.h"
-#include "store/StoreHost.h"
+#include "store/TheStore.h"
 
 namespace plannerstore {
 

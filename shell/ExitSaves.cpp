@@ -9,6 +9,7 @@
 #include "store/FileSaver.h"
 #include "store/SessionCopy.h"
 #include "store/SettingsFile.h"
+#include "store/TheStore.h"
 #include "store/ToDoFiles.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "shell/BeginDialog.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
+#include "shell/StoreEventWindows.h"
 #include "store/DataFolders.h"
 #include "ui/SoundPlayers.h"
 
@@ -80,6 +81,7 @@ bool CLorvoCal::InitInstance()
     InitCommonControlsEx(&controls);
 
     InstallMainFrameHost();
+    InstallStoreEventWindows();
     store::RecordWorkingFolder();
     srand(static_cast<unsigned>(time(nullptr)));
 

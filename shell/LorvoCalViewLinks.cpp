@@ -10,7 +10,7 @@
 #include "shell/MainFrame.h"
 #include "store/All_Appointments.h"
 #include "store/ColourSet.h"
-#include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "ui/DialogLook.h"
 #include "ui/SoundPlayers.h"
 

@@ -28,7 +28,7 @@
 #include "store/DataFolders.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
-#include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "ui/HelpFile.h"
 #include "ui/SoundPlayers.h"
 

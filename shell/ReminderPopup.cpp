@@ -15,7 +15,7 @@
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
-#include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "ui/SoundPlayers.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The store's host over Win32: clock, process facts, files with the
 // safe-save rule, registry reads, timers on a window, message boxes and the
-// shell. The calls into the windows do nothing here; the main frame derives
-// from this class and overrides them.
+// shell. MainFrameHost derives from it to put the timers on the main
+// frame's window.
 #pragma once
 
 #include <windows.h>
@@ -73,14 +73,6 @@ public:
 
     int ShowMessage(const std::string& text, unsigned flags) override;
     bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) override;
-
-    void RefreshMonthViewIfShowing(int, int) override { }
-    void RepaintMonthView() override { }
-    bool IsDayPlannerOpen(int, int, int) override { return false; }
-    void RepaintDayPlanner(int, int, int) override { }
-    void OpenDayPlanner(int, int, int) override { }
-    void ActivateMainFrame() override { }
-    void ShowReminderPopup(int, int, int, int, int, const std::string&, bool) override { }
 
 protected:
     // A timer armed here has fired: hands it to the store's reminder

@@ -99,7 +99,7 @@ public:
     // --- saving soon after a change (store/FileSaver.h)
     // A change of the entries: counted, and the save timer is armed again,
     // so that it fires once the changes pause for kSavePauseMs
-    // (store/TimerIds.h). Adding, removing and the entry's setters count by
+    // (store/SavePause.h). Adding, removing and the entry's setters count by
     // themselves; a caller that writes an entry's field in place (a text, a
     // colour) tells it. An operation (ChangeScope) arms the timer once, at
     // its end, if changes are then unsaved.
@@ -183,8 +183,6 @@ public:
     // fit kEntryTextLimit is left out: the entry stays as it was, and the
     // caller says so, since the file that brought the text still holds it.
     TextMerge MergeText(An_Appointment& into, std::string_view text);
-    // Repaints the open day planner of the entry's date, if any.
-    static void RepaintPlannerOf(const An_Appointment& entry);
 
 private:
     friend class An_Appointment;

@@ -23,6 +23,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/StoreHost.h"
+#include "store/TheStore.h"
 
 namespace store {
 

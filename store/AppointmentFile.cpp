@@ -8,7 +8,9 @@
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
 #include "store/KeptRange.h"
+#include "store/StoreEvents.h"
 #include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace store {
@@ -34,13 +36,6 @@ All_Appointments::TextMerge All_Appointments::MergeText(An_Appointment& into, st
     into.m_text += text;
     NoteChange();
     return TextMerge::Joined;
-}
-
-void All_Appointments::RepaintPlannerOf(const An_Appointment& entry)
-{
-    StoreHost& host = TheStoreHost();
-    if (host.IsDayPlannerOpen(entry.m_year, entry.m_month, entry.m_day))
-        host.RepaintDayPlanner(entry.m_year, entry.m_month, entry.m_day);
 }
 
 void All_Appointments::EncodeEntryAt(const An_Appointment& e, unsigned char* record)
@@ -376,7 +371,7 @@ All_Appointments::Loaded All_Appointments::AddFromFields(const AppointmentFields
     // ScheduleReminder, with the occurrence time already computed above.
     e->SetTime(time);
     e->ArmReminderAt(now, true);
-    RepaintPlannerOf(*e);
+    Announce().EntriesOfDateChanged(e->m_year, e->m_month, e->m_day);
     return Loaded::Added;
 }
 

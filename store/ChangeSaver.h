@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "store/SavePause.h"
 #include "store/StoreHost.h"
 
 namespace store {

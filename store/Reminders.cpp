@@ -1,5 +1,7 @@
 #include "store/All_Appointments.h"
+#include "store/StoreEvents.h"
 #include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace store {
@@ -69,7 +71,7 @@ void An_Appointment::KillReminderTimer()
 
 void An_Appointment::ShowReminder(bool dayBefore)
 {
-    TheStoreHost().ShowReminderPopup(m_year, m_month, m_day, m_hour, m_minute, m_text, dayBefore);
+    Announce().ReminderToShow(DueReminder{m_year, m_month, m_day, m_hour, m_minute, m_text, dayBefore});
 }
 
 void ReminderTimerProc(unsigned id)
@@ -98,7 +100,7 @@ void ReminderTimerProc(unsigned id)
 
     entry->SetTimerId(0);
     TheTimerIds().Release(id);
-    host.ActivateMainFrame();
+    Announce().ReminderCameDue();
     if (dayBefore) {
         // The day-before firing leaves the lead alone and arms only the
         // ordinary reminder (now, or by the 23-hour pass): a firing up to a

@@ -5,6 +5,7 @@
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
 #include "store/KeptRange.h"
+#include "store/StoreEvents.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -196,7 +197,7 @@ void An_Appointment::ExpandRepeats()
     if (!RecomputeTime())
         return;
     GenerateRepeats();
-    TheStoreHost().RefreshMonthViewIfShowing(m_year, m_month);
+    Announce().EntriesOfMonthChanged(m_year, m_month);
 }
 
 bool All_Appointments::CheckRepeatConflict(An_Appointment* copy)

@@ -7,7 +7,6 @@ namespace store {
 
 namespace {
 StoreHost* g_host = nullptr;
-All_Appointments* g_store = nullptr;
 }  // namespace
 
 std::string StoreHost::UpperCase(const std::string& text)
@@ -39,8 +38,5 @@ void BringInPages(void* at, std::size_t bytes)
     if (g_host)
         g_host->BringInPages(at, bytes);
 }
-
-void SetTheStore(All_Appointments* store) { g_store = store; }
-All_Appointments* TheStore() { return g_store; }
 
 }  // namespace store

@@ -1,9 +1,9 @@
-// Everything the store needs from outside itself passes this one interface:
-// the clock, process facts, files, the registry, timers on the main frame's
-// window, message boxes, the shell and the few calls into the windows. The
-// program implements it over Win32; tests use an in-memory fake. The store
-// itself never includes windows.h, so the Win32 values it needs are plain
-// constants here.
+// The platform services the store uses pass this one interface: the clock,
+// process facts, files, the registry, timers on the main frame's window,
+// message boxes and the shell. The program implements it over Win32; tests
+// use an in-memory fake. What the store tells the windows goes the other way,
+// as events (store/StoreEvents.h). The store itself never includes
+// windows.h, so the Win32 values it needs are plain constants here.
 #pragma once
 
 #include <cstddef>
@@ -203,23 +203,6 @@ public:
     // ShellExecute with the given verb (empty = default), file and
     // parameters, shown normally, no working folder.
     virtual bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) = 0;
-
-    // --- the windows
-    // Repaints the month view when it shows that year and month.
-    virtual void RefreshMonthViewIfShowing(int year, int month) = 0;
-    // Repaints the whole month view.
-    virtual void RepaintMonthView() = 0;
-    // True when a day planner of that date is open.
-    virtual bool IsDayPlannerOpen(int year, int month, int day) = 0;
-    // Makes the open day planner of that date repaint (posted paint and an
-    // invalidation without erasing); nothing when none is open.
-    virtual void RepaintDayPlanner(int year, int month, int day) = 0;
-    // Opens (or brings forward) the day planner of that date.
-    virtual void OpenDayPlanner(int year, int month, int day) = 0;
-    virtual void ActivateMainFrame() = 0;
-    virtual void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text,
-                                   bool dayBefore)
-        = 0;
 };
 
 // The one host of the program (not owned). The program sets it before the
@@ -230,10 +213,5 @@ bool HasStoreHost();
 // The host's BringInPages, when there is a host: the store's blocks may be
 // made before one is set.
 void BringInPages(void* at, std::size_t bytes);
-
-class All_Appointments;
-// The one store, a member of the main frame (not owned).
-void SetTheStore(All_Appointments* store);
-All_Appointments* TheStore();
 
 }  // namespace store

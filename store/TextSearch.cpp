@@ -4,6 +4,7 @@
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
 #include "store/DateText.h"
+#include "store/StoreEvents.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -94,7 +95,7 @@ void All_Appointments::FindText(const std::string& text, int ignoreCase)
         host.ShowMessage("No entries with the text \"" + text + "\" could be found.", info);
     } else if (matches == 1) {
         host.ShowMessage("Found one entry with the text \"" + text + "\":\n" + results, info);
-        host.OpenDayPlanner(year, month, day);
+        Announce().FoundOneEntry(year, month, day);
     } else if (matches < kMatchLimit) {
         WriteSearchResults(results);
     } else {

@@ -80,9 +80,6 @@ static_assert(FixedTimerIdsApart(), "each fixed timer has its own id, and no ret
 
 // The store's save after a pause in the changes (StoreHost::ArmSaveTimer).
 constexpr unsigned kSaveTimerId = FixedTimerId(FixedTimer::Save);
-// The pause in the changes after which the appointments and the to-do lists
-// are written.
-constexpr unsigned kSavePauseMs = 2500;
 
 class TimerIdAllocator {
 public:

@@ -24,6 +24,7 @@
 #include "store/AppointmentRecord.h"
 #include "store/DataFolders.h"
 #include "store/SettingsRecord.h"
+#include "store/TheStore.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include "fw/core/LocalTime.h"
 #include "store/DataFolders.h"
 #include "store/FileSaver.h"
+#include "store/StoreEvents.h"
 #include "store/StoreHost.h"
+#include "store/TheStore.h"
 #include "store/TimerIds.h"
 
 namespace gui {
@@ -27,6 +29,12 @@ void TestEnvironment::UseStoreHost(store::StoreHost* host)
     store::TheTimerIds().Reset();
     store::SetStoreHost(host);
     m_host = true;
+}
+
+void TestEnvironment::UseStoreEvents(store::StoreEvents* events)
+{
+    store::SetStoreEvents(events);
+    m_events = true;
 }
 
 void TestEnvironment::UseStore(store::All_Appointments* store)
@@ -66,6 +74,8 @@ void TestEnvironment::Restore()
     }
     if (m_store)
         store::SetTheStore(nullptr);
+    if (m_events)
+        store::SetStoreEvents(nullptr);
     if (m_host) {
         // What closed windows left unwritten goes with the test's host.
         store::DropLeftChanges();

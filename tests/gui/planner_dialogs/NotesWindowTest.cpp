@@ -9,8 +9,8 @@
 #include "planner/NotesFiles.h"
 #include "res/resource.h"
 #include "store/ChangeSaver.h"
+#include "store/SavePause.h"
 #include "store/SettingsRecord.h"
-#include "store/TimerIds.h"
 #include "tests/gui/harness/Harness.h"
 
 namespace planner_test {

@@ -34,6 +34,7 @@ void PrintTest::SetUp()
     DeleteFileA((folder + "\\settings.bin").c_str());
     m_host.folder = folder;
     m_env.UseStoreHost(&m_host);
+    m_env.UseStoreEvents(&m_storeEvents);
     m_env.UseWorkingFolder(folder);
     store::SetDefaultSettings(store::TheSettings(), s_now);
 

@@ -12,6 +12,7 @@
 #include "planner/AppointBook2.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
+#include "shell/StoreEventWindows.h"
 #include "tests/fixtures/DateAndTime.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/harness/ScriptedSeams.h"
@@ -66,6 +67,7 @@ private:
     static int64_t s_now;
     fw::FixedOffsetZone m_zone{0};
     TestHost m_host;
+    StoreEventWindows m_storeEvents;
     gui::TestEnvironment m_env;
 };
 

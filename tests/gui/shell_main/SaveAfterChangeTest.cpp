@@ -11,7 +11,7 @@
 #include "planner/ToDo.h"
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
-#include "store/TimerIds.h"
+#include "store/SavePause.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
 

@@ -21,9 +21,9 @@
 #include "store/ChangeSaver.h"
 #include "store/FileSaver.h"
 #include "store/ReminderSettings.h"
+#include "store/SavePause.h"
 #include "store/SettingsRecord.h"
 #include "store/An_Appointment.h"
-#include "store/TimerIds.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
@@ -573,7 +573,7 @@ TEST_P(FocusAfterFailureBox, TheNextKeysReachTheEditor)
     const HWND frame = GetAncestor(editor, GA_ROOT);
 
     {
-        HeldFile held(file);
+        gui::HeldFile held(file);
         ASSERT_TRUE(held.Held()) << file;
         gui::MessageScript boxes{{Told(m_what, file)}};
         boxes.ShowRealBoxes();

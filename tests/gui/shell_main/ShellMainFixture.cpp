@@ -125,6 +125,7 @@ void ShellMainTest::SetUp()
     ResetFolder(m_folder);
     m_host.folder = m_folder;
     m_env.UseStoreHost(&m_host);
+    m_env.UseStoreEvents(&m_storeEvents);
     // The readers' fallbacks look in the working folder: make it the data
     // folder, so no file of another test is found there.
     m_env.UseWorkingFolder(m_folder);

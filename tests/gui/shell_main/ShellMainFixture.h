@@ -11,6 +11,7 @@
 #include "fw/core/LocalTime.h"
 #include "shell/MainFrame.h"
 #include "shell/MainFrameHost.h"
+#include "shell/StoreEventWindows.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/harness/TestEnvironment.h"
 
@@ -72,6 +73,7 @@ protected:
     CMainFrame* m_frame = nullptr;
     std::string m_folder;
     TestHost m_host;
+    StoreEventWindows m_storeEvents;
     gui::ScriptedSeams m_seams;
     gui::TestEnvironment m_env;
 

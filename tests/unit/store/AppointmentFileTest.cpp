@@ -147,12 +147,10 @@ TEST_F(AppointmentFileTest, BadRecordsAreSkippedOneByOne)
     EXPECT_EQ(odd->m_text, std::string(100, 't')) << "what the file keeps of an entry's text";
 }
 
-TEST_F(AppointmentFileTest, LoadingRepaintsAnOpenPlannerOfTheDate)
+TEST_F(AppointmentFileTest, LoadingTellsTheDateOfEachEntry)
 {
-    host.OpenPlanner(2024, 5, 1);
     store.MergeRecords(OneRecord(Date{2024, 5, 1}, At{9, 0}, "x") + OneRecord(Date{2024, 5, 2}, At{9, 0}, "y"));
-    EXPECT_EQ(host.CountCalls("RepaintDayPlanner"), 1u);
-    EXPECT_EQ(host.CountCalls("RepaintDayPlanner 2024-5-1"), 1u);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"EntriesOfDateChanged 2024-5-1", "EntriesOfDateChanged 2024-5-2"}));
 }
 
 TEST_F(AppointmentFileTest, AFailedSaveKeepsTheOldFileAndSaysWhatFailed)

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "store/ChangeSaver.h"
-#include "store/TimerIds.h"
+#include "store/SavePause.h"
 
 namespace store {
 namespace {

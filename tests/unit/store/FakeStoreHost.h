@@ -1,7 +1,8 @@
 // An in-memory StoreHost for the store's tests: a small file system keyed by
 // Windows path (case-insensitive, relative names resolved in the current
 // folder), a scripted registry, fake timers that fire on demand, scripted
-// message-box answers, and a record of every call into the windows.
+// message-box answers, and, as the observer of the store's events, a record
+// of every event.
 #pragma once
 
 #include <algorithm>
@@ -18,12 +19,13 @@
 
 #include "store/FileSaver.h"
 #include "store/SettingsRecord.h"
+#include "store/StoreEvents.h"
 #include "store/StoreHost.h"
 #include "store/TimerIds.h"
 
 namespace store {
 
-class FakeStoreHost : public StoreHost {
+class FakeStoreHost : public StoreHost, public StoreEvents {
 public:
     struct Message {
         std::string text;
@@ -64,8 +66,8 @@ public:
     // Run once, inside the next message box, with its text.
     std::function<void(const std::string&)> whileMessageUp;
 
-    std::vector<std::string> calls;      // window and shell calls, one text each
-    std::set<std::string> openPlanners;  // "y-m-d"
+    std::vector<std::string> calls;   // shell and file calls, one text each
+    std::vector<std::string> events;  // the store's events, one text each
 
     // --- helpers
     // Letters as the "C" locale lowers them, written in place: every call into
@@ -100,7 +102,6 @@ public:
     {
         registry[Lower(key)][name] = RegValue{RegValue::Binary, bytes};
     }
-    void OpenPlanner(int y, int m, int d) { openPlanners.insert(DateKey(y, m, d)); }
     // Fires an armed timer the way the main frame's window would.
     bool FireTimer(unsigned id)
     {
@@ -109,13 +110,8 @@ public:
         ReminderTimerProc(id);
         return true;
     }
-    std::size_t CountCalls(const std::string& prefix) const
-    {
-        std::size_t n = 0;
-        for (const auto& c : calls)
-            n += c.compare(0, prefix.size(), prefix) == 0;
-        return n;
-    }
+    std::size_t CountCalls(const std::string& prefix) const { return CountStarting(calls, prefix); }
+    std::size_t CountEvents(const std::string& prefix) const { return CountStarting(events, prefix); }
 
     // --- StoreHost
     std::int64_t NowSeconds() override
@@ -438,24 +434,22 @@ public:
         return true;
     }
 
-    void RefreshMonthViewIfShowing(int year, int month) override
+    // --- the store's events
+    void EntriesOfDateChanged(int y, int m, int d) override
     {
-        calls.push_back("RefreshMonthViewIfShowing " + std::to_string(year) + "-" + std::to_string(month));
+        events.push_back("EntriesOfDateChanged " + DateKey(y, m, d));
     }
-    void RepaintMonthView() override { calls.push_back("RepaintMonthView"); }
-    bool IsDayPlannerOpen(int y, int m, int d) override { return openPlanners.count(DateKey(y, m, d)) != 0; }
-    void RepaintDayPlanner(int y, int m, int d) override
+    void EntriesOfMonthChanged(int year, int month) override
     {
-        if (IsDayPlannerOpen(y, m, d))
-            calls.push_back("RepaintDayPlanner " + DateKey(y, m, d));
+        events.push_back("EntriesOfMonthChanged " + std::to_string(year) + "-" + std::to_string(month));
     }
-    void OpenDayPlanner(int y, int m, int d) override { calls.push_back("OpenDayPlanner " + DateKey(y, m, d)); }
-    void ActivateMainFrame() override { calls.push_back("ActivateMainFrame"); }
-    void ShowReminderPopup(int y, int m, int d, int hour, int minute, const std::string& text, bool dayBefore) override
+    void ReminderCameDue() override { events.push_back("ReminderCameDue"); }
+    void ReminderToShow(const DueReminder& r) override
     {
-        calls.push_back("ShowReminderPopup " + DateKey(y, m, d) + " " + std::to_string(hour) + ":"
-                        + std::to_string(minute) + " " + text + (dayBefore ? " dayBefore" : ""));
+        events.push_back("ReminderToShow " + DateKey(r.year, r.month, r.day) + " " + std::to_string(r.hour) + ":"
+                        + std::to_string(r.minute) + " " + r.text + (r.dayBefore ? " dayBefore" : ""));
     }
+    void FoundOneEntry(int y, int m, int d) override { events.push_back("FoundOneEntry " + DateKey(y, m, d)); }
 
     static std::string DateKey(int y, int m, int d)
     {
@@ -463,6 +457,13 @@ public:
     }
 
 private:
+    static std::size_t CountStarting(const std::vector<std::string>& texts, const std::string& prefix)
+    {
+        std::size_t n = 0;
+        for (const auto& c : texts)
+            n += c.compare(0, prefix.size(), prefix) == 0;
+        return n;
+    }
     static void Normalise(std::string& k)
     {
         for (char& c : k)
@@ -530,8 +531,8 @@ private:
     std::vector<std::string> m_openKeys;
 };
 
-// Installs a fresh fake as the host for one test, with the default settings
-// and fresh timer ids.
+// Installs a fresh fake as the host and the observer of the store's events
+// for one test, with the default settings and fresh timer ids.
 class ScopedFakeHost {
 public:
     ScopedFakeHost()
@@ -539,9 +540,11 @@ public:
         SetDefaultSettings(TheSettings(), host.now);
         TheTimerIds().Reset();
         SetStoreHost(&host);
+        SetStoreEvents(&host);
     }
     ~ScopedFakeHost()
     {
+        SetStoreEvents(nullptr);
         DropLeftChanges();
         SetStoreHost(nullptr);
         TheTimerIds().Reset();

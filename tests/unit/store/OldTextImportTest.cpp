@@ -160,13 +160,13 @@ TEST_F(OldTextImportTest, LinesFollowTheDataFileRules)
     EXPECT_EQ(store.GetSize(), 1u);
 }
 
-TEST_F(OldTextImportTest, OpenDayPlannerIsRepainted)
+TEST_F(OldTextImportTest, EachEntryAddedTellsItsDate)
 {
-    host.OpenPlanner(2024, 5, 17);
     store.AddFromTextLine("0|2024|5|17|9|0|0|0|0|0|-1|||Seen|0|0|0|0|0|1|0", nullptr, nullptr);
     store.AddFromTextLine("0|2024|5|18|9|0|0|0|0|0|-1|||Unseen|0|0|0|0|0|1|0", nullptr, nullptr);
-    EXPECT_EQ(host.CountCalls("RepaintDayPlanner 2024-5-17"), 1u);
-    EXPECT_EQ(host.CountCalls("RepaintDayPlanner"), 1u);
+    store.AddFromTextLine("0|1970|1|1|0|30|0|0|0|0|-1|||Too early|0|0|0|0|0|1|0", nullptr, nullptr);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"EntriesOfDateChanged 2024-5-17", "EntriesOfDateChanged 2024-5-18"}))
+        << "one event for each entry added, none for a line left out";
 }
 
 TEST_F(OldTextImportTest, BadFilesGiveAClearResultAndLoseNothingValid)

@@ -15,7 +15,7 @@ protected:
         e->m_remindMinutes = lead;
         return e;
     }
-    std::size_t Popups() const { return host.CountCalls("ShowReminderPopup"); }
+    std::size_t Popups() const { return host.CountEvents("ReminderToShow"); }
 };
 
 TEST_F(ReminderTest, ArmsWithinTheNextDayOnly)
@@ -79,9 +79,9 @@ TEST_F(ReminderTest, ALongLeadFiresTwice)
     EXPECT_EQ(host.timers.at(first), 3600000u);
     SetNow(Date{2024, 5, 6}, At{10, 0});
     ASSERT_TRUE(host.FireTimer(first));
-    EXPECT_EQ(host.CountCalls("ActivateMainFrame"), 1u);
+    EXPECT_EQ(host.CountEvents("ReminderCameDue"), 1u);
     EXPECT_EQ(Popups(), 1u);
-    EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-6 12:0 Call");
+    EXPECT_EQ(host.events.back(), "ReminderToShow 2024-5-6 12:0 Call");
     EXPECT_EQ(e->m_remindMinutes, 0);
     ASSERT_NE(e->m_timerId, 0u);
     EXPECT_NE(e->m_timerId, first);
@@ -124,14 +124,14 @@ TEST_F(ReminderTest, TheDayBeforeReminderKeepsTheLeadAndOnlyArmsWithTheOption)
 
     SetNow(Date{2024, 5, 7}, At{10, 0});
     host.FireTimer(e->m_timerId);
-    EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-8 10:0 Call dayBefore");
+    EXPECT_EQ(host.events.back(), "ReminderToShow 2024-5-8 10:0 Call dayBefore");
     EXPECT_EQ(e->m_remindMinutes, 90) << "the day-before firing keeps the lead";
     ASSERT_NE(e->m_timerId, 0u) << "the ordinary reminder is armed as usual";
     EXPECT_EQ(host.timers.at(e->m_timerId), (86400u - 5400u) * 1000u);
 
     SetNow(Date{2024, 5, 8}, At{8, 30});
     host.FireTimer(e->m_timerId);
-    EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-8 10:0 Call") << "not flagged as the day before";
+    EXPECT_EQ(host.events.back(), "ReminderToShow 2024-5-8 10:0 Call") << "not flagged as the day before";
     EXPECT_EQ(e->m_remindMinutes, 0);
 }
 
@@ -151,7 +151,7 @@ TEST_F(ReminderTest, ADayBeforeTimerFiringEarlyShowsItsPopUpOnce)
                           {0, 30, 0u}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "lead " << c.lead << ", " << c.early << " s early");
-        host.calls.clear();
+        host.events.clear();
         An_Appointment* e = WithReminder(Date{2024, 5, 8}, At{10, 0}, c.lead);
         e->m_remindDayBefore = 1;
         SetNow(Date{2024, 5, 6}, At{10, 0});
@@ -161,7 +161,7 @@ TEST_F(ReminderTest, ADayBeforeTimerFiringEarlyShowsItsPopUpOnce)
         SetNow(Date{2024, 5, 7}, At{10, 0, -c.early});
         host.FireTimer(e->m_timerId);
         EXPECT_EQ(Popups(), 1u);
-        EXPECT_EQ(host.calls.back(), "ShowReminderPopup 2024-5-8 10:0 Call dayBefore");
+        EXPECT_EQ(host.events.back(), "ReminderToShow 2024-5-8 10:0 Call dayBefore");
         if (c.next == 0) {
             EXPECT_EQ(e->m_timerId, 0u) << "the ordinary reminder is more than a day ahead";
         } else {
@@ -182,7 +182,7 @@ TEST_F(ReminderTest, WithTheOptionOffTheFrameComesForwardButNoPopUpOpens)
     ASSERT_NE(e->m_timerId, 0u);
     SetNow(Date{2024, 5, 6}, At{11, 0});
     host.FireTimer(e->m_timerId);
-    EXPECT_EQ(host.CountCalls("ActivateMainFrame"), 1u);
+    EXPECT_EQ(host.CountEvents("ReminderCameDue"), 1u);
     EXPECT_EQ(Popups(), 0u);
     EXPECT_EQ(e->m_remindMinutes, 0);
 }
@@ -198,7 +198,7 @@ TEST_F(ReminderTest, RemovedEntriesLeaveNoTimerAndStaleIdsAreIgnored)
     EXPECT_FALSE(TheTimerIds().InUse(id));
     host.timers[id] = 1;  // a tick already queued
     host.FireTimer(id);
-    EXPECT_EQ(host.CountCalls("ActivateMainFrame"), 0u);
+    EXPECT_EQ(host.CountEvents("ReminderCameDue"), 0u);
 }
 
 TEST_F(ReminderTest, LeadArithmeticIsSixtyFourBit)

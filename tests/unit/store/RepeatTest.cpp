@@ -32,7 +32,7 @@ TEST_F(RepeatTest, DailyUpToAndIncludingTheRepeatUntilTime)
 {
     Series(Date{2024, 3, 1}, At{9, 0}, kRepeatDaily, Until{Date{2024, 3, 3}, At{9, 0}})->ExpandRepeats();
     EXPECT_EQ(Dates(), (std::vector<std::string>{"2024-3-1", "2024-3-2", "2024-3-3"}));
-    EXPECT_EQ(host.CountCalls("RefreshMonthViewIfShowing 2024-3"), 1u);
+    EXPECT_EQ(host.CountEvents("EntriesOfMonthChanged 2024-3"), 1u);
 
     store.DeleteYear(2024);
     Series(Date{2024, 3, 1}, At{9, 0}, kRepeatDaily, Until{Date{2024, 3, 3}, At{8, 59}})->ExpandRepeats();

@@ -9,6 +9,7 @@
 
 #include "StoreFixture.h"
 #include "store/DataFolders.h"
+#include "store/SavePause.h"
 #include "store/TimerIds.h"
 
 namespace store {

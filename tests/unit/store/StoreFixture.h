@@ -11,6 +11,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/TheStore.h"
 #include "tests/fixtures/DateAndTime.h"
 
 namespace store {

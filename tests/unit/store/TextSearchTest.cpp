@@ -25,7 +25,7 @@ TEST_F(TextSearchTest, CaseOptionAndNoMatch)
     store.FindText("Dentist", 1);
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].text, "Found one entry with the text \"Dentist\":\nMay 17, 2024 at 9:30am  dentist\r\n");
-    EXPECT_EQ(host.calls.back(), "OpenDayPlanner 2024-5-17");
+    EXPECT_EQ(host.events.back(), "FoundOneEntry 2024-5-17");
 }
 
 TEST_F(TextSearchTest, SeveralMatchesGoToTheResultsFileLatestFirst)
@@ -148,7 +148,7 @@ TEST_F(TextSearchTest, IgnoringCaseFoldsTheLettersOfTheCodePage)
     };
     for (const auto& c : cases) {
         host.messages.clear();
-        host.calls.clear();
+        host.events.clear();
         store.FindText(c.search, c.ignoreCase);
         ASSERT_EQ(host.messages.size(), 1u) << c.search;
         if (c.foundDay == 0) {
@@ -157,7 +157,7 @@ TEST_F(TextSearchTest, IgnoringCaseFoldsTheLettersOfTheCodePage)
         } else {
             EXPECT_EQ(host.messages[0].text.rfind(std::string("Found one entry with the text \"") + c.search, 0), 0u)
                 << c.search;
-            EXPECT_EQ(host.calls.back(), "OpenDayPlanner 2024-5-" + std::to_string(c.foundDay)) << c.search;
+            EXPECT_EQ(host.events.back(), "FoundOneEntry 2024-5-" + std::to_string(c.foundDay)) << c.search;
         }
     }
 }
