@@ -6,12 +6,10 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/App.h"
-#include "fw/win/Gdi.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/ModalGuard.h"
 #include "fw/win/Seams.h"
 #include "fw/win/StartupTrace.h"
-#include "menukit/MenuKit.h"
 #include "planner/AppointBook2.h"
 #include "planner/EditView.h"
 #include "planner/ToDo.h"
@@ -23,8 +21,6 @@
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/SoundDialog.h"
-#include "shell/TrayIcon.h"
-#include "shell/rules/TrayTip.h"
 #include "store/DataFolders.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
@@ -66,50 +62,9 @@ HICON LoadProgramIcon(int size)
         LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(IDI_LORVOCAL), IMAGE_ICON, size, size, LR_SHARED));
 }
 
-int TodaysDay()
-{
-    try {
-        return fw::LocalTime::Now().Day();
-    } catch (const fw::DateTimeError&) {
-        return 0;
-    }
-}
-
 store::SettingsRecord& Settings() { return store::TheSettings(); }
 
-// SetWindowPos that also ends the top-most state when asked to. Under Wine
-// an owned window that lies just above its owner stays top-most through
-// HWND_NOTOPMOST (its place is kept above the owner); without the owner
-// for that one call it does not, and the owner is given back at once.
-void PlaceInZOrder(HWND hwnd, HWND order, int x, int y, int cx, int cy, UINT flags)
-{
-    SetWindowPos(hwnd, order, x, y, cx, cy, flags);
-    if (order != HWND_NOTOPMOST || !(GetWindowLongPtrA(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST))
-        return;
-    HWND owner = GetWindow(hwnd, GW_OWNER);
-    SetWindowLongPtrA(hwnd, GWLP_HWNDPARENT, 0);
-    SetWindowPos(hwnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    SetWindowLongPtrA(hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-}
-
 }  // namespace
-
-UINT ClockTimerPeriod(int64_t now)
-{
-    try {
-        return static_cast<UINT>(60000 - 1000 * fw::LocalTime(now).Second());
-    } catch (const fw::DateTimeError&) {
-        return 61000;
-    }
-}
-
-UINT SummaryTimerPeriod(int32_t summarySeconds, UINT automaticMs)
-{
-    // Checked before the multiplication, so no setting can overflow it.
-    if (summarySeconds >= 1 && summarySeconds <= 300)
-        return static_cast<UINT>(summarySeconds) * 1000u;
-    return automaticMs;
-}
 
 namespace {
 
@@ -168,11 +123,7 @@ bool CMainFrame::LoadFrame()
 bool CMainFrame::PreCreateWindow(CREATESTRUCTA& cs)
 {
     if (!m_hiddenOwner) {
-        WNDCLASSA wc = {};
-        wc.lpfnWndProc = DefWindowProcA;
-        wc.hInstance = fw::App::Instance();
-        wc.lpszClassName = kHiddenOwnerClassName;
-        RegisterClassA(&wc);  // fails harmlessly when already registered
+        fw::RegisterProcedureClass(kHiddenOwnerClassName, DefWindowProcA);
         m_hiddenOwner = CreateWindowExA(0, kHiddenOwnerClassName, kMainWindowTitle, kHiddenOwnerStyle, CW_USEDEFAULT,
                                         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
                                         fw::App::Instance(), nullptr);
@@ -378,181 +329,6 @@ void CMainFrame::OnEndSession(bool ending)
         fw::ShowMessage(told, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// --- timers
-
-void CMainFrame::OnClockChanged()
-{
-    // The next minute boundary has moved with the clock, and the day may
-    // have changed while the computer slept.
-    m_fixedTimers.Kill(Handle(), ClockTimer);
-    ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
-    if (MonthView())
-        MonthView()->RequestRepaint();
-    RenewTrayIconForToday();
-}
-
-void CMainFrame::OnTimer(UINT_PTR id)
-{
-    const UINT_PTR base = m_fixedTimers.TakeFired(Handle(), id);
-    switch (base) {
-    case ArmRemindersTimer:
-        ArmFixedTimer(ArmRemindersTimer, kArmRemindersPeriodMs);
-        m_store.ArmMissingReminders();
-        break;
-    case ClockTimer:
-        if (MonthView())
-            MonthView()->RequestRepaint();
-        ArmFixedTimer(ClockTimer, ClockTimerPeriod(fw::CurrentTimeSeconds()));
-        // Midnight is a minute boundary: the icon shows the new day with
-        // its first tick.
-        RenewTrayIconForToday();
-        break;
-    case SummaryTimer:
-        HideDaySummary();
-        break;
-    case PeriodicSaveTimer:
-        ArmFixedTimer(PeriodicSaveTimer, kPeriodicSavePeriodMs);
-        if (MonthView())
-            MonthView()->RequestRepaint();
-        UpdateTrayIcon(true);
-        m_store.Save(store::SaveKind::Periodic);
-        break;
-    case DailyWebsiteTimer:
-        CheckDailyWebsite(true);
-        break;
-    case RelayoutTimer:
-        RestoreMainWindowLayout();
-        // The re-layout resized the view, which may have armed it again.
-        KillTimer(RelayoutTimer);
-        ShowWindow(Handle(), SW_RESTORE);
-        break;
-    default:
-        // Unknown timers are only stopped.
-        break;
-    }
-}
-
-// --- tray icon
-
-void CMainFrame::UpdateTrayIcon(bool modify)
-{
-    m_trayIcon = {};
-    // The size of the record as the shell of Windows 2000 and later knows
-    // it (504 bytes in the 32-bit program).
-    m_trayIcon.cbSize = NOTIFYICONDATAA_V3_SIZE;
-    m_trayIcon.hWnd = Handle();
-    m_trayIcon.uID = kTrayIconId;
-    m_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    m_trayIcon.uCallbackMessage = kTrayCallbackMessage;
-    m_trayDay = TodaysDay();
-    int resource = shell::tray::IconResourceForDay(m_trayDay);
-    m_trayIcon.hIcon = static_cast<HICON>(
-        LoadImageA(fw::App::Instance(), MAKEINTRESOURCEA(resource), IMAGE_ICON, 16, 16, LR_SHARED));
-    lstrcpynA(m_trayIcon.szTip, "Lorvo Calendar", sizeof m_trayIcon.szTip);
-    // The next hover builds the tip again, in this second too.
-    m_tipBuilt = false;
-    Shell_NotifyIconA(modify ? NIM_MODIFY : NIM_ADD, &m_trayIcon);
-}
-
-void CMainFrame::RenewTrayIconForToday()
-{
-    if (TodaysDay() != m_trayDay)
-        UpdateTrayIcon(true);
-}
-
-void CMainFrame::RebuildTrayTip()
-{
-    int64_t now = fw::CurrentTimeSeconds();
-    // At most once per second of the clock, however often the mouse moves.
-    if (m_tipBuilt && now == m_lastTrayTipTime)
-        return;
-    m_tipBuilt = true;
-    m_lastTrayTipTime = now;
-
-    const store::An_Appointment* e = m_store.FindFirstAfter(static_cast<int32_t>(now));
-    std::string tip;
-    if (e) {
-        shell::tray::NextEntry next;
-        next.year = e->m_year;
-        next.month = e->m_month;
-        next.day = e->m_day;
-        next.hour = e->m_hour;
-        next.minute = e->m_minute;
-        next.occurrence = e->m_time;
-        next.text = e->m_text;
-        tip = shell::tray::BuildTip(&next, now, Settings().MilitaryTime != 0);
-    } else {
-        tip = shell::tray::BuildTip(nullptr, now, Settings().MilitaryTime != 0);
-    }
-    tip = shell::tray::CutTip(tip);
-    lstrcpynA(m_trayIcon.szTip, tip.c_str(), sizeof m_trayIcon.szTip);
-    Shell_NotifyIconA(NIM_MODIFY, &m_trayIcon);
-}
-
-bool CMainFrame::IsParked() const { return m_mainWindowParked; }
-
-void CMainFrame::ShowTrayMenu()
-{
-    HMENU menu = CreatePopupMenu();
-    if (!menu)
-        return;
-    bool shown = IsWindowVisible(Handle()) && !m_mainWindowParked;
-    if (shown)
-        AppendMenuA(menu, MF_STRING, ID_TRAY_HIDE, "&Hide");
-    else
-        AppendMenuA(menu, MF_STRING, ID_TRAY_SHOW, "&Show");
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, ID_VIEW_YEAR, "&Year");
-    AppendMenuA(menu, MF_STRING, ID_VIEW_WEEK, "&Week");
-    AppendMenuA(menu, MF_STRING, ID_VIEW_TODOLIST, "To &Do List");
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, ID_VIEW_TODAY, "&Today");
-
-    POINT pt;
-    GetCursorPos(&pt);
-    if (IsWindowVisible(Handle()) && MonthView())
-        MonthView()->RequestRepaint();
-    // Without the foreground the menu would not close on a click elsewhere.
-    SetForegroundWindow(Handle());
-    HWND self = Handle();
-    {
-        fw::ModalGuard guard(*this);
-        TrackPopupMenu(menu, TPM_RIGHTBUTTON, pt.x, pt.y, 0, self, nullptr);
-    }
-    PostMessageA(self, WM_NULL, 0, 0);
-    DestroyMenu(menu);
-}
-
-void CMainFrame::HideToTray()
-{
-    PlayClickSound();
-    ShowWindow(Handle(), SW_HIDE);
-}
-
-void CMainFrame::OnTrayNotify(UINT iconId, UINT mouseMessage)
-{
-    if (iconId != kTrayIconId)
-        return;
-    switch (mouseMessage) {
-    case WM_LBUTTONDOWN:
-        if (IsWindowVisible(Handle()) && !m_mainWindowParked) {
-            HideToTray();
-        } else {
-            m_mainWindowParked = false;
-            ShowMainWindow();
-        }
-        break;
-    case WM_RBUTTONDOWN:
-        ShowTrayMenu();
-        break;
-    case WM_MOUSEMOVE:
-        RebuildTrayTip();
-        break;
-    default:
-        break;
-    }
-}
-
 LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (msg == kTrayCallbackMessage) {
@@ -570,141 +346,6 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     }
     return fw::FrameWindow::HandleMessage(msg, wParam, lParam);
 }
-
-// --- showing, hiding and placing
-
-void CMainFrame::OnSysCommand(UINT cmd, LPARAM lParam)
-{
-    (void)lParam;
-    if (cmd == SC_MINIMIZE || (cmd == SC_CLOSE && store::CloseHidesMainWindow(Settings()))) {
-        HideToTray();
-        return;
-    }
-    Default();
-}
-
-void CMainFrame::OnActivate(UINT state, HWND other, bool minimized)
-{
-    fw::FrameWindow::OnActivate(state, other, minimized);
-    if (minimized)
-        HideToTray();
-}
-
-void CMainFrame::OnMove(int x, int y)
-{
-    fw::FrameWindow::OnMove(x, y);
-    // The moves of the window's creation and first layout keep the saved
-    // position.
-    if (++m_moveCount <= 3)
-        return;
-    RECT r = WindowRect();
-    fw::ClientDC dc(Handle());
-    int screenW = GetDeviceCaps(dc, HORZRES);
-    int screenH = GetDeviceCaps(dc, VERTRES);
-    int left = r.left < 0 || r.left > screenW ? 0 : r.left;
-    int top = r.top < 0 || r.top > screenH ? 0 : r.top;
-    Settings().MainWindowPos.left = left;
-    Settings().MainWindowPos.top = top;
-}
-
-void CMainFrame::OnPaint()
-{
-    {
-        fw::PaintDC dc(Handle());
-    }
-    // The single-instance search finds the window by this text.
-    SetWindowTextA(Handle(), kMainWindowTitle);
-}
-
-void CMainFrame::PlaceFromSettings(int& x, int& y, int screenW, int screenH, const RECT& r, bool keepOnScreen) const
-{
-    x = Settings().MainWindowPos.left;
-    y = Settings().MainWindowPos.top;
-    if (x < 0 || x > screenW - 50)
-        x = 0;
-    if (y < 0 || y > screenH - 50)
-        y = 0;
-    if (y < 10)
-        y = 0;
-    if (x < 10)
-        x = 0;
-    if (keepOnScreen) {
-        int height = r.bottom - r.top;
-        int width = r.right - r.left;
-        if (y > screenH - height - 10)
-            y = screenH - height;
-        if (x > screenW - width - 10)
-            x = screenW - width;
-    }
-}
-
-void CMainFrame::LayoutMainWindow()
-{
-    // The first layout leaves the window not top-most; every later one makes
-    // it top-most exactly when the settings ask for it. The window comes to
-    // the top of its band at once, but is made top-most only when it is to
-    // stay so: an owned window that was made top-most on the way is not
-    // always made not top-most again (Wine keeps it above its owner).
-    HWND order = !m_firstLayout && Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    MainWindowLayout layout;
-    layout.keepOnScreen = !m_firstLayout && menukit::QueryWindowsGeneration() < 9;
-    layout.decidesParking = true;
-    layout.sizingOrder = order == HWND_TOPMOST ? HWND_TOPMOST : HWND_TOP;
-    layout.order = order;
-    layout.roomBelowMonthView = 6;
-    layout.frameExtraCountsRoom = true;
-    PlaceMainWindow(layout);
-    m_firstLayout = false;
-}
-
-void CMainFrame::RestoreMainWindowLayout()
-{
-    MainWindowLayout layout;
-    layout.keepOnScreen = true;
-    layout.decidesParking = false;
-    layout.sizingOrder = HWND_NOTOPMOST;
-    layout.order = Settings().AlwaysOnTop ? HWND_TOPMOST : HWND_NOTOPMOST;
-    layout.roomBelowMonthView = 2;
-    layout.frameExtraCountsRoom = false;
-    PlaceMainWindow(layout);
-}
-
-void CMainFrame::PlaceMainWindow(const MainWindowLayout& layout)
-{
-    fw::ClientDC dc(Handle());
-    int w = 0, h = 0;
-    if (CLorvoCalView* view = MonthView())
-        view->GetMonthViewSize(dc, &w, &h);
-    RECT r = WindowRect();
-    int x, y;
-    PlaceFromSettings(x, y, GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES), r, layout.keepOnScreen);
-    if (layout.decidesParking) {
-        m_mainWindowParked = m_firstLayout && Settings().StartMinimized;
-        if (m_mainWindowParked)
-            x = 5000;
-    }
-    SetWindowPos(Handle(), layout.sizingOrder, x, y, w, h, SWP_FRAMECHANGED);
-    RECT c = ClientRect();
-    int frameWidth = w - c.right;
-    int frameHeight = h - c.bottom;
-    m_frameExtraHeight = frameHeight + (layout.frameExtraCountsRoom ? layout.roomBelowMonthView : 0);
-    PlaceInZOrder(Handle(), layout.order, x, y, w + frameWidth + 2, h + frameHeight + layout.roomBelowMonthView,
-                  SWP_FRAMECHANGED);
-}
-
-void CMainFrame::ShowMainWindow()
-{
-    PlayClickSound();
-    // The size events of the restore must not rescale the month font.
-    if (MonthView())
-        MonthView()->SkipSizeEvents(2);
-    ShowWindow(Handle(), SW_RESTORE);
-    BringWindowToTop(Handle());
-    SetActiveWindow(Handle());
-    LayoutMainWindow();
-}
-
-void CMainFrame::ActivateMainFrame() { SetActiveWindow(Handle()); }
 
 store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int day, int hour, int minute)
 {
