@@ -1,6 +1,7 @@
 #include "fw/win/WriterThread.h"
 
 
+#include "fw/win/App.h"
 #include "fw/win/ExceptionBarrier.h"
 #include "fw/win/Window.h"
 
@@ -15,14 +16,10 @@ constexpr UINT kWritten = WM_APP + 1;
 
 WriterThread::WriterThread()
 {
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = ReplyProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = kReplyClass;
-    RegisterClassA(&wc);  // fails harmlessly when a writer made it before
+    RegisterProcedureClass(kReplyClass, ReplyProc);
     // A message-only window: never shown, never enumerated among the
     // program's windows.
-    m_replyWindow = CreateWindowExA(0, kReplyClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+    m_replyWindow = CreateWindowExA(0, kReplyClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, App::Instance(), nullptr);
     if (m_replyWindow)
         SetWindowLongPtrA(m_replyWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     m_thread = std::thread([this] { Run(); });
