@@ -41,7 +41,7 @@ NotesRead ReadNotesFile(const std::string& path, std::string& text)
     return NotesRead::Read;
 }
 
-store::FileSave SaveNotesFile(const std::string& path, std::string& text)
+store::FileSave TrimAndSaveNotesFile(const std::string& path, std::string& text)
 {
     text = fw::Trimmed(text);
     store::StoreHost& host = store::TheStoreHost();

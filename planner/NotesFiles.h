@@ -24,4 +24,4 @@ NotesRead ReadNotesFile(const std::string& path, std::string& text);
 // Trims white space from both ends of text (the caller's text changes too),
 // then writes it to path or, when it counts as empty, deletes the file. The
 // old file survives a failed write.
-store::FileSave SaveNotesFile(const std::string& path, std::string& text);
+store::FileSave TrimAndSaveNotesFile(const std::string& path, std::string& text);

@@ -50,7 +50,6 @@ private:
     std::unique_ptr<fw::SafeFileWriter> m_file;
 };
 
-// The timer procedure gets only the window: find the host that armed it.
 HKEY ToHkey(store::StoreRegKey key) { return reinterpret_cast<HKEY>(key); }
 
 // The value's type and size, or false when it does not exist.

@@ -3,8 +3,8 @@
 
 namespace store {
 
-// The pause in the changes after which the appointments and the to-do lists
-// are written.
+// The pause in the changes after which the appointments, the to-do lists
+// and the notes are written.
 constexpr unsigned kSavePauseMs = 2500;
 
 }  // namespace store

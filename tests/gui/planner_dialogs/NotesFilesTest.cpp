@@ -28,14 +28,14 @@ TEST_F(NotesFiles, EditorLineBreaksSurviveTheTextModeRoundTrip)
 {
     const std::string path = DayNotesFile(2024, 3, 5);
     std::string text = "a\r\nb";
-    ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
+    ASSERT_EQ(TrimAndSaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_EQ(gui::ReadFileBytes(path), std::string("a\r\r\nb"));
 
     std::string read;
     ASSERT_EQ(ReadNotesFile(path, read), NotesRead::Read);
     EXPECT_EQ(read, "a\r\nb");
 
-    ASSERT_EQ(SaveNotesFile(path, read), store::FileSave::Saved);
+    ASSERT_EQ(TrimAndSaveNotesFile(path, read), store::FileSave::Saved);
     EXPECT_EQ(gui::ReadFileBytes(path), std::string("a\r\r\nb"));
 }
 
@@ -87,12 +87,12 @@ TEST_F(NotesFiles, EmptyNotesDeleteTheFile)
     for (const char* empty : empties) {
         WriteBytes(path, "old notes");
         std::string text = empty;
-        EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::Saved) << empty;
+        EXPECT_EQ(TrimAndSaveNotesFile(path, text), store::FileSave::Saved) << empty;
         EXPECT_FALSE(FileExists(path)) << empty;
     }
     // Nothing to delete is no failure either.
     std::string text = " ";
-    EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
+    EXPECT_EQ(TrimAndSaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_FALSE(FileExists(path));
 }
 
@@ -100,7 +100,7 @@ TEST_F(NotesFiles, SaveTrimsTheTextInMemoryToo)
 {
     const std::string path = DayNotesFile(2025, 1, 2);
     std::string text = " \r\n\tcall Anna\r\n  ";
-    ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
+    ASSERT_EQ(TrimAndSaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_EQ(text, "call Anna");
     EXPECT_EQ(gui::ReadFileBytes(path), "call Anna");
 }
@@ -109,7 +109,7 @@ TEST_F(NotesFiles, PercentSignsAreStoredAsTyped)
 {
     const std::string path = DayNotesFile(2025, 1, 2);
     std::string text = "100% sure: %d %s %n %%";
-    ASSERT_EQ(SaveNotesFile(path, text), store::FileSave::Saved);
+    ASSERT_EQ(TrimAndSaveNotesFile(path, text), store::FileSave::Saved);
     EXPECT_EQ(gui::ReadFileBytes(path), "100% sure: %d %s %n %%");
 }
 
@@ -121,7 +121,7 @@ TEST_F(NotesFiles, AFailedSaveSaysWhatFailedAndKeepsTheOldFile)
     {
         gui::MessageScript noBoxes;
         std::string text = "lost?";
-        EXPECT_EQ(SaveNotesFile(missingFolder, text), store::FileSave::NotOpened);
+        EXPECT_EQ(TrimAndSaveNotesFile(missingFolder, text), store::FileSave::NotOpened);
     }
 
     const std::string path = DayNotesFile(2025, 1, 2);
@@ -131,9 +131,9 @@ TEST_F(NotesFiles, AFailedSaveSaysWhatFailedAndKeepsTheOldFile)
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     {
         std::string text = "new notes";
-        EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::NotOpened);
+        EXPECT_EQ(TrimAndSaveNotesFile(path, text), store::FileSave::NotOpened);
         text.clear();
-        EXPECT_EQ(SaveNotesFile(path, text), store::FileSave::NotRemoved) << "emptied, it cannot go";
+        EXPECT_EQ(TrimAndSaveNotesFile(path, text), store::FileSave::NotRemoved) << "emptied, it cannot go";
     }
     ::CloseHandle(held);
     EXPECT_EQ(gui::ReadFileBytes(path), "old notes");
