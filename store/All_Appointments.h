@@ -84,7 +84,9 @@ public:
     // The data file, whether or not anything changed: at exit and the end
     // of the session (Final), and every 3 hours (Periodic). Nothing is
     // written while an operation of the store is under way (a save never
-    // holds half of one). True when the file holds the store.
+    // holds half of one), except by the program's end. True when the file
+    // holds the store now; a periodic save whose write has gone to the
+    // writer thread returns false, and its result is told when it comes.
     bool Save(SaveKind kind = SaveKind::Final);
     // The exit's save: a write in flight ends first, then the data file is
     // written at once, also inside an operation (the end of a session cannot
@@ -143,11 +145,12 @@ public:
     static void EncodeEntryAt(const An_Appointment& entry, unsigned char* record);
     // True once a load found a data file that exists but could not be read:
     // saves then leave that file alone.
-    bool DataFileUnreadable() const { return m_unreadableDataFile; }
-    const std::string& UnreadablePath() const { return m_unreadablePath; }
+    bool DataFileUnreadable() const { return m_unreadable.has_value(); }
+    // Empty unless DataFileUnreadable.
+    const std::string& UnreadablePath() const;
     // True once the start-up load skipped records of the data file; the file
     // as it was is then kept at DamagedCopyPath().
-    bool DataFileDamaged() const { return m_damagedDataFile; }
+    bool DataFileDamaged() const { return !m_damagedCopyPath.empty(); }
     const std::string& DamagedCopyPath() const { return m_damagedCopyPath; }
 
     // --- restoring a file the user chose (RestoreFile.cpp)
@@ -342,11 +345,15 @@ private:
     // in the destructor's body, before the members).
     TextBlocks m_loadedTexts;
 
-    bool m_unreadableDataFile = false;
-    bool m_unreadableBusy = false;
-    std::string m_unreadablePath;
-    bool m_unreadableReported = false;
-    bool m_damagedDataFile = false;
+    // The data file that could not be read at the start: the session
+    // never writes over it.
+    struct UnreadableDataFile {
+        std::string path;
+        bool busy = false;      // another program was still writing it
+        bool reported = false;  // the user has been told
+    };
+    std::optional<UnreadableDataFile> m_unreadable;
+    // Where a damaged data file was kept as it was; empty when it was whole.
     std::string m_damagedCopyPath;
     // The weekday copy still to be written, if any.
     struct WeekdayCopy {

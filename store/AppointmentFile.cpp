@@ -129,7 +129,7 @@ SavedForm All_Appointments::Serialize(SaveKind, std::string& bytes)
     WriteWeekdayCopy();
     // A damaged file is kept in its copy; the data file then holds what was
     // read of it, even when that is nothing.
-    if (m_items.empty() && !m_damagedDataFile)
+    if (m_items.empty() && !DataFileDamaged())
         return SavedForm::Removal;
     EncodeRecords(bytes);
     return SavedForm::Bytes;
@@ -139,9 +139,9 @@ bool All_Appointments::WriteRefused()
 {
     // Saving now would replace (or, with an empty store, delete) a file
     // whose appointments never reached memory.
-    if (m_unreadableDataFile)
+    if (DataFileUnreadable())
         ReportUnreadableOnce();
-    return m_unreadableDataFile;
+    return DataFileUnreadable();
 }
 
 bool All_Appointments::SavesAfterChanges() const { return HasStoreHost() && TheStore() == this; }
@@ -158,8 +158,8 @@ void All_Appointments::OnSaveTimer() { m_saver.OnTimer(); }
 
 SaveOutcome All_Appointments::SaveBeforeExit()
 {
-    if (m_unreadableDataFile)
-        return SaveOutcome{FileSave::NotOpened, m_unreadablePath};
+    if (DataFileUnreadable())
+        return SaveOutcome{FileSave::NotOpened, m_unreadable->path};
     return m_saver.WriteNowUntold(true);
 }
 
@@ -171,19 +171,23 @@ void SaveTimerProc()
 
 void All_Appointments::RememberUnreadable(const std::string& path, bool busy)
 {
-    m_unreadableDataFile = true;
-    m_unreadableBusy = busy;
-    m_unreadablePath = path;
+    m_unreadable = UnreadableDataFile{path, busy};
+}
+
+const std::string& All_Appointments::UnreadablePath() const
+{
+    static const std::string none;
+    return m_unreadable ? m_unreadable->path : none;
 }
 
 void All_Appointments::ReportUnreadableOnce()
 {
-    if (m_unreadableReported)
+    if (!m_unreadable || m_unreadable->reported)
         return;
-    m_unreadableReported = true;
-    const std::string why = m_unreadableBusy ? ": another program is still writing it" : "";
-    const std::string what = m_unreadableBusy ? "close that program" : "check the file";
-    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadablePath + why
+    m_unreadable->reported = true;
+    const std::string why = m_unreadable->busy ? ": another program is still writing it" : "";
+    const std::string what = m_unreadable->busy ? "close that program" : "check the file";
+    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadable->path + why
                                    + ". It is left as it is, and the appointments of this session are not saved "
                                      "over it. Please "
                                    + what + " and start LorvoCal again.",

@@ -15,7 +15,6 @@ bool All_Appointments::KeepDamagedFile(const std::string& path, const LoadTally&
         = KeepDamagedCopy(TheStoreHost(), path, tally.unread > 0 ? "LorvoCal.damaged" : "LorvoCal.left-out");
     if (kept.empty())
         return false;
-    m_damagedDataFile = true;
     m_damagedCopyPath = kept;
     ReportDamaged(path, tally, kept);
     return true;
