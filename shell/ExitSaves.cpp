@@ -4,6 +4,7 @@
 
 #include "planner/EditView.h"
 #include "planner/ToDo.h"
+#include "planner/rules/NotesFileRules.h"
 #include "store/All_Appointments.h"
 #include "store/DamagedCopy.h"
 #include "store/FileSaver.h"
@@ -79,7 +80,8 @@ std::vector<std::string> Rescue(const ExitSaveFailure& f, const std::string& fol
     } else if (f.what == kNotes) {
         if (EditView* notes = TheNotesWindow()) {
             const std::string copy = RescueName(folder, notes->Path());
-            if (!copy.empty() && host.WriteFileSafely(copy, notes->Text()) == store::FileSave::Saved)
+            // In the notes file's own form, so that the copy reads back as one.
+            if (!copy.empty() && host.WriteFileSafely(copy, NotesTextToFile(notes->Text())) == store::FileSave::Saved)
                 written.push_back(copy);
         }
     } else if (f.what == kSettings) {
