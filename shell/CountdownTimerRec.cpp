@@ -28,12 +28,13 @@ bool StartCountdown(const CountdownTimerRec& record, uint32_t delayMs)
     // the id goes back before the pop-up shows.
     fw::App* app = fw::App::Current();
     const unsigned id = store::TheTimerIds().Allocate();
-    const bool armed = app && fw::SetOneShotTimer(app->MainWindow(), id, delayMs, [record](UINT_PTR fired) {
+    auto expired = [record](UINT_PTR fired) {
         store::TheTimerIds().Release(static_cast<unsigned>(fired));
         --g_running;
         ShowReminderPopup(0, 0, record.snoozeHours, record.snoozeMinutes, record.snoozeSeconds, record.expiryText,
                           false);
-    });
+    };
+    const bool armed = app && fw::SetOneShotTimer(app->MainWindow(), id, delayMs, expired);
     if (!armed) {
         store::TheTimerIds().Release(id);
         return false;

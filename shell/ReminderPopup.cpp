@@ -330,13 +330,12 @@ void ReminderPopup::Snooze()
     // timers fire meanwhile.
     fw::App* app = fw::App::Current();
     const unsigned id = store::TheTimerIds().Allocate();
-    const bool armed = app
-                       && fw::SetOneShotTimer(app->MainWindow(), id, SnoozePeriodMs(m_content),
-                                              [content, look](UINT_PTR fired) {
-                                                  store::TheTimerIds().Release(static_cast<unsigned>(fired));
-                                                  --g_pendingSnoozes;
-                                                  ShowSnoozedReminder(content, look);
-                                              });
+    auto snoozed = [content, look](UINT_PTR fired) {
+        store::TheTimerIds().Release(static_cast<unsigned>(fired));
+        --g_pendingSnoozes;
+        ShowSnoozedReminder(content, look);
+    };
+    const bool armed = app && fw::SetOneShotTimer(app->MainWindow(), id, SnoozePeriodMs(m_content), snoozed);
     if (!armed) {
         store::TheTimerIds().Release(id);
         // Better a pop-up that stays than a reminder that never comes back.

@@ -7,7 +7,7 @@
 
 namespace gui {
 
-TimerPeriods::TimerPeriods() : TimerPeriods(Rule()) {}
+TimerPeriods::TimerPeriods() : TimerPeriods(Rule()) { }
 
 TimerPeriods::TimerPeriods(Rule rule) : m_rule(std::move(rule))
 {

@@ -45,9 +45,8 @@ protected:
     void WaitOnTheMainWindow(UINT ms)
     {
         HWND main = host.Handle();
-        periods.SetRule([main, ms](const gui::TimerPeriods::Arming& a) {
-            return a.window == main && ms != 0 ? ms : a.askedMs;
-        });
+        periods.SetRule(
+            [main, ms](const gui::TimerPeriods::Arming& a) { return a.window == main && ms != 0 ? ms : a.askedMs; });
     }
     const gui::TimerPeriods::Arming& LastArming() const
     {
