@@ -18,13 +18,9 @@
 
 namespace {
 
-// The pause waited here instead of the real one, long enough to tell a save
-// after it from one at once.
-constexpr UINT kPause = 800;
-
 class SaveAfterChange : public shelltest::ShellMainTest {
 protected:
-    gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, kPause)};
+    gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs)};
 
     ToDo* OpenToDoList()
     {
@@ -51,9 +47,10 @@ TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
     EXPECT_FALSE(gui::FileHolds(DataPath("LorvoCal.bin"), "Check the tyres")) << "the save waits for the pause";
     EXPECT_GT(m_periods.CountAsked(store::kSavePauseMs), 0u) << "the save asks for the real pause";
 
-    const long waited = gui::WaitForFileHolding(DataPath("LorvoCal.bin"), "Check the tyres", 3 * kPause + 2000);
+    const long waited
+        = gui::WaitForFileHolding(DataPath("LorvoCal.bin"), "Check the tyres", shelltest::kTestSaveWaitMs);
     ASSERT_GE(waited, 0) << "LorvoCal.bin did not get the entry while the program ran";
-    EXPECT_GE(waited, static_cast<long>(kPause) - 300);
+    EXPECT_GE(waited, static_cast<long>(shelltest::kTestSavePauseMs) - 300);
     EXPECT_EQ(gui::ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
     // The file is in place a moment before the writer's answer reaches the
     // window, which then counts the changes saved.
@@ -74,9 +71,9 @@ TEST_F(SaveAfterChange, AToDoRowCommittedWithEnterIsOnDiskAfterThePause)
     EXPECT_FALSE(gui::FileHolds(DataPath("per.bin"), "Buy stamps")) << "the save waits for the pause";
     EXPECT_GT(m_periods.CountAsked(store::kSavePauseMs), 0u) << "the save asks for the real pause";
 
-    const long waited = gui::WaitForFileHolding(DataPath("per.bin"), "Buy stamps", 3 * kPause + 2000);
+    const long waited = gui::WaitForFileHolding(DataPath("per.bin"), "Buy stamps", shelltest::kTestSaveWaitMs);
     ASSERT_GE(waited, 0) << "per.bin did not get the row while the list stayed open";
-    EXPECT_GE(waited, static_cast<long>(kPause) - 300);
+    EXPECT_GE(waited, static_cast<long>(shelltest::kTestSavePauseMs) - 300);
     EXPECT_EQ(gui::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
     EXPECT_EQ(TheToDoWindow(), toDo) << "the list stays open";
 }
