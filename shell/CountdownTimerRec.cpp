@@ -2,8 +2,10 @@
 
 #include <cstddef>
 
-#include "shell/CountdownTimers.h"
+#include "fw/win/App.h"
+#include "fw/win/Timers.h"
 #include "shell/ReminderPopup.h"
+#include "store/TimerIds.h"
 
 namespace {
 
@@ -22,13 +24,21 @@ uint32_t CountdownDelayMs(int hours, int minutes, int seconds)
 
 bool StartCountdown(const CountdownTimerRec& record, uint32_t delayMs)
 {
-    UINT_PTR id = ArmOneShotTimer(delayMs, [record] {
+    // On the main window under an id of the store's allocator, as a snooze;
+    // the id goes back before the pop-up shows.
+    fw::App* app = fw::App::Current();
+    const unsigned id = store::TheTimerIds().Allocate();
+    auto expired = [record](UINT_PTR fired) {
+        store::TheTimerIds().Release(static_cast<unsigned>(fired));
         --g_running;
         ShowReminderPopup(0, 0, record.snoozeHours, record.snoozeMinutes, record.snoozeSeconds, record.expiryText,
                           false);
-    });
-    if (id == 0)
+    };
+    const bool armed = app && fw::SetOneShotTimer(app->MainWindow(), id, delayMs, expired);
+    if (!armed) {
+        store::TheTimerIds().Release(id);
         return false;
+    }
     ++g_running;
     return true;
 }

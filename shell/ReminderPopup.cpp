@@ -8,14 +8,15 @@
 #include "fw/win/App.h"
 #include "fw/win/MessageBox.h"
 #include "fw/win/Seams.h"
+#include "fw/win/Timers.h"
 #include "res/resource.h"
-#include "shell/CountdownTimers.h"
 #include "shell/LorvoCalView.h"
 #include "shell/MainFrame.h"
 #include "store/All_Appointments.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
 #include "store/TheStore.h"
+#include "store/TimerIds.h"
 #include "ui/SoundPlayers.h"
 
 namespace {
@@ -323,11 +324,20 @@ void ReminderPopup::Snooze()
 {
     ReminderContent content = m_content;
     ReminderLook look{m_width, m_lineHeight, m_lineColours};
-    UINT_PTR id = ArmOneShotTimer(SnoozePeriodMs(m_content), [content, look] {
+    // A one-shot timer on the main window under an id of the store's
+    // allocator, so it never replaces a reminder's or a fixed timer. The id
+    // goes back before the pop-up shows: it may ask a question, and other
+    // timers fire meanwhile.
+    fw::App* app = fw::App::Current();
+    const unsigned id = store::TheTimerIds().Allocate();
+    auto snoozed = [content, look](UINT_PTR fired) {
+        store::TheTimerIds().Release(static_cast<unsigned>(fired));
         --g_pendingSnoozes;
         ShowSnoozedReminder(content, look);
-    });
-    if (id == 0) {
+    };
+    const bool armed = app && fw::SetOneShotTimer(app->MainWindow(), id, SnoozePeriodMs(m_content), snoozed);
+    if (!armed) {
+        store::TheTimerIds().Release(id);
         // Better a pop-up that stays than a reminder that never comes back.
         fw::ShowMessage("The reminder could not be snoozed; it stays open.", MB_OK | MB_ICONEXCLAMATION);
         return;

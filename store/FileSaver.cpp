@@ -9,7 +9,7 @@
 namespace store {
 
 // The bytes a gone owner could not write, with the saver that keeps trying.
-class LeftChanges : private FileSaverSource {
+class LeftChanges final : private FileSaverSource {
 public:
     LeftChanges(std::string path, const std::string& what) : m_path(std::move(path)), saver(*this, what) { }
 

@@ -2,7 +2,7 @@
 
 namespace store {
 
-class ToDoListSaves::ListFile : private FileSaverSource {
+class ToDoListSaves::ListFile final : private FileSaverSource {
 public:
     ListFile(ToDoLists& lists, int list) : m_lists(lists), m_list(list) { }
 

@@ -24,6 +24,24 @@ std::map<Key, Armed>& Callbacks()
     return *callbacks;
 }
 
+TimerForTesting& TestTimer()
+{
+    // Never destroyed, as the map: a timer may be armed at the very end.
+    static auto* timer = new TimerForTesting;
+    return *timer;
+}
+
+UINT_PTR ArmSystemTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc)
+{
+    if (TestTimer()) {
+        const std::optional<UINT> waits = TestTimer()(hwnd, id, ms);
+        if (!waits)
+            return 0;
+        ms = *waits;
+    }
+    return ::SetTimer(hwnd, id, ms, proc);
+}
+
 void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 {
     auto it = Callbacks().find(Key(hwnd, id));
@@ -40,7 +58,7 @@ void CALLBACK CallbackTimerProc(HWND hwnd, UINT, UINT_PTR id, DWORD)
 
 }  // namespace
 
-UINT_PTR SetWindowTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc) { return ::SetTimer(hwnd, id, ms, proc); }
+UINT_PTR SetWindowTimer(HWND hwnd, UINT_PTR id, UINT ms, TIMERPROC proc) { return ArmSystemTimer(hwnd, id, ms, proc); }
 
 bool KillWindowTimer(HWND hwnd, UINT_PTR id)
 {
@@ -68,7 +86,7 @@ bool SetCallbackTimer(HWND hwnd, UINT_PTR id, UINT ms, TimerCallback callback, c
 {
     if (hwnd == nullptr || !callback)
         return false;
-    if (::SetTimer(hwnd, id, ms, &CallbackTimerProc) == 0)
+    if (ArmSystemTimer(hwnd, id, ms, &CallbackTimerProc) == 0)
         return false;
     Callbacks()[Key(hwnd, id)] = Armed{std::move(callback), owner};
     return true;
@@ -101,5 +119,7 @@ void ForgetCallbackTimers(HWND hwnd)
     while (it != callbacks.end() && it->first.first == hwnd)
         it = callbacks.erase(it);
 }
+
+void SetTimerForTesting(TimerForTesting timer) { TestTimer() = std::move(timer); }
 
 }  // namespace fw

@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 namespace fw {
 
@@ -33,5 +34,13 @@ bool HasCallbackTimer(HWND hwnd, UINT_PTR id);
 // Forgets the callbacks of a window that is going (the framework calls it
 // at WM_NCDESTROY, so a later window with the same handle starts clean).
 void ForgetCallbackTimers(HWND hwnd);
+
+// --- tests
+// Sees every timer armed through this facility (plain, callback and
+// one-shot) before the system does: given the window, the id and the period
+// asked for, it gives the period the timer is to wait instead, or nothing to
+// refuse it as the system may. Without one, each waits its own period.
+using TimerForTesting = std::function<std::optional<UINT>(HWND hwnd, UINT_PTR id, UINT ms)>;
+void SetTimerForTesting(TimerForTesting timer);
 
 }  // namespace fw

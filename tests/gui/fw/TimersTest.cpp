@@ -3,9 +3,11 @@
 // timer and still finish with what it captured.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fw/win/FixedTimers.h"
@@ -109,21 +111,49 @@ TEST(FixedTimers, FiredIdsMapBackToTheirTimerByTheIdEachIsArmedUnder)
     EXPECT_EQ(timers.ArmedPeriod(3489), 0u);
 }
 
-TEST(TimerRetry, TheNextIdIsTriedUntilOneIsAccepted)
+// A window with a table of fixed timers whose ticks it takes as the main
+// frame does.
+class FixedTimerWindow : public fw::Window {
+public:
+    explicit FixedTimerWindow(std::vector<fw::FixedTimers::Fixed> table) : timers(std::move(table))
+    {
+        CreateEx(0, nullptr, "fixed timers", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr);
+    }
+    void OnTimer(UINT_PTR id) override
+    {
+        ticks.push_back(id);
+        bases.push_back(timers.TakeFired(Handle(), id));
+    }
+
+    fw::FixedTimers timers;
+    std::vector<UINT_PTR> ticks;  // the ids that arrived
+    std::vector<UINT_PTR> bases;  // the timers they were taken for
+};
+
+// An id the system refuses is tried again as the next of the timer's retry
+// ids, passing over one that another timer of the table is armed under; the
+// tick under the retry id reaches its timer, once. A timer whose every id is
+// refused is not armed and never ticks.
+TEST(FixedTimers, ARefusedIdIsRetriedAndTheTickUnderTheRetryReachesItsTimer)
 {
-    int calls = 0;
-    UINT_PTR id = fw::ArmWithRetry(3000, 10, [&](UINT_PTR candidate) {
-        ++calls;
-        return candidate == 3003;
-    });
-    EXPECT_EQ(id, 3003u);
-    EXPECT_EQ(calls, 4);
-    calls = 0;
-    EXPECT_EQ(fw::ArmWithRetry(3444, 10, [&](UINT_PTR) { return ++calls, false; }), 0u);
-    EXPECT_EQ(calls, 10);
-    calls = 0;
-    EXPECT_EQ(fw::ArmWithRetry(3488, 1, [&](UINT_PTR) { return ++calls, false; }), 0u);
-    EXPECT_EQ(calls, 1);
+    gui::TimerPeriods periods;
+    FixedTimerWindow w({{3000, 10}, {3488, 1}, {3489, 10}, {3490, 1}});
+    for (UINT_PTR refused : {3000, 3001, 3002, 3488, 3489})
+        periods.Refuse(refused);
+
+    EXPECT_EQ(w.timers.Arm(w.Handle(), 3490, 10), 3490u);
+    EXPECT_EQ(w.timers.Arm(w.Handle(), 3000, 10), 3003u);
+    EXPECT_EQ(w.timers.Arm(w.Handle(), 3489, 10), 3491u) << "3490 is the other timer's";
+    EXPECT_EQ(w.timers.Arm(w.Handle(), 3488, 10), 0u) << "its one id refused";
+    EXPECT_EQ(w.timers.ArmedId(3488), 0u);
+
+    ASSERT_TRUE(gui::PumpUntil([&] { return w.ticks.size() >= 3; }, 2000));
+    gui::PumpFor(60);  // each fires once: time for a second tick or a refused one's
+    std::vector<UINT_PTR> ticks = w.ticks, bases = w.bases;
+    std::sort(ticks.begin(), ticks.end());
+    std::sort(bases.begin(), bases.end());
+    EXPECT_EQ(ticks, (std::vector<UINT_PTR>{3003, 3490, 3491}));
+    EXPECT_EQ(bases, (std::vector<UINT_PTR>{3000, 3489, 3490}));
 }
 
 }  // namespace

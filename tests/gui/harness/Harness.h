@@ -13,3 +13,4 @@
 #include "tests/gui/harness/Pump.h"
 #include "tests/gui/harness/Screenshot.h"
 #include "tests/gui/harness/ScriptedSeams.h"
+#include "tests/gui/harness/TimerPeriods.h"

@@ -148,6 +148,9 @@ TEST_F(NotesWindow, TypedNotesReachTheFileWhenTheWindowCloses)
 // disk once the typing pauses, and the user types on in the same editor.
 TEST_F(NotesWindow, TypedNotesReachTheFileAfterAPauseWhileTheEditorStaysOpen)
 {
+    // A shorter pause waited, the real one asked for.
+    const UINT pause = 800;
+    gui::TimerPeriods periods(gui::TimerPeriods::Shorten(store::kSavePauseMs, pause));
     EditView* view = Open(2024, 3, 5);
     const HWND editor = ClickPage(view);
     ASSERT_NE(editor, nullptr) << "a click edits the notes";
@@ -156,9 +159,10 @@ TEST_F(NotesWindow, TypedNotesReachTheFileAfterAPauseWhileTheEditorStaysOpen)
     EXPECT_FALSE(FileExists(path)) << "no save while typing";
     ::SendMessageA(editor, EM_SETSEL, 4, 8);  // "milk" selected
 
-    const long waited = gui::WaitForFileBytes(path, "Buy milk", 3 * store::kSavePauseMs);
+    EXPECT_GT(periods.CountAsked(store::kSavePauseMs), 0u) << "the save asks for the real pause";
+    const long waited = gui::WaitForFileBytes(path, "Buy milk", 3 * pause + 2000);
     ASSERT_GE(waited, 0) << "the notes did not reach the file while the window stayed open";
-    EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300) << "the save waits for the pause";
+    EXPECT_GE(waited, static_cast<long>(pause) - 300) << "the save waits for the pause";
     ASSERT_EQ(TheNotesWindow(), view);
     EXPECT_EQ(view->Editor(), editor) << "the editing goes on";
     EXPECT_TRUE(::IsWindowVisible(editor));
@@ -174,7 +178,7 @@ TEST_F(NotesWindow, TypedNotesReachTheFileAfterAPauseWhileTheEditorStaysOpen)
     // Typing on replaces the selection; the next pause writes that too.
     gui::Type("bread", editor);
     EXPECT_EQ(gui::ReadFileBytes(path), "Buy milk");
-    EXPECT_GE(gui::WaitForFileBytes(path, "Buy bread", 3 * store::kSavePauseMs), 0);
+    EXPECT_GE(gui::WaitForFileBytes(path, "Buy bread", 3 * pause + 2000), 0);
     EXPECT_EQ(WindowText(editor), "Buy bread ");
     EXPECT_EQ(FilesIn(Folder()), std::vector<std::string>{"20240305.txt"}) << "no temporary file is left";
 }

@@ -7,7 +7,6 @@
 #include "res/resource.h"
 #include "shell/CTimerDialog.h"
 #include "shell/CountdownTimerRec.h"
-#include "shell/CountdownTimers.h"
 #include "tests/gui/harness/Harness.h"
 
 using namespace remtest;
@@ -32,14 +31,28 @@ protected:
     void SetUp() override
     {
         ResetSettings();
-        SetOneShotPeriodOverrideForTest(20);
+        WaitOnTheMainWindow(20);
     }
     void TearDown() override
     {
         // Whatever is still counting fires now, so nothing is left over.
         gui::PumpUntil([] { return RunningCountdowns() == 0; }, 2000);
         CloseAllPopups();
-        SetOneShotPeriodOverrideForTest(0);
+    }
+
+    // The countdowns' timers on the main window wait ms instead of their
+    // own period (0: their own).
+    void WaitOnTheMainWindow(UINT ms)
+    {
+        HWND main = host.Handle();
+        periods.SetRule(
+            [main, ms](const gui::TimerPeriods::Arming& a) { return a.window == main && ms != 0 ? ms : a.askedMs; });
+    }
+    const gui::TimerPeriods::Arming& LastArming() const
+    {
+        static const gui::TimerPeriods::Arming none{};
+        const gui::TimerPeriods::Arming* last = periods.LastOn(host.Handle());
+        return last ? *last : none;
     }
 
     // Sets the fields in an order that never leaves a refused value behind
@@ -62,6 +75,7 @@ protected:
 
     gui::ScriptedSeams seams;
     TimerHost host;
+    gui::TimerPeriods periods;
 };
 
 TEST_F(CountdownTimerTest, OpensEmptyWithSnoozeCheckedAndLooksRight)
@@ -82,15 +96,16 @@ TEST_F(CountdownTimerTest, OpensEmptyWithSnoozeCheckedAndLooksRight)
 
 TEST_F(CountdownTimerTest, LongestCountdownIsArmedWithItsFullDelay)
 {
-    SetOneShotPeriodOverrideForTest(500);  // still running when DoModal returns
-    size_t before = OneShotArmingsForTest().size();
+    WaitOnTheMainWindow(500);  // still running when DoModal returns
+    const size_t before = periods.Armings().size();
     INT_PTR result = Run([](fw::Dialog& d) {
         Fill(d.Handle(), "8", "999", "999", "Long");
         gui::Click(d.Handle(), IDOK);
     });
     EXPECT_EQ(result, IDOK);
-    ASSERT_EQ(OneShotArmingsForTest().size(), before + 1);
-    EXPECT_EQ(OneShotArmingsForTest().back().periodMs, 89739000u);
+    ASSERT_EQ(periods.Armings().size(), before + 1);
+    EXPECT_EQ(periods.Armings().back().window, host.Handle());
+    EXPECT_EQ(periods.Armings().back().askedMs, 89739000u);
     EXPECT_EQ(RunningCountdowns(), 1u);
 }
 
@@ -164,7 +179,7 @@ TEST_F(CountdownTimerTest, SnoozeTimeIsTheCountdownsOwnOrFiveMinutes)
 
 TEST_F(CountdownTimerTest, TwoCountdownsFireIndependentlyOnceEach)
 {
-    SetOneShotPeriodOverrideForTest(0);
+    WaitOnTheMainWindow(0);
     Run([](fw::Dialog& d) {
         Fill(d.Handle(), "0", "0", "2", "first");
         gui::Click(d.Handle(), IDOK);
@@ -194,14 +209,15 @@ TEST_F(CountdownTimerTest, TwoCountdownsFireIndependentlyOnceEach)
 
 TEST_F(CountdownTimerTest, RealOneSecondCountdownRaisesThePopUp)
 {
-    SetOneShotPeriodOverrideForTest(0);
+    WaitOnTheMainWindow(0);
     DWORD start = 0;
     Run([&](fw::Dialog& d) {
         Fill(d.Handle(), "0", "0", "1", "Eggs");
         start = GetTickCount();
         gui::Click(d.Handle(), IDOK);
     });
-    EXPECT_EQ(OneShotArmingsForTest().back().periodMs, 1000u);
+    EXPECT_EQ(LastArming().askedMs, 1000u);
+    EXPECT_EQ(LastArming().waitsMs, 1000u);
     ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 1; }, 3000));
     DWORD elapsed = GetTickCount() - start;
     EXPECT_GE(elapsed, 900u);
@@ -210,7 +226,7 @@ TEST_F(CountdownTimerTest, RealOneSecondCountdownRaisesThePopUp)
     EXPECT_EQ(popup->Lines()[1], " Eggs  ");
     EXPECT_EQ(seams.CallsOf("Beep").size(), 1u);
     // The timer fired once and is gone.
-    EXPECT_FALSE(KillTimer(host.Handle(), OneShotArmingsForTest().back().id));
+    EXPECT_FALSE(KillTimer(host.Handle(), LastArming().id));
 }
 
 TEST_F(CountdownTimerTest, TimerThatCannotBeSetFreesTheRecordAndKeepsTheDialog)

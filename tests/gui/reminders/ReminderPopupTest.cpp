@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "ReminderTestSupport.h"
-#include "shell/CountdownTimers.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/ReminderPopup.h"
@@ -21,11 +20,7 @@ namespace {
 class ReminderPopupTest : public ::testing::Test {
 protected:
     void SetUp() override { ResetSettings(); }
-    void TearDown() override
-    {
-        CloseAllPopups();
-        SetOneShotPeriodOverrideForTest(0);
-    }
+    void TearDown() override { CloseAllPopups(); }
 
     ReminderPopup* ShowOne(const std::string& text = "Dentist")
     {
@@ -180,7 +175,8 @@ TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
     CLorvoCalView monthView;
     ASSERT_EQ(FontDescription(MonthViewFontObject()->Get()).lfHeight, -40);
 
-    SetOneShotPeriodOverrideForTest(100);
+    // The snooze's five minutes pass in a tenth of a second.
+    gui::TimerPeriods periods(gui::TimerPeriods::Shorten(300000, 100));
     ReminderPopup* popup = ShowOne();
     ASSERT_NE(popup, nullptr);
     EXPECT_GT(popup->LineHeight(), 40);
@@ -192,8 +188,10 @@ TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
         Click(hwnd, width - 10, 2 * popup->LineHeight() - 5);
         // Armed at once; the window goes with the posted close.
         EXPECT_EQ(PendingSnoozes(), 1u);
-        const OneShotArming arming = OneShotArmingsForTest().back();
-        EXPECT_EQ(arming.periodMs, 300000u);
+        ASSERT_FALSE(periods.Armings().empty());
+        const gui::TimerPeriods::Arming arming = periods.Armings().back();
+        EXPECT_EQ(arming.window, host.Handle());
+        EXPECT_EQ(arming.askedMs, 300000u);
         EXPECT_TRUE(store::TheTimerIds().InUse(static_cast<unsigned>(arming.id)));
 
         ASSERT_TRUE(gui::PumpUntil([&] { return !IsWindow(hwnd) && OpenPopups().size() == 1; }, 3000)) << showing;
@@ -216,12 +214,13 @@ TEST_F(ReminderPopupTest, SnoozingTwiceShowsItAThirdTimeAndEachTimerFiresOnce)
 
 TEST_F(ReminderPopupTest, CountdownSnoozeWaitsItsOwnTime)
 {
-    SetOneShotPeriodOverrideForTest(30);
+    gui::TimerPeriods periods(gui::TimerPeriods::Shorten(30000, 30));
     ShowReminderPopup(0, 0, 0, 0, 30, "Tea", false);
     std::vector<ReminderPopup*> popups = OpenPopups();
     ASSERT_EQ(popups.size(), 1u);
     Click(popups[0]->Handle(), popups[0]->PopupWidth() - 10, 2 * popups[0]->LineHeight() - 5);
-    EXPECT_EQ(OneShotArmingsForTest().back().periodMs, 30000u);
+    ASSERT_FALSE(periods.Armings().empty());
+    EXPECT_EQ(periods.Armings().back().askedMs, 30000u);
     ASSERT_TRUE(gui::PumpUntil([] { return OpenPopups().size() == 1; }, 2000));
     EXPECT_EQ(OpenPopups()[0]->Lines()[0], "Timer expired");
     EXPECT_EQ(OpenPopups()[0]->Lines()[1], " Tea  ");

@@ -1,4 +1,4 @@
-// The main frame as a real window under Wine: start-up order, the timer
+// The main frame as a real window under Wine: start-up order, the timers
 // table, the tray icon and its menu, hiding and showing, and the exit.
 #include <string>
 #include <vector>
@@ -161,30 +161,66 @@ TEST_F(MainFrame, TodaysSummaryShowsOnlyWhenTodayHasEntries)
     EXPECT_EQ(TheDaySummary(), nullptr);
 }
 
-TEST_F(MainFrame, TimerTableAfterStartUp)
+TEST_F(MainFrame, StartUpTimersTickInTurnAtTheirMoments)
 {
     store::TheSettings().SummarySeconds = 0;
     store::SettingsRecord saved;
-    store::SetDefaultSettings(saved, Now());
+    store::SetDefaultSettings(saved, Now());  // made at 10:15:45, the daily website's time of day
     saved.SummarySeconds = 12;
     WriteSettings(saved);
-    // Started at 08:31:44: the clock turns at 08:32:00, not 30 s later.
+    // Started at 08:31:44, with an entry today, so the start shows today's
+    // summary.
     SetNow(2026, 12, 15, 8, 31, 44);
     ASSERT_NE(StartFrame(), nullptr);
-    struct Case {
+    AddEntry(2026, 12, 15, 16, 0, "Today's meeting");
+    CloseFrame();
+
+    // What the start asks the system for, and a wait of a second or two
+    // instead, in the same order, so each tick arrives through the loop.
+    struct Moment {
         UINT_PTR id;
-        UINT period;
-    } cases[]
-        = {{ArmRemindersTimer, 82800000}, {ClockTimer, 16000}, {SummaryTimer, 12000}, {PeriodicSaveTimer, 10800000}};
-    for (const Case& c : cases) {
-        EXPECT_EQ(m_frame->ArmedTimerId(c.id), c.id) << c.id;
-        EXPECT_EQ(m_frame->ArmedTimerPeriod(c.id), c.period) << c.id;
+        UINT asked;
+        UINT waits;
+    } moments[] = {
+        {SummaryTimer, 12000, 200},          // the setting's 12 s
+        {ClockTimer, 16000, 900},            // 08:32:00, not 30 s later
+        {DailyWebsiteTimer, 6241000, 1600},  // 10:15:45: 1 h 44 min 1 s away
+        {PeriodicSaveTimer, 10800000, 2000},
+        {ArmRemindersTimer, 82800000, 2400},
+    };
+    bool starting = true;
+    gui::TimerPeriods periods([&](const gui::TimerPeriods::Arming& a) {
+        for (const Moment& m : moments)
+            if (starting && a.id == m.id)
+                return m.waits;
+        return a.askedMs;
+    });
+    ASSERT_NE(StartFrame(), nullptr);
+    starting = false;
+    for (const Moment& m : moments) {
+        const std::vector<gui::TimerPeriods::Arming> armed = periods.ArmingsOf(m.id);
+        ASSERT_FALSE(armed.empty()) << m.id;
+        EXPECT_EQ(armed.back().window, m_frame->Handle()) << m.id;
+        EXPECT_EQ(armed.back().askedMs, m.asked) << m.id;
     }
-    // The daily website's timer waits for the stored time of day, 10:15:45
-    // (the settings were made then): 1 h 44 min 1 s from the start.
-    EXPECT_EQ(m_frame->ArmedTimerId(DailyWebsiteTimer), DailyWebsiteTimer);
-    EXPECT_EQ(m_frame->ArmedTimerPeriod(DailyWebsiteTimer), 6241000u);
-    EXPECT_EQ(m_frame->DailyWebsiteTimerId(), DailyWebsiteTimer);
+    auto ticked = [&](UINT_PTR id) { return periods.ArmingsOf(id).size() >= 2; };  // it arms itself again
+
+    ASSERT_NE(TheDaySummary(), nullptr);
+    ASSERT_TRUE(gui::PumpUntil([] { return TheDaySummary() == nullptr; }, 3000)) << "the summary's tick closes it";
+    EXPECT_FALSE(ticked(ClockTimer)) << "the clock's tick comes after the summary's";
+
+    SetNow(2026, 12, 15, 8, 32, 0);
+    ASSERT_TRUE(gui::PumpUntil([&] { return ticked(ClockTimer); }, 3000));
+    EXPECT_EQ(periods.ArmingsOf(ClockTimer)[1].askedMs, 60000u) << "turned on the minute, it waits a whole one";
+    EXPECT_FALSE(ticked(DailyWebsiteTimer));
+
+    SetNow(2026, 12, 15, 10, 15, 45);
+    ASSERT_TRUE(gui::PumpUntil([&] { return ticked(DailyWebsiteTimer); }, 3000));
+    EXPECT_EQ(periods.ArmingsOf(DailyWebsiteTimer)[1].askedMs, 86400000u) << "at its time, it waits for tomorrow's";
+
+    ASSERT_TRUE(gui::PumpUntil([&] { return ticked(PeriodicSaveTimer) && ticked(ArmRemindersTimer); }, 3000));
+    EXPECT_EQ(periods.ArmingsOf(PeriodicSaveTimer)[1].askedMs, 10800000u);
+    EXPECT_EQ(periods.ArmingsOf(ArmRemindersTimer)[1].askedMs, 82800000u);
 }
 
 TEST_F(MainFrame, RetryIdsAreRecognisedAsTheirBase)

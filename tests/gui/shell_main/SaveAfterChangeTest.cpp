@@ -1,4 +1,5 @@
-// What is typed reaches the disk a few seconds after the typing pauses, with
+// What is typed reaches the disk a few seconds after the typing pauses (a
+// shorter pause here, the real one asked for), with
 // the program still running: an entry committed with Enter in today's day
 // planner, a to-do row committed with Enter. The end of the session writes
 // the to-do lists and the notes shown, without a pause.
@@ -19,6 +20,8 @@ namespace {
 
 class SaveAfterChange : public shelltest::ShellMainTest {
 protected:
+    gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs)};
+
     ToDo* OpenToDoList()
     {
         SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
@@ -42,10 +45,12 @@ TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
     gui::PressEnter(planner->m_editor->Handle());
     ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, hour, 0), nullptr) << "Enter committed the slot";
     EXPECT_FALSE(gui::FileHolds(DataPath("LorvoCal.bin"), "Check the tyres")) << "the save waits for the pause";
+    EXPECT_GT(m_periods.CountAsked(store::kSavePauseMs), 0u) << "the save asks for the real pause";
 
-    const long waited = gui::WaitForFileHolding(DataPath("LorvoCal.bin"), "Check the tyres", 3 * store::kSavePauseMs);
+    const long waited
+        = gui::WaitForFileHolding(DataPath("LorvoCal.bin"), "Check the tyres", shelltest::kTestSaveWaitMs);
     ASSERT_GE(waited, 0) << "LorvoCal.bin did not get the entry while the program ran";
-    EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
+    EXPECT_GE(waited, static_cast<long>(shelltest::kTestSavePauseMs) - 300);
     EXPECT_EQ(gui::ReadFileBytes(DataPath("LorvoCal.bin")).size(), 204u);
     // The file is in place a moment before the writer's answer reaches the
     // window, which then counts the changes saved.
@@ -64,10 +69,11 @@ TEST_F(SaveAfterChange, AToDoRowCommittedWithEnterIsOnDiskAfterThePause)
     gui::PressEnter(toDo->Editor()->Handle());
     EXPECT_EQ(toDo->SelectedRow(), 1) << "Enter moved on to the next row";
     EXPECT_FALSE(gui::FileHolds(DataPath("per.bin"), "Buy stamps")) << "the save waits for the pause";
+    EXPECT_GT(m_periods.CountAsked(store::kSavePauseMs), 0u) << "the save asks for the real pause";
 
-    const long waited = gui::WaitForFileHolding(DataPath("per.bin"), "Buy stamps", 3 * store::kSavePauseMs);
+    const long waited = gui::WaitForFileHolding(DataPath("per.bin"), "Buy stamps", shelltest::kTestSaveWaitMs);
     ASSERT_GE(waited, 0) << "per.bin did not get the row while the list stayed open";
-    EXPECT_GE(waited, static_cast<long>(store::kSavePauseMs) - 300);
+    EXPECT_GE(waited, static_cast<long>(shelltest::kTestSavePauseMs) - 300);
     EXPECT_EQ(gui::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
     EXPECT_EQ(TheToDoWindow(), toDo) << "the list stays open";
 }

@@ -29,10 +29,13 @@
 
 namespace {
 
-constexpr DWORD kPastThePause = store::kSavePauseMs + 600;
+constexpr DWORD kPastThePause = shelltest::kTestSavePauseMs + 600;
 
 class SaveFailure : public shelltest::ShellMainTest {
 protected:
+    // The saves wait the tests' shorter pause.
+    gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs)};
+
     // A committed entry in the planner's editor row, and the pause after it.
     void CommitAndPause(AppointBook2* planner, const std::string& text)
     {
@@ -130,7 +133,7 @@ TEST_F(SaveFailure, EveryChangeOfAnEntryReachesTheFileAfterThePause)
         const std::string probe = "Probe " + std::to_string(++n);
         gui::Type(probe, planner->m_editor->Handle());
         gui::PressEnter(planner->m_editor->Handle());
-        ASSERT_TRUE(gui::PumpUntil([&] { return !recordOf(probe).empty(); }, 3 * store::kSavePauseMs));
+        ASSERT_TRUE(gui::PumpUntil([&] { return !recordOf(probe).empty(); }, shelltest::kTestSaveWaitMs));
         // Back to the entry, as a user goes back with the Up key.
         gui::PostKey(VK_UP, planner->m_editor->Handle());
         gui::PumpPending();
@@ -173,7 +176,7 @@ TEST_F(SaveFailure, AReminderLeadEndedAtItsPopIsWhatARestartFinds)
         return lead;
     };
     ASSERT_TRUE(gui::PumpUntil([&] { return e->m_remindMinutes == 0; }, 5000)) << "the reminder fired";
-    ASSERT_TRUE(gui::PumpUntil([&] { return leadOnDisk() == 0; }, 3 * store::kSavePauseMs));
+    ASSERT_TRUE(gui::PumpUntil([&] { return leadOnDisk() == 0; }, shelltest::kTestSaveWaitMs));
     const std::string leftByAKill = gui::ReadFileBytes(data);
 
     CloseFrame();
@@ -195,7 +198,7 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
     AddEntry(2024, 3, 22, hour, 0, "Occupied");  // next week, the same slot
     m_frame->Store().NoteChange();
     const std::string data = DataPath("LorvoCal.bin");
-    ASSERT_GE(gui::WaitForFileHolding(data, "Occupied", 3 * store::kSavePauseMs), 0);
+    ASSERT_GE(gui::WaitForFileHolding(data, "Occupied", shelltest::kTestSaveWaitMs), 0);
     const std::string before = gui::ReadFileBytes(data);
 
     gui::Type("Weekly probe", planner->m_editor->Handle());
@@ -205,7 +208,7 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
                     "existing appointment at 2024/3/22 %d:00am",
                     hour),
          IDOK, [&] {
-             gui::PumpFor(2 * store::kSavePauseMs + 600);
+             gui::PumpFor(2 * shelltest::kTestSavePauseMs + 600);
              duringTheMessage = gui::ReadFileBytes(data);
          }}};
     gui::DialogScript dialogs;
@@ -217,7 +220,7 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
     EXPECT_EQ(boxes.Pending(), 0u);
     EXPECT_EQ(duringTheMessage, before) << "the pauses inside the message wrote nothing";
 
-    ASSERT_GE(gui::WaitForFileHolding(data, "Weekly probe", 3 * store::kSavePauseMs), 0);
+    ASSERT_GE(gui::WaitForFileHolding(data, "Weekly probe", shelltest::kTestSaveWaitMs), 0);
     const std::string after = gui::ReadFileBytes(data);
     EXPECT_EQ(after.size(), 2 * 204u) << "the probe and the entry it met, no copy of the probe";
     EXPECT_NE(after.find(std::string("Occupied\0", 9)), std::string::npos) << "next week's text is its own";

@@ -19,6 +19,14 @@ class AppointBook2;
 
 namespace shelltest {
 
+// The pause that the save tests let the saves wait instead of the real
+// store::kSavePauseMs (gui::TimerPeriods): long enough to tell a save after
+// it from one at once.
+constexpr UINT kTestSavePauseMs = 800;
+// The longest a test waits for such a save: three pauses and the writer's
+// time.
+constexpr DWORD kTestSaveWaitMs = 3 * kTestSavePauseMs + 2000;
+
 // The test program's folder, without a trailing backslash.
 std::string ExeFolder();
 bool FileExists(const std::string& path);

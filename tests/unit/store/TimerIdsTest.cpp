@@ -4,7 +4,6 @@
 #include <set>
 #include <vector>
 
-#include "FakeStoreHost.h"
 #include "store/TimerIds.h"
 
 namespace store {
@@ -52,16 +51,6 @@ TEST(TimerIds, AReleasedIdIsNotHandedOutWhileAnotherHoldsIt)
     ids.Release(a);
     EXPECT_FALSE(ids.InUse(a));
     EXPECT_NE(ids.Allocate(), a);
-}
-
-TEST(TimerIds, TheFakeHostArmsAndDisarmsById)
-{
-    ScopedFakeHost fake;
-    ASSERT_TRUE(HasStoreHost());
-    EXPECT_TRUE(TheStoreHost().ArmTimer(42, 1000));
-    EXPECT_EQ(fake.host.timers.at(42), 1000u);
-    TheStoreHost().DisarmTimer(42);
-    EXPECT_TRUE(fake.host.timers.empty());
 }
 
 }  // namespace
