@@ -81,8 +81,8 @@ TEST_F(DayPlannerList, ClosingTheOldestSkipsAPlannerWhoseDialogRuns)
 
 TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
 {
-    // A planner in the list whose window never existed; the list is the
-    // only thing that holds it, so dropping it must delete it.
+    // A planner in the list whose window is gone; the list is the only
+    // thing that holds it, so dropping it must delete it.
     struct StalePlanner : AppointBook2 {
         explicit StalePlanner(bool& deleted) : m_deleted(deleted) { }
         ~StalePlanner() override { m_deleted = true; }
@@ -90,9 +90,19 @@ TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
     };
     bool deleted = false;
     AppointBook2* stale = new StalePlanner(deleted);
-    stale->m_year = 2024;
-    stale->m_month = 3;
-    stale->m_day = 9;
+    ASSERT_TRUE(planner::ThePlannerHost().DayPlanners().Register(stale));
+    {
+        HDC dc = GetDC(m_view.Handle());
+        const bool made = stale->Create(2024, 3, 9, m_monthFont.Get(), dc);
+        ReleaseDC(m_view.Handle(), dc);
+        ASSERT_TRUE(made);
+    }
+    // Its window goes without taking the object or the list's entry along.
+    stale->SetAutoDelete(false);
+    stale->DestroyWindow();
+    gui::PumpPending();
+    ASSERT_FALSE(deleted);
+    ASSERT_FALSE(IsWindow(stale->Handle()));
     ASSERT_TRUE(planner::ThePlannerHost().DayPlanners().Register(stale));
 
     AppointBook2* p = Open(2024, 3, 9);
