@@ -8,7 +8,7 @@ using plannertest::PlannerTest;
 
 namespace {
 
-bool IsDate(AppointBook2* p, int y, int m, int d) { return p && p->m_year == y && p->m_month == m && p->m_day == d; }
+bool IsDate(const AppointBook2* p, int y, int m, int d) { return p && p->ShowsDate(y, m, d); }
 
 }  // namespace
 
@@ -187,8 +187,8 @@ TEST_F(DayPlannerPlacement, TheWindowShowsElevenHourRowsAndItsTitle)
     EXPECT_EQ(Text(p->Handle()), "Tuesday, March 5, 2024");
     ASSERT_NE(GetMenu(p->Handle()), nullptr);
     RECT client = p->ClientRect();
-    EXPECT_GE(client.bottom, 22 * p->m_lineHeight);
-    EXPECT_EQ(p->m_topHour, 8);
+    EXPECT_GE(client.bottom, 22 * p->LineHeight());
+    EXPECT_EQ(p->TopHour(), 8);
     SCROLLINFO si{};
     si.cbSize = sizeof si;
     si.fMask = SIF_ALL;
