@@ -103,16 +103,23 @@ public:
     const planner::SlotGeometry& SlotRects() const { return m_slots; }
     HFONT PlannerFont() const { return m_font.Get(); }
 
-    int m_year = 0, m_month = 0, m_day = 0;
-    int m_editRow = -1;
-    int m_editOnHour = 1;
-    std::string m_clipboardText;
-    std::string m_editText;
-    int m_timeColumnWidth = 0, m_lineHeight = 0, m_entryColumnWidth = 0, m_entryHeight = 0;
-    int m_movesToSkip = 2;
-    EditBox* m_editor = nullptr;
-    std::string m_title;
-    int m_topHour = 8;
+    // The date shown; Next and Previous change it.
+    planner::PlannerDate Date() const { return {m_year, m_month, m_day}; }
+    bool ShowsDate(int year, int month, int day) const { return m_year == year && m_month == month && m_day == day; }
+    const std::string& Title() const { return m_title; }
+    // The hour of the first visible row.
+    int TopHour() const { return m_topHour; }
+    // The height of one slot, in the screen's pixels.
+    int LineHeight() const { return m_lineHeight; }
+    // The slot editor, or null; its slot is visible row EditRow() (-1 until
+    // the first editor opened), its ":00" half when EditOnHour() is 1.
+    const EditBox* Editor() const { return m_editor; }
+    int EditRow() const { return m_editRow; }
+    int EditOnHour() const { return m_editOnHour; }
+    // The editor's text as its last change left it: what a commit stores.
+    const std::string& EditText() const { return m_editText; }
+    // The text the last Copy to Clipboard built.
+    const std::string& ClipboardText() const { return m_clipboardText; }
 
 protected:
     bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
@@ -125,7 +132,10 @@ protected:
     bool OnCommand(UINT id, UINT code, HWND control) override;
 
 private:
+    // The editor leaves its planner when it goes, however it is deleted.
     friend class EditBox;
+    // A printout's own metrics stand in this planner's while it is drawn.
+    class KeepMetrics;
 
     // Measures the font selected in dc and lays the slots out for that device.
     void LayoutSlots(HDC dc, planner::SlotGeometry& slots, bool printing);
@@ -166,6 +176,16 @@ private:
     // After a change of size, the notes of this planner move to its band.
     void PlaceNotesAtBand();
 
+    int m_year = 0, m_month = 0, m_day = 0;
+    int m_editRow = -1;
+    int m_editOnHour = 1;
+    std::string m_clipboardText;
+    std::string m_editText;
+    int m_timeColumnWidth = 0, m_lineHeight = 0, m_entryColumnWidth = 0, m_entryHeight = 0;
+    int m_movesToSkip = 2;
+    EditBox* m_editor = nullptr;
+    std::string m_title;
+    int m_topHour = 8;
     fw::Font m_font;
     planner::SlotGeometry m_slots{};  // this planner's own screen slots
     bool m_committing = false;

@@ -22,9 +22,11 @@ constexpr int kHeaderX = 22;
 constexpr int kPrintTopHour = 6;
 constexpr COLORREF kMarkerColour = RGB(255, 0, 0);
 
+}  // namespace
+
 // Printing measures on the printer; the planner's own metrics (its size and
 // hit tests) come back afterwards.
-class KeepMetrics {
+class AppointBook2::KeepMetrics {
 public:
     explicit KeepMetrics(AppointBook2& planner)
         : m_planner(planner), m_saved{planner.m_timeColumnWidth, planner.m_lineHeight, planner.m_entryColumnWidth,
@@ -45,6 +47,8 @@ private:
     AppointBook2& m_planner;
     int m_saved[4];
 };
+
+namespace {
 
 HBITMAP PlannerBackground()
 {

@@ -26,14 +26,16 @@ void EndNotesEditing()
 
 void ShowNotesForDate(AppointBook2& planner, const RECT& band, HFONT font)
 {
-    ::ShowNotesForDate(planner.m_year, planner.m_month, planner.m_day, band, font);
+    const auto date = planner.Date();
+    ::ShowNotesForDate(date.year, date.month, date.day, band, font);
     if (TheNotesWindow())
         TheNotesWindow()->SetPlanner(&planner);
 }
 
 void OpenNotesAndEdit(AppointBook2& planner, const RECT& band, HFONT font)
 {
-    if (EditView* notes = OpenNotesWindow(planner.m_year, planner.m_month, planner.m_day, band, font)) {
+    const auto date = planner.Date();
+    if (EditView* notes = OpenNotesWindow(date.year, date.month, date.day, band, font)) {
         notes->SetPlanner(&planner);
         notes->BeginEdit();
     }

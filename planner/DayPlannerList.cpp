@@ -33,7 +33,7 @@ AppointBook2* DayPlannerList::Find(int year, int month, int day) const
 {
     for (int i = 0; i < MaxOpenDayPlanners; ++i) {
         AppointBook2* p = m_planners[i];
-        if (p && p->m_year == year && p->m_month == month && p->m_day == day)
+        if (p && p->ShowsDate(year, month, day))
             return p;
     }
     return nullptr;

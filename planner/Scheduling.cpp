@@ -62,7 +62,7 @@ void ToDo::OnSchedule()
     // not in the store yet: it is committed first, and the search goes on
     // past what it filled.
     AppointBook2* planner = PlannerOfDate(slot);
-    while (planner && planner->m_editor) {
+    while (planner && planner->Editor()) {
         planner->DestroySlotEditor();
         if (!guard.WindowAlive())
             return;

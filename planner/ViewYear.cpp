@@ -271,12 +271,12 @@ void planner::EraseYearEntries(int year)
     // when it closes later.
     for (int i = 0; i < MaxOpenDayPlanners; ++i)
         if (AppointBook2* p = ThePlannerHost().DayPlanners().At(i))
-            if (p->m_year == year)
+            if (p->Date().year == year)
                 p->DestroySlotEditor();
     plannerstore::Store().DeleteYear(year);
     for (int i = 0; i < MaxOpenDayPlanners; ++i)
         if (AppointBook2* p = ThePlannerHost().DayPlanners().At(i))
-            if (p->m_year == year && IsWindow(p->Handle()))
+            if (p->Date().year == year && IsWindow(p->Handle()))
                 p->Invalidate();
     planner::ThePlannerHost().RepaintMonthView();
     if (ViewWeek* week = TheWeekView())

@@ -27,9 +27,9 @@ protected:
         PostMessageA(TheMonthView()->Handle(), WM_LBUTTONUP, 0, at);
         gui::PumpPending();
         AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 20);
-        if (!planner || !gui::PumpUntil([planner] { return planner->m_editor != nullptr; }))
+        if (!planner || !gui::PumpUntil([planner] { return planner->Editor() != nullptr; }))
             return nullptr;
-        gui::Type("Dentist", planner->m_editor->Handle());
+        gui::Type("Dentist", planner->Editor()->Handle());
         return planner;
     }
 };

@@ -67,23 +67,23 @@ TEST_F(MonthViewTest, APlannerCommitMarksTheDayAndTheLastEntrysRemovalUnmarksIt)
     ::SetWindowPos(planner->Handle(), nullptr, main.right + 10, main.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     ::UpdateWindow(planner->Handle());
     gui::PumpPending();
-    ASSERT_NE(planner->m_editor, nullptr);
+    ASSERT_NE(planner->Editor(), nullptr);
     ASSERT_FALSE(CellHasColour(ViewWindow(), view->DayCell(20), marking));
 
     // Two entries typed and committed with Enter, as a user does.
-    gui::SendTyping(planner->m_editor->Handle(), "Dentist");
-    gui::SendKey(planner->m_editor->Handle(), VK_RETURN);
+    gui::SendTyping(planner->Editor()->Handle(), "Dentist");
+    gui::SendKey(planner->Editor()->Handle(), VK_RETURN);
     gui::PumpPending();
     EXPECT_TRUE(CellHasColour(ViewWindow(), view->DayCell(20), marking)) << "marked at the commit";
-    gui::SendTyping(planner->m_editor->Handle(), "Pharmacy");
-    gui::SendKey(planner->m_editor->Handle(), VK_RETURN);
+    gui::SendTyping(planner->Editor()->Handle(), "Pharmacy");
+    gui::SendKey(planner->Editor()->Handle(), VK_RETURN);
     gui::PumpPending();
     ASSERT_EQ(Store().GetSize(), 2u);
 
     // Emptying one leaves the day marked; emptying the last unmarks it.
-    HWND editor = planner->m_editor->Handle();
+    HWND editor = planner->Editor()->Handle();
     auto emptyEditor = [&] {
-        editor = planner->m_editor->Handle();
+        editor = planner->Editor()->Handle();
         gui::SendEraseAll(editor);
     };
     gui::SendKey(editor, VK_UP);  // to "Pharmacy"

@@ -39,7 +39,7 @@ TEST_F(DayPlannerCommands, CopyToClipboardInEachForm)
         store::TheSettings().EuropeanCalendar = c.european;
         Command(p, IDM_DP_COPY_TO_CLIPBOARD);
         EXPECT_EQ(ClipboardText(), c.text);
-        EXPECT_EQ(p->m_clipboardText, c.text);
+        EXPECT_EQ(p->ClipboardText(), c.text);
     }
 }
 
@@ -87,7 +87,7 @@ TEST_F(DayPlannerCommands, NextAndPreviousStayWithinTheDatesTheFileKeeps)
             EXPECT_EQ(script.Pending(), 0u) << title;
         }
         EXPECT_EQ(Text(q->Handle()), title);
-        EXPECT_EQ(q->m_year, end.year);
+        EXPECT_EQ(q->Date().year, end.year);
         q->DestroyWindow();
     }
 }
@@ -100,12 +100,12 @@ TEST_F(DayPlannerCommands, NextOntoTheOtherPlannersDateActivatesIt)
     gui::SendTyping(Editor(a), "Kept");
     SetActiveWindow(a->Handle());
     Command(a, IDM_DP_NEXT);
-    EXPECT_EQ(a->m_day, 5);
+    EXPECT_EQ(a->Date().day, 5);
     EXPECT_EQ(GetActiveWindow(), b->Handle());
 
     // A free date: the editor commits and the planner moves.
     Command(a, IDM_DP_PREVIOUS);
-    EXPECT_EQ(a->m_day, 4);
+    EXPECT_EQ(a->Date().day, 4);
     ASSERT_NE(At(2024, 3, 5, 8, 0), nullptr);
     EXPECT_EQ(At(2024, 3, 5, 8, 0)->m_text, "Kept");
 }

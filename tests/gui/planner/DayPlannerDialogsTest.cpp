@@ -116,8 +116,8 @@ TEST_F(PlannerDialogs, RepeatsDailyForTooLongBecomesOneYear)
     // The series was expanded.
     EXPECT_NE(At(2024, 3, 6, 9, 0), nullptr);
     EXPECT_NE(At(2025, 3, 4, 9, 0), nullptr);
-    EXPECT_EQ(p->m_year, 2024);
-    EXPECT_EQ(p->m_day, 5);
+    EXPECT_EQ(p->Date().year, 2024);
+    EXPECT_EQ(p->Date().day, 5);
 }
 
 TEST_F(PlannerDialogs, RepeatsWeeklyForEightYearsStoresFive)

@@ -13,8 +13,8 @@ TEST_F(SlotEditor, TheFirstPaintOpensTheEditorOnTheFirstVisibleHour)
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
     ASSERT_NE(Editor(p), nullptr);
-    EXPECT_EQ(p->m_editRow, 0);
-    EXPECT_EQ(p->m_editOnHour, 1);
+    EXPECT_EQ(p->EditRow(), 0);
+    EXPECT_EQ(p->EditOnHour(), 1);
     EXPECT_EQ(GetFocus(), Editor(p));
 }
 
@@ -47,12 +47,12 @@ TEST_F(SlotEditor, ScrollAndPageKeysAgainstTheTopHour)
         ASSERT_NE(target, nullptr);
         SendMessageA(target, s.message, s.code, 1);
         UpdateWindow(p->Handle());
-        EXPECT_EQ(p->m_topHour, s.topHour) << "step " << i;
+        EXPECT_EQ(p->TopHour(), s.topHour) << "step " << i;
         EXPECT_EQ(GetScrollPos(p->Handle(), SB_VERT), s.topHour + 1) << "step " << i;
         // After any scroll the editor stands on the first visible hour.
-        ASSERT_NE(p->m_editor, nullptr) << "step " << i;
-        EXPECT_EQ(p->m_editRow, 0) << "step " << i;
-        EXPECT_EQ(p->m_editOnHour, 1) << "step " << i;
+        ASSERT_NE(p->Editor(), nullptr) << "step " << i;
+        EXPECT_EQ(p->EditRow(), 0) << "step " << i;
+        EXPECT_EQ(p->EditOnHour(), 1) << "step " << i;
         ++i;
     }
 }
@@ -79,12 +79,12 @@ TEST_F(SlotEditor, CommitTable)
         if (c.existing)
             AddEntry(2024, 3, 5, 9, 30, c.existing);
         ClickSlot(p, 1, false);  // 9:30
-        ASSERT_EQ(p->m_editRow, 1);
+        ASSERT_EQ(p->EditRow(), 1);
         Retype(Editor(p), c.typed);
         gui::SendKey(Editor(p), VK_RETURN);
         // The editor moved on to 10:00, committing 9:30.
-        EXPECT_EQ(p->m_editRow, 2) << c.what;
-        EXPECT_EQ(p->m_editOnHour, 1) << c.what;
+        EXPECT_EQ(p->EditRow(), 2) << c.what;
+        EXPECT_EQ(p->EditOnHour(), 1) << c.what;
         store::An_Appointment* e = At(2024, 3, 5, 9, 30);
         if (!c.stored) {
             EXPECT_EQ(e, nullptr) << c.what;
@@ -109,7 +109,7 @@ TEST_F(SlotEditor, AnEntryThatArrivesUnderAnEmptyEditorIsKept)
 {
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
-    ASSERT_EQ(p->m_editRow, 0);
+    ASSERT_EQ(p->EditRow(), 0);
     // A series expanded elsewhere puts an occurrence under the open editor.
     AddEntry(2024, 3, 5, 8, 0, "Weekly review");
     gui::SendKey(Editor(p), VK_DOWN);
@@ -172,33 +172,33 @@ TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
     // Down on the ":30" slot of the last row scrolls one hour.
     ClickSlot(p, 10, false);  // 18:30
     gui::SendKey(Editor(p), VK_DOWN);
-    EXPECT_EQ(p->m_topHour, 9);
-    EXPECT_EQ(p->m_editRow, 10);
-    EXPECT_EQ(p->m_editOnHour, 1);  // 19:00
+    EXPECT_EQ(p->TopHour(), 9);
+    EXPECT_EQ(p->EditRow(), 10);
+    EXPECT_EQ(p->EditOnHour(), 1);  // 19:00
 
     gui::SendKey(p->Handle(), VK_NEXT);
     UpdateWindow(p->Handle());
     ClickSlot(p, 10, false);  // 23:30
     gui::SendKey(Editor(p), VK_DOWN);
-    EXPECT_EQ(p->m_topHour, 13);
-    EXPECT_EQ(p->m_editRow, 10);
-    EXPECT_EQ(p->m_editOnHour, 0);
+    EXPECT_EQ(p->TopHour(), 13);
+    EXPECT_EQ(p->EditRow(), 10);
+    EXPECT_EQ(p->EditOnHour(), 0);
 
     SendMessageA(p->Handle(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1), 0);
     UpdateWindow(p->Handle());
     ClickSlot(p, 0, true);  // 0:00
     gui::SendKey(Editor(p), VK_UP);
-    EXPECT_EQ(p->m_topHour, 0);
-    EXPECT_EQ(p->m_editRow, 0);
-    EXPECT_EQ(p->m_editOnHour, 1);
+    EXPECT_EQ(p->TopHour(), 0);
+    EXPECT_EQ(p->EditRow(), 0);
+    EXPECT_EQ(p->EditOnHour(), 1);
 
     // Up on the first row's ":00" slot scrolls back one hour.
     SendMessageA(p->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
     UpdateWindow(p->Handle());
     gui::SendKey(Editor(p), VK_UP);
-    EXPECT_EQ(p->m_topHour, 0);
-    EXPECT_EQ(p->m_editRow, 0);
-    EXPECT_EQ(p->m_editOnHour, 0);  // 0:30
+    EXPECT_EQ(p->TopHour(), 0);
+    EXPECT_EQ(p->EditRow(), 0);
+    EXPECT_EQ(p->EditOnHour(), 0);  // 0:30
 }
 
 TEST_F(SlotEditor, WheelMovesOneSlotPerNotch)
@@ -206,10 +206,10 @@ TEST_F(SlotEditor, WheelMovesOneSlotPerNotch)
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
     SendMessageA(Editor(p), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
-    EXPECT_EQ(p->m_editRow, 0);
-    EXPECT_EQ(p->m_editOnHour, 0);
+    EXPECT_EQ(p->EditRow(), 0);
+    EXPECT_EQ(p->EditOnHour(), 0);
     SendMessageA(Editor(p), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
-    EXPECT_EQ(p->m_editOnHour, 1);
+    EXPECT_EQ(p->EditOnHour(), 1);
 }
 
 TEST_F(SlotEditor, EnterTabAndPastedLineBreaksNeverReachTheText)
@@ -234,7 +234,7 @@ TEST_F(SlotEditor, EnterTabAndPastedLineBreaksNeverReachTheText)
     CloseClipboard();
     Command(p, IDM_DP_PASTE);
     EXPECT_EQ(Text(edit), "abfirst second third");
-    EXPECT_EQ(p->m_editText, "abfirst second third");
+    EXPECT_EQ(p->EditText(), "abfirst second third");
 }
 
 TEST_F(SlotEditor, TypedAndPastedTextsKeepToTheAppointmentFilesLimit)
@@ -396,20 +396,20 @@ TEST_F(SlotEditor, APaintDuringTheCommitsQuestionOpensNoEditor)
     AppointBook2* p = Open(2024, 3, 5);
     ASSERT_TRUE(p);
     Retype(Editor(p), "");
-    EditBox* committing = p->m_editor;
+    const EditBox* committing = p->Editor();
     bool asked = false;
-    EditBox* editorDuringQuestion = nullptr;
+    const EditBox* editorDuringQuestion = nullptr;
     m_host.onMessage = [&](const std::string&) {
         asked = true;
         RedrawWindow(p->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-        editorDuringQuestion = p->m_editor;
+        editorDuringQuestion = p->Editor();
     };
     ClickSlot(p, 3, true);  // moving away commits the emptied 8:00
     m_host.onMessage = nullptr;
     ASSERT_TRUE(asked);
     // The editor being committed is still the planner's; no second one came.
     EXPECT_EQ(editorDuringQuestion, committing);
-    EXPECT_EQ(p->m_editRow, 3);
+    EXPECT_EQ(p->EditRow(), 3);
     EXPECT_EQ(At(2024, 3, 5, 8, 0), nullptr);
 }
 

@@ -8,7 +8,7 @@ using plannertest::PlannerTest;
 
 namespace {
 
-bool IsDate(AppointBook2* p, int y, int m, int d) { return p && p->m_year == y && p->m_month == m && p->m_day == d; }
+bool IsDate(const AppointBook2* p, int y, int m, int d) { return p && p->ShowsDate(y, m, d); }
 
 }  // namespace
 
@@ -81,8 +81,8 @@ TEST_F(DayPlannerList, ClosingTheOldestSkipsAPlannerWhoseDialogRuns)
 
 TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
 {
-    // A planner in the list whose window never existed; the list is the
-    // only thing that holds it, so dropping it must delete it.
+    // A planner in the list whose window is gone; the list is the only
+    // thing that holds it, so dropping it must delete it.
     struct StalePlanner : AppointBook2 {
         explicit StalePlanner(bool& deleted) : m_deleted(deleted) { }
         ~StalePlanner() override { m_deleted = true; }
@@ -90,9 +90,19 @@ TEST_F(DayPlannerList, AStaleEntryIsDroppedAndTheDateOpensAgain)
     };
     bool deleted = false;
     AppointBook2* stale = new StalePlanner(deleted);
-    stale->m_year = 2024;
-    stale->m_month = 3;
-    stale->m_day = 9;
+    ASSERT_TRUE(planner::ThePlannerHost().DayPlanners().Register(stale));
+    {
+        HDC dc = GetDC(m_view.Handle());
+        const bool made = stale->Create(2024, 3, 9, m_monthFont.Get(), dc);
+        ReleaseDC(m_view.Handle(), dc);
+        ASSERT_TRUE(made);
+    }
+    // Its window goes without taking the object or the list's entry along.
+    stale->SetAutoDelete(false);
+    stale->DestroyWindow();
+    gui::PumpPending();
+    ASSERT_FALSE(deleted);
+    ASSERT_FALSE(IsWindow(stale->Handle()));
     ASSERT_TRUE(planner::ThePlannerHost().DayPlanners().Register(stale));
 
     AppointBook2* p = Open(2024, 3, 9);
@@ -177,8 +187,8 @@ TEST_F(DayPlannerPlacement, TheWindowShowsElevenHourRowsAndItsTitle)
     EXPECT_EQ(Text(p->Handle()), "Tuesday, March 5, 2024");
     ASSERT_NE(GetMenu(p->Handle()), nullptr);
     RECT client = p->ClientRect();
-    EXPECT_GE(client.bottom, 22 * p->m_lineHeight);
-    EXPECT_EQ(p->m_topHour, 8);
+    EXPECT_GE(client.bottom, 22 * p->LineHeight());
+    EXPECT_EQ(p->TopHour(), 8);
     SCROLLINFO si{};
     si.cbSize = sizeof si;
     si.fMask = SIF_ALL;

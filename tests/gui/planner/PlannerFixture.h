@@ -136,7 +136,7 @@ protected:
         SendMessageA(p->Handle(), WM_LBUTTONUP, 0, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     }
 
-    static HWND Editor(AppointBook2* p) { return p->m_editor ? p->m_editor->Handle() : nullptr; }
+    static HWND Editor(AppointBook2* p) { return p->Editor() ? p->Editor()->Handle() : nullptr; }
     // A command of the planner's menu, sent to its window as the menu sends it.
     static void Command(AppointBook2* p, UINT id) { SendMessageA(p->Handle(), WM_COMMAND, id, 0); }
 

@@ -55,7 +55,7 @@ TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenA
     planner->Scroll(planner::ScrollCode::LineDown);
     planner->Scroll(planner::ScrollCode::LineDown);
     UpdateWindow(planner->Handle());
-    const int topHour = planner->m_topHour;
+    const int topHour = planner->TopHour();
     ASSERT_EQ(10, topHour);
     const planner::SlotGeometry screenSlots = planner->SlotRects();
 
@@ -71,17 +71,17 @@ TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenA
                 kinds.push_back(c.kind);
         return kinds;
     }());
-    EXPECT_EQ(planner->m_title, seams.CallsOf("StartPrintDoc").at(0).text);
+    EXPECT_EQ(planner->Title(), seams.CallsOf("StartPrintDoc").at(0).text);
     EXPECT_EQ(1u, seams.offeredMaxPage) << "a planner prints on one page";
     // The header line two lines above the first slot, the bands in the
     // planner colours under the hours from 6:00 on.
     EXPECT_GE(page.FirstInkedRow(), 0);
-    EXPECT_LT(page.FirstInkedRow(), 2 * planner->m_lineHeight);
+    EXPECT_LT(page.FirstInkedRow(), 2 * planner->LineHeight());
     EXPECT_GT(page.CountColour(store::TheSettings().ColorDayPlanner1), 1000);
     EXPECT_GT(page.CountColour(store::TheSettings().ColorDayPlanner2), 1000);
 
     // The screen is as before: top hour, slot rectangles, hits of a click.
-    EXPECT_EQ(topHour, planner->m_topHour);
+    EXPECT_EQ(topHour, planner->TopHour());
     for (int row = 0; row < planner::kHourRows; ++row) {
         EXPECT_EQ(screenSlots.hour[row].top, planner->SlotRects().hour[row].top) << row;
         EXPECT_EQ(screenSlots.halfHour[row].bottom, planner->SlotRects().halfHour[row].bottom) << row;
@@ -91,8 +91,8 @@ TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenA
                  MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2));
     SendMessageA(planner->Handle(), WM_LBUTTONUP, 0,
                  MAKELPARAM((second.left + second.right) / 2, (second.top + second.bottom) / 2));
-    EXPECT_EQ(1, planner->m_editRow);
-    EXPECT_EQ(0, planner->m_editOnHour);
+    EXPECT_EQ(1, planner->EditRow());
+    EXPECT_EQ(0, planner->EditOnHour());
 
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
     EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());

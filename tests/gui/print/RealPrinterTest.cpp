@@ -170,13 +170,13 @@ TEST_F(RealPrinter, DayPlannerPrintPutsThePlannerIntoAPdf)
     AddEntry(Date{2024, 3, 15}, At{3, 0}, "Night owl");
     AppointBook2* planner = OpenPlanner(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
-    ASSERT_EQ("Friday, March 15, 2024", planner->m_title);
-    const int topHour = planner->m_topHour;
+    ASSERT_EQ("Friday, March 15, 2024", planner->Title());
+    const int topHour = planner->TopHour();
 
     const std::string file = PrintToPdf([&] { PrintCommand(planner); }, "Friday*March_15*2024*.pdf");
     EXPECT_TRUE(IsWindowEnabled(planner->Handle()));
     EXPECT_FALSE(TheMonthView()->PrintRequestRecorded());
-    EXPECT_EQ(topHour, planner->m_topHour);
+    EXPECT_EQ(topHour, planner->TopHour());
     ASSERT_FALSE(file.empty());
 
     EXPECT_EQ(1, PageCount(file));

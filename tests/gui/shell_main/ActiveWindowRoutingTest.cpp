@@ -318,11 +318,11 @@ protected:
     // planner has none (after it moved to another day).
     HWND Editor(Active active)
     {
-        if (m_planner && !m_planner->m_editor) {
+        if (m_planner && !m_planner->Editor()) {
             PostLeftClick(m_planner->Handle(), Centre(ToRect(m_planner->SlotRects().hour[2])));
         }
         if (m_planner)
-            return m_planner->m_editor ? m_planner->m_editor->Handle() : nullptr;
+            return m_planner->Editor() ? m_planner->Editor()->Handle() : nullptr;
         if (active == Active::ToDoList && TheToDoWindow() && TheToDoWindow()->Editor())
             return TheToDoWindow()->Editor()->Handle();
         return nullptr;
@@ -353,7 +353,7 @@ protected:
     {
         Seen s;
         if (m_planner)
-            s.plannerDate = m_planner->m_year * 10000 + m_planner->m_month * 100 + m_planner->m_day;
+            s.plannerDate = m_planner->Date().year * 10000 + m_planner->Date().month * 100 + m_planner->Date().day;
         s.month = TheMonthView()->ShownYear() * 100 + TheMonthView()->ShownMonth();
         s.weekStart = TheWeekView() ? TheWeekView()->FirstDay() : 0;
         s.year = TheYearView() ? TheYearView()->Year() : 0;
@@ -411,8 +411,8 @@ TEST_F(RoutingTest, CopyAndPasteBetweenTwoSlotsWithTheKeys)
     ASSERT_NE(planner, nullptr);
     SetActiveWindow(planner->Handle());
     PostLeftClick(planner->Handle(), Centre(ToRect(planner->SlotRects().hour[2])));
-    ASSERT_NE(planner->m_editor, nullptr);
-    HWND first = planner->m_editor->Handle();
+    ASSERT_NE(planner->Editor(), nullptr);
+    HWND first = planner->Editor()->Handle();
     SetFocus(first);
     ASSERT_TRUE(gui::PutClipboardText(planner->Handle(), ""));
     gui::Type("Lunch at noon", first);
@@ -421,13 +421,13 @@ TEST_F(RoutingTest, CopyAndPasteBetweenTwoSlotsWithTheKeys)
     EXPECT_EQ(gui::ClipboardText(), "Lunch at noon");
 
     PostLeftClick(planner->Handle(), Centre(ToRect(planner->SlotRects().hour[3])));
-    ASSERT_NE(planner->m_editor, nullptr);
-    SetFocus(planner->m_editor->Handle());
+    ASSERT_NE(planner->Editor(), nullptr);
+    SetFocus(planner->Editor()->Handle());
     PressWithCtrl('V');
-    EXPECT_EQ(TextOf(planner->m_editor->Handle()), "Lunch at noon");
+    EXPECT_EQ(TextOf(planner->Editor()->Handle()), "Lunch at noon");
     PostLeftClick(planner->Handle(), Centre(ToRect(planner->SlotRects().hour[5])));  // commits the slot
 
-    const int hour = planner->m_topHour + 2;
+    const int hour = planner->TopHour() + 2;
     for (int h : {hour, hour + 1}) {
         store::An_Appointment* entry = m_frame->Store().FindAt(2024, 3, 20, h, 0, nullptr);
         ASSERT_NE(entry, nullptr) << h << ":00";

@@ -51,8 +51,8 @@ TEST_F(DaySummaryHover, TodaysSummaryAfterItsPlannerCloses)
     ClickOn(15);
     AppointBook2* planner = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
-    ASSERT_TRUE(gui::PumpUntil([planner] { return planner->m_editor != nullptr; }));
-    const HWND editor = planner->m_editor->Handle();
+    ASSERT_TRUE(gui::PumpUntil([planner] { return planner->Editor() != nullptr; }));
+    const HWND editor = planner->Editor()->Handle();
     gui::Type("Dentist", editor);
     const HWND plannerWindow = planner->Handle();
     gui::PressKey(VK_ESCAPE, editor);

@@ -117,10 +117,10 @@ TEST_F(MainFrameCommands, NextAndPreviousMoveTheActiveDayPlannerInstead)
     ASSERT_EQ(GetActiveWindow(), planner->Handle());
 
     Command(ID_NAV_NEXT);
-    EXPECT_EQ(planner->m_day, 21);
+    EXPECT_EQ(planner->Date().day, 21);
     Command(ID_NAV_PREVIOUS);
     Command(ID_NAV_PREVIOUS);
-    EXPECT_EQ(planner->m_day, 19);
+    EXPECT_EQ(planner->Date().day, 19);
     // The month view stays where it was.
     EXPECT_EQ(TheMonthView()->ShownMonth(), 3);
 
@@ -128,7 +128,7 @@ TEST_F(MainFrameCommands, NextAndPreviousMoveTheActiveDayPlannerInstead)
     SetActiveWindow(m_frame->Handle());
     Command(ID_NAV_NEXT);
     EXPECT_EQ(TheMonthView()->ShownMonth(), 4);
-    EXPECT_EQ(planner->m_day, 19);
+    EXPECT_EQ(planner->Date().day, 19);
 }
 
 TEST_F(MainFrameCommands, FontCommandLaysTheWindowOutForTheNewFontOnce)

@@ -47,9 +47,9 @@ protected:
         ASSERT_NE(planner, nullptr);
         UpdateWindow(planner->Handle());  // its first paint opens the editor
         gui::PumpPending();
-        ASSERT_NE(planner->m_editor, nullptr);
+        ASSERT_NE(planner->Editor(), nullptr);
         m_plannerWindow = planner->Handle();
-        HWND edit = planner->m_editor->Handle();
+        HWND edit = planner->Editor()->Handle();
         gui::SendTyping(edit, "Last words");
         HideDaySummary();
     }

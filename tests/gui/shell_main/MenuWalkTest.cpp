@@ -388,7 +388,7 @@ protected:
         AppointBook2* p = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
         if (!hwnd || !p)
             return nullptr;
-        EXPECT_TRUE(gui::PumpUntil([p] { return p->m_editor != nullptr; })) << "no slot editor";
+        EXPECT_TRUE(gui::PumpUntil([p] { return p->Editor() != nullptr; })) << "no slot editor";
         return p;
     }
 };
@@ -398,9 +398,9 @@ TEST_F(PlannerMenuWalk, DayPlannerMenu)
     ASSERT_NE(StartFrame(), nullptr);
     AppointBook2* p = OpenToday();
     ASSERT_NE(p, nullptr);
-    ASSERT_NE(p->m_editor, nullptr);
+    ASSERT_NE(p->Editor(), nullptr);
     const HWND w = p->Handle();
-    auto editor = [p] { return p->m_editor ? p->m_editor->Handle() : nullptr; };
+    auto editor = [p] { return p->Editor() ? p->Editor()->Handle() : nullptr; };
     auto typed = [editor] {
         SendMessageA(editor(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Lunch"));
         SendMessageA(editor(), EM_SETSEL, 0, -1);
@@ -454,14 +454,14 @@ TEST_F(PlannerMenuWalk, DayPlannerMenu)
         {IDM_DP_NEXT, true,
          [p, w] {
              Command(w, IDM_DP_NEXT);
-             EXPECT_EQ(p->m_day, 16);
+             EXPECT_EQ(p->Date().day, 16);
          }},
         {IDM_DP_PREVIOUS, true,
          [p, w] {
              Command(w, IDM_DP_PREVIOUS);
-             EXPECT_EQ(p->m_day, 15);
+             EXPECT_EQ(p->Date().day, 15);
              // The step closed the slot editor; the next paint opens one.
-             EXPECT_TRUE(gui::PumpUntil([p] { return p->m_editor != nullptr; }));
+             EXPECT_TRUE(gui::PumpUntil([p] { return p->Editor() != nullptr; }));
          }},
         {IDM_DP_HELP_TOPICS, true, OpensFile(w, IDM_DP_HELP_TOPICS, "LorvoCal.chm")},
         {IDM_DP_QUICK_HINTS, true, OpensDialog(w, IDM_DP_QUICK_HINTS, IDD_DAY_PLANNER_HINTS)},

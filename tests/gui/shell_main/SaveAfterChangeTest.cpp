@@ -39,10 +39,10 @@ TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
     ASSERT_NE(StartFrame(), nullptr);
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
-    const int hour = planner->m_topHour + planner->m_editRow;
-    gui::Type("Check the tyres", planner->m_editor->Handle());
+    const int hour = planner->TopHour() + planner->EditRow();
+    gui::Type("Check the tyres", planner->Editor()->Handle());
     EXPECT_FALSE(gui::FileHolds(DataPath("LorvoCal.bin"), "Check the tyres")) << "no save while typing";
-    gui::PressEnter(planner->m_editor->Handle());
+    gui::PressEnter(planner->Editor()->Handle());
     ASSERT_NE(m_frame->Store().FindAt(2024, 3, 15, hour, 0), nullptr) << "Enter committed the slot";
     EXPECT_FALSE(gui::FileHolds(DataPath("LorvoCal.bin"), "Check the tyres")) << "the save waits for the pause";
     EXPECT_GT(m_periods.CountAsked(store::kSavePauseMs), 0u) << "the save asks for the real pause";

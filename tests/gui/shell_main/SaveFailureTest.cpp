@@ -39,8 +39,8 @@ protected:
     // A committed entry in the planner's editor row, and the pause after it.
     void CommitAndPause(AppointBook2* planner, const std::string& text)
     {
-        gui::Type(text, planner->m_editor->Handle());
-        gui::PressEnter(planner->m_editor->Handle());
+        gui::Type(text, planner->Editor()->Handle());
+        gui::PressEnter(planner->Editor()->Handle());
         gui::PumpFor(kPastThePause);
     }
     static std::string Told(const char* what, const std::string& path)
@@ -131,24 +131,24 @@ TEST_F(SaveFailure, EveryChangeOfAnEntryReachesTheFileAfterThePause)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);
         const std::string probe = "Probe " + std::to_string(++n);
-        gui::Type(probe, planner->m_editor->Handle());
-        gui::PressEnter(planner->m_editor->Handle());
+        gui::Type(probe, planner->Editor()->Handle());
+        gui::PressEnter(planner->Editor()->Handle());
         ASSERT_TRUE(gui::PumpUntil([&] { return !recordOf(probe).empty(); }, shelltest::kTestSaveWaitMs));
         // Back to the entry, as a user goes back with the Up key.
-        gui::PostKey(VK_UP, planner->m_editor->Handle());
+        gui::PostKey(VK_UP, planner->Editor()->Handle());
         gui::PumpPending();
-        ASSERT_NE(planner->m_editor, nullptr);
-        c.make(planner->m_editor->Handle());
+        ASSERT_NE(planner->Editor(), nullptr);
+        c.make(planner->Editor()->Handle());
         gui::PumpFor(kPastThePause);
         EXPECT_TRUE(c.onDisk(probe)) << "LorvoCal.bin after the pause";
         EXPECT_FALSE(m_frame->Store().HasUnsavedChanges());
         // On to a slot of its own for the next case.
-        if (planner->m_editor) {
-            gui::PostKey(VK_DOWN, planner->m_editor->Handle());
+        if (planner->Editor()) {
+            gui::PostKey(VK_DOWN, planner->Editor()->Handle());
             gui::PumpPending();
         }
-        ASSERT_NE(planner->m_editor, nullptr);
-        gui::PostKey(VK_DOWN, planner->m_editor->Handle());
+        ASSERT_NE(planner->Editor(), nullptr);
+        gui::PostKey(VK_DOWN, planner->Editor()->Handle());
         gui::PumpPending();
     }
 }
@@ -193,7 +193,7 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
     ASSERT_NE(StartFrame(), nullptr);
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
-    const int hour = planner->m_topHour + planner->m_editRow;
+    const int hour = planner->TopHour() + planner->EditRow();
     ASSERT_LT(hour, 12);
     AddEntry(2024, 3, 22, hour, 0, "Occupied");  // next week, the same slot
     m_frame->Store().NoteChange();
@@ -201,7 +201,7 @@ TEST_F(SaveFailure, TheRepeatConflictsMessageHeldOpenKeepsTheFileAsBeforeTheRepe
     ASSERT_GE(gui::WaitForFileHolding(data, "Occupied", shelltest::kTestSaveWaitMs), 0);
     const std::string before = gui::ReadFileBytes(data);
 
-    gui::Type("Weekly probe", planner->m_editor->Handle());
+    gui::Type("Weekly probe", planner->Editor()->Handle());
     std::string duringTheMessage;
     gui::MessageScript boxes{
         {fw::Format("Unable to (further) schedule the repeating appointment [Weekly probe]; it conflicts with an "
@@ -239,13 +239,13 @@ TEST_F(SaveFailure, TheEndOfTheSessionWritesBehindAFailuresMessageThatStaysUp)
 
     gui::HeldFile held(data);
     ASSERT_TRUE(held.Held());
-    gui::Type("Typed later", planner->m_editor->Handle());
-    gui::PressEnter(planner->m_editor->Handle());
+    gui::Type("Typed later", planner->Editor()->Handle());
+    gui::PressEnter(planner->Editor()->Handle());
     bool endedInside = false;
     gui::MessageScript boxes{{Told("appointment data", data), IDOK, [&] {
                                   // The user is away; the file is free again when the session ends.
                                   held.Release();
-                                  gui::Type("In the editor", planner->m_editor->Handle());
+                                  gui::Type("In the editor", planner->Editor()->Handle());
                                   SendMessageA(m_frame->Handle(), WM_QUERYENDSESSION, 0, 0);
                                   SendMessageA(m_frame->Handle(), WM_ENDSESSION, TRUE, 0);
                                   endedInside = gui::FileHolds(data, "Typed later") && gui::FileHolds(data, "In the editor");
@@ -530,7 +530,7 @@ private:
             CommitAndPause(m_planner, "Entry 0");
             file = DataPath("LorvoCal.bin");
             what = "appointment data";
-            return m_planner->m_editor->Handle();
+            return m_planner->Editor()->Handle();
         }
         case Typing::ToDo: {
             SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);

@@ -178,7 +178,7 @@ AppointBook2* ShellMainTest::OpenTodaysPlanner()
         return nullptr;
     UpdateWindow(planner->Handle());  // its first paint opens the editor
     gui::PumpPending();
-    return planner->m_editor ? planner : nullptr;
+    return planner->Editor() ? planner : nullptr;
 }
 
 }  // namespace shelltest

@@ -90,7 +90,7 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
     store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
-    const int hour = planner->m_topHour + planner->m_editRow;
+    const int hour = planner->TopHour() + planner->EditRow();
     ASSERT_LT(hour, 12);
     const HWND frame = m_frame->Handle();
     const std::string data = DataPath("LorvoCal.bin");
@@ -116,11 +116,11 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
             m_frame->Store().FindAt(2024, 3, day, hour, 0)->SetRepeat(store::kRepeatWeekly, "", "Friday", 15);
         }
         // The editor stands on the slot again and shows the entry.
-        gui::PostKey(VK_DOWN, planner->m_editor->Handle());
+        gui::PostKey(VK_DOWN, planner->Editor()->Handle());
         gui::PumpPending();
-        gui::PostKey(VK_UP, planner->m_editor->Handle());
+        gui::PostKey(VK_UP, planner->Editor()->Handle());
         gui::PumpPending();
-        ASSERT_EQ(planner->m_editor->GetText(), "Gym");
+        ASSERT_EQ(planner->Editor()->GetText(), "Gym");
     }
     m_frame->Store().NoteChange();
     ASSERT_GE(gui::WaitForFileHolding(data, saved, 3 * store::kSavePauseMs), 0);
@@ -168,7 +168,7 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
         boxes.emplace(std::initializer_list<gui::ExpectedBox>{operation, endOfSession ? rescued : retried});
 
     if (box == OperationBox::RepeatConflict) {
-        gui::Type("Weekly probe", planner->m_editor->Handle());
+        gui::Type("Weekly probe", planner->Editor()->Handle());
         gui::DialogScript dialogs;
         dialogs.Expect(IDD_REPEAT, [](fw::Dialog& d) {
             gui::Click(d.Handle(), IDC_REPEAT_WEEKLY);
@@ -177,10 +177,10 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
         SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_REPEATS, 0);
     } else if (box == OperationBox::RepeatQuestion) {
         SendMessageA(planner->Handle(), WM_COMMAND, IDM_DP_DELETE, 0);
-        gui::PressEnter(planner->m_editor->Handle());  // the emptied slot is committed
+        gui::PressEnter(planner->Editor()->Handle());  // the emptied slot is committed
     } else {
-        gui::Type("Typed before", planner->m_editor->Handle());
-        gui::PressEnter(planner->m_editor->Handle());
+        gui::Type("Typed before", planner->Editor()->Handle());
+        gui::PressEnter(planner->Editor()->Handle());
         gui::DialogScript dialogs;
         dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
             m_seams.openFiles.push_back({true, backup});
@@ -268,7 +268,7 @@ TEST_F(PlannerDialog, FileExitWaitsForTheRepeatDialog)
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
     const HWND frame = m_frame->Handle();
-    gui::Type("Weekly probe", planner->m_editor->Handle());
+    gui::Type("Weekly probe", planner->Editor()->Handle());
     bool frameKept = false;
     gui::MessageScript noBoxes;
     gui::DialogScript dialogs;
@@ -309,9 +309,9 @@ TEST_P(UnreadableDataFile, TheSessionsEntriesAreWrittenBesideTheKeptFile)
     store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
     AppointBook2* planner = OpenTodaysPlanner();
     ASSERT_NE(planner, nullptr);
-    const int hour = planner->m_topHour + planner->m_editRow;
-    gui::Type("Typed in this session", planner->m_editor->Handle());
-    gui::PressEnter(planner->m_editor->Handle());
+    const int hour = planner->TopHour() + planner->EditRow();
+    gui::Type("Typed in this session", planner->Editor()->Handle());
+    gui::PressEnter(planner->Editor()->Handle());
     gui::PumpFor(store::kSavePauseMs + 600);
     EXPECT_FALSE(shelltest::FileExists(copy)) << "written at the end, not at every pause";
 

@@ -182,8 +182,8 @@ TEST_F(Scheduling, TextTypedInAnOpenPlannerSlotIsCommittedFirst)
     gui::PumpPending();
     // Top hour 8: row 2's ":00" slot is 10:00.
     planner->OpenSlotEditorAt(2, 1);
-    ASSERT_NE(planner->m_editor, nullptr);
-    SetFocus(planner->m_editor->Handle());
+    ASSERT_NE(planner->Editor(), nullptr);
+    SetFocus(planner->Editor()->Handle());
     gui::Type("Typed in the planner");
     ASSERT_EQ(At(2026, 5, 20, 10, 0), nullptr) << "not committed yet";
 

@@ -262,8 +262,8 @@ TEST_F(WeekView, AClickOnADayOpensItsPlannerAndATypedEntryShowsAtOnce)
     const int wednesdayBefore = w->DayBottom(3) - w->DayBottom(2);
     const planner::SlotRect& r = planner->SlotRects().hour[2];
     LeftClick(planner->Handle(), Centre(RECT{r.left, r.top, r.right, r.bottom}));
-    ASSERT_NE(planner->m_editor, nullptr);
-    HWND edit = planner->m_editor->Handle();
+    ASSERT_NE(planner->Editor(), nullptr);
+    HWND edit = planner->Editor()->Handle();
     gui::SendTyping(edit, "Lunch with Bo");
     // Moving to another slot commits the entry; the week view shows it at
     // its next paint, without anything else asking.

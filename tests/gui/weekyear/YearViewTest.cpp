@@ -283,8 +283,8 @@ TEST_F(YearView, ClearYearWithAPlannerOfThatYearEditingLeavesNothingOfTheYear)
     Paint(planner->Handle());
     const planner::SlotRect& r = planner->SlotRects().hour[3];
     LeftClick(planner->Handle(), Centre(RECT{r.left, r.top, r.right, r.bottom}));
-    ASSERT_NE(planner->m_editor, nullptr);
-    gui::SendTyping(planner->m_editor->Handle(), "Typed, not yet kept");
+    ASSERT_NE(planner->Editor(), nullptr);
+    gui::SendTyping(planner->Editor()->Handle(), "Typed, not yet kept");
     {
         gui::MessageScript script{{kFirstQuestion, IDOK}, {kSecondQuestion, IDOK}};
         Command(Year(), IDM_YV_CLEAR_YEAR);
