@@ -1,11 +1,9 @@
-// The one store of all entries of the running program: an array of entries
-// in order of occurrence time, with lookups, removals, the appointment file
-// and the imports.
-//
-// The array is the order every caller sees. Internally the store keeps an
-// index by date and one by timer id, and it sorts lazily: a sort request is
-// carried out when something next looks at the order. What any caller
-// observes is the same as sorting at once.
+// The one store of all entries of the running program: the entry index
+// (store/EntryIndex.h) it builds on, whose array and lookups every caller
+// reaches through it, the operations that change entries (removals, the
+// repeat expansion, the reminders, the loaders' merge), the appointment
+// file and the imports. Every change of an entry is counted here, so that
+// the data file is saved soon after it.
 #pragma once
 
 #include <cstddef>
@@ -18,38 +16,15 @@
 
 #include "store/An_Appointment.h"
 #include "store/AppointmentRecord.h"
+#include "store/EntryIndex.h"
 #include "store/FileSaver.h"
 #include "store/TimerIds.h"
 
 namespace store {
 
-class All_Appointments : private FileSaverSource {
+class All_Appointments : public EntryIndex, private FileSaverSource {
 public:
     All_Appointments() = default;
-    All_Appointments(const All_Appointments&) = delete;
-    All_Appointments& operator=(const All_Appointments&) = delete;
-    // Destroys the entries still held (their timers die with the window).
-    ~All_Appointments();
-
-    // --- the array, in its current order
-    std::size_t GetSize() const { return m_items.size(); }
-    bool IsEmpty() const { return m_items.empty(); }
-    An_Appointment* GetAt(std::size_t i);
-    const std::vector<An_Appointment*>& Entries();
-    // The place of entry in the array; npos when it is not in the store.
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    std::size_t IndexOf(const An_Appointment* entry);
-
-    // --- lookups; each returns an entry of the store or null
-    An_Appointment* FindAt(int year, int month, int day, int hour, int minute, const An_Appointment* exclude = nullptr);
-    An_Appointment* FindOnDate(int year, int month, int day, int last);
-    An_Appointment* FindFirstAfter(int32_t time);
-    An_Appointment* FindPrevious(const An_Appointment* entry);
-    An_Appointment* FindByTimerId(unsigned id);
-    bool HasHighlightedEntryOnDate(int year, int month, int day);
-    void Sort();
-    // Appends; called only by the entry's constructors.
-    void Add(An_Appointment* entry);
 
     // --- removals
     // Removes entry and the "(continued)" entries that follow it in time;
@@ -71,6 +46,10 @@ public:
     bool CheckRepeatConflict(An_Appointment* copy);
     // Takes an entry out of the array and destroys it; nothing else.
     void Discard(An_Appointment* entry);
+    // Removes the entries for which remove(entry) is true, their timers
+    // killed, within an operation of its own.
+    template <class Pred>
+    void RemoveEntriesWhere(Pred remove);
 
     // --- reminders
     void ArmMissingReminders();
@@ -190,32 +169,8 @@ public:
 private:
     friend class An_Appointment;
 
-    static uint64_t DateKey(int year, int month, int day);
-    static bool OnDate(const An_Appointment* entry, int year, int month, int day)
-    {
-        return entry->m_year == year && entry->m_month == month && entry->m_day == day;
-    }
-    // The entries indexed under the date's key (a key may stand for more
-    // than one date: callers compare the fields); null when there are none.
-    An_Appointment* FirstIndexedOn(int year, int month, int day);
-    // The head of the key's list in the date index; null when the key has
-    // none and create is false.
-    An_Appointment** DateHead(uint64_t key, bool create);
-    void IndexDate(An_Appointment* entry);
-    void UnindexDate(An_Appointment* entry);
-    void IndexTimer(An_Appointment* entry);
-    void UnindexTimer(An_Appointment* entry);
-    // Carries out a pending sort.
-    void Materialize();
-    // Called before an entry's time changes.
-    void NoteTimeChange(An_Appointment* entry);
-    // Destroys an entry already taken out of the array.
-    void Destroy(An_Appointment* entry);
-    bool InSortedPrefix(const An_Appointment* entry) const { return entry->m_serial < m_prefixSerialLimit; }
-    // Removes every entry for which remove(entry) is true, keeping the order
-    // of the rest; killTimers kills the removed entries' timers first.
-    template <class Pred>
-    std::size_t RemoveWhere(Pred remove, bool killTimers);
+    // Appends; called only by the entry's constructors.
+    void Add(An_Appointment* entry);
     void ReportUnreadableOnce();
     // Writes the store's records to path (an empty store removes the file
     // when removeWhenEmpty).
@@ -227,7 +182,7 @@ private:
     bool WriteRefused() override;
     // Only the program's one store saves to the data file after a change.
     bool SavesAfterChanges() const override;
-    std::size_t BytesAhead() const override { return m_items.size() * kAppointmentRecordSize; }
+    std::size_t BytesAhead() const override { return GetSize() * kAppointmentRecordSize; }
     // An operation of the store: the saves wait until it is over, whatever
     // modal loop runs inside it (a question, a conflict's message), so that
     // the file never holds half of it; its changes arm the save timer once,
@@ -315,35 +270,6 @@ private:
     // left out), and tells the user; false when no copy could be made.
     bool KeepDamagedFile(const std::string& path, const LoadTally& tally);
     void ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept);
-
-    std::vector<An_Appointment*> m_items;
-    // A sort was asked for; it covers m_items[0, m_sortEnd) and leaves the
-    // entries appended after the request behind them, in their order.
-    bool m_sortPending = false;
-    std::size_t m_sortEnd = 0;
-    uint32_t m_sortGeneration = 1;
-    bool m_staleKeysKept = false;
-    // Entries that arrived before this serial were there at the last
-    // request that has been carried out; the first m_sortedPrefix of the
-    // array are known to be in order of their times unless one of those
-    // changed its time since (m_prefixDirty).
-    uint32_t m_nextSerial = 1;
-    uint32_t m_serialAtRequest = 1;
-    uint32_t m_prefixSerialLimit = 1;
-    std::size_t m_sortedPrefix = 0;
-    bool m_prefixDirty = false;
-
-    // Each date's entries are a list through their m_nextOnDate.
-    std::unordered_map<uint64_t, An_Appointment*> m_byDate;
-    // The last key looked up and its head: a file holds a date's entries
-    // one after the other. (An element of the map keeps its place when the
-    // map grows.)
-    uint64_t m_lastDateKey = 0;
-    An_Appointment** m_lastDateHead = nullptr;
-    std::unordered_map<unsigned, An_Appointment*> m_byTimer;
-    // The texts of the entries the loaders made (the entries themselves go
-    // in the destructor's body, before the members).
-    TextBlocks m_loadedTexts;
 
     // The data file that could not be read at the start: the session
     // never writes over it.

@@ -74,14 +74,14 @@ bool All_Appointments::SaveToFile(const std::string& path, int* written, bool re
 
 int All_Appointments::EncodeRecords(std::string& bytes)
 {
-    Materialize();
+    const std::vector<An_Appointment*>& entries = Entries();
     // Encoded straight into one buffer, written in one go. Within its
     // capacity the buffer's memory is used again: no page of it is fresh.
-    bytes.resize(m_items.size() * kAppointmentRecordSize);
+    bytes.resize(entries.size() * kAppointmentRecordSize);
     unsigned char* const out = reinterpret_cast<unsigned char*>(&bytes[0]);
     std::size_t at = 0;
     int count = 0;
-    for (const An_Appointment* e : m_items) {
+    for (const An_Appointment* e : entries) {
         // Every year the loaders accept is kept (store/KeptRange.h).
         if (e->m_year < kFirstKeptYear || e->m_year > kLastKeptYear)
             continue;
@@ -98,7 +98,7 @@ SaveOutcome All_Appointments::WriteRecords(const std::string& path, int* written
     StoreHost& host = TheStoreHost();
     if (written)
         *written = 0;
-    if (m_items.empty() && removeWhenEmpty)
+    if (IsEmpty() && removeWhenEmpty)
         return SaveOutcome{host.RemoveFile(path) ? FileSave::Saved : FileSave::NotRemoved, path};
     std::string bytes;
     const int count = EncodeRecords(bytes);
@@ -129,7 +129,7 @@ SavedForm All_Appointments::Serialize(SaveKind, std::string& bytes)
     WriteWeekdayCopy();
     // A damaged file is kept in its copy; the data file then holds what was
     // read of it, even when that is nothing.
-    if (m_items.empty() && !DataFileDamaged())
+    if (IsEmpty() && !DataFileDamaged())
         return SavedForm::Removal;
     EncodeRecords(bytes);
     return SavedForm::Bytes;
@@ -198,7 +198,7 @@ bool All_Appointments::WriteBackup(const std::string& folder)
 {
     StoreHost& host = TheStoreHost();
     const std::string path = folder + "LorvoCal.bin";
-    if (m_items.empty()) {
+    if (IsEmpty()) {
         // An empty store leaves an existing backup alone: it may be the only
         // copy of entries lost since.
         const std::string kept
@@ -236,7 +236,7 @@ All_Appointments::LoadResult All_Appointments::LoadBinary(const std::string& pat
     // The array is sized once for the file's records, not grown by doublings
     // that copy it over fresh memory.
     const std::uint64_t records = std::min(host.FileSizeHint(path), kMaxWholeFileBytes) / kAppointmentRecordSize;
-    m_items.reserve(m_items.size() + static_cast<std::size_t>(records));
+    Reserve(static_cast<std::size_t>(records));
     FileRead read = FileRead::Busy;
     for (int attempt = 0; read == FileRead::Busy && attempt <= kBusyRetries; ++attempt) {
         if (attempt > 0)
@@ -358,11 +358,11 @@ All_Appointments::Loaded All_Appointments::AddFromFields(const AppointmentFields
     // Made at its date, so that it is indexed once; its texts go to the
     // store's blocks.
     An_Appointment* e = new An_Appointment(*this, f.year, f.month, f.day, f.hour, f.minute);
-    e->m_text.KeepIn(m_loadedTexts, texts.text);
+    e->m_text.KeepIn(LoadedTexts(), texts.text);
     // A kind this program does not know is read as no repeat.
     e->m_repeatKind = f.repeatKind >= kRepeatNone && f.repeatKind <= kRepeatYearly ? f.repeatKind : kRepeatNone;
-    e->m_ordinal.AssignIn(m_loadedTexts, texts.ordinal);
-    e->m_weekday.AssignIn(m_loadedTexts, texts.weekday);
+    e->m_ordinal.AssignIn(LoadedTexts(), texts.ordinal);
+    e->m_weekday.AssignIn(LoadedTexts(), texts.weekday);
     e->m_originalDay = f.originalDay;
     e->m_remindDayBefore = f.remindDayBefore;
     e->m_color = static_cast<ColourRef>(f.red & 0xFF) | static_cast<ColourRef>(f.green & 0xFF) << 8

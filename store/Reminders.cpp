@@ -121,12 +121,12 @@ void ReminderTimerProc(unsigned id)
 
 void All_Appointments::ArmMissingReminders()
 {
-    Materialize();
+    const std::vector<An_Appointment*>& entries = Entries();
     // One reading of the clock for the whole pass: it arms no more than a
     // few timers, but it looks at every entry.
     const int64_t now = TheStoreHost().NowSeconds();
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        An_Appointment& e = *m_items[i];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        An_Appointment& e = *entries[i];
         if (e.m_timerId == 0)
             e.ArmReminderAt(now, e.RecomputeTime());
     }
@@ -134,10 +134,10 @@ void All_Appointments::ArmMissingReminders()
 
 void All_Appointments::RearmActiveReminders()
 {
-    Materialize();
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i]->m_timerId != 0)
-            m_items[i]->ScheduleReminder();
+    const std::vector<An_Appointment*>& entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i]->m_timerId != 0)
+            entries[i]->ScheduleReminder();
 }
 
 }  // namespace store

@@ -66,13 +66,13 @@ void All_Appointments::FindText(const std::string& text, int ignoreCase)
 {
     StoreHost& host = TheStoreHost();
     const std::string needle = ignoreCase ? host.UpperCase(text) : text;
-    Materialize();
+    const std::vector<An_Appointment*>& entries = Entries();
     std::string results;
     int matches = 0;
     bool moreMatches = false;
     int year = 0, month = 0, day = 0;
-    for (std::size_t i = m_items.size(); i-- > 0;) {
-        const An_Appointment& e = *m_items[i];
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const An_Appointment& e = *entries[i];
         bool hit = ignoreCase ? host.UpperCase(e.m_text).find(needle) != std::string::npos
                               : e.m_text.find(needle) != std::string::npos;
         if (!hit)
