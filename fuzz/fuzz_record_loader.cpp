@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz/StoreRun.h"
+#include "store/TextSearch.h"
 #include "store/TheStore.h"
 
 namespace {
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     s.Sort();
-    s.FindText("a", 1);
+    store::FindText(s, "a", 1);
     if (!s.IsEmpty()) {
         store::An_Appointment* e = s.GetAt(0);
         // One series of about six periods of its kind: every kind, the

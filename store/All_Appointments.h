@@ -132,57 +132,13 @@ public:
     bool DataFileDamaged() const { return !m_damagedCopyPath.empty(); }
     const std::string& DamagedCopyPath() const { return m_damagedCopyPath; }
 
-    // --- restoring a file the user chose (RestoreFile.cpp)
-    // True when ".bin" stands anywhere after the first character of path, in
-    // any letter case (a FAT disk may give "LORVOCAL.BIN"): a file of
-    // records; any other file is old text data.
-    static bool IsRecordFilePath(const std::string& path);
-    // Merges the records or the old text lines of path into the store,
-    // reports how many of them added an entry or text (or why none did), and
-    // leaves the store sorted. A record file that cannot be read is not
-    // reported and merges nothing; one too large to read is reported.
-    void RestoreFromFile(const std::string& path);
-
-    // --- the old text data (OldTextImport.cpp)
-    // path null: "LorvoCal.data" in the program's folder. Returns the number
-    // of lines handed to the merge.
-    int ImportOldTextFile(const std::string* path, int showMessages);
-    bool AddFromTextLine(const std::string& line, int* added, int* merged);
-
-    // --- the synchronisation files (SyncExchange.cpp)
-    void ExportUpcomingForSync();
-    // False while "gdatain.txt" is still being written (try again later).
-    bool ImportSyncFile();
-
-    // --- text search
-    void FindText(const std::string& text, int ignoreCase);
-    static void WriteSearchResults(const std::string& results);
-
-    // --- shared by the loaders
+    // --- shared by the loaders: the data file, a restore, the imports
     enum class TextMerge { Contained, Joined, LeftOut };
     // Appends a space and text (what an entry keeps of it) to the entry's
     // text unless the entry already holds it. A joined text that would not
     // fit kEntryTextLimit is left out: the entry stays as it was, and the
     // caller says so, since the file that brought the text still holds it.
     TextMerge MergeText(An_Appointment& into, std::string_view text);
-
-private:
-    friend class An_Appointment;
-
-    // Appends; called only by the entry's constructors.
-    void Add(An_Appointment* entry);
-    void ReportUnreadableOnce();
-    // Writes the store's records to path (an empty store removes the file
-    // when removeWhenEmpty).
-    SaveOutcome WriteRecords(const std::string& path, int* written, bool removeWhenEmpty);
-    // What the saver needs of the store: the data file, its records (or
-    // its removal when the store is empty), and whether it may be written.
-    std::string SavePath() const override;
-    SavedForm Serialize(SaveKind kind, std::string& bytes) override;
-    bool WriteRefused() override;
-    // Only the program's one store saves to the data file after a change.
-    bool SavesAfterChanges() const override;
-    std::size_t BytesAhead() const override { return GetSize() * kAppointmentRecordSize; }
     // An operation of the store: the saves wait until it is over, whatever
     // modal loop runs inside it (a question, a conflict's message), so that
     // the file never holds half of it; its changes arm the save timer once,
@@ -212,13 +168,7 @@ private:
     // the clock, read once for a batch of them: on some systems a reading
     // costs more than the rest of a record's load.
     Loaded AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, int64_t now);
-    // An old text line, its reminder armed by the clock reading now.
-    // skipped and leftOut (may be null) count a line that could not be
-    // taken and one whose text would not fit the entry of its slot; cut
-    // (may be null) one that added or joined a text longer than an entry
-    // keeps.
-    bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped = nullptr,
-                         int* leftOut = nullptr, int* cut = nullptr);
+    // A file of records merged into the store (LoadBinary).
     enum class LoadResult { Missing, Unreadable, Busy, TooLarge, Loaded };
     // The records of a loaded file: in all (a partial one at the end
     // counted), those of them not taken (out of range, no occurrence time,
@@ -230,40 +180,29 @@ private:
         int merged = 0;
         int leftOut = 0;
     };
-    // A message of an operation, shown once the operation has ended, so
-    // that the saves that come while it is up write: empty text, none.
-    struct Notice {
-        std::string text;
-        unsigned flags = 0;
-    };
-    static void Tell(const Notice& notice);
-    // What a restore or an import did: merged entries or texts out of
-    // usable ones (records or lines that could be taken at all), those
-    // left out, the texts cut to what an entry keeps, and whether a read
-    // error stopped it after the first read records.
-    struct RestoreCount {
-        int merged = 0;
-        int usable = 0;
-        int leftOut = 0;
-        int cut = 0;
-        bool cutShort = false;
-        int read = 0;
-    };
-    static Notice RestoredNotice(const std::string& path, const RestoreCount& count);
-    // The sentences that say how many entries were left out or cut, and why.
-    static std::string LeftOutSentence(int leftOut);
-    static std::string CutSentence(int cut);
-    // Where the texts left out or cut still are.
-    static std::string StillInSentence(const std::string& where, int leftOut, int cut);
-    static Notice TooLargeToRestoreNotice(const std::string& path);
-    // Merges the records of a chosen file, within an operation of its own.
-    Notice RestoreRecords(const std::string& path);
-    // The old text import within an operation of its own; lines gets the
-    // number of lines handed to the merge.
-    Notice ImportOldText(const std::string* path, bool restoring, int& lines);
-    // tally (may be null) is filled. A file that another program is still
-    // writing is tried again for a few seconds before it counts as Busy.
+    // Merges the records of the file at path, within an operation of its
+    // own; recordsRead gets the number of complete records read and tally
+    // (may be null) is filled. A file that another program is still writing
+    // is tried again for a few seconds before it counts as Busy.
     LoadResult LoadBinary(const std::string& path, int& recordsRead, LoadTally* tally = nullptr);
+
+private:
+    friend class An_Appointment;
+
+    // Appends; called only by the entry's constructors.
+    void Add(An_Appointment* entry);
+    void ReportUnreadableOnce();
+    // Writes the store's records to path (an empty store removes the file
+    // when removeWhenEmpty).
+    SaveOutcome WriteRecords(const std::string& path, int* written, bool removeWhenEmpty);
+    // What the saver needs of the store: the data file, its records (or
+    // its removal when the store is empty), and whether it may be written.
+    std::string SavePath() const override;
+    SavedForm Serialize(SaveKind kind, std::string& bytes) override;
+    bool WriteRefused() override;
+    // Only the program's one store saves to the data file after a change.
+    bool SavesAfterChanges() const override;
+    std::size_t BytesAhead() const override { return GetSize() * kAppointmentRecordSize; }
     void RememberUnreadable(const std::string& path, bool busy = false);
     // Keeps the data file at path as it was, beside it under a name of its
     // own, when the load could not take all of it (damaged records, texts

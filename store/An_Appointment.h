@@ -160,6 +160,9 @@ public:
     // Recomputes m_time and (re)arms the reminder when due within a day (or
     // for the day-before option within three days).
     void ScheduleReminder();
+    // The same with the clock already read, for a pass over many entries
+    // that shows no window meanwhile.
+    void ScheduleReminderAt(int64_t now);
     // Kills the armed timer; m_timerId and m_repeatKind become 0. Only for
     // entries about to be destroyed.
     void KillReminderTimer();

@@ -5,6 +5,7 @@
 #include "fw/core/Format.h"
 #include "store/All_Appointments.h"
 #include "store/DamagedCopy.h"
+#include "store/LoadNotices.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -22,11 +23,10 @@ bool All_Appointments::KeepDamagedFile(const std::string& path, const LoadTally&
 
 void All_Appointments::ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept)
 {
-    std::string text
-        = tally.unread > 0
-              ? fw::Format("LorvoCal could not read %d of the %d entries in your appointment file %s.", tally.unread,
-                           tally.inAll, path.c_str())
-              : "LorvoCal could not take every entry of your appointment file " + path + ".";
+    std::string text = tally.unread > 0
+                           ? fw::Format("LorvoCal could not read %d of the %d entries in your appointment file %s.",
+                                        tally.unread, tally.inAll, path.c_str())
+                           : "LorvoCal could not take every entry of your appointment file " + path + ".";
     if (tally.leftOut > 0)
         text += " " + LeftOutSentence(tally.leftOut);
     text += " The file as it was is kept as " + kept + ".";

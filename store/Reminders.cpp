@@ -21,6 +21,8 @@ void An_Appointment::SetReminder(const ReminderSettings& reminder)
 
 void An_Appointment::ScheduleReminder() { ArmReminder(RecomputeTime()); }
 
+void An_Appointment::ScheduleReminderAt(int64_t now) { ArmReminderAt(now, RecomputeTime()); }
+
 void An_Appointment::ArmReminder(bool timeKnown, bool dayBeforeToo)
 {
     ArmReminderAt(TheStoreHost().NowSeconds(), timeKnown, dayBeforeToo);
@@ -128,7 +130,7 @@ void All_Appointments::ArmMissingReminders()
     for (std::size_t i = 0; i < entries.size(); ++i) {
         An_Appointment& e = *entries[i];
         if (e.m_timerId == 0)
-            e.ArmReminderAt(now, e.RecomputeTime());
+            e.ScheduleReminderAt(now);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/OldTextImport.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -143,7 +144,7 @@ bool All_Appointments::LoadAtStartup()
             ReportDamaged(migrated, tally, moved ? old : migrated);
         return true;
     }
-    ImportOldTextFile(nullptr, 0);
+    ImportOldTextFile(*this, nullptr, 0);
     return true;
 }
 

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "store/OldTextImport.h"
+#include "store/RestoreFile.h"
+#include "store/SyncExchange.h"
 
 namespace store {
 namespace {
@@ -42,7 +45,7 @@ protected:
     void Sync(const std::string& lines)
     {
         host.PutFile(WorkingFolderPath() + "\\gdatain.txt", lines);
-        EXPECT_TRUE(store.ImportSyncFile());
+        EXPECT_TRUE(ImportSyncFile(store));
     }
     static std::string SyncLine(const std::string& text) { return "2025|3|4|9|30|" + text + "\n"; }
     const Date kDay{2025, 3, 4};
@@ -57,10 +60,9 @@ TEST_F(EntryTextLimitTest, EveryWayATextEntersTheStoreKeepsToTheRecord)
         std::vector<std::string> texts;
     } cases[] = {
         {"a new entry's text", [&] { Make(kDay, kNine, kLong); }, {kLong.substr(0, 100)}},
-        {"a text set in place",
-         [&] { Make(kDay, kNine, "short")->SetText(kLong); },
-         {kLong.substr(0, 100)}},
-        {"a record with no terminator", [&] { store.MergeRecords(UnterminatedRecord(kDay, kNine)); },
+        {"a text set in place", [&] { Make(kDay, kNine, "short")->SetText(kLong); }, {kLong.substr(0, 100)}},
+        {"a record with no terminator",
+         [&] { store.MergeRecords(UnterminatedRecord(kDay, kNine)); },
          {std::string(100, 'u')}},
         {"two records of one slot that fit",
          [&] { store.MergeRecords(OneRecord(kDay, kNine, std::string(49, 'a')) + OneRecord(kDay, kNine, "b")); },
@@ -68,18 +70,19 @@ TEST_F(EntryTextLimitTest, EveryWayATextEntersTheStoreKeepsToTheRecord)
         {"two records of one slot that would not fit",
          [&] { store.MergeRecords(OneRecord(kDay, kNine, k93) + OneRecord(kDay, kNine, kFifteen)); },
          {k93}},
-        {"an old text line", [&] { store.AddFromTextLine(OldTextLine(kDay, kNine, kLong), nullptr, nullptr); },
+        {"an old text line",
+         [&] { AddFromTextLine(store, OldTextLine(kDay, kNine, kLong), nullptr, nullptr); },
          {kLong.substr(0, 100)}},
         {"an old text line joined past the limit",
          [&] {
              Make(kDay, kNine, k93);
-             store.AddFromTextLine(OldTextLine(kDay, kNine, kFifteen), nullptr, nullptr);
+             AddFromTextLine(store, OldTextLine(kDay, kNine, kFifteen), nullptr, nullptr);
          },
          {k93}},
         {"an old text line whose cut text the entry holds",
          [&] {
-             store.AddFromTextLine(OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
-             store.AddFromTextLine(OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
+             AddFromTextLine(store, OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
+             AddFromTextLine(store, OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
          },
          {kLong.substr(0, 100)}},
         {"a synchronised line", [&] { Sync(SyncLine(kLong)); }, {kLong.substr(0, 100)}},
@@ -132,7 +135,8 @@ TEST_F(EntryTextLimitTest, RestoreLeavesOutWhatWouldNotFitAndSaysSo)
          OneRecord(kDay, kNine, kFifteen) + OneRecord(kDay, At{10, 0}, "New") + OneRecord(kDay, At{11, 0}, "added"),
          "Restored 2 entries from backup. " + one + " It is still in E:\\backup\\LorvoCal.bin.",
          {k93, "New", "Lunch added"}},
-        {"E:\\backup\\only.bin", OneRecord(kDay, kNine, kFifteen) + OneRecord(kDay, At{11, 0}, "Lunch"),
+        {"E:\\backup\\only.bin",
+         OneRecord(kDay, kNine, kFifteen) + OneRecord(kDay, At{11, 0}, "Lunch"),
          "Nothing was restored from E:\\backup\\only.bin. " + one + " It is still in that file.",
          {k93, "Lunch"}},
         {"E:\\backup\\old.data",
@@ -147,7 +151,7 @@ TEST_F(EntryTextLimitTest, RestoreLeavesOutWhatWouldNotFitAndSaysSo)
         Make(kDay, At{11, 0}, "Lunch");
         host.PutFile(c.path, c.bytes);
         host.messages.clear();
-        store.RestoreFromFile(c.path);
+        RestoreFromFile(store, c.path);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
@@ -181,17 +185,21 @@ TEST_F(EntryTextLimitTest, TheOldTextImportSaysHowManyTextsItCut)
              + " Its whole text is still in E:\\old.data.",
          storemb::kIconExclamation,
          {kLong.substr(0, 100), k93, "b", "Lunch", "c", "d"}},
-        {"two cut", OldTextLine(kDay, kEight, kLong) + OldTextLine(kDay, kTen, std::string(101, 't')),
+        {"two cut",
+         OldTextLine(kDay, kEight, kLong) + OldTextLine(kDay, kTen, std::string(101, 't')),
          "Restored 2 entries from backup. 2 entries were cut: their texts were" + limit
              + " Their whole texts are still in E:\\old.data.",
          storemb::kIconExclamation,
          {kLong.substr(0, 100), k93, std::string(100, 't'), "Lunch"}},
-        {"one cut, one left out", OldTextLine(kDay, kEight, kLong) + OldTextLine(kDay, kNine, kFifteen),
+        {"one cut, one left out",
+         OldTextLine(kDay, kEight, kLong) + OldTextLine(kDay, kNine, kFifteen),
          "Restored 1 entries from backup. 1 entry was cut: its text was" + limit + leftOut
              + " Their whole texts are still in E:\\old.data.",
          storemb::kIconExclamation,
          {kLong.substr(0, 100), k93, "Lunch"}},
-        {"a text of 100 is whole", OldTextLine(kDay, kEight, k100), "Restored 1 entries from backup.",
+        {"a text of 100 is whole",
+         OldTextLine(kDay, kEight, k100),
+         "Restored 1 entries from backup.",
          storemb::kIconInformation,
          {k100, k93, "Lunch"}},
     };
@@ -201,7 +209,7 @@ TEST_F(EntryTextLimitTest, TheOldTextImportSaysHowManyTextsItCut)
         Make(kDay, At{11, 0}, "Lunch");
         host.PutFile("E:\\old.data", c.lines);
         host.messages.clear();
-        store.RestoreFromFile("E:\\old.data");
+        RestoreFromFile(store, "E:\\old.data");
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | c.icon);

@@ -9,6 +9,7 @@
 
 #include "StoreFixture.h"
 #include "store/DataFolders.h"
+#include "store/RestoreFile.h"
 #include "store/SavePause.h"
 #include "store/TimerIds.h"
 
@@ -46,11 +47,7 @@ TEST_F(SaveAfterChangeTest, EveryKindOfChangeIsWrittenOnceAfterThePause)
              store.Sort();
          },
          4},
-        {"a text changed in place",
-         [this] {
-             store.FindAt(2024, 3, 1, 9, 0)->SetText("Changed");
-         },
-         3},
+        {"a text changed in place", [this] { store.FindAt(2024, 3, 1, 9, 0)->SetText("Changed"); }, 3},
         {"an entry removed", [this] { store.RemoveAppointment(store.FindAt(2024, 3, 2, 9, 0), 0, nullptr); }, 2},
         {"a day cleared", [this] { store.DeleteDate(2024, 3, 3); }, 2},
         {"a year cleared", [this] { store.DeleteYear(2024); }, 0},
@@ -70,7 +67,7 @@ TEST_F(SaveAfterChangeTest, EveryKindOfChangeIsWrittenOnceAfterThePause)
         {"a backup restored",
          [this] {
              host.PutFile("C:\\Backup\\LorvoCal.bin", OneRecord(Date{2024, 5, 1}, At{8, 0}, "Restored"));
-             store.RestoreFromFile("C:\\Backup\\LorvoCal.bin");
+             RestoreFromFile(store, "C:\\Backup\\LorvoCal.bin");
          },
          4},
     };
@@ -194,9 +191,10 @@ TEST_F(SaveAfterChangeTest, AFailedRemovalOfTheEmptiedFileIsAFailedSave)
     ASSERT_TRUE(host.FireSaveTimer());
     EXPECT_TRUE(store.HasUnsavedChanges());
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text.rfind(
-                  std::string("LorvoCal had a problem saving your appointment data, unable to remove file: ") + kDataFile, 0),
-              0u)
+    EXPECT_EQ(
+        host.messages[0].text.rfind(
+            std::string("LorvoCal had a problem saving your appointment data, unable to remove file: ") + kDataFile, 0),
+        0u)
         << host.messages[0].text;
     EXPECT_EQ(host.saveTimerPeriod, kSaveRetryMs);
     host.unremovable.clear();

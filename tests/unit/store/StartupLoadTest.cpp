@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "store/RestoreFile.h"
 
 namespace store {
 namespace {
@@ -196,7 +197,7 @@ TEST_F(StartupLoadTest, AnEmptyDataFileNamesTheNewestWeekdayCopyThatHoldsEntries
                                                  + ": to take them back, choose Restore under File > Backup and "
                                                    "pick that file.");
             EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
-            session.RestoreFromFile(named);
+            RestoreFromFile(session, named);
             EXPECT_EQ(session.GetSize() * kAppointmentRecordSize, before[named].size()) << "restored from it";
         } else {
             EXPECT_TRUE(host.messages.empty());
