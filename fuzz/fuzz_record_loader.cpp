@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(TextsOf(s) == first);
 
     // Saved and loaded back: the same slots, texts cut to their field.
-    Check(s.SaveToFile("C:\\fuzz\\out.bin"));
+    Check(s.File().SaveToFile("C:\\fuzz\\out.bin"));
     {
         store::All_Appointments again;
         store::SetTheStore(&again);

@@ -74,7 +74,8 @@ std::vector<std::string> Rescue(const ExitSaveFailure& f, const std::string& fol
         if (ToDo* toDo = TheToDoWindow())
             for (int list = 0; list < store::kToDoListCount; ++list) {
                 const std::string copy = RescueName(folder, store::ToDoListFileName(list, 1));
-                if (!copy.empty() && store::WriteToDoListFile(copy, toDo->Lists()[list], host) == store::FileSave::Saved)
+                if (!copy.empty()
+                    && store::WriteToDoListFile(copy, toDo->Lists()[list], host) == store::FileSave::Saved)
                     written.push_back(copy);
             }
     } else if (f.what == kNotes) {
@@ -101,14 +102,16 @@ std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy)
             failed.push_back(ExitSaveFailure{what, outcome.path, outcome.result});
     };
     if (store::All_Appointments* store = store::TheStore()) {
-        if (!store->DataFileUnreadable()) {
+        if (!store->File().Unreadable()) {
             note(kAppointments, store->SaveBeforeExit());
         } else if (store->HasUnsavedChanges() && !(sessionCopy && !sessionCopy->empty())) {
             // The unreadable file stays as it is; the session's entries go
             // beside it, in its format, for Restore.
-            const std::string copy = store::WriteSessionCopy(*store, store->UnreadablePath(), "LorvoCal.unsaved");
+            const std::string copy
+                = store::WriteSessionCopy(*store, store->File().UnreadablePath(), "LorvoCal.unsaved");
             if (copy.empty())
-                failed.push_back(ExitSaveFailure{kAppointments, store->UnreadablePath(), store::FileSave::NotOpened});
+                failed.push_back(
+                    ExitSaveFailure{kAppointments, store->File().UnreadablePath(), store::FileSave::NotOpened});
             else if (sessionCopy)
                 *sessionCopy = copy;
         }
@@ -127,7 +130,7 @@ std::string SessionCopyNotice(const std::string& sessionCopy)
 {
     std::string kept;
     if (store::All_Appointments* store = store::TheStore())
-        kept = store->UnreadablePath();
+        kept = store->File().UnreadablePath();
     return "LorvoCal could not read your appointment file " + kept
            + " when it started, so that file is left as it is. The appointments of this session were written to "
            + sessionCopy

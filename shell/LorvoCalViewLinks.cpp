@@ -28,7 +28,7 @@ store::All_Appointments* Store() { return store::TheStore(); }
 void LoadStoreAtStartup()
 {
     if (store::All_Appointments* all = Store())
-        if (!all->LoadAtStartup())
+        if (!all->File().LoadAtStartup())
             store::ImportOldTextFile(*all, nullptr, 0);
 }
 

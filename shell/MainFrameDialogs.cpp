@@ -99,7 +99,7 @@ void CMainFrame::BackupToFolder()
     std::string folder = BackupFolderOrDefault();
     if (folder.back() != '\\')
         folder += '\\';
-    m_store.WriteBackup(folder);
+    m_store.File().WriteBackup(folder);
 }
 
 void CMainFrame::RestoreFromFile()

@@ -1,28 +1,27 @@
-// The one store of all entries of the running program: the entry index
-// (store/EntryIndex.h) it builds on, whose array and lookups every caller
-// reaches through it, the operations that change entries (removals, the
-// repeat expansion, the reminders, the loaders' merge), the appointment
-// file and the imports. Every change of an entry is counted here, so that
-// the data file is saved soon after it.
+// The one store of all entries of the running program. It builds on the
+// entry index (store/EntryIndex.h), whose array and lookups every caller
+// reaches through it, and holds the appointment file (store/DataFile.h).
+// Its own part is what changes entries: removals, the repeat expansion, the
+// reminders and the merge that every loader goes through. Each change is
+// counted here and reaches the data file soon after. Restore, the imports,
+// sync and search are functions over the store in headers of their own
+// (store/RestoreFile.h, OldTextImport.h, SyncExchange.h, TextSearch.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "store/An_Appointment.h"
 #include "store/AppointmentRecord.h"
+#include "store/DataFile.h"
 #include "store/EntryIndex.h"
-#include "store/FileSaver.h"
-#include "store/TimerIds.h"
+#include "store/RecordLoad.h"
 
 namespace store {
 
-class All_Appointments : public EntryIndex, private FileSaverSource {
+class All_Appointments : public EntryIndex {
 public:
     All_Appointments() = default;
 
@@ -55,27 +54,22 @@ public:
     void ArmMissingReminders();
     void RearmActiveReminders();
 
-    // --- the appointment file "LorvoCal.bin"
-    // written (may be null) gets the number of records written. An empty
-    // store deletes the file unless removeWhenEmpty is false; then the file
-    // is written with no records. A failure is told.
-    bool SaveToFile(const std::string& path, int* written = nullptr, bool removeWhenEmpty = true);
+    // --- the appointment file "LorvoCal.bin" (store/DataFile.h)
+    DataFile& File() { return m_file; }
+    const DataFile& File() const { return m_file; }
     // The data file, whether or not anything changed: at exit and the end
     // of the session (Final), and every 3 hours (Periodic). Nothing is
     // written while an operation of the store is under way (a save never
     // holds half of one), except by the program's end. True when the file
     // holds the store now; a periodic save whose write has gone to the
     // writer thread returns false, and its result is told when it comes.
-    bool Save(SaveKind kind = SaveKind::Final);
+    bool Save(SaveKind kind = SaveKind::Final) { return m_file.Save(kind); }
     // The exit's save: a write in flight ends first, then the data file is
     // written at once, also inside an operation (the end of a session cannot
     // wait for it; every modal point of an operation holds a whole state).
     // Shows no message; a failure leaves the changes pending. Not for a data
-    // file that could not be read (DataFileUnreadable).
-    SaveOutcome SaveBeforeExit();
-    // The records of the entries the file keeps, as the file holds them,
-    // into bytes (its memory used again); returns their number.
-    int EncodeRecords(std::string& bytes);
+    // file that could not be read (DataFile::Unreadable).
+    SaveOutcome SaveBeforeExit() { return m_file.SaveBeforeExit(); }
 
     // --- saving soon after a change (store/FileSaver.h)
     // A change of the entries: counted, and the save timer is armed again,
@@ -84,19 +78,18 @@ public:
     // themselves; a caller that writes an entry's field in place (a text, a
     // colour) tells it. An operation (ChangeScope) arms the timer once, at
     // its end, if changes are then unsaved.
-    void NoteChange();
-    bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
+    void NoteChange() { m_file.NoteChange(OperationUnderWay()); }
+    bool HasUnsavedChanges() const { return m_file.HasUnsavedChanges(); }
     // The save timer's tick: the data file is written when something changed
     // since the last good save and no operation is under way (then the tick
     // comes again after another pause). A failure keeps the changes, tries
     // again a minute later, at the next change, the 3-hour save or the
     // exit, and is told once until a save works again.
-    void OnSaveTimer();
+    void OnSaveTimer() { m_file.OnSaveTimer(); }
     // True while an operation of the store is under way.
-    bool OperationUnderWay() const override { return m_changeScopes > 0; }
+    bool OperationUnderWay() const { return m_changeScopes > 0; }
 
-    // folder ends with a backslash.
-    bool WriteBackup(const std::string& folder);
+    // --- files of records merged into the store
     // False when path does not exist. recordsRead (may be null) gets the
     // number of complete records read.
     bool LoadBinaryFile(const std::string& path, int* recordsRead = nullptr);
@@ -109,28 +102,10 @@ public:
     int MergeRecords(const std::string& bytes);
     int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr, int* merged = nullptr,
                      int* leftOut = nullptr);
-    bool LoadAtStartup();
-    // Copies the data file, as the start-up load found and read it whole, to
-    // the copy named after today's weekday. The start asks for it once its
-    // window is up, and every save of the data file asks first, so the copy
-    // never holds what this session wrote. Does nothing after the first call
-    // or when the load left nothing to copy.
-    void WriteWeekdayCopy();
     // skipped (may be null) is set when the record could not be taken.
     bool AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped = nullptr);
     // True when the date and time fields lie in the years the files keep.
     static bool StorableSlot(int year, int month, int day, int hour, int minute);
-    // The entry's record into the kAppointmentRecordSize bytes at record.
-    static void EncodeEntryAt(const An_Appointment& entry, unsigned char* record);
-    // True once a load found a data file that exists but could not be read:
-    // saves then leave that file alone.
-    bool DataFileUnreadable() const { return m_unreadable.has_value(); }
-    // Empty unless DataFileUnreadable.
-    const std::string& UnreadablePath() const;
-    // True once the start-up load skipped records of the data file; the file
-    // as it was is then kept at DamagedCopyPath().
-    bool DataFileDamaged() const { return !m_damagedCopyPath.empty(); }
-    const std::string& DamagedCopyPath() const { return m_damagedCopyPath; }
 
     // --- shared by the loaders: the data file, a restore, the imports
     enum class TextMerge { Contained, Joined, LeftOut };
@@ -151,7 +126,7 @@ public:
         ~ChangeScope()
         {
             if (--m_store.m_changeScopes == 0)
-                m_store.m_saver.ArmPause();
+                m_store.m_file.OperationEnded();
         }
         ChangeScope(const ChangeScope&) = delete;
         ChangeScope& operator=(const ChangeScope&) = delete;
@@ -168,18 +143,6 @@ public:
     // the clock, read once for a batch of them: on some systems a reading
     // costs more than the rest of a record's load.
     Loaded AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, int64_t now);
-    // A file of records merged into the store (LoadBinary).
-    enum class LoadResult { Missing, Unreadable, Busy, TooLarge, Loaded };
-    // The records of a loaded file: in all (a partial one at the end
-    // counted), those of them not taken (out of range, no occurrence time,
-    // the partial one), those that added an entry or text, and those left
-    // out because their text would not fit the entry of their slot.
-    struct LoadTally {
-        int inAll = 0;
-        int unread = 0;
-        int merged = 0;
-        int leftOut = 0;
-    };
     // Merges the records of the file at path, within an operation of its
     // own; recordsRead gets the number of complete records read and tally
     // (may be null) is filled. A file that another program is still writing
@@ -191,47 +154,9 @@ private:
 
     // Appends; called only by the entry's constructors.
     void Add(An_Appointment* entry);
-    void ReportUnreadableOnce();
-    // Writes the store's records to path (an empty store removes the file
-    // when removeWhenEmpty).
-    SaveOutcome WriteRecords(const std::string& path, int* written, bool removeWhenEmpty);
-    // What the saver needs of the store: the data file, its records (or
-    // its removal when the store is empty), and whether it may be written.
-    std::string SavePath() const override;
-    SavedForm Serialize(SaveKind kind, std::string& bytes) override;
-    bool WriteRefused() override;
-    // Only the program's one store saves to the data file after a change.
-    bool SavesAfterChanges() const override;
-    std::size_t BytesAhead() const override { return GetSize() * kAppointmentRecordSize; }
-    void RememberUnreadable(const std::string& path, bool busy = false);
-    // Keeps the data file at path as it was, beside it under a name of its
-    // own, when the load could not take all of it (damaged records, texts
-    // left out), and tells the user; false when no copy could be made.
-    bool KeepDamagedFile(const std::string& path, const LoadTally& tally);
-    void ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept);
 
-    // The data file that could not be read at the start: the session
-    // never writes over it.
-    struct UnreadableDataFile {
-        std::string path;
-        bool busy = false;      // another program was still writing it
-        bool reported = false;  // the user has been told
-    };
-    std::optional<UnreadableDataFile> m_unreadable;
-    // Where a damaged data file was kept as it was; empty when it was whole.
-    std::string m_damagedCopyPath;
-    // The weekday copy still to be written, if any.
-    struct WeekdayCopy {
-        std::string from;         // the data file it copies
-        std::string to;           // the copy's path
-        std::uint64_t bytes = 0;  // what the load read of the data file
-    };
-    std::optional<WeekdayCopy> m_weekdayCopy;
-
-    // It keeps the bytes of the data file's last write for the next one: a
-    // buffer of fresh pages costs the window more than its encoding.
-    FileSaver m_saver{*this, "appointment data", kSaveTimerId};
     int m_changeScopes = 0;
+    DataFile m_file{*this};
 };
 
 }  // namespace store

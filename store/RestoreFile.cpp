@@ -29,16 +29,16 @@ Notice RestoreRecords(All_Appointments& store, const std::string& path)
 {
     All_Appointments::ChangeScope changes(store);
     int records = 0;
-    All_Appointments::LoadTally tally;
-    const All_Appointments::LoadResult result = store.LoadBinary(path, records, &tally);
+    LoadTally tally;
+    const LoadResult result = store.LoadBinary(path, records, &tally);
     // The merged entries were appended: the windows expect the order of time.
     store.Sort();
-    if (result == All_Appointments::LoadResult::TooLarge)
+    if (result == LoadResult::TooLarge)
         return TooLargeToRestoreNotice(path);
     // A read error part-way leaves merged what came before it; a file that
     // gave nothing at all is not reported.
-    const bool cutShort = result == All_Appointments::LoadResult::Unreadable && tally.inAll > 0;
-    if (result != All_Appointments::LoadResult::Loaded && !cutShort)
+    const bool cutShort = result == LoadResult::Unreadable && tally.inAll > 0;
+    if (result != LoadResult::Loaded && !cutShort)
         return Notice();
     RestoreCount count;
     count.merged = tally.merged;

@@ -46,8 +46,8 @@ std::vector<Record> RecordsOf(const std::string& bytes)
         return static_cast<int>(v);
     };
     for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord)
-        records.push_back(Record{field(at, 0), field(at, 4), field(at, 8), std::string(bytes.c_str() + at + 56),
-                                 field(at, 24)});
+        records.push_back(
+            Record{field(at, 0), field(at, 4), field(at, 8), std::string(bytes.c_str() + at + 56), field(at, 24)});
     return records;
 }
 
@@ -97,14 +97,15 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
     // repeat meets, a weekly series of today and next week, or an entry in
     // two weeks beside a backup file of next week's.
     const std::string backup = DataPath("Restore me.bin");
-    const char* const saved
-        = box == OperationBox::RepeatConflict ? "Occupied" : box == OperationBox::RepeatQuestion ? "Gym" : "Kept";
+    const char* const saved = box == OperationBox::RepeatConflict   ? "Occupied"
+                              : box == OperationBox::RepeatQuestion ? "Gym"
+                                                                    : "Kept";
     if (box == OperationBox::RepeatConflict) {
         AddEntry(2024, 3, 22, hour, 0, "Occupied");
     } else if (box == OperationBox::RestoreReport) {
         AddEntry(2024, 3, 22, hour, 0, "Restored entry");
         std::string bytes;
-        m_frame->Store().EncodeRecords(bytes);
+        m_frame->Store().File().EncodeRecords(bytes);
         ASSERT_TRUE(shelltest::WriteFileBytes(backup, bytes));
         m_frame->Store().Discard(m_frame->Store().FindAt(2024, 3, 22, hour, 0));
         AddEntry(2024, 3, 29, hour, 0, "Kept");
@@ -246,14 +247,13 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
            + kBoxes[static_cast<int>(std::get<1>(info.param))] + kDisks[static_cast<int>(std::get<2>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWayBoxAndDisk, WaysOut,
-                         ::testing::Combine(::testing::Values(WayOut::ExitCommand, WayOut::CloseBox,
-                                                              WayOut::EndOfSession),
-                                            ::testing::Values(OperationBox::RepeatConflict,
-                                                              OperationBox::RepeatQuestion,
-                                                              OperationBox::RestoreReport),
-                                            ::testing::Values(Disk::Works, Disk::Fails)),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayBoxAndDisk, WaysOut,
+    ::testing::Combine(::testing::Values(WayOut::ExitCommand, WayOut::CloseBox, WayOut::EndOfSession),
+                       ::testing::Values(OperationBox::RepeatConflict, OperationBox::RepeatQuestion,
+                                         OperationBox::RestoreReport),
+                       ::testing::Values(Disk::Works, Disk::Fails)),
+    CaseName);
 
 class PlannerDialog : public shelltest::ShellMainTest { };
 

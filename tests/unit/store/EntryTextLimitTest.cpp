@@ -230,7 +230,7 @@ TEST_F(EntryTextLimitTest, TheStartLeavesOutWhatWouldNotFitKeepsTheFileAndSaysWh
         = OneRecord(kDay, kNine, k93) + OneRecord(kDay, kNine, kFifteen) + OneRecord(kDay, At{10, 0}, "Kept");
     host.PutFile(kDataFile, file);
 
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     store.Sort();
     EXPECT_EQ(Texts(), (std::vector<std::string>{k93, "Kept"}));
     EXPECT_EQ(host.FileBytes(kept), file);
@@ -250,7 +250,7 @@ TEST_F(EntryTextLimitTest, DamagedRecordsAndTextsLeftOutAreToldInOneMessage)
     SetNow(kDay, At{8, 15});
     host.PutFile(kDataFile, OneRecord(kDay, kNine, k93) + OneRecord(kDay, kNine, kFifteen)
                                 + OneRecord(Date{2025, 13, 1}, kNine, "month 13"));
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     ASSERT_EQ(host.messages.size(), 1u);
     const std::string& text = host.messages[0].text;
     EXPECT_EQ(text.find("LorvoCal could not read 1 of the 3 entries"), 0u) << text;
@@ -264,7 +264,7 @@ TEST_F(EntryTextLimitTest, TheFirstStartsOldTextImportSaysWhatItLeftOut)
 {
     const std::string data = GetExeFolder() + "\\LorvoCal.data";
     host.PutFile(data, OldTextLine(kDay, kNine, k93) + OldTextLine(kDay, kNine, kFifteen));
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_EQ(Texts(), std::vector<std::string>{k93});
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,

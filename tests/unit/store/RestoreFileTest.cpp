@@ -176,7 +176,7 @@ TEST_F(RestoreFileTest, AnUnreadableRecordFileChangesNothingAndSaysNothing)
     EXPECT_TRUE(host.messages.empty());
     ASSERT_EQ(store.GetSize(), 1u);
     EXPECT_EQ(store.GetAt(0)->m_text, "Kept");
-    EXPECT_FALSE(store.DataFileUnreadable()) << "a chosen file is not the data file";
+    EXPECT_FALSE(store.File().Unreadable()) << "a chosen file is not the data file";
 }
 
 // A read error part-way leaves merged what came before it: the report says
@@ -237,7 +237,7 @@ TEST_F(RestoreFileTest, ARestoreCutShortByAReadErrorSaysWhatItMerged)
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
         EXPECT_EQ(Texts(), c.texts);
         EXPECT_TRUE(IsSorted());
-        EXPECT_FALSE(store.DataFileUnreadable()) << "a chosen file is not the data file";
+        EXPECT_FALSE(store.File().Unreadable()) << "a chosen file is not the data file";
         store.DeleteYear(2024);
     }
 }
