@@ -45,10 +45,6 @@ public:
     bool CheckRepeatConflict(An_Appointment* copy);
     // Takes an entry out of the array and destroys it; nothing else.
     void Discard(An_Appointment* entry);
-    // Removes the entries for which remove(entry) is true, their timers
-    // killed, within an operation of its own.
-    template <class Pred>
-    void RemoveEntriesWhere(Pred remove);
 
     // --- reminders
     void ArmMissingReminders();
@@ -154,6 +150,10 @@ private:
 
     // Appends; called only by the entry's constructors.
     void Add(An_Appointment* entry);
+    // Removes the entries for which remove(entry) is true, their timers
+    // killed, within an operation of its own.
+    template <class Pred>
+    void RemoveEntriesWhere(Pred remove);
 
     int m_changeScopes = 0;
     DataFile m_file{*this};

@@ -1,17 +1,11 @@
+// Files of records merged into the store: the data file's load, a restore,
+// and the records of a buffer; each record merged as every loader merges.
 #include <algorithm>
-#include <cstring>
-#include <memory>
-#include <utility>
 
-#include "fw/core/Format.h"
-#include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
-#include "store/DataFolders.h"
 #include "store/KeptRange.h"
 #include "store/StoreEvents.h"
 #include "store/StoreHost.h"
-#include "store/TheStore.h"
-#include "store/TimerIds.h"
 
 namespace store {
 
