@@ -74,8 +74,7 @@ std::vector<std::string> Rescue(const ExitSaveFailure& f, const std::string& fol
         if (ToDo* toDo = TheToDoWindow())
             for (int list = 0; list < store::kToDoListCount; ++list) {
                 const std::string copy = RescueName(folder, store::ToDoListFileName(list, 1));
-                if (!copy.empty()
-                    && store::WriteToDoListFile(copy, toDo->Lists()[list], host) == store::FileSave::Saved)
+                if (!copy.empty() && store::WriteToDoListFile(copy, toDo->Lists()[list], host) == store::FileSave::Saved)
                     written.push_back(copy);
             }
     } else if (f.what == kNotes) {

@@ -24,10 +24,11 @@ bool DataFile::KeepDamagedFile(const std::string& path, const LoadTally& tally)
 
 void DataFile::ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept)
 {
-    std::string text = tally.unread > 0
-                           ? fw::Format("LorvoCal could not read %d of the %d entries in your appointment file %s.",
-                                        tally.unread, tally.inAll, path.c_str())
-                           : "LorvoCal could not take every entry of your appointment file " + path + ".";
+    std::string text
+        = tally.unread > 0
+              ? fw::Format("LorvoCal could not read %d of the %d entries in your appointment file %s.", tally.unread,
+                           tally.inAll, path.c_str())
+              : "LorvoCal could not take every entry of your appointment file " + path + ".";
     if (tally.leftOut > 0)
         text += " " + LeftOutSentence(tally.leftOut);
     text += " The file as it was is kept as " + kept + ".";

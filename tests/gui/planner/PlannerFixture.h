@@ -17,13 +17,13 @@
 #include "planner/EditBox.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
-#include "shell/Win32StoreHost.h"
 #include "store/All_Appointments.h"
-#include "store/An_Appointment.h"
 #include "store/DataFolders.h"
+#include "store/An_Appointment.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
 #include "tests/gui/harness/TestEnvironment.h"
+#include "shell/Win32StoreHost.h"
 #include "tests/unit/store/FakeStoreHost.h"
 
 namespace plannertest {

@@ -10,8 +10,10 @@
 #include "fw/core/Format.h"
 #include "planner/AppointBook2.h"
 #include "planner/EditBox.h"
+#include "planner/EditView.h"
 #include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
+#include "planner/rules/NotesFileRules.h"
 #include "res/resource.h"
 #include "store/An_Appointment.h"
 #include "store/SettingsRecord.h"
@@ -46,8 +48,8 @@ std::vector<Record> RecordsOf(const std::string& bytes)
         return static_cast<int>(v);
     };
     for (std::size_t at = 0; at + kRecord <= bytes.size(); at += kRecord)
-        records.push_back(
-            Record{field(at, 0), field(at, 4), field(at, 8), std::string(bytes.c_str() + at + 56), field(at, 24)});
+        records.push_back(Record{field(at, 0), field(at, 4), field(at, 8), std::string(bytes.c_str() + at + 56),
+                                 field(at, 24)});
     return records;
 }
 
@@ -97,9 +99,8 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
     // repeat meets, a weekly series of today and next week, or an entry in
     // two weeks beside a backup file of next week's.
     const std::string backup = DataPath("Restore me.bin");
-    const char* const saved = box == OperationBox::RepeatConflict   ? "Occupied"
-                              : box == OperationBox::RepeatQuestion ? "Gym"
-                                                                    : "Kept";
+    const char* const saved
+        = box == OperationBox::RepeatConflict ? "Occupied" : box == OperationBox::RepeatQuestion ? "Gym" : "Kept";
     if (box == OperationBox::RepeatConflict) {
         AddEntry(2024, 3, 22, hour, 0, "Occupied");
     } else if (box == OperationBox::RestoreReport) {
@@ -247,13 +248,14 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info)
            + kBoxes[static_cast<int>(std::get<1>(info.param))] + kDisks[static_cast<int>(std::get<2>(info.param))];
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryWayBoxAndDisk, WaysOut,
-    ::testing::Combine(::testing::Values(WayOut::ExitCommand, WayOut::CloseBox, WayOut::EndOfSession),
-                       ::testing::Values(OperationBox::RepeatConflict, OperationBox::RepeatQuestion,
-                                         OperationBox::RestoreReport),
-                       ::testing::Values(Disk::Works, Disk::Fails)),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryWayBoxAndDisk, WaysOut,
+                         ::testing::Combine(::testing::Values(WayOut::ExitCommand, WayOut::CloseBox,
+                                                              WayOut::EndOfSession),
+                                            ::testing::Values(OperationBox::RepeatConflict,
+                                                              OperationBox::RepeatQuestion,
+                                                              OperationBox::RestoreReport),
+                                            ::testing::Values(Disk::Works, Disk::Fails)),
+                         CaseName);
 
 class PlannerDialog : public shelltest::ShellMainTest { };
 
@@ -456,6 +458,40 @@ TEST_F(FailedExit, TheEndOfTheSessionPutsTheListsInRescueCopiesAndNamesThem)
     EXPECT_EQ(gui::ReadFileBytes(m_per), m_before);
     for (const std::string& copy : copies)
         DeleteFileA(copy.c_str());
+}
+
+TEST_F(FailedExit, TheEndOfTheSessionPutsTheNotesInARescueCopyOfTheirOwnForm)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    const std::string path = DayNotesFile(2024, 3, 15);
+    ASSERT_TRUE(shelltest::WriteFileBytes(path, "Old notes")) << path;
+    const std::string copy = TemporaryFolder() + "20240315.rescue-20240315-1015.txt";
+    DeleteFileA(copy.c_str());
+    ASSERT_NE(OpenTodaysPlanner(), nullptr);
+    EditView* notes = TheNotesWindow();
+    ASSERT_NE(notes, nullptr);
+    PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    gui::PumpPending();
+    ASSERT_NE(notes->Editor(), nullptr);
+    SendMessageA(notes->Editor(), EM_SETSEL, 9, 9);
+    // A second line: the copy must keep its break as the notes file does.
+    gui::Type("\rNew line", notes->Editor());
+    gui::HeldFile held(path);
+    ASSERT_TRUE(held.Held());
+    {
+        gui::MessageScript boxes{{"Windows ended the session while LorvoCal could not save:\n    your notes: " + path
+                                  + "\n\nWhat could not be saved there was written to:\n    " + copy}};
+        shelltest::TakeWayOut(m_frame->Handle(), WayOut::EndOfSession);
+        gui::PumpPending();
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    held.Release();
+    EXPECT_EQ(gui::ReadFileBytes(path), "Old notes") << "the held file keeps what it had";
+    const std::string kept = gui::ReadFileBytes(copy);
+    EXPECT_EQ(NotesTextFromFile(kept), "Old notes\r\nNew line") << "reads back as the notes typed";
+    EXPECT_EQ(kept, "Old notes\r\r\nNew line") << "in the notes file's own form";
+    DeleteFileA(copy.c_str());
 }
 
 }  // namespace

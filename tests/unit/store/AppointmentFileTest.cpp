@@ -150,8 +150,7 @@ TEST_F(AppointmentFileTest, BadRecordsAreSkippedOneByOne)
 TEST_F(AppointmentFileTest, LoadingTellsTheDateOfEachEntry)
 {
     store.MergeRecords(OneRecord(Date{2024, 5, 1}, At{9, 0}, "x") + OneRecord(Date{2024, 5, 2}, At{9, 0}, "y"));
-    EXPECT_EQ(host.events,
-              (std::vector<std::string>{"EntriesOfDateChanged 2024-5-1", "EntriesOfDateChanged 2024-5-2"}));
+    EXPECT_EQ(host.events, (std::vector<std::string>{"EntriesOfDateChanged 2024-5-1", "EntriesOfDateChanged 2024-5-2"}));
 }
 
 TEST_F(AppointmentFileTest, AFailedSaveKeepsTheOldFileAndSaysWhatFailed)

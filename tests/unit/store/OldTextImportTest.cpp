@@ -165,8 +165,7 @@ TEST_F(OldTextImportTest, EachEntryAddedTellsItsDate)
     AddFromTextLine(store, "0|2024|5|17|9|0|0|0|0|0|-1|||Seen|0|0|0|0|0|1|0", nullptr, nullptr);
     AddFromTextLine(store, "0|2024|5|18|9|0|0|0|0|0|-1|||Unseen|0|0|0|0|0|1|0", nullptr, nullptr);
     AddFromTextLine(store, "0|1970|1|1|0|30|0|0|0|0|-1|||Too early|0|0|0|0|0|1|0", nullptr, nullptr);
-    EXPECT_EQ(host.events,
-              (std::vector<std::string>{"EntriesOfDateChanged 2024-5-17", "EntriesOfDateChanged 2024-5-18"}))
+    EXPECT_EQ(host.events, (std::vector<std::string>{"EntriesOfDateChanged 2024-5-17", "EntriesOfDateChanged 2024-5-18"}))
         << "one event for each entry added, none for a line left out";
 }
 

@@ -194,30 +194,22 @@ TEST_F(RestoreFileTest, ARestoreCutShortByAReadErrorSaysWhatItMerged)
         std::string message;
         std::vector<std::string> texts;
     } cases[] = {
-        {"inside the third record",
-         2 * kAppointmentRecordSize + 50,
-         false,
+        {"inside the third record", 2 * kAppointmentRecordSize + 50, false,
          "Restored 2 entries from backup. The file E:\\cut.bin could not be read whole: a read error stopped the "
          "restore after its first 2 entries"
              + rest,
          {"First", "Second", "Kept"}},
-        {"after the first record",
-         kAppointmentRecordSize,
-         false,
+        {"after the first record", kAppointmentRecordSize, false,
          "Restored 1 entries from backup. The file E:\\cut.bin could not be read whole: a read error stopped the "
          "restore after its first 1 entry"
              + rest,
          {"First", "Kept"}},
-        {"inside the first record",
-         50,
-         false,
+        {"inside the first record", 50, false,
          "Nothing was restored from E:\\cut.bin. The file could not be read whole: a read error stopped the restore "
          "at its first entry"
              + rest,
          {"Kept"}},
-        {"after what the calendar holds",
-         kAppointmentRecordSize,
-         true,
+        {"after what the calendar holds", kAppointmentRecordSize, true,
          "Nothing was restored from E:\\cut.bin. The file could not be read whole: a read error stopped the restore "
          "after its first 1 entry"
              + rest,

@@ -47,7 +47,11 @@ TEST_F(SaveAfterChangeTest, EveryKindOfChangeIsWrittenOnceAfterThePause)
              store.Sort();
          },
          4},
-        {"a text changed in place", [this] { store.FindAt(2024, 3, 1, 9, 0)->SetText("Changed"); }, 3},
+        {"a text changed in place",
+         [this] {
+             store.FindAt(2024, 3, 1, 9, 0)->SetText("Changed");
+         },
+         3},
         {"an entry removed", [this] { store.RemoveAppointment(store.FindAt(2024, 3, 2, 9, 0), 0, nullptr); }, 2},
         {"a day cleared", [this] { store.DeleteDate(2024, 3, 3); }, 2},
         {"a year cleared", [this] { store.DeleteYear(2024); }, 0},
@@ -191,10 +195,9 @@ TEST_F(SaveAfterChangeTest, AFailedRemovalOfTheEmptiedFileIsAFailedSave)
     ASSERT_TRUE(host.FireSaveTimer());
     EXPECT_TRUE(store.HasUnsavedChanges());
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(
-        host.messages[0].text.rfind(
-            std::string("LorvoCal had a problem saving your appointment data, unable to remove file: ") + kDataFile, 0),
-        0u)
+    EXPECT_EQ(host.messages[0].text.rfind(
+                  std::string("LorvoCal had a problem saving your appointment data, unable to remove file: ") + kDataFile, 0),
+              0u)
         << host.messages[0].text;
     EXPECT_EQ(host.saveTimerPeriod, kSaveRetryMs);
     host.unremovable.clear();
