@@ -17,6 +17,8 @@
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
+#include "store/OldTextImport.h"
+#include "store/SyncExchange.h"
 #include "store/TheStore.h"
 #include "store/TimerIds.h"
 
@@ -96,9 +98,9 @@ double ImportSeconds(Import kind, const std::string& bytes, int& clockReads)
     const int readsBefore = w.host.clockReads;
     const double start = ThreadSeconds();
     if (kind == Import::OldText)
-        s->ImportOldTextFile(&path, 0);
+        ImportOldTextFile(*s, &path, 0);
     else
-        s->ImportSyncFile();
+        ImportSyncFile(*s);
     benchmark::DoNotOptimize(s->GetAt(0));
     const double seconds = ThreadSeconds() - start;
     clockReads = w.host.clockReads - readsBefore;

@@ -23,6 +23,7 @@
 #include "planner/layout/YearGrid.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/TextSearch.h"
 #include "store/TheStore.h"
 #include "store/TimerIds.h"
 
@@ -289,7 +290,7 @@ void BM_FindText(benchmark::State& state)
 {
     auto s = LoadedStore();
     for (auto _ : state)
-        s->FindText("number 4242", 1);  // a handful of matches: the results file
+        FindText(*s, "number 4242", 1);  // a handful of matches: the results file
     SetTheStore(nullptr);
 }
 BENCHMARK(BM_FindText)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fuzz/StoreRun.h"
+#include "store/TextSearch.h"
 #include "store/TheStore.h"
 
 namespace {
@@ -55,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check(TextsOf(s) == first);
 
     // Saved and loaded back: the same slots, texts cut to their field.
-    Check(s.SaveToFile("C:\\fuzz\\out.bin"));
+    Check(s.File().SaveToFile("C:\\fuzz\\out.bin"));
     {
         store::All_Appointments again;
         store::SetTheStore(&again);
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     s.Sort();
-    s.FindText("a", 1);
+    store::FindText(s, "a", 1);
     if (!s.IsEmpty()) {
         store::An_Appointment* e = s.GetAt(0);
         // One series of about six periods of its kind: every kind, the

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string bytes = fuzz::InputBytes(data, size);
     const std::string path = store::GetDataFilePath("LorvoCal.bin", 0);
     host.PutFile(path, bytes);
-    Check(s.LoadAtStartup());
+    Check(s.File().LoadAtStartup());
     Check(host.messages.size() <= 1);
-    Check(!s.DataFileUnreadable());
+    Check(!s.File().Unreadable());
     Check(s.Save());
     Check(s.Save());
     Check(host.messages.size() <= 1);
@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         kept = kept || (f.first != store::FakeStoreHost::NormalKey(path) && f.second == bytes);
     // An empty file has nothing to keep; it never replaces the weekday copy.
     Check(kept || bytes.empty());
-    if (s.DataFileDamaged())
-        Check(host.FileBytes(s.DamagedCopyPath()) == bytes);
+    if (s.File().Damaged())
+        Check(host.FileBytes(s.File().DamagedCopyPath()) == bytes);
 
     store::All_Appointments again;
     store::SetTheStore(&again);

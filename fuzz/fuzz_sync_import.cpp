@@ -2,6 +2,7 @@
 // file is deleted after the read, and no entry has an empty text or a date
 // that cannot be converted.
 #include "fuzz/StoreRun.h"
+#include "store/SyncExchange.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -9,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::StoreRun run;
     const std::string path = "C:\\Work\\gdatain.txt";
     run.host.PutFile(path, fuzz::InputBytes(data, size));
-    Check(run.appointments.ImportSyncFile());
+    Check(store::ImportSyncFile(run.appointments));
     Check(!run.host.HasFile(path));
     fuzz::CheckEntriesInOrder(run.appointments, [](const store::An_Appointment& e) {
         Check(!e.m_text.empty());

@@ -101,14 +101,16 @@ std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy)
             failed.push_back(ExitSaveFailure{what, outcome.path, outcome.result});
     };
     if (store::All_Appointments* store = store::TheStore()) {
-        if (!store->DataFileUnreadable()) {
+        if (!store->File().Unreadable()) {
             note(kAppointments, store->SaveBeforeExit());
         } else if (store->HasUnsavedChanges() && !(sessionCopy && !sessionCopy->empty())) {
             // The unreadable file stays as it is; the session's entries go
             // beside it, in its format, for Restore.
-            const std::string copy = store::WriteSessionCopy(*store, store->UnreadablePath(), "LorvoCal.unsaved");
+            const std::string copy
+                = store::WriteSessionCopy(*store, store->File().UnreadablePath(), "LorvoCal.unsaved");
             if (copy.empty())
-                failed.push_back(ExitSaveFailure{kAppointments, store->UnreadablePath(), store::FileSave::NotOpened});
+                failed.push_back(
+                    ExitSaveFailure{kAppointments, store->File().UnreadablePath(), store::FileSave::NotOpened});
             else if (sessionCopy)
                 *sessionCopy = copy;
         }
@@ -127,7 +129,7 @@ std::string SessionCopyNotice(const std::string& sessionCopy)
 {
     std::string kept;
     if (store::All_Appointments* store = store::TheStore())
-        kept = store->UnreadablePath();
+        kept = store->File().UnreadablePath();
     return "LorvoCal could not read your appointment file " + kept
            + " when it started, so that file is left as it is. The appointments of this session were written to "
            + sessionCopy

@@ -10,6 +10,7 @@
 #include "shell/MainFrame.h"
 #include "store/All_Appointments.h"
 #include "store/ColourSet.h"
+#include "store/OldTextImport.h"
 #include "store/TheStore.h"
 #include "ui/DialogLook.h"
 #include "ui/SoundPlayers.h"
@@ -27,8 +28,8 @@ store::All_Appointments* Store() { return store::TheStore(); }
 void LoadStoreAtStartup()
 {
     if (store::All_Appointments* all = Store())
-        if (!all->LoadAtStartup())
-            all->ImportOldTextFile(nullptr, 0);
+        if (!all->File().LoadAtStartup())
+            store::ImportOldTextFile(*all, nullptr, 0);
 }
 
 void SortStore()

@@ -199,7 +199,7 @@ void CMainFrame::FinishStart()
     // One call only: the summary is closed once.
     UINT summaryMs = SummaryTimerPeriod(Settings().SummarySeconds, static_cast<UINT>(DaySummaryDisplayTime()));
     ArmFixedTimer(SummaryTimer, summaryMs);
-    m_store.WriteWeekdayCopy();
+    m_store.File().WriteWeekdayCopy();
     fw::MarkStartupStep("weekday copy");
     fw::WriteStartupTrace();
 }

@@ -21,8 +21,10 @@
 #include "shell/MainFrame.h"
 #include "shell/MyColorDialog.h"
 #include "shell/RemindDialog.h"
+#include "store/RestoreFile.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
+#include "store/TextSearch.h"
 
 namespace {
 
@@ -82,7 +84,7 @@ void CMainFrame::OnFileFind()
         fw::ShowMessage("I cannot search for an blank string.", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    m_store.FindText(dialog.m_findText, dialog.m_ignoreCase);
+    store::FindText(m_store, dialog.m_findText, dialog.m_ignoreCase);
 }
 
 void CMainFrame::OnFileBackup()
@@ -97,7 +99,7 @@ void CMainFrame::BackupToFolder()
     std::string folder = BackupFolderOrDefault();
     if (folder.back() != '\\')
         folder += '\\';
-    m_store.WriteBackup(folder);
+    m_store.File().WriteBackup(folder);
 }
 
 void CMainFrame::RestoreFromFile()
@@ -114,7 +116,7 @@ void CMainFrame::RestoreFromFile()
     // been saved then, and merging now would be lost.
     if (!guard.WindowAlive())
         return;
-    m_store.RestoreFromFile(path);
+    store::RestoreFromFile(m_store, path);
     if (!guard.WindowAlive())
         return;
     // Merged texts change entries that are already shown, not only new days.

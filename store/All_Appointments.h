@@ -1,55 +1,29 @@
-// The one store of all entries of the running program: an array of entries
-// in order of occurrence time, with lookups, removals, the appointment file
-// and the imports.
-//
-// The array is the order every caller sees. Internally the store keeps an
-// index by date and one by timer id, and it sorts lazily: a sort request is
-// carried out when something next looks at the order. What any caller
-// observes is the same as sorting at once.
+// The one store of all entries of the running program. It builds on the
+// entry index (store/EntryIndex.h), whose array and lookups every caller
+// reaches through it, and holds the appointment file (store/DataFile.h).
+// Its own part is what changes entries: removals, the repeat expansion, the
+// reminders and the merge that every loader goes through. Each change is
+// counted here and reaches the data file soon after. Restore, the imports,
+// sync and search are functions over the store in headers of their own
+// (store/RestoreFile.h, OldTextImport.h, SyncExchange.h, TextSearch.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "store/An_Appointment.h"
 #include "store/AppointmentRecord.h"
-#include "store/FileSaver.h"
-#include "store/TimerIds.h"
+#include "store/DataFile.h"
+#include "store/EntryIndex.h"
+#include "store/RecordLoad.h"
 
 namespace store {
 
-class All_Appointments : private FileSaverSource {
+class All_Appointments : public EntryIndex {
 public:
     All_Appointments() = default;
-    All_Appointments(const All_Appointments&) = delete;
-    All_Appointments& operator=(const All_Appointments&) = delete;
-    // Destroys the entries still held (their timers die with the window).
-    ~All_Appointments();
-
-    // --- the array, in its current order
-    std::size_t GetSize() const { return m_items.size(); }
-    bool IsEmpty() const { return m_items.empty(); }
-    An_Appointment* GetAt(std::size_t i);
-    const std::vector<An_Appointment*>& Entries();
-    // The place of entry in the array; npos when it is not in the store.
-    static constexpr std::size_t npos = static_cast<std::size_t>(-1);
-    std::size_t IndexOf(const An_Appointment* entry);
-
-    // --- lookups; each returns an entry of the store or null
-    An_Appointment* FindAt(int year, int month, int day, int hour, int minute, const An_Appointment* exclude = nullptr);
-    An_Appointment* FindOnDate(int year, int month, int day, int last);
-    An_Appointment* FindFirstAfter(int32_t time);
-    An_Appointment* FindPrevious(const An_Appointment* entry);
-    An_Appointment* FindByTimerId(unsigned id);
-    bool HasHighlightedEntryOnDate(int year, int month, int day);
-    void Sort();
-    // Appends; called only by the entry's constructors.
-    void Add(An_Appointment* entry);
 
     // --- removals
     // Removes entry and the "(continued)" entries that follow it in time;
@@ -76,27 +50,22 @@ public:
     void ArmMissingReminders();
     void RearmActiveReminders();
 
-    // --- the appointment file "LorvoCal.bin"
-    // written (may be null) gets the number of records written. An empty
-    // store deletes the file unless removeWhenEmpty is false; then the file
-    // is written with no records. A failure is told.
-    bool SaveToFile(const std::string& path, int* written = nullptr, bool removeWhenEmpty = true);
+    // --- the appointment file "LorvoCal.bin" (store/DataFile.h)
+    DataFile& File() { return m_file; }
+    const DataFile& File() const { return m_file; }
     // The data file, whether or not anything changed: at exit and the end
     // of the session (Final), and every 3 hours (Periodic). Nothing is
     // written while an operation of the store is under way (a save never
     // holds half of one), except by the program's end. True when the file
     // holds the store now; a periodic save whose write has gone to the
     // writer thread returns false, and its result is told when it comes.
-    bool Save(SaveKind kind = SaveKind::Final);
+    bool Save(SaveKind kind = SaveKind::Final) { return m_file.Save(kind); }
     // The exit's save: a write in flight ends first, then the data file is
     // written at once, also inside an operation (the end of a session cannot
     // wait for it; every modal point of an operation holds a whole state).
     // Shows no message; a failure leaves the changes pending. Not for a data
-    // file that could not be read (DataFileUnreadable).
-    SaveOutcome SaveBeforeExit();
-    // The records of the entries the file keeps, as the file holds them,
-    // into bytes (its memory used again); returns their number.
-    int EncodeRecords(std::string& bytes);
+    // file that could not be read (DataFile::Unreadable).
+    SaveOutcome SaveBeforeExit() { return m_file.SaveBeforeExit(); }
 
     // --- saving soon after a change (store/FileSaver.h)
     // A change of the entries: counted, and the save timer is armed again,
@@ -105,19 +74,18 @@ public:
     // themselves; a caller that writes an entry's field in place (a text, a
     // colour) tells it. An operation (ChangeScope) arms the timer once, at
     // its end, if changes are then unsaved.
-    void NoteChange();
-    bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
+    void NoteChange() { m_file.NoteChange(OperationUnderWay()); }
+    bool HasUnsavedChanges() const { return m_file.HasUnsavedChanges(); }
     // The save timer's tick: the data file is written when something changed
     // since the last good save and no operation is under way (then the tick
     // comes again after another pause). A failure keeps the changes, tries
     // again a minute later, at the next change, the 3-hour save or the
     // exit, and is told once until a save works again.
-    void OnSaveTimer();
+    void OnSaveTimer() { m_file.OnSaveTimer(); }
     // True while an operation of the store is under way.
-    bool OperationUnderWay() const override { return m_changeScopes > 0; }
+    bool OperationUnderWay() const { return m_changeScopes > 0; }
 
-    // folder ends with a backslash.
-    bool WriteBackup(const std::string& folder);
+    // --- files of records merged into the store
     // False when path does not exist. recordsRead (may be null) gets the
     // number of complete records read.
     bool LoadBinaryFile(const std::string& path, int* recordsRead = nullptr);
@@ -130,104 +98,18 @@ public:
     int MergeRecords(const std::string& bytes);
     int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr, int* merged = nullptr,
                      int* leftOut = nullptr);
-    bool LoadAtStartup();
-    // Copies the data file, as the start-up load found and read it whole, to
-    // the copy named after today's weekday. The start asks for it once its
-    // window is up, and every save of the data file asks first, so the copy
-    // never holds what this session wrote. Does nothing after the first call
-    // or when the load left nothing to copy.
-    void WriteWeekdayCopy();
     // skipped (may be null) is set when the record could not be taken.
     bool AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped = nullptr);
     // True when the date and time fields lie in the years the files keep.
     static bool StorableSlot(int year, int month, int day, int hour, int minute);
-    // The entry's record into the kAppointmentRecordSize bytes at record.
-    static void EncodeEntryAt(const An_Appointment& entry, unsigned char* record);
-    // True once a load found a data file that exists but could not be read:
-    // saves then leave that file alone.
-    bool DataFileUnreadable() const { return m_unreadable.has_value(); }
-    // Empty unless DataFileUnreadable.
-    const std::string& UnreadablePath() const;
-    // True once the start-up load skipped records of the data file; the file
-    // as it was is then kept at DamagedCopyPath().
-    bool DataFileDamaged() const { return !m_damagedCopyPath.empty(); }
-    const std::string& DamagedCopyPath() const { return m_damagedCopyPath; }
 
-    // --- restoring a file the user chose (RestoreFile.cpp)
-    // True when ".bin" stands anywhere after the first character of path, in
-    // any letter case (a FAT disk may give "LORVOCAL.BIN"): a file of
-    // records; any other file is old text data.
-    static bool IsRecordFilePath(const std::string& path);
-    // Merges the records or the old text lines of path into the store,
-    // reports how many of them added an entry or text (or why none did), and
-    // leaves the store sorted. A record file that cannot be read is not
-    // reported and merges nothing; one too large to read is reported.
-    void RestoreFromFile(const std::string& path);
-
-    // --- the old text data (OldTextImport.cpp)
-    // path null: "LorvoCal.data" in the program's folder. Returns the number
-    // of lines handed to the merge.
-    int ImportOldTextFile(const std::string* path, int showMessages);
-    bool AddFromTextLine(const std::string& line, int* added, int* merged);
-
-    // --- the synchronisation files (SyncExchange.cpp)
-    void ExportUpcomingForSync();
-    // False while "gdatain.txt" is still being written (try again later).
-    bool ImportSyncFile();
-
-    // --- text search
-    void FindText(const std::string& text, int ignoreCase);
-    static void WriteSearchResults(const std::string& results);
-
-    // --- shared by the loaders
+    // --- shared by the loaders: the data file, a restore, the imports
     enum class TextMerge { Contained, Joined, LeftOut };
     // Appends a space and text (what an entry keeps of it) to the entry's
     // text unless the entry already holds it. A joined text that would not
     // fit kEntryTextLimit is left out: the entry stays as it was, and the
     // caller says so, since the file that brought the text still holds it.
     TextMerge MergeText(An_Appointment& into, std::string_view text);
-
-private:
-    friend class An_Appointment;
-
-    static uint64_t DateKey(int year, int month, int day);
-    static bool OnDate(const An_Appointment* entry, int year, int month, int day)
-    {
-        return entry->m_year == year && entry->m_month == month && entry->m_day == day;
-    }
-    // The entries indexed under the date's key (a key may stand for more
-    // than one date: callers compare the fields); null when there are none.
-    An_Appointment* FirstIndexedOn(int year, int month, int day);
-    // The head of the key's list in the date index; null when the key has
-    // none and create is false.
-    An_Appointment** DateHead(uint64_t key, bool create);
-    void IndexDate(An_Appointment* entry);
-    void UnindexDate(An_Appointment* entry);
-    void IndexTimer(An_Appointment* entry);
-    void UnindexTimer(An_Appointment* entry);
-    // Carries out a pending sort.
-    void Materialize();
-    // Called before an entry's time changes.
-    void NoteTimeChange(An_Appointment* entry);
-    // Destroys an entry already taken out of the array.
-    void Destroy(An_Appointment* entry);
-    bool InSortedPrefix(const An_Appointment* entry) const { return entry->m_serial < m_prefixSerialLimit; }
-    // Removes every entry for which remove(entry) is true, keeping the order
-    // of the rest; killTimers kills the removed entries' timers first.
-    template <class Pred>
-    std::size_t RemoveWhere(Pred remove, bool killTimers);
-    void ReportUnreadableOnce();
-    // Writes the store's records to path (an empty store removes the file
-    // when removeWhenEmpty).
-    SaveOutcome WriteRecords(const std::string& path, int* written, bool removeWhenEmpty);
-    // What the saver needs of the store: the data file, its records (or
-    // its removal when the store is empty), and whether it may be written.
-    std::string SavePath() const override;
-    SavedForm Serialize(SaveKind kind, std::string& bytes) override;
-    bool WriteRefused() override;
-    // Only the program's one store saves to the data file after a change.
-    bool SavesAfterChanges() const override;
-    std::size_t BytesAhead() const override { return m_items.size() * kAppointmentRecordSize; }
     // An operation of the store: the saves wait until it is over, whatever
     // modal loop runs inside it (a question, a conflict's message), so that
     // the file never holds half of it; its changes arm the save timer once,
@@ -240,7 +122,7 @@ private:
         ~ChangeScope()
         {
             if (--m_store.m_changeScopes == 0)
-                m_store.m_saver.ArmPause();
+                m_store.m_file.OperationEnded();
         }
         ChangeScope(const ChangeScope&) = delete;
         ChangeScope& operator=(const ChangeScope&) = delete;
@@ -257,116 +139,24 @@ private:
     // the clock, read once for a batch of them: on some systems a reading
     // costs more than the rest of a record's load.
     Loaded AddFromFields(const AppointmentFields& fields, const AppointmentTexts& texts, int64_t now);
-    // An old text line, its reminder armed by the clock reading now.
-    // skipped and leftOut (may be null) count a line that could not be
-    // taken and one whose text would not fit the entry of its slot; cut
-    // (may be null) one that added or joined a text longer than an entry
-    // keeps.
-    bool AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped = nullptr,
-                         int* leftOut = nullptr, int* cut = nullptr);
-    enum class LoadResult { Missing, Unreadable, Busy, TooLarge, Loaded };
-    // The records of a loaded file: in all (a partial one at the end
-    // counted), those of them not taken (out of range, no occurrence time,
-    // the partial one), those that added an entry or text, and those left
-    // out because their text would not fit the entry of their slot.
-    struct LoadTally {
-        int inAll = 0;
-        int unread = 0;
-        int merged = 0;
-        int leftOut = 0;
-    };
-    // A message of an operation, shown once the operation has ended, so
-    // that the saves that come while it is up write: empty text, none.
-    struct Notice {
-        std::string text;
-        unsigned flags = 0;
-    };
-    static void Tell(const Notice& notice);
-    // What a restore or an import did: merged entries or texts out of
-    // usable ones (records or lines that could be taken at all), those
-    // left out, the texts cut to what an entry keeps, and whether a read
-    // error stopped it after the first read records.
-    struct RestoreCount {
-        int merged = 0;
-        int usable = 0;
-        int leftOut = 0;
-        int cut = 0;
-        bool cutShort = false;
-        int read = 0;
-    };
-    static Notice RestoredNotice(const std::string& path, const RestoreCount& count);
-    // The sentences that say how many entries were left out or cut, and why.
-    static std::string LeftOutSentence(int leftOut);
-    static std::string CutSentence(int cut);
-    // Where the texts left out or cut still are.
-    static std::string StillInSentence(const std::string& where, int leftOut, int cut);
-    static Notice TooLargeToRestoreNotice(const std::string& path);
-    // Merges the records of a chosen file, within an operation of its own.
-    Notice RestoreRecords(const std::string& path);
-    // The old text import within an operation of its own; lines gets the
-    // number of lines handed to the merge.
-    Notice ImportOldText(const std::string* path, bool restoring, int& lines);
-    // tally (may be null) is filled. A file that another program is still
-    // writing is tried again for a few seconds before it counts as Busy.
+    // Merges the records of the file at path, within an operation of its
+    // own; recordsRead gets the number of complete records read and tally
+    // (may be null) is filled. A file that another program is still writing
+    // is tried again for a few seconds before it counts as Busy.
     LoadResult LoadBinary(const std::string& path, int& recordsRead, LoadTally* tally = nullptr);
-    void RememberUnreadable(const std::string& path, bool busy = false);
-    // Keeps the data file at path as it was, beside it under a name of its
-    // own, when the load could not take all of it (damaged records, texts
-    // left out), and tells the user; false when no copy could be made.
-    bool KeepDamagedFile(const std::string& path, const LoadTally& tally);
-    void ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept);
 
-    std::vector<An_Appointment*> m_items;
-    // A sort was asked for; it covers m_items[0, m_sortEnd) and leaves the
-    // entries appended after the request behind them, in their order.
-    bool m_sortPending = false;
-    std::size_t m_sortEnd = 0;
-    uint32_t m_sortGeneration = 1;
-    bool m_staleKeysKept = false;
-    // Entries that arrived before this serial were there at the last
-    // request that has been carried out; the first m_sortedPrefix of the
-    // array are known to be in order of their times unless one of those
-    // changed its time since (m_prefixDirty).
-    uint32_t m_nextSerial = 1;
-    uint32_t m_serialAtRequest = 1;
-    uint32_t m_prefixSerialLimit = 1;
-    std::size_t m_sortedPrefix = 0;
-    bool m_prefixDirty = false;
+private:
+    friend class An_Appointment;
 
-    // Each date's entries are a list through their m_nextOnDate.
-    std::unordered_map<uint64_t, An_Appointment*> m_byDate;
-    // The last key looked up and its head: a file holds a date's entries
-    // one after the other. (An element of the map keeps its place when the
-    // map grows.)
-    uint64_t m_lastDateKey = 0;
-    An_Appointment** m_lastDateHead = nullptr;
-    std::unordered_map<unsigned, An_Appointment*> m_byTimer;
-    // The texts of the entries the loaders made (the entries themselves go
-    // in the destructor's body, before the members).
-    TextBlocks m_loadedTexts;
+    // Appends; called only by the entry's constructors.
+    void Add(An_Appointment* entry);
+    // Removes the entries for which remove(entry) is true, their timers
+    // killed, within an operation of its own.
+    template <class Pred>
+    void RemoveEntriesWhere(Pred remove);
 
-    // The data file that could not be read at the start: the session
-    // never writes over it.
-    struct UnreadableDataFile {
-        std::string path;
-        bool busy = false;      // another program was still writing it
-        bool reported = false;  // the user has been told
-    };
-    std::optional<UnreadableDataFile> m_unreadable;
-    // Where a damaged data file was kept as it was; empty when it was whole.
-    std::string m_damagedCopyPath;
-    // The weekday copy still to be written, if any.
-    struct WeekdayCopy {
-        std::string from;         // the data file it copies
-        std::string to;           // the copy's path
-        std::uint64_t bytes = 0;  // what the load read of the data file
-    };
-    std::optional<WeekdayCopy> m_weekdayCopy;
-
-    // It keeps the bytes of the data file's last write for the next one: a
-    // buffer of fresh pages costs the window more than its encoding.
-    FileSaver m_saver{*this, "appointment data", kSaveTimerId};
     int m_changeScopes = 0;
+    DataFile m_file{*this};
 };
 
 }  // namespace store

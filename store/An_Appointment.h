@@ -160,6 +160,9 @@ public:
     // Recomputes m_time and (re)arms the reminder when due within a day (or
     // for the day-before option within three days).
     void ScheduleReminder();
+    // The same with the clock already read, for a pass over many entries
+    // that shows no window meanwhile.
+    void ScheduleReminderAt(int64_t now);
     // Kills the armed timer; m_timerId and m_repeatKind become 0. Only for
     // entries about to be destroyed.
     void KillReminderTimer();
@@ -168,6 +171,7 @@ public:
 
 private:
     friend class All_Appointments;
+    friend class EntryIndex;
     friend void ReminderTimerProc(unsigned id);
     enum class Next { Found, None, ConversionFailed };
     Next ComputeNext(int32_t& seconds) const;
@@ -190,14 +194,14 @@ private:
     void AttachTo(All_Appointments& store);
     void SetTimerId(unsigned id);
 
-    // The store's lazy sort: the time an entry had when a still pending sort
-    // was asked for, valid while m_sortGeneration matches the store's.
+    // The index's lazy sort: the time an entry had when a still pending sort
+    // was asked for, valid while m_sortGeneration matches the index's.
     int32_t m_sortKey = 0;
     All_Appointments* m_store = nullptr;
-    // The next entry of the same date in the store's date index.
+    // The next entry of the same date in the index's date index.
     An_Appointment* m_nextOnDate = nullptr;
     uint32_t m_sortGeneration = 0;
-    // Order of arrival in the store (a session adds far fewer than 2^32).
+    // Order of arrival in the index (a session adds far fewer than 2^32).
     uint32_t m_serial = 0;
 };
 

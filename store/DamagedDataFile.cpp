@@ -2,14 +2,16 @@
 // damaged, or left out because their text would not fit the entry of their
 // slot): the file as it was is kept beside it under a name that says so,
 // before any save can write over it, and the user is told where.
+#include "store/DataFile.h"
+
 #include "fw/core/Format.h"
-#include "store/All_Appointments.h"
 #include "store/DamagedCopy.h"
+#include "store/LoadNotices.h"
 #include "store/StoreHost.h"
 
 namespace store {
 
-bool All_Appointments::KeepDamagedFile(const std::string& path, const LoadTally& tally)
+bool DataFile::KeepDamagedFile(const std::string& path, const LoadTally& tally)
 {
     const std::string kept
         = KeepDamagedCopy(TheStoreHost(), path, tally.unread > 0 ? "LorvoCal.damaged" : "LorvoCal.left-out");
@@ -20,7 +22,7 @@ bool All_Appointments::KeepDamagedFile(const std::string& path, const LoadTally&
     return true;
 }
 
-void All_Appointments::ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept)
+void DataFile::ReportDamaged(const std::string& path, const LoadTally& tally, const std::string& kept)
 {
     std::string text
         = tally.unread > 0

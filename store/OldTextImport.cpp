@@ -55,14 +55,15 @@ void SplitOldTextLine(const std::string& line, OldTextFields& f)
     f.text = texts.text;
 }
 
-bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged)
+bool AddFromTextLine(All_Appointments& store, const std::string& line, int* added, int* merged)
 {
-    return AddFromTextLine(line, added, merged, TheStoreHost().NowSeconds());
+    return AddFromTextLine(store, line, added, merged, TheStoreHost().NowSeconds());
 }
 
-bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int* merged, int64_t now, int* skipped,
-                                       int* leftOut, int* cut)
+bool AddFromTextLine(All_Appointments& store, const std::string& line, int* added, int* merged, int64_t now,
+                     int* skipped, int* leftOut, int* cut)
 {
+    using Loaded = All_Appointments::Loaded;
     if (line.size() > kOldTextMaxLine) {
         if (skipped)
             ++*skipped;
@@ -71,7 +72,7 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
     OldTextFields f;
     AppointmentTexts texts;
     SplitOldTextLine(line, f, texts);
-    const Loaded loaded = AddFromFields(f, texts, now);
+    const Loaded loaded = store.AddFromFields(f, texts, now);
     int* counter = loaded == Loaded::Skipped   ? skipped
                    : loaded == Loaded::Added   ? added
                    : loaded == Loaded::Merged  ? merged
@@ -86,15 +87,15 @@ bool All_Appointments::AddFromTextLine(const std::string& line, int* added, int*
     return loaded == Loaded::Added;
 }
 
-int All_Appointments::ImportOldTextFile(const std::string* givenPath, int showMessages)
+int ImportOldTextFile(All_Appointments& store, const std::string* givenPath, int showMessages)
 {
     int lines = 0;
-    const Notice notice = ImportOldText(givenPath, showMessages != 0, lines);
+    const Notice notice = ImportOldText(store, givenPath, showMessages != 0, lines);
     Tell(notice);
     return lines;
 }
 
-All_Appointments::Notice All_Appointments::ImportOldText(const std::string* givenPath, bool restoring, int& lines)
+Notice ImportOldText(All_Appointments& store, const std::string* givenPath, bool restoring, int& lines)
 {
     lines = 0;
     const std::string path = givenPath ? *givenPath : GetExeFolder() + "\\LorvoCal.data";
@@ -112,14 +113,14 @@ All_Appointments::Notice All_Appointments::ImportOldText(const std::string* give
     // reading costs more than the rest of a line's import, and nothing here
     // shows a window, so the reading does not go stale.
     const int64_t now = host.NowSeconds();
-    ChangeScope changes(*this);
+    All_Appointments::ChangeScope changes(store);
     int added = 0, merged = 0, skipped = 0, leftOut = 0, cut = 0;
     lines = ForEachOldTextLine(bytes, [&](const std::string& line) {
-        AddFromTextLine(line, &added, &merged, now, &skipped, &leftOut, &cut);
+        AddFromTextLine(store, line, &added, &merged, now, &skipped, &leftOut, &cut);
     });
     // The start-up load sorts after it anyway; a restore must leave the
     // store in order for the windows that rely on it.
-    Sort();
+    store.Sort();
     if (restoring) {
         RestoreCount count;
         count.merged = added + merged;

@@ -21,6 +21,8 @@ void An_Appointment::SetReminder(const ReminderSettings& reminder)
 
 void An_Appointment::ScheduleReminder() { ArmReminder(RecomputeTime()); }
 
+void An_Appointment::ScheduleReminderAt(int64_t now) { ArmReminderAt(now, RecomputeTime()); }
+
 void An_Appointment::ArmReminder(bool timeKnown, bool dayBeforeToo)
 {
     ArmReminderAt(TheStoreHost().NowSeconds(), timeKnown, dayBeforeToo);
@@ -121,23 +123,23 @@ void ReminderTimerProc(unsigned id)
 
 void All_Appointments::ArmMissingReminders()
 {
-    Materialize();
+    const std::vector<An_Appointment*>& entries = Entries();
     // One reading of the clock for the whole pass: it arms no more than a
     // few timers, but it looks at every entry.
     const int64_t now = TheStoreHost().NowSeconds();
-    for (std::size_t i = 0; i < m_items.size(); ++i) {
-        An_Appointment& e = *m_items[i];
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        An_Appointment& e = *entries[i];
         if (e.m_timerId == 0)
-            e.ArmReminderAt(now, e.RecomputeTime());
+            e.ScheduleReminderAt(now);
     }
 }
 
 void All_Appointments::RearmActiveReminders()
 {
-    Materialize();
-    for (std::size_t i = 0; i < m_items.size(); ++i)
-        if (m_items[i]->m_timerId != 0)
-            m_items[i]->ScheduleReminder();
+    const std::vector<An_Appointment*>& entries = Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i]->m_timerId != 0)
+            entries[i]->ScheduleReminder();
 }
 
 }  // namespace store

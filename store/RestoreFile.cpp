@@ -1,12 +1,14 @@
+#include "store/RestoreFile.h"
+
 #include <cctype>
 
-#include "fw/core/Format.h"
 #include "store/All_Appointments.h"
-#include "store/StoreHost.h"
+#include "store/LoadNotices.h"
+#include "store/OldTextImport.h"
 
 namespace store {
 
-bool All_Appointments::IsRecordFilePath(const std::string& path)
+bool IsRecordFilePath(const std::string& path)
 {
     static const char kExtension[] = ".bin";
     const std::size_t n = sizeof kExtension - 1;
@@ -20,27 +22,17 @@ bool All_Appointments::IsRecordFilePath(const std::string& path)
     return false;
 }
 
-void All_Appointments::RestoreFromFile(const std::string& path)
-{
-    Notice notice;
-    if (IsRecordFilePath(path)) {
-        notice = RestoreRecords(path);
-    } else {
-        int lines = 0;
-        notice = ImportOldText(&path, true, lines);
-    }
-    // Told after the operation: a save that comes while the box is up writes.
-    Tell(notice);
-}
+namespace {
 
-All_Appointments::Notice All_Appointments::RestoreRecords(const std::string& path)
+// Merges the records of a chosen file, within an operation of its own.
+Notice RestoreRecords(All_Appointments& store, const std::string& path)
 {
-    ChangeScope changes(*this);
+    All_Appointments::ChangeScope changes(store);
     int records = 0;
     LoadTally tally;
-    const LoadResult result = LoadBinary(path, records, &tally);
+    const LoadResult result = store.LoadBinary(path, records, &tally);
     // The merged entries were appended: the windows expect the order of time.
-    Sort();
+    store.Sort();
     if (result == LoadResult::TooLarge)
         return TooLargeToRestoreNotice(path);
     // A read error part-way leaves merged what came before it; a file that
@@ -57,79 +49,19 @@ All_Appointments::Notice All_Appointments::RestoreRecords(const std::string& pat
     return RestoredNotice(path, count);
 }
 
-void All_Appointments::Tell(const Notice& notice)
-{
-    if (!notice.text.empty())
-        TheStoreHost().ShowMessage(notice.text, notice.flags);
-}
-
-namespace {
-
-std::string EntryCount(int n) { return n == 1 ? std::string("1 entry") : fw::Format("%d entries", n); }
-
 }  // namespace
 
-std::string All_Appointments::LeftOutSentence(int leftOut)
+void RestoreFromFile(All_Appointments& store, const std::string& path)
 {
-    const char* const why = leftOut == 1 ? " was left out: it shares" : " were left out: each shares";
-    return fw::Format("%s%s its date and time with an entry already in your calendar, and joined to it the text "
-                      "would be longer than the %d characters LorvoCal keeps of an entry.",
-                      EntryCount(leftOut).c_str(), why, static_cast<int>(kEntryTextLimit));
-}
-
-std::string All_Appointments::CutSentence(int cut)
-{
-    const char* const why = cut == 1 ? " was cut: its text was" : " were cut: their texts were";
-    return fw::Format("%s%s longer than the %d characters LorvoCal keeps of an entry.", EntryCount(cut).c_str(), why,
-                      static_cast<int>(kEntryTextLimit));
-}
-
-std::string All_Appointments::StillInSentence(const std::string& where, int leftOut, int cut)
-{
-    const bool one = leftOut + cut == 1;
-    if (cut > 0)
-        return (one ? "Its whole text is still in " : "Their whole texts are still in ") + where + ".";
-    return (one ? "It is still in " : "They are still in ") + where + ".";
-}
-
-All_Appointments::Notice All_Appointments::RestoredNotice(const std::string& path, const RestoreCount& c)
-{
-    const unsigned info = storemb::kOk | storemb::kIconInformation;
-    const unsigned warning = storemb::kOk | storemb::kIconExclamation;
-    if (!c.cutShort && c.leftOut == 0 && c.cut == 0) {
-        if (c.merged > 0)
-            return Notice{fw::Format("Restored %d entries from backup.", c.merged), info};
-        if (c.usable > 0)
-            return Notice{"Nothing was restored from " + path + ": every entry in it is already in your calendar.",
-                          info};
-        return Notice{"Nothing was restored from " + path
-                          + ": it holds no entries that LorvoCal can read. Your calendar is unchanged.",
-                      warning};
+    Notice notice;
+    if (IsRecordFilePath(path)) {
+        notice = RestoreRecords(store, path);
+    } else {
+        int lines = 0;
+        notice = ImportOldText(store, &path, true, lines);
     }
-    // What was restored first, then what was not and why.
-    const bool some = c.merged > 0;
-    std::string text
-        = some ? fw::Format("Restored %d entries from backup.", c.merged) : "Nothing was restored from " + path + ".";
-    if (c.cutShort)
-        text += (some ? " The file " + path : std::string(" The file"))
-                + " could not be read whole: a read error stopped the restore "
-                + (c.read > 0 ? "after its first " + EntryCount(c.read) : std::string("at its first entry"))
-                + ", and the rest of the file is not in your calendar.";
-    if (c.cut > 0)
-        text += " " + CutSentence(c.cut);
-    if (c.leftOut > 0)
-        text += " " + LeftOutSentence(c.leftOut);
-    if (c.cut > 0 || c.leftOut > 0)
-        text += " " + StillInSentence(some ? path : std::string("that file"), c.leftOut, c.cut);
-    return Notice{text, warning};
-}
-
-All_Appointments::Notice All_Appointments::TooLargeToRestoreNotice(const std::string& path)
-{
-    return Notice{fw::Format("The file %s is too large to restore: LorvoCal reads files of at most %d MB. Nothing "
-                             "was restored, and your calendar is unchanged.",
-                             path.c_str(), static_cast<int>(kMaxWholeFileBytes / (1024 * 1024))),
-                  storemb::kOk | storemb::kIconExclamation};
+    // Told after the operation: a save that comes while the box is up writes.
+    Tell(notice);
 }
 
 }  // namespace store

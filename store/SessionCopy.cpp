@@ -13,7 +13,7 @@ std::string WriteSessionCopy(All_Appointments& store, const std::string& besideP
     if (path.empty())
         return path;
     std::string bytes;
-    store.EncodeRecords(bytes);
+    store.File().EncodeRecords(bytes);
     return host.WriteFileSafely(path, bytes) == FileSave::Saved ? path : std::string();
 }
 

@@ -1,7 +1,10 @@
+#include "store/DataFile.h"
+
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
+#include "store/OldTextImport.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -66,10 +69,10 @@ void ReportClockOutside()
 }
 }  // namespace
 
-bool All_Appointments::LoadAtStartup()
+bool DataFile::LoadAtStartup()
 {
     StoreHost& host = TheStoreHost();
-    ChangeScope changes(*this);
+    All_Appointments::ChangeScope changes(m_store);
     // What a save killed part-way left beside its file: the files themselves
     // are whole, since a save replaces them only at its end.
     host.RemoveLeftTemporaryFiles(GetDataFilePath("", 1));
@@ -86,7 +89,7 @@ bool All_Appointments::LoadAtStartup()
         // the window is up (WriteWeekdayCopy), from the file the load read
         // whole: the start does not wait for the copy's writes. A clock
         // outside the dates kept names no weekday.
-        const LoadResult loaded = LoadBinary(path, n, &tally);
+        const LoadResult loaded = m_store.LoadBinary(path, n, &tally);
         if (loaded == LoadResult::Unreadable || loaded == LoadResult::Busy || loaded == LoadResult::TooLarge) {
             RememberUnreadable(path, loaded == LoadResult::Busy);
             ReportUnreadableOnce();
@@ -119,7 +122,7 @@ bool All_Appointments::LoadAtStartup()
         working += '\\';
     const std::string migrated = working + "LorvoCal.bin";
     if (host.PathExists(migrated)) {
-        LoadResult r = LoadBinary(migrated, n, &tally);
+        LoadResult r = m_store.LoadBinary(migrated, n, &tally);
         if (r == LoadResult::Missing)
             return false;
         if (r == LoadResult::Unreadable || r == LoadResult::Busy || r == LoadResult::TooLarge) {
@@ -143,7 +146,7 @@ bool All_Appointments::LoadAtStartup()
             ReportDamaged(migrated, tally, moved ? old : migrated);
         return true;
     }
-    ImportOldTextFile(nullptr, 0);
+    ImportOldTextFile(m_store, nullptr, 0);
     return true;
 }
 

@@ -73,7 +73,7 @@ bool ParseSyncImportLine(const std::string& rawLine, SyncImportFields& f)
            && f.day <= 31 && f.hour >= 0 && f.hour <= 23 && f.minute >= 0 && f.minute <= 59;
 }
 
-void All_Appointments::ExportUpcomingForSync()
+void ExportUpcomingForSync(EntryIndex& entries)
 {
     StoreHost& host = TheStoreHost();
     const int64_t now = host.NowSeconds();
@@ -82,7 +82,7 @@ void All_Appointments::ExportUpcomingForSync()
     // entries for the peer to read.
     host.RemoveFile(path);
     std::string out;
-    for (An_Appointment* entry : Entries()) {
+    for (An_Appointment* entry : entries.Entries()) {
         const int64_t t = entry->m_time;
         if (t >= now - kExportBackSeconds && t <= now + kExportAheadSeconds)
             out += FormatSyncExportLine(entry->m_year, entry->m_month, entry->m_day, entry->m_hour, entry->m_minute,
@@ -91,7 +91,7 @@ void All_Appointments::ExportUpcomingForSync()
     host.WriteFileSafely(path, out);
 }
 
-bool All_Appointments::ImportSyncFile()
+bool ImportSyncFile(All_Appointments& store)
 {
     StoreHost& host = TheStoreHost();
     const std::string path = WorkingFolderPath() + "\\" + kSyncImportName;
@@ -114,28 +114,28 @@ bool All_Appointments::ImportSyncFile()
     // sorted into place once, after the last line. Until then a line finds
     // the entry of its slot through the date index, which needs no order.
     const int64_t now = host.NowSeconds();
-    ChangeScope changes(*this);
+    All_Appointments::ChangeScope changes(store);
     bool added = false;
-    ForEachSyncImportLine(bytes, [this, now, &added](const std::string& line) {
+    ForEachSyncImportLine(bytes, [&store, now, &added](const std::string& line) {
         SyncImportFields f;
         int32_t time;
         // A slot without an occurrence time (before 1970 in UTC) would become
         // an entry that the next load drops: skipped as the other loaders do.
         if (!ParseSyncImportLine(line, f) || !OccurrenceTimeOf(f.year, f.month, f.day, f.hour, f.minute, time))
             return;
-        if (An_Appointment* existing = FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
+        if (An_Appointment* existing = store.FindAt(f.year, f.month, f.day, f.hour, f.minute)) {
             // A text that would not fit is left out, as by the other loaders;
             // the other calendar still holds it.
-            MergeText(*existing, f.text);
+            store.MergeText(*existing, f.text);
             return;
         }
-        An_Appointment* entry = new An_Appointment(*this);
+        An_Appointment* entry = new An_Appointment(store);
         entry->SetDateTimeText(f.year, f.month, f.day, f.hour, f.minute, f.text);
-        entry->ArmReminderAt(now, entry->RecomputeTime());
+        entry->ScheduleReminderAt(now);
         added = true;
     });
     if (added)
-        Sort();
+        store.Sort();
     host.RemoveFile(path);
     return true;
 }

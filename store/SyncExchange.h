@@ -1,7 +1,7 @@
 // The two text files exchanged with the separate synchronisation program:
 // "gdataout.txt" (written, in the program's folder) and "gdatain.txt" (read
-// and deleted, in the working folder). The store's operations are
-// All_Appointments::ExportUpcomingForSync and ImportSyncFile.
+// and deleted, in the working folder), and the store's exchange through
+// them.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +10,16 @@
 #include <string>
 
 namespace store {
+
+class All_Appointments;
+class EntryIndex;
+
+// Writes the entries from a day back to 30 days ahead to "gdataout.txt",
+// replacing the last export.
+void ExportUpcomingForSync(EntryIndex& entries);
+// Merges the lines of "gdatain.txt" into store and deletes the file. False
+// while the peer is still writing it (try again later).
+bool ImportSyncFile(All_Appointments& store);
 
 extern const char kSyncExportName[];  // "gdataout.txt"
 extern const char kSyncImportName[];  // "gdatain.txt"

@@ -1,9 +1,11 @@
+#include "store/TextSearch.h"
+
 #include <string>
 
 #include "fw/core/Format.h"
-#include "store/All_Appointments.h"
 #include "store/DataFolders.h"
 #include "store/DateText.h"
+#include "store/EntryIndex.h"
 #include "store/StoreEvents.h"
 #include "store/StoreHost.h"
 
@@ -60,19 +62,27 @@ std::string LotsOfEntriesMessage(const std::string& text, const std::string& res
     return message;
 }
 
+// Opens the results in Notepad.
+void WriteSearchResults(const std::string& results)
+{
+    SaveSearchResults(results);  // Notepad reports a missing file itself
+    // Quoted: the per-user folder holds a blank.
+    TheStoreHost().ShellOpen("open", "notepad.exe", "\"" + SearchResultsPath() + "\"");
+}
+
 }  // namespace
 
-void All_Appointments::FindText(const std::string& text, int ignoreCase)
+void FindText(EntryIndex& index, const std::string& text, int ignoreCase)
 {
     StoreHost& host = TheStoreHost();
     const std::string needle = ignoreCase ? host.UpperCase(text) : text;
-    Materialize();
+    const std::vector<An_Appointment*>& entries = index.Entries();
     std::string results;
     int matches = 0;
     bool moreMatches = false;
     int year = 0, month = 0, day = 0;
-    for (std::size_t i = m_items.size(); i-- > 0;) {
-        const An_Appointment& e = *m_items[i];
+    for (std::size_t i = entries.size(); i-- > 0;) {
+        const An_Appointment& e = *entries[i];
         bool hit = ignoreCase ? host.UpperCase(e.m_text).find(needle) != std::string::npos
                               : e.m_text.find(needle) != std::string::npos;
         if (!hit)
@@ -102,13 +112,6 @@ void All_Appointments::FindText(const std::string& text, int ignoreCase)
         // The box cannot carry every line: the file holds the results.
         host.ShowMessage(LotsOfEntriesMessage(text, results, SaveSearchResults(results), moreMatches), info);
     }
-}
-
-void All_Appointments::WriteSearchResults(const std::string& results)
-{
-    SaveSearchResults(results);  // Notepad reports a missing file itself
-    // Quoted: the per-user folder holds a blank.
-    TheStoreHost().ShellOpen("open", "notepad.exe", "\"" + SearchResultsPath() + "\"");
 }
 
 }  // namespace store

@@ -98,7 +98,7 @@ protected:
         auto next = std::make_unique<store::All_Appointments>();
         m_env.UseStore(next.get());
         m_store = std::move(next);
-        ASSERT_TRUE(m_store->LoadAtStartup());
+        ASSERT_TRUE(m_store->File().LoadAtStartup());
         m_store->Sort();
     }
 

@@ -106,7 +106,7 @@ TEST_P(WaysOut, TheTypedEntryIsOnDiskOrInANamedRescueCopy)
     } else if (box == OperationBox::RestoreReport) {
         AddEntry(2024, 3, 22, hour, 0, "Restored entry");
         std::string bytes;
-        m_frame->Store().EncodeRecords(bytes);
+        m_frame->Store().File().EncodeRecords(bytes);
         ASSERT_TRUE(shelltest::WriteFileBytes(backup, bytes));
         m_frame->Store().Discard(m_frame->Store().FindAt(2024, 3, 22, hour, 0));
         AddEntry(2024, 3, 29, hour, 0, "Kept");

@@ -58,7 +58,7 @@ TEST_F(AppointmentFileTest, GoldenFileSavesByteForByte)
     const std::string golden = ReadFixture("LorvoCal.golden.bin");
     host.PutFile("C:\\in.bin", golden);
     store.LoadBinaryFile("C:\\in.bin");
-    ASSERT_TRUE(store.SaveToFile("C:\\out.bin"));
+    ASSERT_TRUE(store.File().SaveToFile("C:\\out.bin"));
     const std::string out = host.FileBytes("C:\\out.bin");
     ASSERT_EQ(out.size(), golden.size());
     for (std::size_t i = 0; i < golden.size(); ++i)
@@ -186,8 +186,8 @@ TEST_F(AppointmentFileTest, AnEmptyStoreDeletesTheDataFileButNotTheBackup)
 
     // The backup says that it wrote nothing, and whether an older one stays.
     host.PutFile("E:\\Backups\\LorvoCal.bin", "kept");
-    EXPECT_TRUE(store.WriteBackup("E:\\Backups\\"));
-    EXPECT_TRUE(store.WriteBackup("F:\\"));
+    EXPECT_TRUE(store.File().WriteBackup("E:\\Backups\\"));
+    EXPECT_TRUE(store.File().WriteBackup("F:\\"));
     EXPECT_EQ(host.FileBytes("E:\\Backups\\LorvoCal.bin"), "kept");
     EXPECT_FALSE(host.HasFile("F:\\LorvoCal.bin"));
     ASSERT_EQ(host.messages.size(), 2u);
@@ -203,7 +203,7 @@ TEST_F(AppointmentFileTest, BackupReportsTheRecordsWritten)
     Make(Date{2024, 1, 1}, At{9, 0}, "a");
     Make(Date{2024, 1, 2}, At{9, 0}, "b");
     Make(Date{1969, 1, 2}, At{9, 0}, "not written");
-    EXPECT_TRUE(store.WriteBackup("c:\\"));
+    EXPECT_TRUE(store.File().WriteBackup("c:\\"));
     EXPECT_EQ(host.FileBytes("c:\\LorvoCal.bin").size(), 2 * kAppointmentRecordSize);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Wrote 2 entries to the backup file \"c:\\LorvoCal.bin\"");
@@ -218,7 +218,7 @@ TEST_F(AppointmentFileTest, AMissingOrUnreadableRestoreFile)
     host.unreadable.insert(FakeStoreHost::NormalKey("C:\\locked.bin"));
     EXPECT_TRUE(store.LoadBinaryFile("C:\\locked.bin", &read));
     EXPECT_EQ(read, 0);
-    EXPECT_FALSE(store.DataFileUnreadable()) << "only the data file guards the saves";
+    EXPECT_FALSE(store.File().Unreadable()) << "only the data file guards the saves";
 }
 
 }  // namespace

@@ -73,13 +73,13 @@ TEST_F(DamagedDataFileTest, EveryByteStaysOnDiskAndTheUserIsToldOnce)
         host.messages.clear();
         host.PutFile(kDataFile, c.bytes);
 
-        EXPECT_TRUE(session.LoadAtStartup());
+        EXPECT_TRUE(session.File().LoadAtStartup());
         EXPECT_EQ(session.GetSize(), c.entries);
-        EXPECT_TRUE(session.DataFileDamaged());
-        EXPECT_FALSE(session.DataFileUnreadable());
-        EXPECT_EQ(session.DamagedCopyPath(), kKeptCopy);
+        EXPECT_TRUE(session.File().Damaged());
+        EXPECT_FALSE(session.File().Unreadable());
+        EXPECT_EQ(session.File().DamagedCopyPath(), kKeptCopy);
         EXPECT_EQ(host.FileBytes(kKeptCopy), c.bytes) << "kept as it was before anything could write";
-        session.WriteWeekdayCopy();
+        session.File().WriteWeekdayCopy();
         EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week") << "the weekday copy is not replaced by it";
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_NE(host.messages[0].text.find(c.counts), std::string::npos) << host.messages[0].text;
@@ -105,9 +105,9 @@ TEST_F(DamagedDataFileTest, AnEarlierCopyOfTheSameMinuteIsNotWrittenOver)
     host.PutFile(kDataFile, bytes);
     host.PutFile(kKeptCopy, "earlier");
     host.PutFile(std::string(kFolder) + "LorvoCal.damaged-20240516-0831-2.bin", "earlier too");
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     const std::string third = std::string(kFolder) + "LorvoCal.damaged-20240516-0831-3.bin";
-    EXPECT_EQ(store.DamagedCopyPath(), third);
+    EXPECT_EQ(store.File().DamagedCopyPath(), third);
     EXPECT_EQ(host.FileBytes(third), bytes);
     EXPECT_EQ(host.FileBytes(kKeptCopy), "earlier");
 }
@@ -117,9 +117,9 @@ TEST_F(DamagedDataFileTest, AClockOutsideTheKeptDatesNamesTheCopyWithoutATime)
     const std::string bytes = GoodFile(2) + "tail";
     host.PutFile(kDataFile, bytes);
     host.now = int64_t{0x80000000LL} + 60;
-    EXPECT_TRUE(store.LoadAtStartup());
-    EXPECT_EQ(store.DamagedCopyPath(), std::string(kFolder) + "LorvoCal.damaged.bin");
-    EXPECT_EQ(host.FileBytes(store.DamagedCopyPath()), bytes);
+    EXPECT_TRUE(store.File().LoadAtStartup());
+    EXPECT_EQ(store.File().DamagedCopyPath(), std::string(kFolder) + "LorvoCal.damaged.bin");
+    EXPECT_EQ(host.FileBytes(store.File().DamagedCopyPath()), bytes);
     EXPECT_EQ(host.messages.size(), 2u) << "the clock, and the damaged file";
 }
 
@@ -128,9 +128,9 @@ TEST_F(DamagedDataFileTest, WithoutACopyTheDamagedFileIsNeverSavedOver)
     const std::string bytes = GoodFile(2) + "tail";
     host.PutFile(kDataFile, bytes);
     host.unwritable.insert(FakeStoreHost::NormalKey(kKeptCopy));
-    EXPECT_TRUE(store.LoadAtStartup());
-    EXPECT_FALSE(store.DataFileDamaged());
-    EXPECT_TRUE(store.DataFileUnreadable());
+    EXPECT_TRUE(store.File().LoadAtStartup());
+    EXPECT_FALSE(store.File().Damaged());
+    EXPECT_TRUE(store.File().Unreadable());
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(host.FileBytes(kDataFile), bytes);
     ASSERT_EQ(host.messages.size(), 1u);
@@ -140,9 +140,9 @@ TEST_F(DamagedDataFileTest, WithoutACopyTheDamagedFileIsNeverSavedOver)
 TEST_F(DamagedDataFileTest, AFileThatReadsWhollyIsSavedAsBefore)
 {
     host.PutFile(kDataFile, GoodFile(3));
-    EXPECT_TRUE(store.LoadAtStartup());
-    EXPECT_FALSE(store.DataFileDamaged());
-    store.WriteWeekdayCopy();
+    EXPECT_TRUE(store.File().LoadAtStartup());
+    EXPECT_FALSE(store.File().Damaged());
+    store.File().WriteWeekdayCopy();
     EXPECT_EQ(host.FileBytes(kThursdayCopy), GoodFile(3));
     EXPECT_TRUE(host.messages.empty());
     store.DeleteYear(2024);
@@ -155,7 +155,7 @@ TEST_F(DamagedDataFileTest, AMigratedFileKeepsItsBytesUnderItsOldName)
     host.modulePath = "D:\\Lorvo\\LorvoCal.exe";
     const std::string bytes = GoodFile(2) + "tail";
     host.PutFile("C:\\Work\\LorvoCal.bin", bytes);
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_EQ(host.FileBytes("C:\\Work\\LorvoCal.old.bin"), bytes);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find("1 of the 3 entries"), std::string::npos);

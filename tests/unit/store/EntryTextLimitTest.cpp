@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "store/OldTextImport.h"
+#include "store/RestoreFile.h"
+#include "store/SyncExchange.h"
 
 namespace store {
 namespace {
@@ -42,7 +45,7 @@ protected:
     void Sync(const std::string& lines)
     {
         host.PutFile(WorkingFolderPath() + "\\gdatain.txt", lines);
-        EXPECT_TRUE(store.ImportSyncFile());
+        EXPECT_TRUE(ImportSyncFile(store));
     }
     static std::string SyncLine(const std::string& text) { return "2025|3|4|9|30|" + text + "\n"; }
     const Date kDay{2025, 3, 4};
@@ -68,18 +71,18 @@ TEST_F(EntryTextLimitTest, EveryWayATextEntersTheStoreKeepsToTheRecord)
         {"two records of one slot that would not fit",
          [&] { store.MergeRecords(OneRecord(kDay, kNine, k93) + OneRecord(kDay, kNine, kFifteen)); },
          {k93}},
-        {"an old text line", [&] { store.AddFromTextLine(OldTextLine(kDay, kNine, kLong), nullptr, nullptr); },
+        {"an old text line", [&] { AddFromTextLine(store, OldTextLine(kDay, kNine, kLong), nullptr, nullptr); },
          {kLong.substr(0, 100)}},
         {"an old text line joined past the limit",
          [&] {
              Make(kDay, kNine, k93);
-             store.AddFromTextLine(OldTextLine(kDay, kNine, kFifteen), nullptr, nullptr);
+             AddFromTextLine(store, OldTextLine(kDay, kNine, kFifteen), nullptr, nullptr);
          },
          {k93}},
         {"an old text line whose cut text the entry holds",
          [&] {
-             store.AddFromTextLine(OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
-             store.AddFromTextLine(OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
+             AddFromTextLine(store, OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
+             AddFromTextLine(store, OldTextLine(kDay, kNine, kLong), nullptr, nullptr);
          },
          {kLong.substr(0, 100)}},
         {"a synchronised line", [&] { Sync(SyncLine(kLong)); }, {kLong.substr(0, 100)}},
@@ -147,7 +150,7 @@ TEST_F(EntryTextLimitTest, RestoreLeavesOutWhatWouldNotFitAndSaysSo)
         Make(kDay, At{11, 0}, "Lunch");
         host.PutFile(c.path, c.bytes);
         host.messages.clear();
-        store.RestoreFromFile(c.path);
+        RestoreFromFile(store, c.path);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
@@ -201,7 +204,7 @@ TEST_F(EntryTextLimitTest, TheOldTextImportSaysHowManyTextsItCut)
         Make(kDay, At{11, 0}, "Lunch");
         host.PutFile("E:\\old.data", c.lines);
         host.messages.clear();
-        store.RestoreFromFile("E:\\old.data");
+        RestoreFromFile(store, "E:\\old.data");
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | c.icon);
@@ -222,7 +225,7 @@ TEST_F(EntryTextLimitTest, TheStartLeavesOutWhatWouldNotFitKeepsTheFileAndSaysWh
         = OneRecord(kDay, kNine, k93) + OneRecord(kDay, kNine, kFifteen) + OneRecord(kDay, At{10, 0}, "Kept");
     host.PutFile(kDataFile, file);
 
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     store.Sort();
     EXPECT_EQ(Texts(), (std::vector<std::string>{k93, "Kept"}));
     EXPECT_EQ(host.FileBytes(kept), file);
@@ -242,7 +245,7 @@ TEST_F(EntryTextLimitTest, DamagedRecordsAndTextsLeftOutAreToldInOneMessage)
     SetNow(kDay, At{8, 15});
     host.PutFile(kDataFile, OneRecord(kDay, kNine, k93) + OneRecord(kDay, kNine, kFifteen)
                                 + OneRecord(Date{2025, 13, 1}, kNine, "month 13"));
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     ASSERT_EQ(host.messages.size(), 1u);
     const std::string& text = host.messages[0].text;
     EXPECT_EQ(text.find("LorvoCal could not read 1 of the 3 entries"), 0u) << text;
@@ -256,7 +259,7 @@ TEST_F(EntryTextLimitTest, TheFirstStartsOldTextImportSaysWhatItLeftOut)
 {
     const std::string data = GetExeFolder() + "\\LorvoCal.data";
     host.PutFile(data, OldTextLine(kDay, kNine, k93) + OldTextLine(kDay, kNine, kFifteen));
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_EQ(Texts(), std::vector<std::string>{k93});
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text,

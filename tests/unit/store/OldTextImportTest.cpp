@@ -33,7 +33,7 @@ protected:
 TEST_F(OldTextImportTest, GoldenFileBecomesTheseEntries)
 {
     host.PutFile(kDefaultPath, ReadFixture("data_oldtext.data"));
-    EXPECT_EQ(store.ImportOldTextFile(nullptr, 0), 9);
+    EXPECT_EQ(ImportOldTextFile(store, nullptr, 0), 9);
     EXPECT_TRUE(host.messages.empty()) << "the start-up import reports nothing";
     ASSERT_EQ(store.GetSize(), 5u);
 
@@ -81,7 +81,7 @@ TEST_F(OldTextImportTest, RestoreReportsTheLinesMergedAndLeavesTheStoreSorted)
     Make(Date{2030, 1, 1}, At{9, 0}, "Later");
     host.PutFile(kBackupPath, ReadFixture("data_oldtext.data"));
     const std::string path = kBackupPath;
-    EXPECT_EQ(store.ImportOldTextFile(&path, 1), 9);
+    EXPECT_EQ(ImportOldTextFile(store, &path, 1), 9);
     ASSERT_EQ(host.messages.size(), 1u);
     // Of the nine lines read, the six that added to the calendar: five new
     // entries and one text merged into the entry of its slot; the others
@@ -112,7 +112,7 @@ TEST_F(OldTextImportTest, LinesInAnyOrderEndSortedWithOneReadingOfTheClock)
     SetNow(Date{2024, 5, 17}, At{9, 0});
     const int readsBefore = host.clockReads;
     const std::string path = kBackupPath;
-    EXPECT_EQ(store.ImportOldTextFile(&path, 0), 6);
+    EXPECT_EQ(ImportOldTextFile(store, &path, 0), 6);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Earliest", "Apr 31", "May 1", "Due", "Late again"}));
     EXPECT_TRUE(IsSorted());
     EXPECT_EQ(host.clockReads - readsBefore, 1);
@@ -122,10 +122,10 @@ TEST_F(OldTextImportTest, LinesInAnyOrderEndSortedWithOneReadingOfTheClock)
 
 TEST_F(OldTextImportTest, MissingFileIsReportedOnlyWhenAsked)
 {
-    EXPECT_EQ(store.ImportOldTextFile(nullptr, 0), 0);
+    EXPECT_EQ(ImportOldTextFile(store, nullptr, 0), 0);
     EXPECT_TRUE(host.messages.empty());
     const std::string path = kBackupPath;
-    EXPECT_EQ(store.ImportOldTextFile(&path, 1), 0);
+    EXPECT_EQ(ImportOldTextFile(store, &path, 1), 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "The file D:\\Backups\\old backup.txt was not found!");
     EXPECT_EQ(host.messages[0].flags, storemb::kOk);
@@ -136,15 +136,15 @@ TEST_F(OldTextImportTest, TextsKeepToTheRecordAndAddedAndMergedLinesAreCounted)
 {
     int added = 0, merged = 0;
     const std::string head = "0|2024|5|17|9|0|0|0|0|0|-1|||";
-    EXPECT_TRUE(store.AddFromTextLine(head + std::string(50, 'a'), &added, &merged));
-    EXPECT_FALSE(store.AddFromTextLine(head + std::string(40, 'b'), &added, &merged));
-    EXPECT_FALSE(store.AddFromTextLine(head + std::string(40, 'b'), &added, &merged));
+    EXPECT_TRUE(AddFromTextLine(store, head + std::string(50, 'a'), &added, &merged));
+    EXPECT_FALSE(AddFromTextLine(store, head + std::string(40, 'b'), &added, &merged));
+    EXPECT_FALSE(AddFromTextLine(store, head + std::string(40, 'b'), &added, &merged));
     // Joined it would pass the 100 characters an entry keeps: left out.
-    EXPECT_FALSE(store.AddFromTextLine(head + std::string(9, 'c'), &added, &merged));
+    EXPECT_FALSE(AddFromTextLine(store, head + std::string(9, 'c'), &added, &merged));
     EXPECT_EQ(added, 1);
     EXPECT_EQ(merged, 1) << "the second line once; the third is contained";
     EXPECT_EQ(store.FindAt(2024, 5, 17, 9, 0)->m_text, std::string(50, 'a') + " " + std::string(40, 'b'));
-    EXPECT_TRUE(store.AddFromTextLine("0|2024|5|18|9|0|0|0|0|0|-1|||" + std::string(150, 'd'), &added, &merged));
+    EXPECT_TRUE(AddFromTextLine(store, "0|2024|5|18|9|0|0|0|0|0|-1|||" + std::string(150, 'd'), &added, &merged));
     EXPECT_EQ(store.FindAt(2024, 5, 18, 9, 0)->m_text, std::string(100, 'd'));
 }
 
@@ -152,19 +152,19 @@ TEST_F(OldTextImportTest, TextsKeepToTheRecordAndAddedAndMergedLinesAreCounted)
 // not know is no repeat, and a slot without an occurrence time is skipped.
 TEST_F(OldTextImportTest, LinesFollowTheDataFileRules)
 {
-    EXPECT_TRUE(store.AddFromTextLine("0|2024|5|17|9|0|0|9|0|0|-1|||Odd kind|0|0|0|0|0|1|0", nullptr, nullptr));
+    EXPECT_TRUE(AddFromTextLine(store, "0|2024|5|17|9|0|0|9|0|0|-1|||Odd kind|0|0|0|0|0|1|0", nullptr, nullptr));
     ASSERT_NE(store.FindAt(2024, 5, 17, 9, 0), nullptr);
     EXPECT_EQ(store.FindAt(2024, 5, 17, 9, 0)->m_repeatKind, kRepeatNone);
     // Half an hour after midnight on 1 January 1970, an hour east of UTC.
-    EXPECT_FALSE(store.AddFromTextLine("0|1970|1|1|0|30|0|0|0|0|-1|||Too early|0|0|0|0|0|1|0", nullptr, nullptr));
+    EXPECT_FALSE(AddFromTextLine(store, "0|1970|1|1|0|30|0|0|0|0|-1|||Too early|0|0|0|0|0|1|0", nullptr, nullptr));
     EXPECT_EQ(store.GetSize(), 1u);
 }
 
 TEST_F(OldTextImportTest, EachEntryAddedTellsItsDate)
 {
-    store.AddFromTextLine("0|2024|5|17|9|0|0|0|0|0|-1|||Seen|0|0|0|0|0|1|0", nullptr, nullptr);
-    store.AddFromTextLine("0|2024|5|18|9|0|0|0|0|0|-1|||Unseen|0|0|0|0|0|1|0", nullptr, nullptr);
-    store.AddFromTextLine("0|1970|1|1|0|30|0|0|0|0|-1|||Too early|0|0|0|0|0|1|0", nullptr, nullptr);
+    AddFromTextLine(store, "0|2024|5|17|9|0|0|0|0|0|-1|||Seen|0|0|0|0|0|1|0", nullptr, nullptr);
+    AddFromTextLine(store, "0|2024|5|18|9|0|0|0|0|0|-1|||Unseen|0|0|0|0|0|1|0", nullptr, nullptr);
+    AddFromTextLine(store, "0|1970|1|1|0|30|0|0|0|0|-1|||Too early|0|0|0|0|0|1|0", nullptr, nullptr);
     EXPECT_EQ(host.events, (std::vector<std::string>{"EntriesOfDateChanged 2024-5-17", "EntriesOfDateChanged 2024-5-18"}))
         << "one event for each entry added, none for a line left out";
 }
@@ -194,7 +194,7 @@ TEST_F(OldTextImportTest, BadFilesGiveAClearResultAndLoseNothingValid)
         All_Appointments fresh;
         SetTheStore(&fresh);
         host.PutFile(kDefaultPath, f.bytes);
-        fresh.ImportOldTextFile(nullptr, 0);
+        ImportOldTextFile(fresh, nullptr, 0);
         if (std::string(f.name) != "unterminated") {
             An_Appointment* kept = fresh.FindAt(2024, 5, 17, 9, 0);
             ASSERT_NE(kept, nullptr);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "store/RestoreFile.h"
 
 namespace store {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(RestoreFileTest, TheNameDecidesBetweenRecordsAndOldText)
         {"a.bin", true},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(All_Appointments::IsRecordFilePath(c.path), c.records) << c.path;
+        EXPECT_EQ(IsRecordFilePath(c.path), c.records) << c.path;
 }
 
 TEST_F(RestoreFileTest, RecordFilesReportWhatTheyMergedAndLeaveTheStoreSorted)
@@ -67,7 +68,7 @@ TEST_F(RestoreFileTest, RecordFilesReportWhatTheyMergedAndLeaveTheStoreSorted)
     for (const Case& c : cases) {
         host.PutFile(c.path, file);
         host.messages.clear();
-        store.RestoreFromFile(c.path);
+        RestoreFromFile(store, c.path);
         ASSERT_EQ(host.messages.size(), 1u) << c.path;
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
@@ -117,7 +118,7 @@ TEST_F(RestoreFileTest, TheReportCountsWhatWasMergedAndSaysWhenNothingCouldBeUse
         SCOPED_TRACE(c.path);
         host.PutFile(c.path, c.bytes);
         host.messages.clear();
-        store.RestoreFromFile(c.path);
+        RestoreFromFile(store, c.path);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].flags, c.flags);
@@ -135,7 +136,7 @@ TEST_F(RestoreFileTest, AFileTooLargeToReadIsReportedAsTooLarge)
         host.PutFile(path, OneRecord(Date{2024, 5, 17}, At{9, 30}, "Never read"));
         host.tooLarge.insert(host.Resolve(path));
         host.messages.clear();
-        store.RestoreFromFile(path);
+        RestoreFromFile(store, path);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, std::string("The file ") + path
                                              + " is too large to restore: LorvoCal reads files of at most 256 MB. "
@@ -151,7 +152,7 @@ TEST_F(RestoreFileTest, OtherNamesAreImportedAsOldText)
     store.Sort();
     host.PutFile("E:\\x.data", OldTextLine(Date{2024, 5, 17}, At{9, 30}, "Dentist")
                                    + OldTextLine(Date{2024, 5, 18}, At{10, 0}, "Lunch"));
-    store.RestoreFromFile("E:\\x.data");
+    RestoreFromFile(store, "E:\\x.data");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Restored 2 entries from backup.");
     ASSERT_EQ(store.GetSize(), 3u);
@@ -159,7 +160,7 @@ TEST_F(RestoreFileTest, OtherNamesAreImportedAsOldText)
     EXPECT_TRUE(IsSorted());
 
     host.messages.clear();
-    store.RestoreFromFile("E:\\gone.data");
+    RestoreFromFile(store, "E:\\gone.data");
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "The file E:\\gone.data was not found!");
     EXPECT_EQ(host.messages[0].flags, storemb::kOk);
@@ -171,11 +172,11 @@ TEST_F(RestoreFileTest, AnUnreadableRecordFileChangesNothingAndSaysNothing)
     store.Sort();
     host.PutFile("E:\\locked.bin", OneRecord(Date{2024, 5, 17}, At{9, 30}, "Never read"));
     host.unreadable.insert(host.Resolve("E:\\locked.bin"));
-    store.RestoreFromFile("E:\\locked.bin");
+    RestoreFromFile(store, "E:\\locked.bin");
     EXPECT_TRUE(host.messages.empty());
     ASSERT_EQ(store.GetSize(), 1u);
     EXPECT_EQ(store.GetAt(0)->m_text, "Kept");
-    EXPECT_FALSE(store.DataFileUnreadable()) << "a chosen file is not the data file";
+    EXPECT_FALSE(store.File().Unreadable()) << "a chosen file is not the data file";
 }
 
 // A read error part-way leaves merged what came before it: the report says
@@ -222,13 +223,13 @@ TEST_F(RestoreFileTest, ARestoreCutShortByAReadErrorSaysWhatItMerged)
         host.PutFile("E:\\cut.bin", file);
         host.failReadAfter[host.Resolve("E:\\cut.bin")] = c.failAfter;
         host.messages.clear();
-        store.RestoreFromFile("E:\\cut.bin");
+        RestoreFromFile(store, "E:\\cut.bin");
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text, c.message);
         EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
         EXPECT_EQ(Texts(), c.texts);
         EXPECT_TRUE(IsSorted());
-        EXPECT_FALSE(store.DataFileUnreadable()) << "a chosen file is not the data file";
+        EXPECT_FALSE(store.File().Unreadable()) << "a chosen file is not the data file";
         store.DeleteYear(2024);
     }
 }
@@ -266,7 +267,7 @@ TEST_F(RestoreFileTest, ASaveWhileTheReportIsUpWritesWhatWasRestored)
                 saved = save.save(fresh, host);
                 written = host.FileBytes(kDataFile);
             };
-            fresh.RestoreFromFile(f.path);
+            RestoreFromFile(fresh, f.path);
             ASSERT_EQ(host.messages.size(), 1u);
             EXPECT_EQ(host.messages[0].text, "Restored 1 entries from backup.");
             EXPECT_TRUE(saved);

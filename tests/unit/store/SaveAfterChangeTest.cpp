@@ -9,6 +9,7 @@
 
 #include "StoreFixture.h"
 #include "store/DataFolders.h"
+#include "store/RestoreFile.h"
 #include "store/SavePause.h"
 #include "store/TimerIds.h"
 
@@ -25,7 +26,7 @@ protected:
         for (int i = 0; i < entries; ++i)
             bytes += OneRecord(Date{2024, 3, 1 + i % 28}, At{9 + i / 28, 0}, "Entry " + std::to_string(i));
         host.PutFile(kDataFile, bytes);
-        ASSERT_TRUE(store.LoadAtStartup());
+        ASSERT_TRUE(store.File().LoadAtStartup());
         store.Sort();
         host.calls.clear();
     }
@@ -70,7 +71,7 @@ TEST_F(SaveAfterChangeTest, EveryKindOfChangeIsWrittenOnceAfterThePause)
         {"a backup restored",
          [this] {
              host.PutFile("C:\\Backup\\LorvoCal.bin", OneRecord(Date{2024, 5, 1}, At{8, 0}, "Restored"));
-             store.RestoreFromFile("C:\\Backup\\LorvoCal.bin");
+             RestoreFromFile(store, "C:\\Backup\\LorvoCal.bin");
          },
          4},
     };
@@ -130,7 +131,7 @@ TEST_F(SaveAfterChangeTest, ALoadAsksForOneSaveOnlyWhenItChangedTheFileToBe)
     for (int i = 0; i < 300; ++i)
         bytes += OneRecord(Date{2023, 1 + i % 12, 1 + i / 12}, At{8, 0}, "Old " + std::to_string(i));
     host.PutFile("C:\\Work\\LorvoCal.bin", bytes);
-    ASSERT_TRUE(migrated.LoadAtStartup());
+    ASSERT_TRUE(migrated.File().LoadAtStartup());
     EXPECT_EQ(host.saveTimerArmings, 1);
     ASSERT_TRUE(host.FireSaveTimer());
     EXPECT_EQ(RecordsOnDisk(), 300u);

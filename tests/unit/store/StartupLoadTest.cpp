@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "StoreFixture.h"
+#include "store/RestoreFile.h"
 
 namespace store {
 namespace {
@@ -19,16 +20,16 @@ TEST_F(StartupLoadTest, StartUpCopiesToTheWeekdayBackupThenLoads)
     host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a"));
     host.PutFile(kThursdayCopy, "last week");
     SetNow(Date{2024, 5, 16}, At{12, 0});  // a Thursday
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
-    store.WriteWeekdayCopy();
+    store.File().WriteWeekdayCopy();
     EXPECT_EQ(host.FileBytes(kThursdayCopy), host.FileBytes(kDataFile));
 
     All_Appointments other;
     SetTheStore(&other);
     SetNow(Date{2024, 5, 19}, At{12, 0});  // a Sunday
-    other.LoadAtStartup();
-    other.WriteWeekdayCopy();
+    other.File().LoadAtStartup();
+    other.File().WriteWeekdayCopy();
     EXPECT_TRUE(host.HasFile("C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\LorvoCal.Sun.bin"));
     SetTheStore(&store);
 }
@@ -42,13 +43,13 @@ TEST_F(StartupLoadTest, TheWeekdayCopyHoldsTheFileAsTheSessionFoundIt)
     host.PutFile(kDataFile, before);
     host.PutFile(kThursdayCopy, "last week");
     SetNow(Date{2024, 5, 16}, At{12, 0});
-    ASSERT_TRUE(store.LoadAtStartup());
+    ASSERT_TRUE(store.File().LoadAtStartup());
     EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week") << "not yet: the start does not wait for it";
     Make(Date{2024, 1, 2}, At{10, 0}, "b");
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(host.FileBytes(kThursdayCopy), before);
     EXPECT_EQ(host.FileBytes(kDataFile).size(), 2 * kAppointmentRecordSize);
-    store.WriteWeekdayCopy();
+    store.File().WriteWeekdayCopy();
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(host.FileBytes(kThursdayCopy), before);
 }
@@ -61,9 +62,9 @@ TEST_F(StartupLoadTest, AFileChangedSinceTheLoadLeavesTheWeekdayCopyAlone)
     host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a"));
     host.PutFile(kThursdayCopy, "last week");
     SetNow(Date{2024, 5, 16}, At{12, 0});
-    ASSERT_TRUE(store.LoadAtStartup());
+    ASSERT_TRUE(store.File().LoadAtStartup());
     host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "a") + OneRecord(Date{2024, 1, 3}, At{9, 0}, "c"));
-    store.WriteWeekdayCopy();
+    store.File().WriteWeekdayCopy();
     EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week");
     for (const auto& file : host.files)
         EXPECT_EQ(file.first.find(".tmp"), std::string::npos) << file.first;
@@ -75,10 +76,10 @@ TEST_F(StartupLoadTest, AWeekdayCopyThatCannotBeWrittenIsIgnored)
     host.PutFile(kThursdayCopy, "last week");
     host.unwritable.insert(FakeStoreHost::NormalKey(kThursdayCopy));
     SetNow(Date{2024, 5, 16}, At{12, 0});
-    EXPECT_TRUE(store.LoadAtStartup());
-    store.WriteWeekdayCopy();
+    EXPECT_TRUE(store.File().LoadAtStartup());
+    store.File().WriteWeekdayCopy();
     EXPECT_EQ(store.GetSize(), 1u);
-    EXPECT_FALSE(store.DataFileUnreadable());
+    EXPECT_FALSE(store.File().Unreadable());
     EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week");
     EXPECT_TRUE(host.messages.empty());
 }
@@ -87,7 +88,7 @@ TEST_F(StartupLoadTest, StartUpMigratesAFileOfTheWorkingFolder)
 {
     host.modulePath = "D:\\Lorvo\\LorvoCal.exe";
     host.PutFile("C:\\Work\\LorvoCal.bin", OneRecord(Date{2024, 1, 1}, At{9, 0}, "old"));
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
     EXPECT_FALSE(host.HasFile("C:\\Work\\LorvoCal.bin"));
     EXPECT_TRUE(host.HasFile("C:\\Work\\LorvoCal.old.bin"));
@@ -111,7 +112,7 @@ TEST_F(StartupLoadTest, AMigratedFileIsMovedAsideOnlyOnceTheDataFolderHoldsItsEn
         SCOPED_TRACE(start);
         All_Appointments session;
         SetTheStore(&session);
-        EXPECT_TRUE(session.LoadAtStartup());
+        EXPECT_TRUE(session.File().LoadAtStartup());
         EXPECT_EQ(session.GetSize(), 1u);
         EXPECT_TRUE(session.HasUnsavedChanges()) << "tried again after the pause";
         EXPECT_FALSE(session.Save());
@@ -125,7 +126,7 @@ TEST_F(StartupLoadTest, AMigratedFileIsMovedAsideOnlyOnceTheDataFolderHoldsItsEn
     host.calls.clear();
     All_Appointments session;
     SetTheStore(&session);
-    EXPECT_TRUE(session.LoadAtStartup());
+    EXPECT_TRUE(session.File().LoadAtStartup());
     EXPECT_FALSE(session.HasUnsavedChanges()) << "written at the start";
     SetTheStore(&store);
     EXPECT_EQ(host.FileBytes(data).size(), kAppointmentRecordSize);
@@ -183,9 +184,9 @@ TEST_F(StartupLoadTest, AnEmptyDataFileNamesTheNewestWeekdayCopyThatHoldsEntries
         SetNow(Date{2024, 5, 16}, At{12, 0});  // a Thursday
         All_Appointments session;
         SetTheStore(&session);
-        EXPECT_TRUE(session.LoadAtStartup());
+        EXPECT_TRUE(session.File().LoadAtStartup());
         EXPECT_TRUE(session.IsEmpty());
-        session.WriteWeekdayCopy();
+        session.File().WriteWeekdayCopy();
         if (c.named) {
             const std::string named = folder + "LorvoCal." + c.named + ".bin";
             ASSERT_EQ(host.messages.size(), 1u);
@@ -196,7 +197,7 @@ TEST_F(StartupLoadTest, AnEmptyDataFileNamesTheNewestWeekdayCopyThatHoldsEntries
                                                  + ": to take them back, choose Restore under File > Backup and "
                                                    "pick that file.");
             EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconExclamation);
-            session.RestoreFromFile(named);
+            RestoreFromFile(session, named);
             EXPECT_EQ(session.GetSize() * kAppointmentRecordSize, before[named].size()) << "restored from it";
         } else {
             EXPECT_TRUE(host.messages.empty());
@@ -211,9 +212,9 @@ TEST_F(StartupLoadTest, AnUnreadableDataFileIsNeverOverwrittenAndTheUserIsToldOn
 {
     host.PutFile(kDataFile, OneRecord(Date{2024, 1, 1}, At{9, 0}, "precious"));
     host.unreadable.insert(FakeStoreHost::NormalKey(kDataFile));
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_TRUE(store.IsEmpty());
-    EXPECT_TRUE(store.DataFileUnreadable());
+    EXPECT_TRUE(store.File().Unreadable());
 
     EXPECT_FALSE(store.Save()) << "the empty store would have deleted it";
     Make(Date{2024, 2, 2}, At{9, 0}, "new");
@@ -236,8 +237,8 @@ TEST_F(StartupLoadTest, ALargeFileLoadsWholeAcrossItsPieces)
     file += OneRecord(Date{2024, 1, 1}, At{0, 0}, "same slot, last piece");
     file += std::string(100, 'x');  // a partial record at the end is ignored
     host.PutFile(kDataFile, file);
-    EXPECT_TRUE(store.LoadAtStartup());
-    EXPECT_FALSE(store.DataFileUnreadable());
+    EXPECT_TRUE(store.File().LoadAtStartup());
+    EXPECT_FALSE(store.File().Unreadable());
     EXPECT_EQ(store.GetSize(), static_cast<size_t>(kRecords));
     const An_Appointment* first = store.FindAt(2024, 1, 1, 0, 0);
     ASSERT_NE(first, nullptr);
@@ -254,8 +255,8 @@ TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
     host.PutFile(kThursdayCopy, "last week");
     SetNow(Date{2024, 5, 16}, At{12, 0});
     host.failReadAfter[FakeStoreHost::NormalKey(kDataFile)] = 400 * kAppointmentRecordSize;
-    EXPECT_TRUE(store.LoadAtStartup());
-    EXPECT_TRUE(store.DataFileUnreadable());
+    EXPECT_TRUE(store.File().LoadAtStartup());
+    EXPECT_TRUE(store.File().Unreadable());
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(host.FileBytes(kDataFile), file);
     EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week") << "a part of the file never replaces the copy";
@@ -267,9 +268,9 @@ TEST_F(StartupLoadTest, AFileStillBeingWrittenIsTriedAgainForAFewSeconds)
     const std::string file = OneRecord(Date{2024, 1, 1}, At{9, 0}, "precious");
     host.PutFile(kDataFile, file);
     host.busyReads[FakeStoreHost::NormalKey(kDataFile)] = 3;
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_EQ(store.GetSize(), 1u);
-    EXPECT_FALSE(store.DataFileUnreadable());
+    EXPECT_FALSE(store.File().Unreadable());
     EXPECT_TRUE(host.messages.empty());
     EXPECT_GT(host.pausedMs, 0u);
 
@@ -277,8 +278,8 @@ TEST_F(StartupLoadTest, AFileStillBeingWrittenIsTriedAgainForAFewSeconds)
     SetTheStore(&other);
     host.pausedMs = 0;
     host.busy.insert(FakeStoreHost::NormalKey(kDataFile));
-    EXPECT_TRUE(other.LoadAtStartup());
-    EXPECT_TRUE(other.DataFileUnreadable());
+    EXPECT_TRUE(other.File().LoadAtStartup());
+    EXPECT_TRUE(other.File().Unreadable());
     EXPECT_GE(host.pausedMs, 2000u);
     EXPECT_LE(host.pausedMs, 5000u);
     ASSERT_EQ(host.messages.size(), 1u) << "told at the start, once";
@@ -305,7 +306,7 @@ TEST_F(StartupLoadTest, AClockOutsideTheKeptDatesLoadsSaysSoAndLosesNothing)
         host.messages.clear();
         host.PutFile(kDataFile, file);
         host.now = now;
-        EXPECT_NO_THROW(session.LoadAtStartup());
+        EXPECT_NO_THROW(session.File().LoadAtStartup());
         EXPECT_EQ(session.GetSize(), 2u);
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_NE(host.messages[0].text.find("clock"), std::string::npos) << host.messages[0].text;
@@ -353,8 +354,8 @@ TEST_F(StartupLoadTest, TheWeekdayCopyIsNeverReplacedByAnEmptyOrUnreadableFile)
         SetNow(Date{2024, 5, 16}, At{12, 0});
         All_Appointments session;
         SetTheStore(&session);
-        session.LoadAtStartup();
-        session.WriteWeekdayCopy();
+        session.File().LoadAtStartup();
+        session.File().WriteWeekdayCopy();
         SetTheStore(&store);
         EXPECT_EQ(host.FileBytes(kThursdayCopy), fifty);
     }
@@ -367,7 +368,7 @@ TEST_F(StartupLoadTest, TheWeekdayCopyIsNeverReplacedByAnEmptyOrUnreadableFile)
     for (int start = 0; start < 2; ++start) {
         All_Appointments session;
         SetTheStore(&session);
-        session.LoadAtStartup();
+        session.File().LoadAtStartup();
         EXPECT_TRUE(session.Save());
         SetTheStore(&store);
     }
@@ -379,7 +380,7 @@ TEST_F(StartupLoadTest, WithoutAnyAppointmentFileTheOldTextDataIsImported)
 {
     host.PutFile("C:\\Program Files\\Lorvo Calendar\\LorvoCal.data",
                  std::string("0|2024|5|17|9|30|17|0|0|0|15|||Dentist|0|0|0|255|0|1|0\n1234"));
-    EXPECT_TRUE(store.LoadAtStartup());
+    EXPECT_TRUE(store.File().LoadAtStartup());
     ASSERT_EQ(store.GetSize(), 1u);
     EXPECT_EQ(store.GetAt(0)->m_text, "Dentist");
     EXPECT_TRUE(host.messages.empty()) << "the start-up import reports nothing";

@@ -33,7 +33,7 @@ TEST_F(SyncExchangeTest, ExportWritesTheGoldenFileAndItReadsBack)
     store.Sort();
     host.PutFile(kOutPath, "last time's entries");
 
-    store.ExportUpcomingForSync();
+    ExportUpcomingForSync(store);
     const std::string golden = ReadFixture("gdataout.txt");
     EXPECT_EQ(host.FileBytes(kOutPath), golden);
 
@@ -64,7 +64,7 @@ TEST_F(SyncExchangeTest, ExportWindowIsOneDayBackToThirtyDaysAheadInclusive)
     } cases[] = {{t + 86400, true}, {t + 86401, false}, {t - 2592000, true}, {t - 2592001, false}, {t, true}};
     for (const auto& c : cases) {
         host.now = c.now;
-        store.ExportUpcomingForSync();
+        ExportUpcomingForSync(store);
         EXPECT_EQ(host.FileBytes(kOutPath), c.exported ? "2025|6|10|9|0|Edge\r\n" : "") << c.now - t;
     }
 }
@@ -74,7 +74,7 @@ TEST_F(SyncExchangeTest, FailedExportLeavesNoOldFile)
     Make(Date{2025, 6, 10}, At{9, 0}, "Edge");
     host.PutFile(kOutPath, "stale");
     host.failAllWrites = true;
-    store.ExportUpcomingForSync();
+    ExportUpcomingForSync(store);
     EXPECT_FALSE(host.HasFile(kOutPath));
 }
 
@@ -82,7 +82,7 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
 {
     Make(Date{2025, 3, 5}, At{8, 0}, std::string(90, 'p'));
     host.PutFile(kInPath, ReadFixture("gdatain.txt"));
-    EXPECT_TRUE(store.ImportSyncFile());
+    EXPECT_TRUE(ImportSyncFile(store));
     EXPECT_FALSE(host.HasFile(kInPath)) << "deleted after a complete read";
 
     An_Appointment* dentist = store.FindAt(2025, 3, 4, 9, 30);
@@ -105,7 +105,7 @@ TEST_F(SyncExchangeTest, ImportOfTheGoldenFileMergesAndDeletes)
 
     // Imported entries go out again as the peer wrote them.
     SetNow(Date{2025, 3, 4}, At{12, 0});
-    store.ExportUpcomingForSync();
+    ExportUpcomingForSync(store);
     EXPECT_EQ(host.FileBytes(kOutPath), "2025|3|4|9|30|Dentist Bring X-rays\r\n2025|3|4|10|0|Standup\r\n2025|3|5|8|0|"
                                             + std::string(90, 'p') + " Last line\r\n");
 }
@@ -133,7 +133,7 @@ TEST_F(SyncExchangeTest, LinesInAnyOrderEndSortedAndMergedAsLineByLine)
                           "2025|3|5|9|0|Middle\r\n"  // already contained
                           "2025|3|1|7|0|Earliest\r\n"
                           "2025|3|10|9|0|Twin\r\n");  // contained in the first twin
-    EXPECT_TRUE(store.ImportSyncFile());
+    EXPECT_TRUE(ImportSyncFile(store));
 
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Earliest", "Existing", "Feb 31", "Mar 3", "Middle", "Twin one Merged",
                                                  "Twin two", "Late again"}));
@@ -150,22 +150,22 @@ TEST_F(SyncExchangeTest, FileStillBeingWrittenIsLeftForTheNextTick)
 {
     host.PutFile(kInPath, "2025|3|4|9|30|Dentist\r\n");
     host.busy.insert(FakeStoreHost::NormalKey(kInPath));
-    EXPECT_FALSE(store.ImportSyncFile());
+    EXPECT_FALSE(ImportSyncFile(store));
     EXPECT_TRUE(host.HasFile(kInPath));
     EXPECT_EQ(store.GetSize(), 0u);
 
     host.busy.clear();
-    EXPECT_TRUE(store.ImportSyncFile());
+    EXPECT_TRUE(ImportSyncFile(store));
     EXPECT_FALSE(host.HasFile(kInPath));
     EXPECT_EQ(store.GetSize(), 1u);
 }
 
 TEST_F(SyncExchangeTest, UnreadableFileIsKeptAndMissingFileIsNoError)
 {
-    EXPECT_TRUE(store.ImportSyncFile());
+    EXPECT_TRUE(ImportSyncFile(store));
     host.PutFile(kInPath, "2025|3|4|9|30|Dentist\r\n");
     host.unreadable.insert(FakeStoreHost::NormalKey(kInPath));
-    EXPECT_TRUE(store.ImportSyncFile());
+    EXPECT_TRUE(ImportSyncFile(store));
     EXPECT_TRUE(host.HasFile(kInPath)) << "lines not read are not thrown away";
     EXPECT_EQ(store.GetSize(), 0u);
 }
@@ -174,7 +174,7 @@ TEST_F(SyncExchangeTest, TheFileIsReadFromTheWorkingFolderOfStartUp)
 {
     host.PutFile(kInPath, "2025|3|4|9|30|Dentist\r\n");
     host.currentFolder = "D:\\Somewhere a dialog went";
-    EXPECT_TRUE(store.ImportSyncFile());
+    EXPECT_TRUE(ImportSyncFile(store));
     EXPECT_EQ(store.GetSize(), 1u);
 }
 
@@ -201,7 +201,7 @@ TEST_F(SyncExchangeTest, BadFilesGiveAClearResultAndLoseNothingValid)
         All_Appointments fresh;
         SetTheStore(&fresh);
         host.PutFile(kInPath, f.bytes);
-        EXPECT_TRUE(fresh.ImportSyncFile());
+        EXPECT_TRUE(ImportSyncFile(fresh));
         An_Appointment* kept = fresh.FindAt(2025, 3, 4, 9, 30);
         ASSERT_NE(kept, nullptr);
         EXPECT_EQ(kept->m_text.substr(kept->m_text.size() - 4), "Kept");

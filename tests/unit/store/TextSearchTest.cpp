@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
+#include "store/TextSearch.h"
 
 namespace store {
 namespace {
@@ -17,12 +18,12 @@ const char kResults[] = "C:\\Users\\Tester\\AppData\\Roaming\\Lorvo Calendar\\Se
 TEST_F(TextSearchTest, CaseOptionAndNoMatch)
 {
     Make(Date{2024, 5, 17}, At{9, 30}, "dentist");
-    store.FindText("Dentist", 0);
+    FindText(store, "Dentist", 0);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "No entries with the text \"Dentist\" could be found.");
     EXPECT_EQ(host.messages[0].flags, storemb::kOk | storemb::kIconInformation);
 
-    store.FindText("Dentist", 1);
+    FindText(store, "Dentist", 1);
     ASSERT_EQ(host.messages.size(), 2u);
     EXPECT_EQ(host.messages[1].text, "Found one entry with the text \"Dentist\":\nMay 17, 2024 at 9:30am  dentist\r\n");
     EXPECT_EQ(host.events.back(), "FoundOneEntry 2024-5-17");
@@ -36,14 +37,14 @@ TEST_F(TextSearchTest, SeveralMatchesGoToTheResultsFileLatestFirst)
     Make(Date{2024, 3, 6}, At{9, 0}, "Lunch");
     store.Sort();
     host.PutFile(kResults, "stale");
-    store.FindText("Call", 0);
+    FindText(store, "Call", 0);
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.FileBytes(kResults), "April 9, 2024 at 2:30pm  Call Ann\r\nMarch 5, 2024 at 9:00am  Call Eve\r\n"
                                         "March 1, 2024 at 9:00am  Call Bob\r\n");
     EXPECT_EQ(host.calls.back(), std::string("ShellOpen open|notepad.exe|\"") + kResults + "\"");
 
     TheSettings().MilitaryTime = 1;
-    store.FindText("Ann", 0);
+    FindText(store, "Ann", 0);
     EXPECT_EQ(host.messages.back().text,
               "Found one entry with the text \"Ann\":\nApril 9, 2024 at 14:30  Call Ann\r\n");
 }
@@ -62,7 +63,7 @@ TEST_F(TextSearchTest, TheSearchStopsAtTwoThousandLatestMatches)
             Make(Date{2020 + i / 366, 1 + (i % 366) / 31, 1 + i % 28}, At{i % 24, 0}, entryText);
         store.Sort();
         const std::string latestLine = std::string(ShortMonthName(store.GetAt(2499)->m_month));
-        store.FindText("gym", 1);
+        FindText(store, "gym", 1);
         ASSERT_EQ(host.messages.size(), 1u);
         const std::string& text = host.messages[0].text;
         const std::string head
@@ -114,7 +115,7 @@ TEST_F(TextSearchTest, TheBoxSaysWhetherTheFileHoldsEveryMatch)
             Make(Date{2020 + i / 366, 1 + (i % 366) / 31, 1 + i % 28}, At{i % 24, 0}, "Gym");
         Make(Date{2026, 12, 31}, At{9, 0}, "Lunch");
         store.Sort();
-        store.FindText("Gym", 0);
+        FindText(store, "Gym", 0);
         const std::string file = host.FileBytes(kResults);
         std::size_t lines = 0;
         for (std::size_t at = file.find("\r\n"); at != std::string::npos; at = file.find("\r\n", at + 2))
@@ -149,7 +150,7 @@ TEST_F(TextSearchTest, IgnoringCaseFoldsTheLettersOfTheCodePage)
     for (const auto& c : cases) {
         host.messages.clear();
         host.events.clear();
-        store.FindText(c.search, c.ignoreCase);
+        FindText(store, c.search, c.ignoreCase);
         ASSERT_EQ(host.messages.size(), 1u) << c.search;
         if (c.foundDay == 0) {
             EXPECT_EQ(host.messages[0].text,
@@ -166,7 +167,7 @@ TEST_F(TextSearchTest, AnEmptySearchTextMatchesEveryEntry)
 {
     Make(Date{2024, 3, 1}, At{9, 0}, "a");
     Make(Date{2024, 3, 2}, At{9, 0}, "");
-    store.FindText("", 0);
+    FindText(store, "", 0);
     EXPECT_EQ(host.FileBytes(kResults), "March 2, 2024 at 9:00am  \r\nMarch 1, 2024 at 9:00am  a\r\n");
 }
 
