@@ -91,10 +91,7 @@ TEST_F(SaveAfterChange, TheEndOfTheSessionWritesTheToDoListsAndTheNotesShown)
     gui::PumpPending();
     EditView* notes = TheNotesWindow();
     ASSERT_NE(notes, nullptr);
-    PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-    PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-    gui::PumpPending();
-    ASSERT_NE(notes->Editor(), nullptr) << "a click edits the notes";
+    ASSERT_NE(shelltest::ClickIntoNotes(*notes), nullptr) << "a click edits the notes";
     gui::Type("Bring the charger", notes->Editor());
     const std::string notesPath = notes->Path();
     ASSERT_FALSE(notesPath.empty());

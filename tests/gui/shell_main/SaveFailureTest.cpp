@@ -320,10 +320,7 @@ TEST_F(SaveFailure, TenFailingPausesOfTheNotesGiveOneMessage)
     EditView* notes = TheNotesWindow();
     ASSERT_NE(notes, nullptr) << "a date with notes shows them with its planner";
     ASSERT_EQ(notes->Path(), path);
-    PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-    PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-    gui::PumpPending();
-    ASSERT_NE(notes->Editor(), nullptr);
+    ASSERT_NE(shelltest::ClickIntoNotes(*notes), nullptr);
     SendMessageA(notes->Editor(), EM_SETSEL, 9, 9);  // typed at the end
 
     gui::HeldFile held(path);
@@ -396,10 +393,7 @@ TEST_F(SaveFailure, AClosedOrSwitchedWindowKeepsWhatItsHeldFileRefused)
             EditView* view = TheNotesWindow();
             ASSERT_NE(view, nullptr);
             if (c.typed) {
-                PostMessageA(view->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-                PostMessageA(view->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-                gui::PumpPending();
-                ASSERT_NE(view->Editor(), nullptr);
+                ASSERT_NE(shelltest::ClickIntoNotes(*view), nullptr);
                 SendMessageA(view->Editor(), EM_SETSEL, 9, 9);
                 gui::Type(" and more", view->Editor());
                 typed = "Old notes and more";
@@ -551,10 +545,7 @@ private:
             EditView* notes = TheNotesWindow();
             if (notes == nullptr)
                 return nullptr;
-            PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-            PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-            gui::PumpPending();
-            if (notes->Editor() != nullptr)
+            if (shelltest::ClickIntoNotes(*notes) != nullptr)
                 SendMessageA(notes->Editor(), EM_SETSEL, 9, 9);
             return notes->Editor();
         }

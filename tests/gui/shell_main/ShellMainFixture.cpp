@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "planner/AppointBook2.h"
+#include "planner/EditView.h"
 #include "planner/PlannerHost.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
@@ -81,6 +82,14 @@ bool WriteBitmapFile(const std::string& path, int width, int height, COLORREF co
 }
 
 void ParkPointer() { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) * 3 / 4, GetSystemMetrics(SM_CYSCREEN) / 4); }
+
+HWND ClickIntoNotes(EditView& notes)
+{
+    PostMessageA(notes.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
+    PostMessageA(notes.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    gui::PumpPending();
+    return notes.Editor();
+}
 
 RECT CurrentWorkArea()
 {

@@ -16,6 +16,7 @@
 #include "tests/gui/harness/TestEnvironment.h"
 
 class AppointBook2;
+class EditView;
 
 namespace shelltest {
 
@@ -45,6 +46,10 @@ void ParkPointer();
 // work area of its first asking, and the taskbar that comes with the first
 // tray icon does not change it afterwards.
 RECT CurrentWorkArea();
+
+// A click on the notes page, as a user starts typing there; the notes'
+// editor, or null when the click opened none.
+HWND ClickIntoNotes(EditView& notes);
 
 // The ways out of the program: File > Exit, the close box (with the setting
 // that makes it hide the window off), and Windows ending the session.

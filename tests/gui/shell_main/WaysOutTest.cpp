@@ -470,10 +470,7 @@ TEST_F(FailedExit, TheEndOfTheSessionPutsTheNotesInARescueCopyOfTheirOwnForm)
     ASSERT_NE(OpenTodaysPlanner(), nullptr);
     EditView* notes = TheNotesWindow();
     ASSERT_NE(notes, nullptr);
-    PostMessageA(notes->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
-    PostMessageA(notes->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
-    gui::PumpPending();
-    ASSERT_NE(notes->Editor(), nullptr);
+    ASSERT_NE(shelltest::ClickIntoNotes(*notes), nullptr);
     SendMessageA(notes->Editor(), EM_SETSEL, 9, 9);
     // A second line: the copy must keep its break as the notes file does.
     gui::Type("\rNew line", notes->Editor());
