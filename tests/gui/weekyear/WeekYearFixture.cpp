@@ -28,14 +28,20 @@ void WeekYearTest::CtrlKey(HWND target, UINT vk)
     // The application hands the main window's keys to it at start-up.
     fw::App::Current()->SetAccelerators(LoadAcceleratorsA(fw::App::Instance(), MAKEINTRESOURCEA(IDR_MAINFRAME)),
                                         TheMainFrame()->Handle());
-    // Keys are typed into the active window. The pointer rests away from
-    // the calendar: a window holding the mouse takes no accelerator.
-    // Only a window that holds the mouse may hear of the move there; it
-    // lets go itself, and is told to all the same.
-    gui::MovePointerTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}, 500);
+    // Keys are typed into the active window. A window holding the mouse
+    // takes no accelerator.
+    PointerAway();
+    // The window that held the mouse is told to let go all the same.
     ReleaseCapture();
     SetActiveWindow(GetAncestor(target, GA_ROOT));
     gui::PressWithCtrl(vk, target);
+}
+
+void WeekYearTest::PointerAway()
+{
+    // Only a window that holds the mouse may hear of the move there; it
+    // lets go itself.
+    gui::MovePointerTo({GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}, 500);
 }
 
 void WeekYearTest::LeftClick(HWND target, POINT pt)

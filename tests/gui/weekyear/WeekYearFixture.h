@@ -26,6 +26,9 @@ protected:
     static void RightClick(HWND target, POINT pt);
     // The pointer moved to a place of the window (client pixels).
     static void MouseMove(HWND target, POINT pt);
+    // The pointer rests away from the calendar's windows, in the corner of
+    // the screen, and the window that held the mouse lets it go.
+    static void PointerAway();
     static POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
     static std::string WindowText(HWND hwnd);
     static std::string ClipboardText();

@@ -11,6 +11,7 @@
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
+#include "tests/gui/harness/Pointer.h"
 #include "tests/gui/weekyear/WeekYearFixture.h"
 
 namespace weekyeartest {
@@ -123,6 +124,10 @@ TEST_F(YearView, ClicksOpenTheDaysPlannerOrItsWeekAndHoverFollowsTheDays)
     LeftClick(Year(), POINT{g.MonthLeft(5) + 5, g.MonthTop(5) + 3});
     EXPECT_EQ(planner::ThePlannerHost().DayPlanners().Find(2024, 5, 1), nullptr);
 
+    // The pointer has rested where the test began, perhaps over the month
+    // view, which then holds the mouse: it comes from away, as a user's
+    // does.
+    PointerAway();
     SetActiveWindow(Year());
     MouseMove(Year(), CellCentre(2, 29));
     EXPECT_EQ(TheYearView()->HoveredMonth(), 2);
@@ -131,6 +136,12 @@ TEST_F(YearView, ClicksOpenTheDaysPlannerOrItsWeekAndHoverFollowsTheDays)
     MouseMove(Year(), POINT{g.MonthLeft(5) + 5, g.MonthTop(5) + 3});
     EXPECT_EQ(TheYearView()->HoveredDay(), -1);
     MouseMove(Year(), POINT{-20, -20});
+    // Wine may then send the view one more move from where the pointer was,
+    // and the view takes the mouse again; a user's pointer moves on, and
+    // its next move outside lets it go.
+    POINT further{-24, -24};
+    ClientToScreen(Year(), &further);
+    gui::MovePointerTo(further, 300);
     EXPECT_TRUE(gui::PumpUntil([&] { return GetCapture() != Year(); }, 2000)) << "leaving the window lets the mouse go";
 }
 
