@@ -347,11 +347,6 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
     return fw::FrameWindow::HandleMessage(msg, wParam, lParam);
 }
 
-store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int day, int hour, int minute)
-{
-    return m_store.FindAt(year, month, day, hour, minute, nullptr);
-}
-
 // --- commands
 
 void CMainFrame::OnHideMainWindow() { ShowWindow(Handle(), SW_HIDE); }
