@@ -17,7 +17,6 @@
 #include "res/resource.h"
 #include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ViewWeek)
@@ -301,7 +300,7 @@ void ViewWeek::OnMove(int x, int y)
 
 // --- the hints
 
-WeekHelpDialog::WeekHelpDialog() : fw::Dialog(IDD_WEEK_VIEW_HINTS) { }
+WeekHelpDialog::WeekHelpDialog() : ui::LookDialog(IDD_WEEK_VIEW_HINTS) { }
 
 bool WeekHelpDialog::OnInitDialog()
 {
@@ -309,5 +308,3 @@ bool WeekHelpDialog::OnInitDialog()
     SetSmallIcon(IDI_WEEK);
     return result;
 }
-
-HBRUSH WeekHelpDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

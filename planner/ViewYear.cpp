@@ -16,7 +16,6 @@
 #include "planner/ViewWeek.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ViewYear)
@@ -285,7 +284,7 @@ void planner::EraseYearEntries(int year)
 
 // --- the hints
 
-YearHelpDialog::YearHelpDialog() : fw::Dialog(IDD_YEAR_VIEW_HINTS) { }
+YearHelpDialog::YearHelpDialog() : ui::LookDialog(IDD_YEAR_VIEW_HINTS) { }
 
 bool YearHelpDialog::OnInitDialog()
 {
@@ -293,5 +292,3 @@ bool YearHelpDialog::OnInitDialog()
     SetSmallIcon(IDI_YEAR);
     return result;
 }
-
-HBRUSH YearHelpDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }
