@@ -200,8 +200,8 @@ const fw::Command<ViewWeek> kWeekCommands[] = {
     {IDM_WV_ONE_WEEK, &ViewWeek::OnOneWeek, &ViewWeek::UpdateOneWeek},
     {IDM_WV_TWO_WEEKS, &ViewWeek::OnTwoWeeks, &ViewWeek::UpdateTwoWeeks},
     {IDM_WV_FOUR_WEEKS, &ViewWeek::OnFourWeeks, &ViewWeek::UpdateFourWeeks},
-    {IDM_WV_PREVIOUS, &ViewWeek::OnPrevious},
-    {IDM_WV_NEXT, &ViewWeek::OnNext},
+    {IDM_WV_PREVIOUS, &ViewWeek::OnPrevious, fw::RoutedKey{ID_NAV_PREVIOUS}},
+    {IDM_WV_NEXT, &ViewWeek::OnNext, fw::RoutedKey{ID_NAV_NEXT}},
     {IDM_WV_QUICK_HINTS, &ViewWeek::OnQuickHints},
 };
 
@@ -212,11 +212,7 @@ bool ViewWeek::OnCmdMsg(UINT id, fw::CommandUpdate* update)
     return fw::DispatchCommand(this, kWeekCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
 }
 
-void ViewWeek::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
-{
-    routes.Register<ViewWeek>(ID_NAV_NEXT, &ViewWeek::OnNext);
-    routes.Register<ViewWeek>(ID_NAV_PREVIOUS, &ViewWeek::OnPrevious);
-}
+void ViewWeek::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes) { routes.Register(kWeekCommands); }
 
 void ViewWeek::OnCopyToClipboard() { planner::CopyTextThroughEdit(Handle(), IDC_WV_CLIPBOARD_EDIT, ClipboardText()); }
 

@@ -111,8 +111,8 @@ const fw::Command<ViewYear> kYearCommands[] = {
     {IDM_YV_CLEAR_YEAR, &ViewYear::OnClearYear},
     {IDM_YV_PRINT, &ViewYear::OnPrint},
     {IDM_YV_CLOSE, &ViewYear::OnCloseWindow},
-    {IDM_YV_PREVIOUS, &ViewYear::OnPrevious},
-    {IDM_YV_NEXT, &ViewYear::OnNext},
+    {IDM_YV_PREVIOUS, &ViewYear::OnPrevious, fw::RoutedKey{ID_NAV_PREVIOUS}},
+    {IDM_YV_NEXT, &ViewYear::OnNext, fw::RoutedKey{ID_NAV_NEXT}},
     {IDM_YV_QUICK_HINTS, &ViewYear::OnQuickHints},
 };
 
@@ -123,11 +123,7 @@ bool ViewYear::OnCmdMsg(UINT id, fw::CommandUpdate* update)
     return fw::DispatchCommand(this, kYearCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
 }
 
-void ViewYear::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
-{
-    routes.Register<ViewYear>(ID_NAV_NEXT, &ViewYear::OnNext);
-    routes.Register<ViewYear>(ID_NAV_PREVIOUS, &ViewYear::OnPrevious);
-}
+void ViewYear::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes) { routes.Register(kYearCommands); }
 
 void ViewYear::OnClearYear()
 {
