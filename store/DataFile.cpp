@@ -169,9 +169,7 @@ void SaveTimerProc()
 
 void DataFile::RememberUnreadable(const std::string& path, bool busy)
 {
-    m_unreadable.emplace();
-    m_unreadable->path = path;
-    m_unreadable->busy = busy;
+    m_unreadable.emplace(path, busy);
     // Named now, by the time of the start, so that the first message can
     // say where the session goes; the file is made by the first save.
     m_unreadable->sessionCopy = FreeCopyName(TheStoreHost(), path, "LorvoCal.unsaved");

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "store/FileSaver.h"
 #include "store/RecordLoad.h"
@@ -111,6 +112,7 @@ private:
     // The data file that could not be read at the start: the session
     // never writes over it.
     struct UnreadableDataFile {
+        UnreadableDataFile(std::string file, bool heldByWriter) : path(std::move(file)), busy(heldByWriter) { }
         std::string path;
         bool busy = false;         // another program was still writing it
         bool reported = false;     // the user has been told

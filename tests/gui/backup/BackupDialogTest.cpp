@@ -702,6 +702,7 @@ TEST_F(BackupCommand, BackupAndRestoreWorkWhenADayPlannerWasActive)
                              {"Restored 1 entries from backup."}};
     gui::DialogScript dialogs;
     dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+        EXPECT_EQ(GetWindow(d.Handle(), GW_OWNER), planner->Handle()) << "the planner owns the dialog";
         EXPECT_FALSE(IsWindowEnabled(m_frame->Handle())) << "the calendar's window waits for the dialog";
         gui::Click(d.Handle(), IDC_BACKUP_BACKUP);
         EXPECT_EQ(gui::ReadFileBytes(backup).size(), store::kAppointmentRecordSize);
