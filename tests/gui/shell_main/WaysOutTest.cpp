@@ -495,6 +495,14 @@ TEST_F(FailedExit, TheEndOfTheSessionPutsTheNotesInARescueCopyOfTheirOwnForm)
     DeleteFileA(copy.c_str());
 }
 
+// Adds a shown window that takes input to the list.
+BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list)
+{
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
 // The exit's question holds every window of the program: nothing typed
 // behind it; and what still got committed under it (a posted key, a timer)
 // is written when the user ends anyway and the disk is back.
@@ -522,14 +530,8 @@ TEST_F(FailedExit, TheQuestionHoldsEveryWindowAndEndingAnywayWritesWhatItCan)
             "lost.\nCancel: keep LorvoCal open, with your changes; it tries again when you next end it.";
     {
         gui::MessageScript boxes{{question, IDNO, [&] {
-                                      EnumThreadWindows(
-                                          GetCurrentThreadId(),
-                                          [](HWND w, LPARAM list) -> BOOL {
-                                              if (IsWindowVisible(w) && IsWindowEnabled(w))
-                                                  reinterpret_cast<std::vector<HWND>*>(list)->push_back(w);
-                                              return TRUE;
-                                          },
-                                          reinterpret_cast<LPARAM>(&enabledUnder));
+                                      EnumThreadWindows(GetCurrentThreadId(), &CollectEnabledWindow,
+                                                        reinterpret_cast<LPARAM>(&enabledUnder));
                                       plannerEnabledUnder = IsWindowEnabled(plannerWindow) != FALSE;
                                       AppointBook2* open = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
                                       if (open && open->Editor()) {
