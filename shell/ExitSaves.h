@@ -20,8 +20,8 @@ struct ExitSaveFailure {
 // the store, the to-do lists, the notes (also what closed windows left
 // unwritten), the settings. Shows no box of its
 // own. A session whose data file could not be read writes its appointments
-// beside that file instead (store/SessionCopy.h) when they changed and
-// sessionCopy (may be null) is still empty, and gives the copy's path there.
+// to its session copy instead (store/DataFile.h), and gives the copy's path
+// in sessionCopy (may be null) once that holds them.
 std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy = nullptr);
 
 // The question of an exit whose saves failed: Yes tries again, No ends

@@ -222,6 +222,9 @@ private:
     bool m_closeWaiting = false;
     // The close has made the exit's saves (or the user ended without them).
     bool m_exitSaved = false;
+    // The user ended anyway after the exit's question: the destroy still
+    // writes what it can.
+    bool m_endedAnyway = false;
     bool m_firstLayout = true;
     int m_moveCount = 0;
     bool m_tipBuilt = false;

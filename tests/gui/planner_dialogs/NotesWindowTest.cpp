@@ -364,15 +364,15 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     const std::string path = view->Path();
     ClickPage(view);
     ::SetWindowTextA(view->Editor(), "cannot be written");
-    ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));  // the notes folder has gone
+    ASSERT_TRUE(::CreateDirectoryA(path.c_str(), nullptr));  // a folder stands where the file belongs
     // The window goes, the text stays, to be tried again.
     gui::MessageScript boxes{
         {store::SaveFailureMessage("notes", store::SaveOutcome{store::FileSave::NotOpened, path},
                                    store::SaveAdvice::Retry)}};
     CloseNotesWindow();
     EXPECT_EQ(boxes.Pending(), 0u);
+    ASSERT_TRUE(::RemoveDirectoryA(path.c_str()));
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));
-    ::CreateDirectoryA(Folder().c_str(), nullptr);
 
     // The date opened again shows what could not be written, and its close
     // writes it.
@@ -380,6 +380,21 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     EXPECT_EQ(view->Text(), "cannot be written");
     CloseNotesWindow();
     EXPECT_EQ(gui::ReadFileBytes(path), "cannot be written");
+}
+
+// A notes folder deleted after the start (or a moved profile) is made
+// again by the next save: the notes reach their file, and nothing is told.
+TEST_F(NotesWindow, ANotesFolderThatHasGoneIsMadeAgainByTheSave)
+{
+    EditView* view = Open(2024, 3, 5);
+    const std::string path = view->Path();
+    view->BeginEdit();
+    ::SetWindowTextA(view->Editor(), "written all the same");
+    ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));
+    gui::MessageScript none;
+    CloseNotesWindow();
+    EXPECT_TRUE(none.Shown().empty());
+    EXPECT_EQ(gui::ReadFileBytes(path), "written all the same");
 }
 
 }  // namespace
