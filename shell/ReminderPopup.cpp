@@ -374,9 +374,7 @@ void ReminderPopup::HandBackTheKeys()
     HWND self = Handle();
     if (::GetActiveWindow() != self)
         return;
-    auto usable = [self](HWND w) {
-        return w && w != self && ::IsWindow(w) && ::IsWindowVisible(w) && !::IsIconic(w);
-    };
+    auto usable = [self](HWND w) { return w && w != self && ::IsWindow(w) && ::IsWindowVisible(w) && !::IsIconic(w); };
     HWND target = m_returnTo;
     // A box or dialog the user opened over it stands in its place.
     if (usable(target) && !::IsWindowEnabled(target))

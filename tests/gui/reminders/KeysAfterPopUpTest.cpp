@@ -22,12 +22,15 @@
 #include "store/An_Appointment.h"
 #include "store/SavePause.h"
 #include "tests/gui/harness/Harness.h"
+#include "tests/gui/harness/Pointer.h"
 #include "tests/gui/shell_main/ShellMainFixture.h"
 
 namespace {
 
 enum class Source { Countdown, Reminder };
-enum class Way { CloseIcon, Snooze, Esc };
+// CloseIcon and Snooze: the clicks the icons get; MouseOnCloseIcon: the
+// mouse's own press there, which activates the pop-up first.
+enum class Way { CloseIcon, Snooze, Esc, MouseOnCloseIcon };
 enum class Typing { Planner, ToDo };
 
 struct Case {
@@ -37,10 +40,26 @@ struct Case {
 };
 
 const char* NameOf(Source s) { return s == Source::Countdown ? "Countdown" : "Reminder"; }
-const char* NameOf(Way w) { return w == Way::CloseIcon ? "CloseIcon" : w == Way::Snooze ? "Snooze" : "Esc"; }
+const char* NameOf(Way w)
+{
+    switch (w) {
+    case Way::CloseIcon:
+        return "CloseIcon";
+    case Way::Snooze:
+        return "Snooze";
+    case Way::Esc:
+        return "Esc";
+    case Way::MouseOnCloseIcon:
+        return "MouseOnCloseIcon";
+    }
+    return "?";
+}
 const char* NameOf(Typing t) { return t == Typing::Planner ? "Planner" : "ToDo"; }
 
-void PrintTo(const Case& c, std::ostream* os) { *os << NameOf(c.source) << "/" << NameOf(c.way) << "/" << NameOf(c.typing); }
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << NameOf(c.source) << "/" << NameOf(c.way) << "/" << NameOf(c.typing);
+}
 
 // The countdown the user sets: 8 seconds, which the test lets pass at once.
 constexpr UINT kCountdownMs = 8000;
@@ -162,6 +181,15 @@ protected:
         const int y = way == Way::Snooze ? 2 * popup.LineHeight() - 10 : 10;
         if (way == Way::Esc) {
             gui::PressKey(VK_ESCAPE, GetFocus());
+        } else if (way == Way::MouseOnCloseIcon) {
+            POINT at{x, y};
+            ClientToScreen(hwnd, &at);
+            EXPECT_TRUE(gui::MovePointerTo(at));
+            INPUT in[2] = {};
+            in[0].type = in[1].type = INPUT_MOUSE;
+            in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+            in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(2, in, sizeof(INPUT));
         } else {
             PostMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
             PostMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
@@ -177,11 +205,18 @@ protected:
 class KeysAfterPopUp : public PopUpKeys, public ::testing::WithParamInterface<Case> { };
 
 const Case kCases[] = {
-    {Source::Countdown, Way::CloseIcon, Typing::Planner}, {Source::Countdown, Way::CloseIcon, Typing::ToDo},
-    {Source::Countdown, Way::Snooze, Typing::Planner},    {Source::Countdown, Way::Snooze, Typing::ToDo},
-    {Source::Countdown, Way::Esc, Typing::Planner},       {Source::Reminder, Way::CloseIcon, Typing::Planner},
-    {Source::Reminder, Way::CloseIcon, Typing::ToDo},     {Source::Reminder, Way::Snooze, Typing::Planner},
-    {Source::Reminder, Way::Snooze, Typing::ToDo},        {Source::Reminder, Way::Esc, Typing::ToDo},
+    {Source::Countdown, Way::CloseIcon, Typing::Planner},
+    {Source::Countdown, Way::CloseIcon, Typing::ToDo},
+    {Source::Countdown, Way::Snooze, Typing::Planner},
+    {Source::Countdown, Way::Snooze, Typing::ToDo},
+    {Source::Countdown, Way::Esc, Typing::Planner},
+    {Source::Reminder, Way::CloseIcon, Typing::Planner},
+    {Source::Reminder, Way::CloseIcon, Typing::ToDo},
+    {Source::Reminder, Way::Snooze, Typing::Planner},
+    {Source::Reminder, Way::Snooze, Typing::ToDo},
+    {Source::Reminder, Way::Esc, Typing::ToDo},
+    {Source::Countdown, Way::MouseOnCloseIcon, Typing::Planner},
+    {Source::Reminder, Way::MouseOnCloseIcon, Typing::ToDo},
 };
 
 // The user types into a slot or a to-do row without Enter; a pop-up comes

@@ -125,8 +125,8 @@ protected:
 };
 
 const Case kCases[] = {
-    {Opener::WeekView, Clicks::Single},  {Opener::WeekView, Clicks::Double},  {Opener::YearView, Clicks::Single},
-    {Opener::YearView, Clicks::Double},  {Opener::MonthView, Clicks::Single}, {Opener::MonthView, Clicks::Double},
+    {Opener::WeekView, Clicks::Single},     {Opener::WeekView, Clicks::Double},  {Opener::YearView, Clicks::Single},
+    {Opener::YearView, Clicks::Double},     {Opener::MonthView, Clicks::Single}, {Opener::MonthView, Clicks::Double},
     {Opener::FindOneMatch, Clicks::Single},
 };
 
