@@ -125,13 +125,8 @@ protected:
             AppointBook2* planner = OpenTodaysPlanner();
             return planner ? planner->Editor()->Handle() : nullptr;
         }
-        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
-        ToDo* toDo = TheToDoWindow();
-        if (toDo == nullptr)
-            return nullptr;
-        UpdateWindow(toDo->Handle());
-        gui::PumpPending();
-        return toDo->Editor() ? toDo->Editor()->Handle() : nullptr;
+        ToDo* toDo = OpenToDoList();
+        return toDo ? toDo->Editor()->Handle() : nullptr;
     }
 
     // The pop-up comes as it comes to the user: File > Timer with 8 seconds,

@@ -49,22 +49,16 @@ const Case kCases[] = {
 
 class TypingTest : public weekyeartest::WeekYearTest {
 protected:
-    // The window the user types in, opened as the user does; its editor,
-    // focused, with "Abc" typed, or null.
-    HWND OpenTypingWindow(Typing typing)
+    // Starts the program and opens the window the user types in as the
+    // user does; its editor, focused, with "Abc" typed, or null.
+    HWND StartAndType(Typing typing)
     {
-        if (typing == Typing::Planner) {
-            AppointBook2* planner = OpenTodaysPlanner();
-            if (planner == nullptr)
-                return nullptr;
-        } else {
-            Command(Frame(), ID_VIEW_TODOLIST);
-            if (TheToDoWindow() == nullptr)
-                return nullptr;
-            Paint(TheToDoWindow()->Handle());
-        }
+        if (StartFrame() == nullptr)
+            return nullptr;
+        if (typing == Typing::Planner ? OpenTodaysPlanner() == nullptr : OpenToDoList() == nullptr)
+            return nullptr;
         gui::Type("Abc");
-        return GetFocus();
+        return WindowText(GetFocus()) == "Abc" ? GetFocus() : nullptr;
     }
 };
 
@@ -73,10 +67,8 @@ class KeysAfterWindows : public TypingTest, public ::testing::WithParamInterface
 TEST_P(KeysAfterWindows, GoWhereTheUserIs)
 {
     const Case& c = GetParam();
-    ASSERT_NE(StartFrame(), nullptr);
-    const HWND editor = OpenTypingWindow(c.typing);
+    const HWND editor = StartAndType(c.typing);
     ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(WindowText(editor), "Abc");
     const HWND typingWindow = GetAncestor(editor, GA_ROOT);
     if (c.typing == Typing::ToDo && c.command == ID_VIEW_TODOLIST) {
         // The user went to the main window meanwhile.
@@ -150,8 +142,7 @@ class KeysAfterClosing : public TypingTest, public ::testing::WithParamInterface
 TEST_P(KeysAfterClosing, GoBackToTheEditorTheUserLeft)
 {
     const ClosingCase& c = GetParam();
-    ASSERT_NE(StartFrame(), nullptr);
-    const HWND editor = OpenTypingWindow(c.typing);
+    const HWND editor = StartAndType(c.typing);
     ASSERT_NE(editor, nullptr);
 
     HWND opened = nullptr;
