@@ -10,7 +10,6 @@
 #include "res/resource.h"
 #include "shell/MainFrame.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/ProgramSaves.h"
 
 namespace {
@@ -67,14 +66,12 @@ bool BackupFolderFits(const std::string& folder)
     return fw::FitsSafeWrite(folder + (separated ? "" : "\\") + kBackupFileName, ui::kSaveTemporaryPrefix);
 }
 
-Backup::Backup() : fw::Dialog(IDD_BACKUP), m_folder(BackupFolderOrDefault()) { }
+Backup::Backup() : ui::LookDialog(IDD_BACKUP), m_folder(BackupFolderOrDefault()) { }
 
 void Backup::DoDataExchange(fw::DataExchange& dx)
 {
     dx.Text(IDC_BACKUP_FOLDER, m_folder, static_cast<int>(kMaxFolder));
 }
-
-HBRUSH Backup::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }
 
 bool Backup::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {

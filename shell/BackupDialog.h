@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class Backup : public fw::Dialog {
+class Backup : public ui::LookDialog {
 public:
     Backup();
 
@@ -24,7 +24,6 @@ public:
 
 protected:
     void DoDataExchange(fw::DataExchange& dx) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnLocation();

@@ -21,7 +21,9 @@
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/SoundDialog.h"
+#include "store/DataFile.h"
 #include "store/DataFolders.h"
+#include "store/OldTextImport.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
 #include "store/TheStore.h"
@@ -148,7 +150,11 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
 
     if (fw::FrameWindow::OnCreate(cs) == -1)
         return -1;
-    // The month view's constructor loads the store.
+    // The store this frame owns is loaded once, before the view that shows
+    // it; without a data file the old text file is read.
+    if (!m_store.File().LoadAtStartup())
+        store::ImportOldTextFile(m_store, nullptr, 0);
+    fw::MarkStartupStep("store loaded");
     m_view = std::make_unique<CLorvoCalView>();
     m_view->SetAutoDelete(false);  // owned here
     if (!m_view->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle()))
@@ -345,11 +351,6 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return fw::FrameWindow::HandleMessage(msg, wParam, lParam);
-}
-
-store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int day, int hour, int minute)
-{
-    return m_store.FindAt(year, month, day, hour, minute, nullptr);
 }
 
 // --- commands

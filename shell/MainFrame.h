@@ -83,7 +83,6 @@ public:
     void RestoreMainWindowLayout();
     void ShowMainWindow();
     void ActivateMainFrame();
-    store::An_Appointment* FindAppointmentAt(int year, int month, int day, int hour, int minute);
     // The year view on this year, or the open one brought forward.
     void OpenYearView();
     // The week view on the week of a date: opened, or weekView (the open

@@ -101,7 +101,7 @@ TEST_F(NotesWindow, ShowsTheDatesNotesWithItsTitle)
     EXPECT_EQ(placed.top, kBand.top);
     gui::SaveWindowPng(view->Handle(), "notes_window_page");
 
-    view->BeginEdit();
+    ClickPage(view);
     ASSERT_TRUE(view->IsEditing());
     EXPECT_EQ(::GetDlgCtrlID(view->Editor()), IDC_NOTES_EDITOR);
     EXPECT_EQ(WindowText(view->Editor()), "Buy flowers\r\nCall the florist");
@@ -133,7 +133,7 @@ TEST_F(NotesWindow, TypedNotesReachTheFileWhenTheWindowCloses)
     EditView* view = Open(2024, 3, 5);
     FakePlanner planner;
     view->SetPlanner(&planner);
-    view->BeginEdit();
+    ClickPage(view);
     EXPECT_EQ(planner.commits, 1);  // the planner's slot editor ended first
     ::SetWindowTextA(view->Editor(), "a\r\nb");
     CloseNotesWindow();
@@ -247,7 +247,7 @@ TEST_F(NotesWindow, APauseWithoutAChangeWritesNothing)
 TEST_F(NotesWindow, AClickWhileEditingKeepsTheTextTypedSoFar)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "half a thought");
     ::SendMessageA(view->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
     ASSERT_TRUE(view->IsEditing());
@@ -258,7 +258,7 @@ TEST_F(NotesWindow, AClickWhileEditingKeepsTheTextTypedSoFar)
 TEST_F(NotesWindow, EndEditTakesTheTextAndClosesTheEditor)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     HWND editor = view->Editor();
     ::SetWindowTextA(editor, "taken over by the planner");
     view->EndEdit();
@@ -273,7 +273,7 @@ TEST_F(NotesWindow, SwitchingDateSavesTheOldNotes)
 {
     WriteBytes(DayNotesFile(2024, 3, 6), "the sixth");
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "the fifth");
     RECT before;
     ::GetWindowRect(view->Handle(), &before);
@@ -301,7 +301,7 @@ TEST_F(NotesWindow, OpeningAgainLeavesOneWindowAndSavesTheFirst)
 {
     EditView* first = Open(2024, 3, 5);
     HWND firstWindow = first->Handle();
-    first->BeginEdit();
+    ClickPage(first);
     ::SetWindowTextA(first->Editor(), "first date");
     EditView* second = Open(2024, 3, 6);
     EXPECT_FALSE(::IsWindow(firstWindow));
@@ -325,7 +325,7 @@ TEST_F(NotesWindow, ClosedWindowOpensOnlyForADateWithNotes)
 TEST_F(NotesWindow, DestroyedWindowStillSavesItsNotes)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "typed just before the end");
     ::DestroyWindow(view->Handle());
     EXPECT_EQ(TheNotesWindow(), nullptr);
@@ -335,7 +335,7 @@ TEST_F(NotesWindow, DestroyedWindowStillSavesItsNotes)
 TEST_F(NotesWindow, EscapeWritesTheNotesAndClosesTheWindow)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "  escape  ");
     HWND window = view->Handle();
     gui::SendKey(window, VK_ESCAPE);
@@ -352,7 +352,7 @@ TEST_F(NotesWindow, EmptiedNotesDeleteTheFile)
 {
     WriteBytes(DayNotesFile(2024, 3, 5), "old");
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), " \r\n ");
     CloseNotesWindow();
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));
@@ -362,7 +362,7 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
 {
     EditView* view = Open(2024, 3, 5);
     const std::string path = view->Path();
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "cannot be written");
     ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));  // the notes folder has gone
     // The window goes, the text stays, to be tried again.
