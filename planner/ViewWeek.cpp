@@ -253,6 +253,8 @@ void ViewWeek::OnLButtonDown(UINT flags, POINT pt)
         ui::MenuLookFrame::OnLButtonDown(flags, pt);
 }
 
+void ViewWeek::OnLButtonDblClk(UINT flags, POINT pt) { OnLButtonDown(flags, pt); }
+
 void ViewWeek::OnKeyDown(UINT vk, UINT repeat, UINT flags)
 {
     switch (vk) {

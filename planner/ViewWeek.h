@@ -81,6 +81,9 @@ protected:
     bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
     void OnPaint() override;
     void OnLButtonDown(UINT flags, POINT pt) override;
+    // The second press of a double-click: a click on the day again, which
+    // brings forward the planner that the first press opened.
+    void OnLButtonDblClk(UINT flags, POINT pt) override;
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
     void OnVScroll(UINT code, UINT pos, HWND scrollBar) override;
     void OnMove(int x, int y) override;

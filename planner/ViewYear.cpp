@@ -220,6 +220,8 @@ void ViewYear::OnLButtonDown(UINT flags, POINT pt)
     (void)flags;
 }
 
+void ViewYear::OnLButtonDblClk(UINT flags, POINT pt) { OnLButtonDown(flags, pt); }
+
 void ViewYear::OnRButtonDown(UINT flags, POINT pt)
 {
     int month = -1, day = -1;

@@ -58,6 +58,9 @@ protected:
     void OnPaint() override;
     void OnMouseMove(UINT flags, POINT pt) override;
     void OnLButtonDown(UINT flags, POINT pt) override;
+    // The second press of a double-click: a click on the day again, which
+    // brings forward the planner that the first press opened.
+    void OnLButtonDblClk(UINT flags, POINT pt) override;
     void OnRButtonDown(UINT flags, POINT pt) override;
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
     void OnMove(int x, int y) override;

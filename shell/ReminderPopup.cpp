@@ -167,7 +167,8 @@ void OfferLink(HWND popup, const std::string& text)
 
 }  // namespace
 
-void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text, bool dayBefore)
+void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text, bool dayBefore,
+                       HWND returnTo)
 {
     ReminderContent content;
     content.year = year;
@@ -177,7 +178,7 @@ void ShowReminderPopup(int year, int month, int day, int hour, int minute, const
     content.minute = minute;
     content.text = text;
     content.dayBefore = dayBefore;
-    (new ReminderPopup(content))->Display();
+    (new ReminderPopup(content, returnTo))->Display();
 }
 
 void ShowSnoozedReminder(const ReminderContent& content, const ReminderLook& look)
@@ -189,10 +190,23 @@ void ShowSnoozedReminder(const ReminderContent& content, const ReminderLook& loo
     popup->Display();
 }
 
-ReminderPopup::ReminderPopup(const ReminderContent& content) : m_content(content) { SetAutoDelete(true); }
+ReminderPopup::ReminderPopup(const ReminderContent& content, HWND returnTo) : m_content(content), m_returnTo(returnTo)
+{
+    SetAutoDelete(true);
+}
+
+HWND ReminderPopup::ReturnTargetFrom(HWND active)
+{
+    if (auto* other = dynamic_cast<ReminderPopup*>(fw::Window::FromHandle(active)))
+        return other->m_returnTo;
+    return active;
+}
 
 void ReminderPopup::Display()
 {
+    // Taken before the pop-up shows and takes the activation.
+    if (!m_returnTo)
+        m_returnTo = ReturnTargetFrom(::GetActiveWindow());
     if (store::All_Appointments* appointments = store::TheStore())
         appointments->Sort();
 
@@ -344,6 +358,31 @@ void ReminderPopup::Snooze()
     }
     ++g_pendingSnoozes;
     Post(WM_CLOSE);
+}
+
+void ReminderPopup::OnClose()
+{
+    HandBackTheKeys();
+    Default();
+}
+
+void ReminderPopup::HandBackTheKeys()
+{
+    // A pop-up the user has left keeps out of the way: the keys are
+    // elsewhere already. Left alone, the system would activate the main
+    // window, the pop-up's owner, and the keys would go to the month view.
+    HWND self = Handle();
+    if (::GetActiveWindow() != self)
+        return;
+    auto usable = [self](HWND w) { return w && w != self && ::IsWindow(w) && ::IsWindowVisible(w) && !::IsIconic(w); };
+    HWND target = m_returnTo;
+    // A box or dialog the user opened over it stands in its place.
+    if (usable(target) && !::IsWindowEnabled(target))
+        target = ::GetLastActivePopup(target);
+    if (!usable(target) || !::IsWindowEnabled(target))
+        target = PopupOwner();
+    if (usable(target) && ::IsWindowEnabled(target))
+        ::SetActiveWindow(target);
 }
 
 void ReminderPopup::OnMouseMove(UINT flags, POINT pt)

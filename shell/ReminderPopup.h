@@ -28,8 +28,11 @@ struct ReminderContent {
 
 // Opens a new pop-up (with the reminder sound, and the offer to open an
 // address the text begins with). The store's reminder timer and the
-// countdown call it; any number may be open at once.
-void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text, bool dayBefore);
+// countdown call it; any number may be open at once. When it closes, the
+// keys go back to returnTo, or, when that is null, to the window that was
+// active as it came up (see ReminderPopup::ReturnTarget).
+void ShowReminderPopup(int year, int month, int day, int hour, int minute, const std::string& text, bool dayBefore,
+                       HWND returnTo = nullptr);
 
 // --- the pop-up's rules, apart from its window
 
@@ -89,7 +92,8 @@ struct ReminderLook {
 // hands its content to a timer that opens a new pop-up with it.
 class ReminderPopup : public fw::Window {
 public:
-    explicit ReminderPopup(const ReminderContent& content);
+    // returnTo: as ShowReminderPopup's.
+    explicit ReminderPopup(const ReminderContent& content, HWND returnTo = nullptr);
 
     // Builds and shows the window, plays the reminder sound and offers the
     // address the text begins with. The object may be gone on return: the
@@ -101,6 +105,14 @@ public:
     int PopupWidth() const { return m_width; }
     int LineHeight() const { return m_lineHeight; }
 
+    // The window the user was in when this pop-up came up; it is made
+    // active again when the pop-up closes while it has the keys.
+    HWND ReturnTarget() const { return m_returnTo; }
+    // Where the keys go back to from a pop-up that comes up while active is
+    // the active window: active itself, or the window that another pop-up
+    // standing there will give the keys back to.
+    static HWND ReturnTargetFrom(HWND active);
+
 protected:
     void OnPaint() override;
     void OnKeyDown(UINT vk, UINT repeat, UINT flags) override;
@@ -108,6 +120,7 @@ protected:
     void OnLButtonDown(UINT flags, POINT pt) override;
     void OnLButtonUp(UINT flags, POINT pt) override;
     void OnMouseMove(UINT flags, POINT pt) override;
+    void OnClose() override;
 
 private:
     // Carries a snoozed pop-up's look to its next showing.
@@ -117,6 +130,9 @@ private:
     void MeasureLines(HDC dc);
     void CreatePopupFont();
     void Snooze();
+    // Before the window goes: the window the user was in is active again,
+    // or the main window when that one is gone.
+    void HandBackTheKeys();
 
     ReminderContent m_content;
     int m_lineHeight = 32;
@@ -127,10 +143,11 @@ private:
     std::vector<std::string> m_lines;
     std::vector<COLORREF> m_lineColours;
     POINT m_dragOrigin{0, 0};
+    HWND m_returnTo = nullptr;
 };
 
 // Opens a snoozed pop-up again, with the size and line colours of its first
-// showing.
+// showing; it goes back to the window active when it comes up again.
 void ShowSnoozedReminder(const ReminderContent& content, const ReminderLook& look);
 
 // Snoozed pop-ups waiting for their timer (tests).

@@ -24,14 +24,17 @@ void StoreEventWindows::EntriesOfMonthChanged(int year, int month)
 
 void StoreEventWindows::ReminderCameDue()
 {
+    m_activeBeforeReminder = ReminderPopup::ReturnTargetFrom(GetActiveWindow());
     if (TheMainFrame())
         TheMainFrame()->ActivateMainFrame();
 }
 
 void StoreEventWindows::ReminderToShow(const store::DueReminder& reminder)
 {
+    const HWND returnTo = m_activeBeforeReminder;
+    m_activeBeforeReminder = nullptr;
     ShowReminderPopup(reminder.year, reminder.month, reminder.day, reminder.hour, reminder.minute, reminder.text,
-                      reminder.dayBefore);
+                      reminder.dayBefore, returnTo);
 }
 
 void StoreEventWindows::FoundOneEntry(int year, int month, int day)

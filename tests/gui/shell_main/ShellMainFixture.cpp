@@ -5,6 +5,7 @@
 #include "planner/AppointBook2.h"
 #include "planner/EditView.h"
 #include "planner/PlannerHost.h"
+#include "planner/ToDo.h"
 #include "res/resource.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCal.h"
@@ -188,6 +189,17 @@ AppointBook2* ShellMainTest::OpenTodaysPlanner()
     UpdateWindow(planner->Handle());  // its first paint opens the editor
     gui::PumpPending();
     return planner->Editor() ? planner : nullptr;
+}
+
+ToDo* ShellMainTest::OpenToDoList()
+{
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+    ToDo* toDo = TheToDoWindow();
+    if (!toDo)
+        return nullptr;
+    UpdateWindow(toDo->Handle());  // its first paint opens the editor
+    gui::PumpPending();
+    return toDo->Editor() ? toDo : nullptr;
 }
 
 }  // namespace shelltest

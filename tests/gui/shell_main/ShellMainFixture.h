@@ -17,6 +17,7 @@
 
 class AppointBook2;
 class EditView;
+class ToDo;
 
 namespace shelltest {
 
@@ -77,6 +78,9 @@ protected:
     // Today's planner opened as View > Today opens it, with its slot editor
     // up; null when either is missing.
     AppointBook2* OpenTodaysPlanner();
+    // The to-do list opened as View > To Do List opens it, painted once, with
+    // its row editor up; null when either is missing.
+    ToDo* OpenToDoList();
 
     static void SetNow(int year, int month, int day, int hour, int minute, int second);
     static int64_t Now() { return s_now; }
