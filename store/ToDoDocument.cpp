@@ -87,8 +87,13 @@ ToDoDocument& ToDoDocument::Bind()
 
 void ToDoDocument::Unbind(bool programEnds)
 {
+    // At the program's end its own exit has written, asked and told
+    // already: what still fails is not told again.
     for (const auto& file : m_files)
-        file->saver.SaveChangesNow(programEnds);
+        if (programEnds)
+            file->saver.WriteNowUntold(false);
+        else
+            file->saver.SaveChangesNow(false);
     HeldDocument::Unbind();
     ReleaseIdleDocuments();
 }

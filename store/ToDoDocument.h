@@ -21,9 +21,9 @@ public:
     // one carried over from the older installation's registry rows and
     // written at once) when none are held; bound until Unbind.
     static ToDoDocument& Bind();
-    // The window closes: the lists that changed are written now (Final when
-    // the program ends); what fails stays pending here, tried again a
-    // minute later.
+    // The window closes: the lists that changed are written now (when the
+    // program ends, with no message: its exit has told); what fails stays
+    // pending here, tried again a minute later.
     void Unbind(bool programEnds);
 
     ToDoLists& Lists() { return m_lists; }

@@ -24,7 +24,12 @@ NotesDocument& NotesDocument::Bind(const std::string& path)
 
 void NotesDocument::Unbind(bool programEnds)
 {
-    m_saver.SaveChangesNow(programEnds);
+    // At the program's end its own exit has written, asked and told
+    // already: what still fails is not told again.
+    if (programEnds)
+        m_saver.WriteNowUntold(false);
+    else
+        m_saver.SaveChangesNow(false);
     HeldDocument::Unbind();
     store::ReleaseIdleDocuments();
 }

@@ -25,7 +25,8 @@ public:
     // bound until Unbind.
     static NotesDocument& Bind(const std::string& path);
     // The window closes or shows another date: what changed is written now
-    // (Final when the program ends); what fails stays pending here.
+    // (when the program ends, with no message: its exit has told); what
+    // fails stays pending here.
     void Unbind(bool programEnds);
 
     const std::string& Path() const { return m_path; }

@@ -619,8 +619,9 @@ TEST_P(DocumentWaysOut, WhatWasTypedIsOnDiskAndShownAgain)
         if (typed == Typed::ToDo) {
             gui::Type(more, TheToDoWindow()->Editor()->Handle());
         } else {
-            if (!TheNotesWindow()->IsEditing())
+            if (!TheNotesWindow()->IsEditing()) {
                 ASSERT_NE(shelltest::ClickIntoNotes(*TheNotesWindow()), nullptr);
+            }
             SendMessageA(TheNotesWindow()->Editor(), EM_SETSEL, 0x7fff, 0x7fff);
             gui::Type(more, TheNotesWindow()->Editor());
         }
@@ -742,14 +743,16 @@ TEST_P(DocumentWaysOut, WhatWasTypedIsOnDiskAndShownAgain)
     else
         takeWay();
     gui::PumpPending();
-    if (exitWay || (saving == Saving::ExitQuestionUp && way != Way::EndOfSession))
+    if (exitWay || (saving == Saving::ExitQuestionUp && way != Way::EndOfSession)) {
         EXPECT_TRUE(gui::PumpUntil([&] { return !IsWindow(frame); }, 5000)) << "the program has ended";
+    }
     gui::PumpFor(200);
     EXPECT_EQ(script->Pending(), 0u);
     script.reset();
 
-    if (way == Way::Reopen || way == Way::NotesDateSwitch)
+    if (way == Way::Reopen || way == Way::NotesDateSwitch) {
         EXPECT_EQ(shownAgain, text) << "the window opened again shows the latest text";
+    }
 
     // The end, where the program has not ended yet: the disk works again.
     if (way == Way::EndOfSession && failing) {
