@@ -19,20 +19,24 @@
 
 namespace {
 
+// The to-do list opened from the main window's View menu, with its row
+// editor up; null when either is missing.
+ToDo* OpenToDoListOf(HWND frame)
+{
+    SendMessageA(frame, WM_COMMAND, ID_VIEW_TODOLIST, 0);
+    ToDo* toDo = TheToDoWindow();
+    if (!toDo)
+        return nullptr;
+    UpdateWindow(toDo->Handle());
+    gui::PumpPending();
+    return toDo->Editor() ? toDo : nullptr;
+}
+
 class SaveAfterChange : public shelltest::ShellMainTest {
 protected:
     gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs)};
 
-    ToDo* OpenToDoList()
-    {
-        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
-        ToDo* toDo = TheToDoWindow();
-        if (!toDo)
-            return nullptr;
-        UpdateWindow(toDo->Handle());
-        gui::PumpPending();
-        return toDo->Editor() ? toDo : nullptr;
-    }
+    ToDo* OpenToDoList() { return OpenToDoListOf(m_frame->Handle()); }
 };
 
 TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
@@ -130,12 +134,8 @@ TEST_F(TypingWithoutAPause, ReachesTheDiskBeforeTheTypingStops)
     const HWND notesEditor = shelltest::ClickIntoNotes(*notes);
     ASSERT_NE(notesEditor, nullptr);
     SendMessageA(notesEditor, EM_SETSEL, 5, 5);
-    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
-    ToDo* toDo = TheToDoWindow();
+    ToDo* toDo = OpenToDoListOf(m_frame->Handle());
     ASSERT_NE(toDo, nullptr);
-    UpdateWindow(toDo->Handle());
-    gui::PumpPending();
-    ASSERT_NE(toDo->Editor(), nullptr);
     const HWND rowEditor = toDo->Editor()->Handle();
     const std::string per = DataPath("per.bin");
 
