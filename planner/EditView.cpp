@@ -36,8 +36,8 @@ EditView::EditView() = default;
 
 EditView::~EditView()
 {
-    DestroyEditor();
     UnbindNotes();
+    DestroyEditor();
     if (g_notesWindow == this)
         g_notesWindow = nullptr;
 }
