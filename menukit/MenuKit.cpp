@@ -78,8 +78,6 @@ void RemoveMenuHook()
         kit.shadow.Remove();
 }
 
-bool MenuHookInstalled() { return TheKit().hookInstalls > 0; }
-
 const MenuAppearance& CurrentMenuAppearance() { return Appearance(); }
 
 void UseMenuAppearance(const MenuAppearance& appearance)

@@ -18,7 +18,6 @@ namespace menukit {
 // the application profile.
 void InstallMenuHook();
 void RemoveMenuHook();
-bool MenuHookInstalled();
 
 // The appearance values in use (read from the profile at the first install
 // or first use) and a way to use others.

@@ -132,18 +132,6 @@ void MenuShadowHook::Remove()
         ActiveHook = nullptr;
 }
 
-HWND MenuShadowHook::RightShadowOf(HWND menuWindow) const
-{
-    auto it = m_shadows.find(menuWindow);
-    return it == m_shadows.end() ? nullptr : it->second.right;
-}
-
-HWND MenuShadowHook::BottomShadowOf(HWND menuWindow) const
-{
-    auto it = m_shadows.find(menuWindow);
-    return it == m_shadows.end() ? nullptr : it->second.bottom;
-}
-
 void MenuShadowHook::MenuShown(HWND menuWindow)
 {
     auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, kGetMenuOfWindow, 0, 0));

@@ -23,9 +23,6 @@ public:
     void Install(bool shadows);
     void Remove();
     bool Installed() const { return m_hook != nullptr; }
-    // The shadow windows of an open menu window (null when it has none).
-    HWND RightShadowOf(HWND menuWindow) const;
-    HWND BottomShadowOf(HWND menuWindow) const;
 
 private:
     struct Shadows {

@@ -86,7 +86,8 @@ public:
     void OnViewAllNotes();
     void OnCopyToClipboard();
     void OnSchedule() { }
-    // The main frame's keys that reach the planner while it is active.
+    // The main frame's keys that reach the planner while it is active: the
+    // rows of its command table that name a routed key.
     static void RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes);
     void OpenNotesForDay();
     std::string BuildClipboardText();

@@ -3,9 +3,8 @@
 #include "fw/win/DataExchange.h"
 #include "res/resource.h"
 #include "store/DateText.h"
-#include "ui/DialogLook.h"
 
-CEarlyDialog::CEarlyDialog() : fw::Dialog(IDD_EARLY) { }
+CEarlyDialog::CEarlyDialog() : ui::LookDialog(IDD_EARLY) { }
 
 CEarlyDialog::~CEarlyDialog() = default;
 
@@ -60,5 +59,3 @@ bool CEarlyDialog::OnCommand(UINT id, UINT code, HWND control)
     }
     return fw::Dialog::OnCommand(id, code, control);
 }
-
-HBRUSH CEarlyDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

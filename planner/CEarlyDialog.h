@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "fw/win/Dialog.h"
 #include "store/ReminderSettings.h"
+#include "ui/LookDialog.h"
 
-class CEarlyDialog : public fw::Dialog {
+class CEarlyDialog : public ui::LookDialog {
 public:
     CEarlyDialog();
     ~CEarlyDialog() override;
@@ -30,7 +30,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnEnableReminder();

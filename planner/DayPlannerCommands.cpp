@@ -30,22 +30,28 @@ namespace {
 
 const char kEntryMessage[] = "Please first select a non-empty entry.";
 
+// The rows that name a routed key serve the main frame's key too, run as
+// they are, without the menu's enabling rules.
 const fw::Command<AppointBook2> kPlannerCommands[] = {
     {IDM_DP_CLOSE, &AppointBook2::OnCloseWindow},
     {IDM_DP_HELP_TOPICS, &AppointBook2::OnHelpTopics},
     {IDM_DP_QUICK_HINTS, &AppointBook2::OnQuickHints},
     {IDM_DP_CLEAR_DAY, &AppointBook2::OnClearDay},
-    {IDM_DP_COLOR, &AppointBook2::OnColor},
-    {IDM_DP_DELETE, &AppointBook2::OnDeleteEntry},
-    {IDM_DP_REMINDER, &AppointBook2::OnReminder},
-    {IDM_DP_REPEATS, &AppointBook2::OnRepeats},
-    {IDM_DP_UNDO, &AppointBook2::OnEditUndo, &AppointBook2::UpdateUndo},
+    {IDM_DP_COLOR, &AppointBook2::OnColor, fw::RoutedKey{ID_ENTRY_COLOR}},
+    {IDM_DP_DELETE, &AppointBook2::OnDeleteEntry, fw::RoutedKey{ID_ENTRY_DELETE}},
+    {IDM_DP_REMINDER, &AppointBook2::OnReminder, fw::RoutedKey{ID_ENTRY_REMINDER}},
+    {IDM_DP_REPEATS, &AppointBook2::OnRepeats, fw::RoutedKey{ID_ENTRY_REPEATS}},
+    {IDM_DP_UNDO, &AppointBook2::OnEditUndo, &AppointBook2::UpdateUndo, fw::RoutedKey{ID_EDIT_UNDO}},
     {IDM_DP_CUT, &AppointBook2::OnMenuEditCut, &AppointBook2::UpdateCutCopy},
-    {IDM_DP_COPY, &AppointBook2::OnEditCopy, &AppointBook2::UpdateCutCopy},
-    {IDM_DP_PASTE, &AppointBook2::OnEditPaste, &AppointBook2::UpdatePaste},
-    {IDM_DP_SELECT_ALL, &AppointBook2::OnEditSelectAll, &AppointBook2::UpdateSelectAll},
-    {IDM_DP_NEXT, &AppointBook2::OnNext},
-    {IDM_DP_PREVIOUS, &AppointBook2::OnPrevious},
+    {fw::RoutedKey{ID_EDIT_CUT}, &AppointBook2::OnEditCut},
+    {IDM_DP_COPY, &AppointBook2::OnEditCopy, &AppointBook2::UpdateCutCopy, fw::RoutedKey{ID_EDIT_COPY}},
+    {IDM_DP_PASTE, &AppointBook2::OnEditPaste, &AppointBook2::UpdatePaste, fw::RoutedKey{ID_EDIT_PASTE}},
+    {IDM_DP_SELECT_ALL, &AppointBook2::OnEditSelectAll, &AppointBook2::UpdateSelectAll,
+     fw::RoutedKey{ID_EDIT_SELECT_ALL}},
+    // The planner has no Schedule of its own: the key does nothing here.
+    {fw::RoutedKey{ID_ENTRY_SCHEDULE}, &AppointBook2::OnSchedule},
+    {IDM_DP_NEXT, &AppointBook2::OnNext, fw::RoutedKey{ID_NAV_NEXT}},
+    {IDM_DP_PREVIOUS, &AppointBook2::OnPrevious, fw::RoutedKey{ID_NAV_PREVIOUS}},
     {IDM_DP_PRINT, &AppointBook2::OnPrintDay},
     {IDM_DP_SELECT_FONT, &AppointBook2::OnSelectFont},
     {IDM_DP_SELECT_BACKGROUND, &AppointBook2::OnSelectBackground},
@@ -62,23 +68,7 @@ bool AppointBook2::OnCmdMsg(UINT id, fw::CommandUpdate* update)
     return fw::DispatchCommand(this, kPlannerCommands, id, update) || fw::FrameWindow::OnCmdMsg(id, update);
 }
 
-// The keys run the handlers as they are, without the menu's enabling rules;
-// Cut is the editor's own cut.
-void AppointBook2::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
-{
-    routes.Register<AppointBook2>(ID_ENTRY_COLOR, &AppointBook2::OnColor);
-    routes.Register<AppointBook2>(ID_ENTRY_DELETE, &AppointBook2::OnDeleteEntry);
-    routes.Register<AppointBook2>(ID_ENTRY_REMINDER, &AppointBook2::OnReminder);
-    routes.Register<AppointBook2>(ID_ENTRY_REPEATS, &AppointBook2::OnRepeats);
-    routes.Register<AppointBook2>(ID_EDIT_UNDO, &AppointBook2::OnEditUndo);
-    routes.Register<AppointBook2>(ID_EDIT_CUT, &AppointBook2::OnEditCut);
-    routes.Register<AppointBook2>(ID_EDIT_COPY, &AppointBook2::OnEditCopy);
-    routes.Register<AppointBook2>(ID_EDIT_PASTE, &AppointBook2::OnEditPaste);
-    routes.Register<AppointBook2>(ID_EDIT_SELECT_ALL, &AppointBook2::OnEditSelectAll);
-    routes.Register<AppointBook2>(ID_ENTRY_SCHEDULE, &AppointBook2::OnSchedule);
-    routes.Register<AppointBook2>(ID_NAV_NEXT, &AppointBook2::OnNext);
-    routes.Register<AppointBook2>(ID_NAV_PREVIOUS, &AppointBook2::OnPrevious);
-}
+void AppointBook2::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes) { routes.Register(kPlannerCommands); }
 
 // --- menu updates
 

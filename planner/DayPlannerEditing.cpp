@@ -179,13 +179,11 @@ void AppointBook2::CommitEntry()
                 created->ScheduleReminder();
                 if (created->m_repeatKind != 0) {
                     created->GenerateRepeats();
-                    store.Sort();
                     if (IsWindow(Handle()))
                         Invalidate(false);
                 }
             }
         }
-        store.Sort();
         m_editBaseText = m_editText;
     } else if (entry) {
         // RemoveAppointment frees the entry: read what the repaint needs first.
@@ -198,6 +196,7 @@ void AppointBook2::CommitEntry()
         if (IsWindow(Handle()) && (repeated || marked || removed > 1))
             Invalidate(false);
     }
+    // One sort for whatever the commit changed: the new entry, its copies.
     store.Sort();
     // The day's mark in the month view follows its entries at once.
     planner::ThePlannerHost().RepaintMonthView();

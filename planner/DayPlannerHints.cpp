@@ -1,9 +1,8 @@
 #include "planner/DayPlannerHints.h"
 
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 
-EditHelp::EditHelp() : fw::Dialog(IDD_DAY_PLANNER_HINTS) { }
+EditHelp::EditHelp() : ui::LookDialog(IDD_DAY_PLANNER_HINTS) { }
 
 EditHelp::~EditHelp() = default;
 
@@ -13,5 +12,3 @@ bool EditHelp::OnInitDialog()
     SetSmallIcon(IDI_PLANNER);
     return result;
 }
-
-HBRUSH EditHelp::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -1,14 +1,13 @@
 // "Quick hints on using the Day Planner": six lines of help behind bullets.
 #pragma once
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class EditHelp : public fw::Dialog {
+class EditHelp : public ui::LookDialog {
 public:
     EditHelp();
     ~EditHelp() override;
 
 protected:
     bool OnInitDialog() override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 };

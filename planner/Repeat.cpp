@@ -8,7 +8,6 @@
 #include "res/resource.h"
 #include "store/DateText.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/HelpFile.h"
 
 namespace {
@@ -50,7 +49,7 @@ std::string DayOrdinal(int day)
     }
 }
 
-Repeat::Repeat() : fw::Dialog(IDD_REPEAT) { }
+Repeat::Repeat() : ui::LookDialog(IDD_REPEAT) { }
 
 Repeat::~Repeat() = default;
 
@@ -252,5 +251,3 @@ bool Repeat::OnNotify(NMHDR* header, LRESULT& result)
     }
     return fw::Dialog::OnNotify(header, result);
 }
-
-HBRUSH Repeat::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class Repeat : public fw::Dialog {
+class Repeat : public ui::LookDialog {
 public:
     Repeat();
     ~Repeat() override;
@@ -37,7 +37,6 @@ protected:
     void DoDataExchange(fw::DataExchange& dx) override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
     bool OnNotify(NMHDR* header, LRESULT& result) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnHelpButton();

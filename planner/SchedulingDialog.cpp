@@ -4,7 +4,6 @@
 
 #include "fw/win/MessageBox.h"
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ void ExchangeTime(fw::DataExchange& dx, HWND picker, fw::LocalTime& time)
 
 }  // namespace
 
-ScheduleDialog::ScheduleDialog() : fw::Dialog(IDD_SCHEDULE) { }
+ScheduleDialog::ScheduleDialog() : ui::LookDialog(IDD_SCHEDULE) { }
 
 ScheduleDialog::~ScheduleDialog() = default;
 
@@ -90,5 +89,3 @@ void ScheduleDialog::OnOK()
     UpdateData(false);
     fw::Dialog::OnOK();
 }
-
-HBRUSH ScheduleDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

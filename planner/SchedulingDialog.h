@@ -6,10 +6,10 @@
 #include <string>
 
 #include "fw/core/LocalTime.h"
-#include "fw/win/Dialog.h"
 #include "store/ToDoSchedule.h"
+#include "ui/LookDialog.h"
 
-class ScheduleDialog : public fw::Dialog {
+class ScheduleDialog : public ui::LookDialog {
 public:
     ScheduleDialog();
     ~ScheduleDialog() override;
@@ -29,5 +29,4 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 };

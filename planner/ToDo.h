@@ -62,11 +62,14 @@ public:
     void SelectPreviousEntry();
     void OnCloseWindow();
 
-    // Commands of menu 119; the main frame's keys reach the editing ones and
-    // Schedule while this window is active.
+    // Commands of menu 119; the main frame's keys reach the editing ones,
+    // Delete and Schedule while this window is active: the rows of its
+    // command table that name a routed key.
     static void RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes);
     void OnCopyToClipboard();
     void OnSchedule();
+    // Schedule from the main frame's key.
+    void OnScheduleKey();
     void OnDeleteEntry();
     void OnPrintList();
     void OnPersonal();

@@ -10,40 +10,43 @@
 #include "planner/rules/ToDoRules.h"
 #include "res/resource.h"
 
+namespace {
+
+// The rows that name a routed key serve the main frame's key too, run as
+// they are, without the menu's enabling rules. The list has no Next or
+// Previous: those keys move the month instead.
+const fw::Command<ToDo> kToDoCommands[] = {
+    {IDM_TODO_COPY_TO_CLIPBOARD, &ToDo::OnCopyToClipboard},
+    {IDM_TODO_SCHEDULE, &ToDo::OnSchedule},
+    {fw::RoutedKey{ID_ENTRY_SCHEDULE}, &ToDo::OnScheduleKey},
+    {IDM_TODO_DELETE, &ToDo::OnDeleteEntry, fw::RoutedKey{ID_ENTRY_DELETE}},
+    {IDM_TODO_PRINT, &ToDo::OnPrintList},
+    {IDM_TODO_CLOSE, &ToDo::OnCloseWindow},
+    {IDM_TODO_PERSONAL, &ToDo::OnPersonal},
+    {IDM_TODO_WORK, &ToDo::OnWork},
+    {IDM_TODO_OTHER, &ToDo::OnOther},
+    {IDM_TODO_UNDO, &ToDo::OnEditUndo, &ToDo::UpdateUndo, fw::RoutedKey{ID_EDIT_UNDO}},
+    {IDM_TODO_CUT, &ToDo::OnEditCut, &ToDo::UpdateCutCopy, fw::RoutedKey{ID_EDIT_CUT}},
+    {IDM_TODO_COPY, &ToDo::OnEditCopy, &ToDo::UpdateCutCopy, fw::RoutedKey{ID_EDIT_COPY}},
+    {IDM_TODO_PASTE, &ToDo::OnEditPaste, &ToDo::UpdatePaste, fw::RoutedKey{ID_EDIT_PASTE}},
+    {IDM_TODO_SELECT_ALL, &ToDo::OnEditSelectAll, &ToDo::UpdateSelectAll, fw::RoutedKey{ID_EDIT_SELECT_ALL}},
+    {IDM_TODO_QUICK_HINTS, &ToDo::OnQuickHints},
+};
+
+}  // namespace
+
 bool ToDo::OnCmdMsg(UINT id, fw::CommandUpdate* update)
 {
-    static const fw::Command<ToDo> kCommands[] = {
-        {IDM_TODO_COPY_TO_CLIPBOARD, &ToDo::OnCopyToClipboard},
-        {IDM_TODO_SCHEDULE, &ToDo::OnSchedule},
-        {IDM_TODO_DELETE, &ToDo::OnDeleteEntry},
-        {IDM_TODO_PRINT, &ToDo::OnPrintList},
-        {IDM_TODO_CLOSE, &ToDo::OnCloseWindow},
-        {IDM_TODO_PERSONAL, &ToDo::OnPersonal},
-        {IDM_TODO_WORK, &ToDo::OnWork},
-        {IDM_TODO_OTHER, &ToDo::OnOther},
-        {IDM_TODO_UNDO, &ToDo::OnEditUndo, &ToDo::UpdateUndo},
-        {IDM_TODO_CUT, &ToDo::OnEditCut, &ToDo::UpdateCutCopy},
-        {IDM_TODO_COPY, &ToDo::OnEditCopy, &ToDo::UpdateCutCopy},
-        {IDM_TODO_PASTE, &ToDo::OnEditPaste, &ToDo::UpdatePaste},
-        {IDM_TODO_SELECT_ALL, &ToDo::OnEditSelectAll, &ToDo::UpdateSelectAll},
-        {IDM_TODO_QUICK_HINTS, &ToDo::OnQuickHints},
-    };
-    return fw::DispatchCommand(this, kCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
+    return fw::DispatchCommand(this, kToDoCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
 }
 
-// The list has no Next or Previous: those keys move the month instead.
-void ToDo::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
+void ToDo::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes) { routes.Register(kToDoCommands); }
+
+// The key activates the list before it schedules the row.
+void ToDo::OnScheduleKey()
 {
-    routes.Register<ToDo>(ID_ENTRY_DELETE, &ToDo::OnDeleteEntry);
-    routes.Register<ToDo>(ID_EDIT_UNDO, &ToDo::OnEditUndo);
-    routes.Register<ToDo>(ID_EDIT_CUT, &ToDo::OnEditCut);
-    routes.Register<ToDo>(ID_EDIT_COPY, &ToDo::OnEditCopy);
-    routes.Register<ToDo>(ID_EDIT_PASTE, &ToDo::OnEditPaste);
-    routes.Register<ToDo>(ID_EDIT_SELECT_ALL, &ToDo::OnEditSelectAll);
-    routes.Register<ToDo>(ID_ENTRY_SCHEDULE, [](ToDo& toDo) {
-        SetActiveWindow(toDo.Handle());
-        toDo.OnSchedule();
-    });
+    SetActiveWindow(Handle());
+    OnSchedule();
 }
 
 // --- lists

@@ -1,9 +1,8 @@
 #include "planner/ToDoHelp.h"
 
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 
-ToDoHelp::ToDoHelp() : fw::Dialog(IDD_TODO_HINTS) { }
+ToDoHelp::ToDoHelp() : ui::LookDialog(IDD_TODO_HINTS) { }
 
 ToDoHelp::~ToDoHelp() = default;
 
@@ -13,5 +12,3 @@ bool ToDoHelp::OnInitDialog()
     SetSmallIcon(IDI_TODO);
     return true;
 }
-
-HBRUSH ToDoHelp::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -2,14 +2,13 @@
 // no buttons (Esc or the close box end it).
 #pragma once
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class ToDoHelp : public fw::Dialog {
+class ToDoHelp : public ui::LookDialog {
 public:
     ToDoHelp();
     ~ToDoHelp() override;
 
 protected:
     bool OnInitDialog() override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 };

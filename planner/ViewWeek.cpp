@@ -17,7 +17,6 @@
 #include "res/resource.h"
 #include "store/KeptRange.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ViewWeek)
@@ -201,8 +200,8 @@ const fw::Command<ViewWeek> kWeekCommands[] = {
     {IDM_WV_ONE_WEEK, &ViewWeek::OnOneWeek, &ViewWeek::UpdateOneWeek},
     {IDM_WV_TWO_WEEKS, &ViewWeek::OnTwoWeeks, &ViewWeek::UpdateTwoWeeks},
     {IDM_WV_FOUR_WEEKS, &ViewWeek::OnFourWeeks, &ViewWeek::UpdateFourWeeks},
-    {IDM_WV_PREVIOUS, &ViewWeek::OnPrevious},
-    {IDM_WV_NEXT, &ViewWeek::OnNext},
+    {IDM_WV_PREVIOUS, &ViewWeek::OnPrevious, fw::RoutedKey{ID_NAV_PREVIOUS}},
+    {IDM_WV_NEXT, &ViewWeek::OnNext, fw::RoutedKey{ID_NAV_NEXT}},
     {IDM_WV_QUICK_HINTS, &ViewWeek::OnQuickHints},
 };
 
@@ -213,11 +212,7 @@ bool ViewWeek::OnCmdMsg(UINT id, fw::CommandUpdate* update)
     return fw::DispatchCommand(this, kWeekCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
 }
 
-void ViewWeek::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
-{
-    routes.Register<ViewWeek>(ID_NAV_NEXT, &ViewWeek::OnNext);
-    routes.Register<ViewWeek>(ID_NAV_PREVIOUS, &ViewWeek::OnPrevious);
-}
+void ViewWeek::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes) { routes.Register(kWeekCommands); }
 
 void ViewWeek::OnCopyToClipboard() { planner::CopyTextThroughEdit(Handle(), IDC_WV_CLIPBOARD_EDIT, ClipboardText()); }
 
@@ -301,7 +296,7 @@ void ViewWeek::OnMove(int x, int y)
 
 // --- the hints
 
-WeekHelpDialog::WeekHelpDialog() : fw::Dialog(IDD_WEEK_VIEW_HINTS) { }
+WeekHelpDialog::WeekHelpDialog() : ui::LookDialog(IDD_WEEK_VIEW_HINTS) { }
 
 bool WeekHelpDialog::OnInitDialog()
 {
@@ -309,5 +304,3 @@ bool WeekHelpDialog::OnInitDialog()
     SetSmallIcon(IDI_WEEK);
     return result;
 }
-
-HBRUSH WeekHelpDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "fw/win/Dialog.h"
 #include "fw/win/Gdi.h"
 #include "planner/PrintRequester.h"
 #include "planner/layout/WeekLayout.h"
+#include "ui/LookDialog.h"
 #include "ui/MenuLookFrame.h"
 
 namespace fw {
@@ -127,11 +127,10 @@ private:
 ViewWeek* TheWeekView();
 
 // "Quick hints on using the Week View".
-class WeekHelpDialog : public fw::Dialog {
+class WeekHelpDialog : public ui::LookDialog {
 public:
     WeekHelpDialog();
 
 protected:
     bool OnInitDialog() override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 };

@@ -16,7 +16,6 @@
 #include "planner/ViewWeek.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/KeptPosition.h"
 
 FW_IMPLEMENT_RUNTIME_CLASS(ViewYear)
@@ -112,8 +111,8 @@ const fw::Command<ViewYear> kYearCommands[] = {
     {IDM_YV_CLEAR_YEAR, &ViewYear::OnClearYear},
     {IDM_YV_PRINT, &ViewYear::OnPrint},
     {IDM_YV_CLOSE, &ViewYear::OnCloseWindow},
-    {IDM_YV_PREVIOUS, &ViewYear::OnPrevious},
-    {IDM_YV_NEXT, &ViewYear::OnNext},
+    {IDM_YV_PREVIOUS, &ViewYear::OnPrevious, fw::RoutedKey{ID_NAV_PREVIOUS}},
+    {IDM_YV_NEXT, &ViewYear::OnNext, fw::RoutedKey{ID_NAV_NEXT}},
     {IDM_YV_QUICK_HINTS, &ViewYear::OnQuickHints},
 };
 
@@ -124,11 +123,7 @@ bool ViewYear::OnCmdMsg(UINT id, fw::CommandUpdate* update)
     return fw::DispatchCommand(this, kYearCommands, id, update) || ui::MenuLookFrame::OnCmdMsg(id, update);
 }
 
-void ViewYear::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes)
-{
-    routes.Register<ViewYear>(ID_NAV_NEXT, &ViewYear::OnNext);
-    routes.Register<ViewYear>(ID_NAV_PREVIOUS, &ViewYear::OnPrevious);
-}
+void ViewYear::RegisterActiveWindowCommands(fw::ActiveWindowRoutes& routes) { routes.Register(kYearCommands); }
 
 void ViewYear::OnClearYear()
 {
@@ -285,7 +280,7 @@ void planner::EraseYearEntries(int year)
 
 // --- the hints
 
-YearHelpDialog::YearHelpDialog() : fw::Dialog(IDD_YEAR_VIEW_HINTS) { }
+YearHelpDialog::YearHelpDialog() : ui::LookDialog(IDD_YEAR_VIEW_HINTS) { }
 
 bool YearHelpDialog::OnInitDialog()
 {
@@ -293,5 +288,3 @@ bool YearHelpDialog::OnInitDialog()
     SetSmallIcon(IDI_YEAR);
     return result;
 }
-
-HBRUSH YearHelpDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

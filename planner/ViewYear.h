@@ -8,10 +8,10 @@
 
 #include <string>
 
-#include "fw/win/Dialog.h"
 #include "fw/win/Gdi.h"
 #include "planner/PrintRequester.h"
 #include "planner/layout/YearGrid.h"
+#include "ui/LookDialog.h"
 #include "ui/MenuLookFrame.h"
 
 namespace fw {
@@ -81,13 +81,12 @@ private:
 ViewYear* TheYearView();
 
 // "Quick hints on using the Year View".
-class YearHelpDialog : public fw::Dialog {
+class YearHelpDialog : public ui::LookDialog {
 public:
     YearHelpDialog();
 
 protected:
     bool OnInitDialog() override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 };
 
 namespace planner {

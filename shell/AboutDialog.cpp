@@ -2,11 +2,10 @@
 
 #include "fw/win/Seams.h"
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 
 const char kUpdatePageAddress[] = "https://www.lorvocal.example/update";
 
-CAboutDlg::CAboutDlg() : fw::Dialog(IDD_ABOUTBOX) { }
+CAboutDlg::CAboutDlg() : ui::LookDialog(IDD_ABOUTBOX) { }
 
 bool CAboutDlg::OnInitDialog()
 {
@@ -23,8 +22,6 @@ bool CAboutDlg::OnCommand(UINT id, UINT code, HWND control)
     }
     return fw::Dialog::OnCommand(id, code, control);
 }
-
-HBRUSH CAboutDlg::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }
 
 void CAboutDlg::OnCheckForUpdate()
 {

@@ -2,19 +2,18 @@
 // update page in the browser.
 #pragma once
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
 // The page "Check for update online" opens.
 extern const char kUpdatePageAddress[];
 
-class CAboutDlg : public fw::Dialog {
+class CAboutDlg : public ui::LookDialog {
 public:
     CAboutDlg();
 
 protected:
     bool OnInitDialog() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnCheckForUpdate();

@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class Backup : public fw::Dialog {
+class Backup : public ui::LookDialog {
 public:
     Backup();
 
@@ -24,7 +24,6 @@ public:
 
 protected:
     void DoDataExchange(fw::DataExchange& dx) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnLocation();
@@ -40,3 +39,7 @@ bool BackupFolderFits(const std::string& folder);
 // installation folder or workingFolder. Windows paths ignore letter case,
 // and a trailing backslash names the same folder.
 bool IsRefusedBackupFolder(const std::string& folder, const std::string& workingFolder);
+// Why a backup into folder would replace one of the program's own files
+// (the folder is the data folder or the notes folder, or the backup file
+// is a file the program reads or writes); empty when it would not.
+std::string OwnFilesRefusal(const std::string& folder);

@@ -1,9 +1,8 @@
 #include "shell/BeginDialog.h"
 
 #include "res/resource.h"
-#include "ui/DialogLook.h"
 
-BeginDialog::BeginDialog() : fw::Dialog(IDD_MONTH_HINTS) { }
+BeginDialog::BeginDialog() : ui::LookDialog(IDD_MONTH_HINTS) { }
 
 bool BeginDialog::OnInitDialog()
 {
@@ -11,5 +10,3 @@ bool BeginDialog::OnInitDialog()
     SetSmallIcon(IDI_LORVOCAL);
     return true;
 }
-
-HBRUSH BeginDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -4,13 +4,12 @@
 
 #include <windows.h>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class BeginDialog : public fw::Dialog {
+class BeginDialog : public ui::LookDialog {
 public:
     BeginDialog();
 
 protected:
     bool OnInitDialog() override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 };

@@ -3,9 +3,8 @@
 #include "fw/win/MessageBox.h"
 #include "res/resource.h"
 #include "shell/CountdownTimerRec.h"
-#include "ui/DialogLook.h"
 
-CTimerDialog::CTimerDialog() : fw::Dialog(IDD_COUNTDOWN_TIMER) { }
+CTimerDialog::CTimerDialog() : ui::LookDialog(IDD_COUNTDOWN_TIMER) { }
 
 void CTimerDialog::DoDataExchange(fw::DataExchange& dx)
 {
@@ -58,5 +57,3 @@ void CTimerDialog::OnOK()
     }
     EndDialog(IDOK);
 }
-
-HBRUSH CTimerDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class CTimerDialog : public fw::Dialog {
+class CTimerDialog : public ui::LookDialog {
 public:
     CTimerDialog();
 
@@ -15,7 +15,6 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     std::string m_expiryText;

@@ -5,9 +5,8 @@
 #include "res/resource.h"
 #include "shell/rules/DailyWebsiteClock.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 
-ComicDialog::ComicDialog() : fw::Dialog(IDD_DAILY_WEBSITE), m_address(store::kDefaultDailyWebsiteAddress)
+ComicDialog::ComicDialog() : ui::LookDialog(IDD_DAILY_WEBSITE), m_address(store::kDefaultDailyWebsiteAddress)
 {
     try {
         m_openAt = fw::LocalTime::Now();
@@ -89,5 +88,3 @@ bool ComicDialog::OnCommand(UINT id, UINT code, HWND control)
     }
     return fw::Dialog::OnCommand(id, code, control);
 }
-
-HBRUSH ComicDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "fw/core/LocalTime.h"
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class ComicDialog : public fw::Dialog {
+class ComicDialog : public ui::LookDialog {
 public:
     ComicDialog();
 
@@ -31,7 +31,6 @@ protected:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnDefaults();

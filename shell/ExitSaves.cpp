@@ -86,19 +86,11 @@ std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy)
             failed.push_back(ExitSaveFailure{what, outcome.path, outcome.result});
     };
     if (store::All_Appointments* store = store::TheStore()) {
-        if (!store->File().Unreadable()) {
-            note(kAppointments, store->SaveBeforeExit());
-        } else if (store->HasUnsavedChanges() && !(sessionCopy && !sessionCopy->empty())) {
-            // The unreadable file stays as it is; the session's entries go
-            // beside it, in its format, for Restore.
-            const std::string copy
-                = store::WriteSessionCopy(*store, store->File().UnreadablePath(), "LorvoCal.unsaved");
-            if (copy.empty())
-                failed.push_back(
-                    ExitSaveFailure{kAppointments, store->File().UnreadablePath(), store::FileSave::NotOpened});
-            else if (sessionCopy)
-                *sessionCopy = copy;
-        }
+        // A session whose data file could not be read saves to its session
+        // copy beside that file, which is left as it is.
+        note(kAppointments, store->SaveBeforeExit());
+        if (sessionCopy && store->File().SessionCopyWritten())
+            *sessionCopy = store->File().SessionCopyPath();
     }
     // The notes editor's text is its document's before the documents go.
     if (EditView* notes = TheNotesWindow())

@@ -21,9 +21,10 @@ struct ExitSaveFailure {
 // Writes now, on the window's thread, everything that is not yet on disk:
 // the store, every held document (the to-do lists, the notes of each date
 // with changes, shown or not), the settings. Shows no box of its own, and
-// leaves no earlier save's failure to be told besides the exit's own. A session whose data file could not be read writes its appointments
-// beside that file instead (store/SessionCopy.h) when they changed and
-// sessionCopy (may be null) is still empty, and gives the copy's path there.
+// leaves no earlier save's failure to be told besides the exit's own. A
+// session whose data file could not be read writes its appointments to its
+// session copy instead (store/DataFile.h), and gives the copy's path in
+// sessionCopy (may be null) once that holds them.
 std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy = nullptr);
 
 // The question of an exit whose saves failed: Yes tries again, No ends

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class FindDialog : public fw::Dialog {
+class FindDialog : public ui::LookDialog {
 public:
     FindDialog();
 
@@ -21,5 +21,4 @@ public:
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(fw::DataExchange& dx) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 };

@@ -7,7 +7,6 @@
 
 #include "fw/core/LocalTime.h"
 #include "fw/win/App.h"
-#include "fw/win/StartupTrace.h"
 #include "planner/DayPlannerList.h"
 #include "planner/PlannerHost.h"
 #include "shell/FastView.h"
@@ -70,9 +69,6 @@ CLorvoCalView::CLorvoCalView()
     MonthViewYear = now.Year();
     m_month = now.Month();
     SummaryShownDay = now.Day();
-
-    monthlinks::LoadStoreAtStartup();
-    fw::MarkStartupStep("store loaded");
 }
 
 CLorvoCalView::~CLorvoCalView()

@@ -254,8 +254,6 @@ struct EntryLine {
 };
 
 // --- the store
-// The start-up load, falling back to the old text file.
-void LoadStoreAtStartup();
 void SortStore();
 // marked[d] for every day d of the month with an entry that is highlighted;
 // one pass over the store.

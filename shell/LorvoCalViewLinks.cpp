@@ -10,7 +10,6 @@
 #include "shell/MainFrame.h"
 #include "store/All_Appointments.h"
 #include "store/ColourSet.h"
-#include "store/OldTextImport.h"
 #include "store/TheStore.h"
 #include "ui/DialogLook.h"
 #include "ui/SoundPlayers.h"
@@ -24,13 +23,6 @@ namespace {
 store::All_Appointments* Store() { return store::TheStore(); }
 
 }  // namespace
-
-void LoadStoreAtStartup()
-{
-    if (store::All_Appointments* all = Store())
-        if (!all->File().LoadAtStartup())
-            store::ImportOldTextFile(*all, nullptr, 0);
-}
 
 void SortStore()
 {

@@ -21,7 +21,9 @@
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
 #include "shell/SoundDialog.h"
+#include "store/DataFile.h"
 #include "store/DataFolders.h"
+#include "store/OldTextImport.h"
 #include "store/SaveFailures.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
@@ -56,6 +58,40 @@ constexpr UINT ActiveWindowCommands[] = {
 constexpr DWORD kMainFrameStyle = 0x008E0000;
 // The hidden owner's style as it always was.
 constexpr DWORD kHiddenOwnerStyle = 0x80;
+
+// Every top-level window of the program that takes input, disabled for
+// the guard's length: the exit's question holds the whole program, so that
+// nothing is typed or committed behind it. The window that was active is
+// active again afterwards.
+class ProgramWindowsHeld {
+public:
+    ProgramWindowsHeld() : m_active(GetActiveWindow())
+    {
+        EnumThreadWindows(GetCurrentThreadId(), &Collect, reinterpret_cast<LPARAM>(&m_disabled));
+        for (HWND window : m_disabled)
+            EnableWindow(window, FALSE);
+    }
+    ~ProgramWindowsHeld()
+    {
+        for (HWND window : m_disabled)
+            if (IsWindow(window))
+                EnableWindow(window, TRUE);
+        if (m_active && IsWindow(m_active) && IsWindowVisible(m_active))
+            SetActiveWindow(m_active);
+    }
+    ProgramWindowsHeld(const ProgramWindowsHeld&) = delete;
+    ProgramWindowsHeld& operator=(const ProgramWindowsHeld&) = delete;
+
+private:
+    static BOOL CALLBACK Collect(HWND window, LPARAM list)
+    {
+        if (IsWindowEnabled(window))
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+    }
+    HWND m_active;
+    std::vector<HWND> m_disabled;
+};
 
 HICON LoadProgramIcon(int size)
 {
@@ -149,7 +185,11 @@ int CMainFrame::OnCreate(CREATESTRUCTA* cs)
 
     if (fw::FrameWindow::OnCreate(cs) == -1)
         return -1;
-    // The month view's constructor loads the store.
+    // The store this frame owns is loaded once, before the view that shows
+    // it; without a data file the old text file is read.
+    if (!m_store.File().LoadAtStartup())
+        store::ImportOldTextFile(m_store, nullptr, 0);
+    fw::MarkStartupStep("store loaded");
     m_view = std::make_unique<CLorvoCalView>();
     m_view->SetAutoDelete(false);  // owned here
     if (!m_view->CreateEx(0, nullptr, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, Handle()))
@@ -209,9 +249,16 @@ void CMainFrame::SaveAtExit()
 {
     // A window whose creation failed may hold a store that never loaded:
     // saving it would replace the file with nothing. A close has written
-    // everything already, or the user chose to end without it.
-    if (m_created && !m_exitSaved)
+    // everything already; when the user chose to end anyway, what can be
+    // written still is (the disk may be back, and the windows that closed
+    // on the way committed what they held), with no further question.
+    if (m_created && !m_exitSaved) {
         m_store.Save();
+    } else if (m_created && m_endedAnyway) {
+        m_endedAnyway = false;
+        fw::UnattendedMessages nobodyAsked;
+        SaveEverythingNow();
+    }
     Shell_NotifyIconA(NIM_DELETE, &m_trayIcon);
 }
 
@@ -267,8 +314,11 @@ bool CMainFrame::SaveBeforeClosing()
         const std::vector<ExitSaveFailure> failed = SaveEverythingNow(&sessionCopy);
         if (failed.empty())
             break;
-        const int answer
-            = fw::ShowMessage(ExitFailureQuestion(failed, sessionCopy), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        int answer = IDCANCEL;
+        {
+            ProgramWindowsHeld held;
+            answer = fw::ShowMessage(ExitFailureQuestion(failed, sessionCopy), MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        }
         if (answer == IDYES)
             continue;
         if (answer != IDNO) {
@@ -277,6 +327,7 @@ bool CMainFrame::SaveBeforeClosing()
             return false;
         }
         m_exitSaved = true;
+        m_endedAnyway = true;
         return true;
     }
     m_exitSaved = true;
@@ -366,11 +417,6 @@ void CMainFrame::TellSaveFailures()
          told = store::TakeSaveFailuresToTell())
         for (const std::string& message : told)
             fw::ShowMessage(message, MB_OK);
-}
-
-store::An_Appointment* CMainFrame::FindAppointmentAt(int year, int month, int day, int hour, int minute)
-{
-    return m_store.FindAt(year, month, day, hour, minute, nullptr);
 }
 
 // --- commands

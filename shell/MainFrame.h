@@ -86,7 +86,6 @@ public:
     void RestoreMainWindowLayout();
     void ShowMainWindow();
     void ActivateMainFrame();
-    store::An_Appointment* FindAppointmentAt(int year, int month, int day, int hour, int minute);
     // The year view on this year, or the open one brought forward.
     void OpenYearView();
     // The week view on the week of a date: opened, or weekView (the open
@@ -229,6 +228,9 @@ private:
     bool m_closeWaiting = false;
     // The close has made the exit's saves (or the user ended without them).
     bool m_exitSaved = false;
+    // The user ended anyway after the exit's question: the destroy still
+    // writes what it can.
+    bool m_endedAnyway = false;
     bool m_firstLayout = true;
     int m_moveCount = 0;
     bool m_tipBuilt = false;

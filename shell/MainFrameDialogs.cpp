@@ -89,7 +89,9 @@ void CMainFrame::OnFileFind()
 
 void CMainFrame::OnFileBackup()
 {
-    fw::ModalGuard guard(*this);
+    // The main window is held too when the dialog's owner is a day planner
+    // that was the last active window: its buttons act on the calendar.
+    fw::ModalGuard guard(*this, {Handle()});
     Backup().DoModal(Handle());
 }
 
@@ -97,6 +99,13 @@ void CMainFrame::BackupToFolder()
 {
     // A drive root ("E:\") already ends with its backslash.
     std::string folder = BackupFolderOrDefault();
+    // A folder chosen before these were refused, or an older settings file,
+    // must not make the backup replace the program's own files.
+    const std::string refused = OwnFilesRefusal(folder);
+    if (!refused.empty()) {
+        fw::ShowMessage("LorvoCal did not write the backup. " + refused, MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     if (folder.back() != '\\')
         folder += '\\';
     m_store.File().WriteBackup(folder);

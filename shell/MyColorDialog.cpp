@@ -5,7 +5,6 @@
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/ColourSet.h"
-#include "ui/DialogLook.h"
 
 using store::SettingsRecord;
 
@@ -34,7 +33,7 @@ void RepaintMonthView()
 
 }  // namespace
 
-MyColorDialog::MyColorDialog() : fw::Dialog(IDD_COLORS)
+MyColorDialog::MyColorDialog() : ui::LookDialog(IDD_COLORS)
 {
     for (int i = 0; i < 8; ++i) {
         m_customColors[i] = Settings().*kColourOrder[i];
@@ -50,8 +49,6 @@ bool MyColorDialog::OnInitDialog()
     SetSmallIcon(IDI_LORVOCAL);
     return true;
 }
-
-HBRUSH MyColorDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }
 
 void MyColorDialog::PickSettingColour(store::ColourRef SettingsRecord::*field, int customEntry)
 {

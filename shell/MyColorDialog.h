@@ -8,10 +8,10 @@
 #include <windows.h>
 
 #include "fw/win/Commands.h"
-#include "fw/win/Dialog.h"
 #include "store/SettingsRecord.h"
+#include "ui/LookDialog.h"
 
-class MyColorDialog : public fw::Dialog {
+class MyColorDialog : public ui::LookDialog {
 public:
     // Takes the custom colours and the opening colours from the settings.
     MyColorDialog();
@@ -34,7 +34,6 @@ public:
 protected:
     bool OnInitDialog() override;
     void OnPaint() override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnText();

@@ -5,7 +5,6 @@
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/HelpFile.h"
 
 namespace {
@@ -18,7 +17,7 @@ constexpr int kWebsiteBlockerOption = 0;
 
 }  // namespace
 
-RemindDialog::RemindDialog() : fw::Dialog(IDD_ADVANCED_SETTINGS)
+RemindDialog::RemindDialog() : ui::LookDialog(IDD_ADVANCED_SETTINGS)
 {
     const store::SettingsRecord& s = store::TheSettings();
     m_minutesEarly = s.DefaultRemindMinutes;
@@ -102,5 +101,3 @@ bool RemindDialog::OnCommand(UINT id, UINT code, HWND control)
     }
     return fw::Dialog::OnCommand(id, code, control);
 }
-
-HBRUSH RemindDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -5,9 +5,9 @@
 
 #include <windows.h>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class RemindDialog : public fw::Dialog {
+class RemindDialog : public ui::LookDialog {
 public:
     // Copies the settings of this moment into the members.
     RemindDialog();
@@ -29,7 +29,6 @@ protected:
     void DoDataExchange(fw::DataExchange& dx) override;
     void OnOK() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void OnHelpButton();

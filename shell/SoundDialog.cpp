@@ -4,7 +4,6 @@
 #include "fw/win/Seams.h"
 #include "res/resource.h"
 #include "store/SettingsRecord.h"
-#include "ui/DialogLook.h"
 #include "ui/SoundPlayers.h"
 
 namespace {
@@ -18,7 +17,7 @@ void SetSoundLabel(HWND label, const std::string& name, const char* emptyText)
 }  // namespace
 
 SoundDialog::SoundDialog()
-    : fw::Dialog(IDD_SOUNDS),
+    : ui::LookDialog(IDD_SOUNDS),
       m_startSound(store::SoundFile(store::TheSettings(), store::kSoundStart)),
       m_reminderSound(store::SoundFile(store::TheSettings(), store::kSoundReminder)),
       m_clickSound(store::SoundFile(store::TheSettings(), store::kSoundClick))
@@ -98,5 +97,3 @@ void SoundDialog::OnOK()
     store::SetSettingsText(settings.SoundFiles[store::kSoundClick], m_clickSound.c_str());
     fw::Dialog::OnOK();
 }
-
-HBRUSH SoundDialog::OnCtlColor(HDC dc, HWND control, UINT) { return DialogCtlColor(dc, control); }

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "fw/win/Dialog.h"
+#include "ui/LookDialog.h"
 
-class SoundDialog : public fw::Dialog {
+class SoundDialog : public ui::LookDialog {
 public:
     SoundDialog();
 
@@ -17,7 +17,6 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     bool OnCommand(UINT id, UINT code, HWND control) override;
-    HBRUSH OnCtlColor(HDC dc, HWND control, UINT type) override;
 
 private:
     void UpdateSoundLabels();

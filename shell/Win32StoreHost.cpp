@@ -11,6 +11,7 @@
 #include "fw/win/MessageBox.h"
 #include "fw/win/SafeFile.h"
 #include "fw/win/Timers.h"
+#include "store/DataFolders.h"
 #include "store/TimerIds.h"
 #include "ui/ProgramSaves.h"
 
@@ -49,6 +50,37 @@ public:
 private:
     std::unique_ptr<fw::SafeFileWriter> m_file;
 };
+
+// A folder as Windows compares it: lower case, no trailing separator.
+std::string FolderKey(std::string folder)
+{
+    if (!folder.empty())
+        CharLowerBuffA(folder.data(), static_cast<DWORD>(folder.size()));
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return folder;
+}
+
+// A save into one of the program's own folders that has gone since the
+// start (deleted, a profile moved) makes it again, so that the save and
+// every one after it can succeed. No other folder is ever made: a path the
+// user chose that has gone fails as it is.
+void RemakeOwnFolderOf(const std::string& path)
+{
+    const std::string::size_type cut = path.find_last_of("\\/");
+    if (cut == std::string::npos || cut == 0)
+        return;
+    const std::string folder = path.substr(0, cut);
+    const DWORD attributes = GetFileAttributesA(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES || !store::HasStoreHost())
+        return;
+    const std::string key = FolderKey(folder);
+    // The data folder is made again by asking for it.
+    if (key == FolderKey(store::GetDataFilePath("", 1)))
+        return;
+    if (!store::NotesFolderPath().empty() && key == FolderKey(store::NotesFolderPath()))
+        CreateDirectoryA(folder.c_str(), nullptr);
+}
 
 HKEY ToHkey(store::StoreRegKey key) { return reinterpret_cast<HKEY>(key); }
 
@@ -330,11 +362,13 @@ store::FileRead Win32StoreHost::ReadFileStart(const std::string& path, std::size
 
 store::FileSave Win32StoreHost::WriteFileSafely(const std::string& path, const std::string& bytes)
 {
+    RemakeOwnFolderOf(path);
     return SaveFileSafely(path, bytes);
 }
 
 std::unique_ptr<store::PieceFileWriter> Win32StoreHost::BeginSafeWrite(const std::string& path, bool flush)
 {
+    RemakeOwnFolderOf(path);
     std::unique_ptr<fw::SafeFileWriter> file = fw::BeginSafeWrite(path, flush, ui::kSaveTemporaryPrefix);
     if (!file)
         return nullptr;
@@ -351,7 +385,9 @@ fw::WriterThread& Win32StoreHost::Writer()
 void Win32StoreHost::WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done)
 {
     // The job takes its own copy of the path, and only reads the bytes.
-    // A job that throws (no memory for the path) has written nothing.
+    // A job that throws (no memory for the path) has written nothing. The
+    // program's folders are looked up here, on the store's thread.
+    RemakeOwnFolderOf(path);
     auto result = std::make_shared<store::FileSave>(store::FileSave::NotOpened);
     Writer().Post([path, &bytes, result] { *result = SaveFileSafely(path, bytes); },
                   [result, done = std::move(done)] { done(*result); });

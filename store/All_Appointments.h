@@ -98,8 +98,6 @@ public:
     int MergeRecords(const std::string& bytes);
     int MergeRecords(const char* data, std::size_t size, int* skipped = nullptr, int* merged = nullptr,
                      int* leftOut = nullptr);
-    // skipped (may be null) is set when the record could not be taken.
-    bool AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped = nullptr);
     // True when the date and time fields lie in the years the files keep.
     static bool StorableSlot(int year, int month, int day, int hour, int minute);
 

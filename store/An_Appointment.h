@@ -144,9 +144,6 @@ public:
     void SetRepeat(int kind, const std::string& ordinal, const std::string& weekday, int seriesDay);
     // The occurrence time of the next repetition, 0 when there is none.
     int32_t NextOccurrence() const;
-    // m_time := NextOccurrence(); false (date kept) when there is none,
-    // otherwise the date follows. Hour and minute never change.
-    bool AdvanceToNextOccurrence();
     // Creates the copies of the series this entry starts.
     void GenerateRepeats();
     // Recomputes m_time, generates the copies and repaints the month view

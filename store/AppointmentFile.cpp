@@ -120,17 +120,6 @@ bool All_Appointments::StorableSlot(int year, int month, int day, int hour, int 
            && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59;
 }
 
-bool All_Appointments::AddFromBinaryRecord(const AppointmentRecord& record, bool* skipped)
-{
-    AppointmentFields f;
-    AppointmentTexts texts;
-    DecodeRecordInPlace(record.bytes, f, texts);
-    const Loaded loaded = AddFromFields(f, texts, TheStoreHost().NowSeconds());
-    if (skipped)
-        *skipped = loaded == Loaded::Skipped;
-    return loaded == Loaded::Added;
-}
-
 All_Appointments::Loaded All_Appointments::AddFromFields(const AppointmentFields& f, const AppointmentTexts& texts,
                                                          int64_t now)
 {

@@ -5,6 +5,7 @@
 
 #include "fw/core/Format.h"
 #include "store/All_Appointments.h"
+#include "store/DamagedCopy.h"
 #include "store/DataFolders.h"
 #include "store/KeptRange.h"
 #include "store/StoreHost.h"
@@ -100,10 +101,26 @@ bool DataFile::Save(SaveKind kind)
     return m_saver.SaveNow(kind);
 }
 
-std::string DataFile::SavePath() const { return GetDataFilePath("LorvoCal.bin", 1); }
+std::string DataFile::SavePath() const
+{
+    // A file that could not be read is never written: the session saves to
+    // its copy beside it.
+    if (m_unreadable)
+        return m_unreadable->sessionCopy;
+    return GetDataFilePath("LorvoCal.bin", 1);
+}
 
 SavedForm DataFile::Serialize(SaveKind, std::string& bytes)
 {
+    if (m_unreadable) {
+        // The copy holds what this session made: until it has changed
+        // something there is no copy to make.
+        if (!m_unreadable->copyWritten && !HasUnsavedChanges())
+            return SavedForm::Nothing;
+        // Never removed: an empty copy still says the session emptied it.
+        EncodeRecords(bytes);
+        return SavedForm::Bytes;
+    }
     // The copy of the file this session began with goes first.
     WriteWeekdayCopy();
     // A damaged file is kept in its copy; the data file then holds what was
@@ -114,13 +131,20 @@ SavedForm DataFile::Serialize(SaveKind, std::string& bytes)
     return SavedForm::Bytes;
 }
 
+void DataFile::Written()
+{
+    if (m_unreadable)
+        m_unreadable->copyWritten = true;
+}
+
 bool DataFile::WriteRefused()
 {
-    // Saving now would replace (or, with an empty store, delete) a file
-    // whose appointments never reached memory.
-    if (Unreadable())
-        ReportUnreadableOnce();
-    return Unreadable();
+    // Without a session copy, saving would have nowhere to go but over a
+    // file whose appointments never reached memory.
+    if (!m_unreadable || !m_unreadable->sessionCopy.empty())
+        return false;
+    ReportUnreadableOnce();
+    return true;
 }
 
 bool DataFile::OperationUnderWay() const { return m_store.OperationUnderWay(); }
@@ -131,9 +155,10 @@ std::size_t DataFile::BytesAhead() const { return m_store.GetSize() * kAppointme
 
 SaveOutcome DataFile::SaveBeforeExit()
 {
-    if (Unreadable())
+    if (m_unreadable && m_unreadable->sessionCopy.empty())
         return SaveOutcome{FileSave::NotOpened, m_unreadable->path};
-    return m_saver.WriteNowUntold(true);
+    // The session copy is written only when the session changed something.
+    return m_saver.WriteNowUntold(!m_unreadable);
 }
 
 void SaveTimerProc()
@@ -142,12 +167,24 @@ void SaveTimerProc()
         store->OnSaveTimer();
 }
 
-void DataFile::RememberUnreadable(const std::string& path, bool busy) { m_unreadable = UnreadableDataFile{path, busy}; }
+void DataFile::RememberUnreadable(const std::string& path, bool busy)
+{
+    m_unreadable.emplace(path, busy);
+    // Named now, by the time of the start, so that the first message can
+    // say where the session goes; the file is made by the first save.
+    m_unreadable->sessionCopy = FreeCopyName(TheStoreHost(), path, "LorvoCal.unsaved");
+}
 
 const std::string& DataFile::UnreadablePath() const
 {
     static const std::string none;
     return m_unreadable ? m_unreadable->path : none;
+}
+
+const std::string& DataFile::SessionCopyPath() const
+{
+    static const std::string none;
+    return m_unreadable ? m_unreadable->sessionCopy : none;
 }
 
 void DataFile::ReportUnreadableOnce()
@@ -157,11 +194,17 @@ void DataFile::ReportUnreadableOnce()
     m_unreadable->reported = true;
     const std::string why = m_unreadable->busy ? ": another program is still writing it" : "";
     const std::string what = m_unreadable->busy ? "close that program" : "check the file";
-    TheStoreHost().ShowMessage("LorvoCal could not read your appointment file " + m_unreadable->path + why
-                                   + ". It is left as it is, and the appointments of this session are not saved "
-                                     "over it. Please "
-                                   + what + " and start LorvoCal again.",
-                               storemb::kOk | storemb::kIconExclamation);
+    const std::string& copy = m_unreadable->sessionCopy;
+    const std::string text
+        = copy.empty() ? "LorvoCal could not read your appointment file " + m_unreadable->path + why
+                             + ". It is left as it is, and the appointments of this session are not saved over it. "
+                               "Please "
+                             + what + " and start LorvoCal again."
+                       : "LorvoCal could not read your appointment file " + m_unreadable->path + why
+                             + ". It is left as it is: the appointments of this session are saved as you go to "
+                             + copy + " instead. Please " + what
+                             + " and start LorvoCal again; Restore in File > Backup then brings them back.";
+    TheStoreHost().ShowMessage(text, storemb::kOk | storemb::kIconExclamation);
 }
 
 bool DataFile::WriteBackup(const std::string& folder)
@@ -194,20 +237,20 @@ void DataFile::WriteWeekdayCopy()
     const WeekdayCopy pending = std::move(*m_weekdayCopy);
     m_weekdayCopy.reset();
     StoreHost& host = TheStoreHost();
-    // Like a file copy it is not flushed: nothing waits for the disk.
-    std::unique_ptr<PieceFileWriter> copy = host.BeginSafeWrite(pending.to, false);
-    if (!copy)
-        return;
-    std::uint64_t bytes = 0;
+    // The bytes live until the writer is done with them.
+    auto bytes = std::make_shared<std::string>();
+    bytes->reserve(static_cast<std::size_t>(pending.bytes));
     const FileRead read = host.ReadFileInPieces(pending.from, kRecordsPerPiece * kAppointmentRecordSize,
-                                                [&](const char* data, std::size_t size) {
-                                                    copy->Write(data, size);
-                                                    bytes += size;
-                                                });
+                                                [&](const char* data, std::size_t size) { bytes->append(data, size); });
     // A file that changed since the load is not the one this session began
-    // with; the copy that is there stays. The writer removes its temporary.
-    if (read == FileRead::Ok && bytes == pending.bytes)
-        copy->Commit();
+    // with; the copy that is there stays.
+    if (read != FileRead::Ok || bytes->size() != pending.bytes)
+        return;
+    // Through the writer every save takes, flushed before it replaces last
+    // week's copy, and ahead of the data file's save that follows it. A
+    // failure keeps last week's copy and is not told: the data file itself
+    // is whole.
+    host.WriteFileSafelyLater(pending.to, *bytes, [bytes](FileSave) { });
 }
 
 }  // namespace store

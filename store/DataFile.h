@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "store/FileSaver.h"
 #include "store/RecordLoad.h"
@@ -40,10 +41,18 @@ public:
     // or when the load left nothing to copy.
     void WriteWeekdayCopy();
     // True once a load found a data file that exists but could not be read:
-    // saves then leave that file alone.
+    // saves then leave that file alone, and the session's appointments go to
+    // its session copy instead.
     bool Unreadable() const { return m_unreadable.has_value(); }
     // Empty unless Unreadable.
     const std::string& UnreadablePath() const;
+    // The session copy beside the unreadable file ("LorvoCal.unsaved-
+    // YYYYMMDD-HHMM.bin", named when the load met the file), which every
+    // save of this session writes; empty unless Unreadable, and when no free
+    // name was found (then nothing is saved).
+    const std::string& SessionCopyPath() const;
+    // True once a save of this session has written its session copy.
+    bool SessionCopyWritten() const { return m_unreadable && m_unreadable->copyWritten; }
     // True once the start-up load skipped records of the data file; the file
     // as it was is then kept at DamagedCopyPath().
     bool Damaged() const { return !m_damagedCopyPath.empty(); }
@@ -82,6 +91,7 @@ private:
     // written.
     std::string SavePath() const override;
     SavedForm Serialize(SaveKind kind, std::string& bytes) override;
+    void Written() override;
     bool WriteRefused() override;
     bool OperationUnderWay() const override;
     // Only the program's one store saves to the data file after a change.
@@ -102,9 +112,12 @@ private:
     // The data file that could not be read at the start: the session
     // never writes over it.
     struct UnreadableDataFile {
+        UnreadableDataFile(std::string file, bool heldByWriter) : path(std::move(file)), busy(heldByWriter) { }
         std::string path;
-        bool busy = false;      // another program was still writing it
-        bool reported = false;  // the user has been told
+        bool busy = false;         // another program was still writing it
+        bool reported = false;     // the user has been told
+        std::string sessionCopy;   // where the session's saves go instead
+        bool copyWritten = false;  // a save has written it
     };
     std::optional<UnreadableDataFile> m_unreadable;
     // Where a damaged data file was kept as it was; empty when it was whole.

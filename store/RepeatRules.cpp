@@ -134,8 +134,6 @@ int32_t An_Appointment::NextOccurrence() const
     return ComputeNext(t) == Next::Found ? t : 0;
 }
 
-bool An_Appointment::AdvanceToNextOccurrence() { return ApplyNext(NextOccurrence()); }
-
 bool An_Appointment::ApplyNext(int32_t t)
 {
     SetTime(t);

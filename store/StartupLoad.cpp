@@ -1,10 +1,15 @@
 #include "store/DataFile.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "fw/core/Format.h"
 #include "fw/core/LocalTime.h"
 #include "store/All_Appointments.h"
 #include "store/DataFolders.h"
 #include "store/OldTextImport.h"
+#include "store/SettingsRecord.h"
 #include "store/StoreHost.h"
 
 namespace store {
@@ -60,6 +65,42 @@ void ReportEmptyDataFile(StoreHost& host, const std::string& path, const HeldCop
                      storemb::kOk | storemb::kIconExclamation);
 }
 
+// folder with one trailing backslash; empty stays empty.
+std::string WithBackslash(std::string folder)
+{
+    while (!folder.empty() && (folder.back() == '\\' || folder.back() == '/'))
+        folder.pop_back();
+    return folder.empty() ? folder : folder + '\\';
+}
+
+// What saves killed part-way left beside their files, in every folder the
+// program writes to: the data and notes folders, the backup folder, the
+// working folder (a session copy beside a file found there) and the
+// temporary folder (the end of a session's rescue copies). The files
+// themselves are whole, since a save replaces them only at its end.
+void RemoveLeftTemporaryFilesEverywhere(StoreHost& host)
+{
+    const SettingsRecord& settings = TheSettings();
+    const std::string backup(settings.BackupFolder, strnlen(settings.BackupFolder, sizeof settings.BackupFolder));
+    std::string temporary;
+    if (!host.EnvironmentVariable("TMP", temporary))
+        host.EnvironmentVariable("TEMP", temporary);
+    const std::string folders[] = {GetDataFilePath("", 1), NotesFolderPath(), backup.empty() ? "C:" : backup,
+                                   WorkingFolderPath(), temporary};
+    std::vector<std::string> done;
+    for (const std::string& folder : folders) {
+        const std::string path = WithBackslash(folder);
+        if (path.empty())
+            continue;
+        // Windows names ignore letter case: each folder once.
+        const std::string key = host.UpperCase(path);
+        if (std::find(done.begin(), done.end(), key) != done.end())
+            continue;
+        done.push_back(key);
+        host.RemoveLeftTemporaryFiles(path);
+    }
+}
+
 void ReportClockOutside()
 {
     TheStoreHost().ShowMessage("The computer's clock is set outside the dates LorvoCal can keep (1 January 1970 "
@@ -73,11 +114,7 @@ bool DataFile::LoadAtStartup()
 {
     StoreHost& host = TheStoreHost();
     All_Appointments::ChangeScope changes(m_store);
-    // What a save killed part-way left beside its file: the files themselves
-    // are whole, since a save replaces them only at its end.
-    host.RemoveLeftTemporaryFiles(GetDataFilePath("", 1));
-    if (!NotesFolderPath().empty())
-        host.RemoveLeftTemporaryFiles(NotesFolderPath());
+    RemoveLeftTemporaryFilesEverywhere(host);
     const std::string path = GetDataFilePath("LorvoCal.bin", 0);
     const bool clockKept = ClockInKeptRange(host.NowSeconds());
     if (!clockKept)

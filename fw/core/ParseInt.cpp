@@ -63,10 +63,11 @@ SignedDigits ReadSigned(std::string_view text, uint64_t maxPositive)
     return r;
 }
 
-template <typename T>
-ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue)
+}  // namespace
+
+ParseStatus ParseInt(std::string_view text, int& value)
 {
-    const SignedDigits r = ReadSigned(text, static_cast<uint64_t>(maxValue));
+    const SignedDigits r = ReadSigned(text, static_cast<uint64_t>(INT_MAX));
     if (r.digits == 0)
         return ParseStatus::NotANumber;
     size_t pos = r.end;
@@ -75,23 +76,11 @@ ParseStatus ParseWhole(std::string_view text, T& value, T minValue, T maxValue)
     if (pos != text.size())
         return ParseStatus::NotANumber;
     if (r.overflow) {
-        value = r.negative ? minValue : maxValue;
+        value = r.negative ? INT_MIN : INT_MAX;
         return ParseStatus::Overflow;
     }
-    if (r.negative && r.magnitude == 0)
-        value = 0;
-    else
-        value = r.negative ? static_cast<T>(-static_cast<int64_t>(r.magnitude - 1) - 1) : static_cast<T>(r.magnitude);
+    value = static_cast<int>(r.negative ? -static_cast<int64_t>(r.magnitude) : static_cast<int64_t>(r.magnitude));
     return ParseStatus::Ok;
-}
-
-}  // namespace
-
-ParseStatus ParseInt(std::string_view text, int& value) { return ParseWhole<int>(text, value, INT_MIN, INT_MAX); }
-
-ParseStatus ParseInt64(std::string_view text, int64_t& value)
-{
-    return ParseWhole<int64_t>(text, value, INT64_MIN, INT64_MAX);
 }
 
 int ParseLeadingIntSaturating(std::string_view text)

@@ -13,7 +13,6 @@ enum class ParseStatus { Ok, NotANumber, Overflow };
 // optional blanks; nothing else. On Overflow `value` holds the saturated
 // limit; on NotANumber it is left unchanged.
 ParseStatus ParseInt(std::string_view text, int& value);
-ParseStatus ParseInt64(std::string_view text, int64_t& value);
 
 // atoi-like: leading blanks, optional sign, the digits that follow; stops at
 // the first other character. Never overflows: saturates at INT_MIN/INT_MAX.

@@ -1,7 +1,8 @@
 // Commands that a frame passes on to the thread's active window. The frame
-// names the commands it forwards; each window class registers the ones it
-// serves, and a command reaches the active window only when the window is of
-// exactly that class (a class derived from it is not served).
+// names the commands it forwards; each window class registers its command
+// table, whose rows name the keys they serve (fw::RoutedKey), and a command
+// reaches the active window only when the window is of exactly that class
+// (a class derived from it is not served).
 #pragma once
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "fw/win/Commands.h"
 #include "fw/win/RuntimeClass.h"
 #include "fw/win/Window.h"
 
@@ -22,16 +24,16 @@ public:
     explicit ActiveWindowRoutes(const UINT (&forwarded)[N]) : m_forwarded(forwarded, forwarded + N)
     { }
 
-    // When the active window is exactly a T, id runs serve on it: a member
-    // function of T (&T::OnNext) or anything callable with a T&. An id the
-    // table does not forward is not registered.
-    template <class T, class Serve>
-    void Register(UINT id, Serve serve)
+    // When the active window is exactly a T, a forwarded key runs the
+    // handler of the first row of T's table that names it. Keys the frame
+    // does not forward are left out.
+    template <class T, std::size_t N>
+    void Register(const Command<T> (&table)[N])
     {
-        if (!Forwards(id))
-            return;
-        m_routes.push_back(Route{&T::ClassInfo(), &IsExactly<T, Window>, id,
-                                 [serve](Window& w) { std::invoke(serve, static_cast<T&>(w)); }});
+        for (const Command<T>& row : table)
+            if (row.routedKey != 0 && row.handler != nullptr && Forwards(row.routedKey))
+                m_routes.push_back(Route{&T::ClassInfo(), &IsExactly<T, Window>, row.routedKey,
+                                         [handler = row.handler](Window& w) { (static_cast<T&>(w).*handler)(); }});
     }
 
     bool Forwards(UINT id) const;

@@ -60,7 +60,6 @@ public:
         m_accelerators = table;
         m_acceleratorTarget = target;
     }
-    HACCEL Accelerators() const { return m_accelerators; }
     HWND AcceleratorTarget() const { return m_acceleratorTarget; }
 
     void SetMainWindow(HWND hwnd) { m_mainWindow = hwnd; }

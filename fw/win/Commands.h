@@ -26,6 +26,13 @@ struct CommandUpdate {
     }
 };
 
+// A key's command that the main frame passes on to the active window
+// (fw/win/ActiveWindowRoutes.h). A row that names one also serves that key
+// while its window is the active one: the handler runs without the updater.
+struct RoutedKey {
+    UINT id;
+};
+
 template <class T>
 struct Command {
     using Handler = void (T::*)();
@@ -33,11 +40,23 @@ struct Command {
     using Updater = void (T::*)(CommandUpdate&);
 
     constexpr Command(UINT id_, Handler h, Updater u = nullptr)
-        : first(id_), last(id_), handler(h), rangeHandler(nullptr), update(u)
+        : first(id_), last(id_), handler(h), rangeHandler(nullptr), update(u), routedKey(0)
+    { }
+    constexpr Command(UINT id_, Handler h, RoutedKey key)
+        : first(id_), last(id_), handler(h), rangeHandler(nullptr), update(nullptr), routedKey(key.id)
+    { }
+    constexpr Command(UINT id_, Handler h, Updater u, RoutedKey key)
+        : first(id_), last(id_), handler(h), rangeHandler(nullptr), update(u), routedKey(key.id)
+    { }
+    // A key's command only: the window's own route never takes it (an
+    // empty range of ids), since no item of its menus has this command or
+    // the item's command does something else.
+    constexpr Command(RoutedKey key, Handler h)
+        : first(1), last(0), handler(h), rangeHandler(nullptr), update(nullptr), routedKey(key.id)
     { }
     // A range of ids served by one handler that is told which id came.
     constexpr Command(UINT first_, UINT last_, RangeHandler h, Updater u = nullptr)
-        : first(first_), last(last_), handler(nullptr), rangeHandler(h), update(u)
+        : first(first_), last(last_), handler(nullptr), rangeHandler(h), update(u), routedKey(0)
     { }
 
     UINT first;
@@ -45,6 +64,7 @@ struct Command {
     Handler handler;
     RangeHandler rangeHandler;
     Updater update;
+    UINT routedKey;  // 0: none
 };
 
 // Anything that can take commands: windows and the application.

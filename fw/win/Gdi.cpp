@@ -18,11 +18,6 @@ Bitmap Bitmap::Load(UINT id)
         static_cast<HBITMAP>(LoadImageA(App::Instance(), MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
 }
 
-Bitmap Bitmap::LoadFromFile(const std::string& path)
-{
-    return Bitmap(static_cast<HBITMAP>(LoadImageA(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
-}
-
 Bitmap Bitmap::Compatible(HDC dc, int cx, int cy) { return Bitmap(CreateCompatibleBitmap(dc, cx, cy)); }
 
 SIZE Bitmap::Size() const
@@ -89,13 +84,6 @@ SIZE DC::GetTextExtent(const std::string& text) const
     SIZE size{0, 0};
     GetTextExtentPoint32A(m_dc, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
-}
-
-TEXTMETRICA DC::GetTextMetrics() const
-{
-    TEXTMETRICA tm{};
-    ::GetTextMetricsA(m_dc, &tm);
-    return tm;
 }
 
 POINT DC::MoveTo(int x, int y)

@@ -77,8 +77,6 @@ public:
     explicit Bitmap(HBITMAP handle) : GdiObject(handle) { }
     // From the program's resources.
     static Bitmap Load(UINT id);
-    // A .bmp file (LR_LOADFROMFILE).
-    static Bitmap LoadFromFile(const std::string& path);
     static Bitmap Compatible(HDC dc, int cx, int cy);
     SIZE Size() const;
 };
@@ -162,7 +160,6 @@ public:
     bool TextOut(int x, int y, const std::string& text);
     int DrawText(const std::string& text, RECT& rect, UINT format);
     SIZE GetTextExtent(const std::string& text) const;
-    TEXTMETRICA GetTextMetrics() const;
     POINT MoveTo(int x, int y);
     bool LineTo(int x, int y) { return ::LineTo(m_dc, x, y) != FALSE; }
 

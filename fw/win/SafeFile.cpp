@@ -30,6 +30,21 @@ std::string FolderPrefix(const std::string& path)
     return path.size() >= 2 && path[1] == ':' ? path.substr(0, 2) : std::string();
 }
 
+// Runs attempt until it works, a few short tries (about a third of a second
+// in all) while another program holds the file; false when it never did.
+template <typename Attempt>
+bool TryWhileHeld(Attempt attempt)
+{
+    for (DWORD pause = 20;; pause *= 2) {
+        if (attempt())
+            return true;
+        const DWORD error = GetLastError();
+        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || pause > 160)
+            return false;
+        Sleep(pause);
+    }
+}
+
 bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 }  // namespace
@@ -42,8 +57,12 @@ SafeFileWriter::~SafeFileWriter()
 {
     if (m_file != INVALID_HANDLE_VALUE)
         CloseHandle(m_file);
-    if (!m_committed)
-        DeleteFileA(m_temp.c_str());
+    if (m_committed)
+        return;
+    // A scanner or indexer that opened the new temporary may hold it for a
+    // moment: tried again as the replace is, before it is left for the next
+    // start's clean-up.
+    TryWhileHeld([this] { return DeleteFileA(m_temp.c_str()) != 0; });
 }
 
 void SafeFileWriter::Write(const char* data, std::size_t size)
@@ -73,16 +92,10 @@ SafeWrite SafeFileWriter::Commit()
     // an indexer, a backup tool) refuses the replace until it lets go: a
     // few short tries, about a third of a second in all, before the save
     // counts as failed.
-    for (DWORD pause = 20;; pause *= 2) {
-        m_committed
-            = MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-        if (m_committed)
-            return SafeWrite::Saved;
-        const DWORD error = GetLastError();
-        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED) || pause > 160)
-            return SafeWrite::NotReplaced;
-        Sleep(pause);
-    }
+    m_committed = TryWhileHeld([this] {
+        return MoveFileExA(m_temp.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    });
+    return m_committed ? SafeWrite::Saved : SafeWrite::NotReplaced;
 }
 
 bool IsSafeWriteTemporaryName(const std::string& name, const std::string& prefix)

@@ -176,11 +176,6 @@ bool Window::SubclassWindow(HWND hwnd)
     return true;
 }
 
-bool Window::SubclassDlgItem(UINT id, HWND dialog)
-{
-    return SubclassWindow(::GetDlgItem(dialog, static_cast<int>(id)));
-}
-
 HWND Window::UnsubclassWindow()
 {
     HWND hwnd = m_hwnd;

@@ -43,7 +43,6 @@ public:
     // Binds this object to an existing window (a system control) and sends
     // its unhandled messages to the control's own procedure.
     bool SubclassWindow(HWND hwnd);
-    bool SubclassDlgItem(UINT id, HWND dialog);
     // Gives the window its own procedure back and unbinds the object.
     HWND UnsubclassWindow();
 

@@ -585,4 +585,155 @@ TEST_F(BackupCommand, BackupThenRestoreIntoAnEmptyStoreGivesBackEveryEntryByteFo
                                         << i / store::kAppointmentRecordSize;
 }
 
+// Backup never replaces a file of the program's own: the data folder and
+// the notes folder are refused whatever their spelling, by Location and by
+// a backup into a folder the settings held already (an older version's),
+// and the user hears why.
+TEST_F(BackupCommand, BackupRefusesTheDataAndNotesFoldersAndSaysWhy)
+{
+    const std::string notes = DataPath("notes");
+    shelltest::ResetFolder(notes);
+    m_env.UseNotesFolder(notes + "\\");
+    const std::string data = DataPath("LorvoCal.bin");
+    const std::string two = Record(Date{2024, 4, 2}, At{9, 30}, "One") + Record(Date{2024, 4, 3}, At{9, 30}, "Two");
+    shelltest::WriteFileBytes(data, two);
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 4, 9, 30, "Typed");
+    auto refusal = [](const std::string& folder) {
+        return folder
+               + " is the folder in which LorvoCal keeps your appointments, to-do lists, notes and settings: a "
+                 "backup there would replace them. "
+               + kRefused;
+    };
+    const struct {
+        std::string setting;
+        std::string refusedAs;
+    } cases[] = {
+        {m_folder, m_folder},
+        {Upper(m_folder) + "\\", Upper(m_folder) + "\\"},
+        {notes, notes},
+        {notes + "\\", notes + "\\"},
+        {m_folder + "\\notes\\..\\notes", m_folder + "\\notes\\..\\notes"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        SetBackupFolderSetting(c.setting);
+        gui::MessageScript boxes{{"LorvoCal did not write the backup. " + refusal(c.refusedAs)}};
+        WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_BACKUP); });
+        EXPECT_EQ(boxes.Pending(), 0u);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_EQ(gui::ReadFileBytes(data), two) << "the data file keeps its entries";
+        EXPECT_FALSE(shelltest::FileExists(notes + "\\LorvoCal.bin"));
+    }
+
+    // Location says the same and keeps the folder it had.
+    SetBackupFolderSetting(m_backups);
+    for (const std::string& chosen : {notes, Upper(notes) + "\\"}) {
+        m_seams.folders.push_back({true, chosen});
+        gui::MessageScript boxes{{refusal(chosen)}};
+        WithBackupDialog([&](HWND d) {
+            gui::Click(d, IDC_BACKUP_LOCATION);
+            EXPECT_EQ(gui::ItemText(d, IDC_BACKUP_FOLDER), m_backups);
+        });
+        EXPECT_EQ(boxes.Pending(), 0u) << chosen;
+        EXPECT_EQ(BackupFolderSetting(), m_backups);
+    }
+    CloseFrame();
+    shelltest::ResetFolder(notes);
+}
+
+// The appointment file that a session could not read is never the backup's
+// target, even in a folder of its own: it keeps the entries it held.
+TEST_F(BackupCommand, BackupNeverReplacesTheFileTheSessionCouldNotRead)
+{
+    shelltest::ResetFolder(m_backups + "\\work");
+    m_env.UseWorkingFolder(m_backups + "\\work");
+    const std::string old = m_backups + "\\work\\LorvoCal.bin";
+    const std::string two = Record(Date{2024, 4, 2}, At{9, 30}, "One") + Record(Date{2024, 4, 3}, At{9, 30}, "Two");
+    shelltest::WriteFileBytes(old, two);
+    ASSERT_FALSE(shelltest::FileExists(DataPath("LorvoCal.bin")));
+    const std::string copy = m_backups + "\\work\\LorvoCal.unsaved-20240315-1015.bin";
+    {
+        LockedFile writing(old);  // another program is writing it
+        ASSERT_TRUE(writing.Locked());
+        gui::MessageScript told{{"LorvoCal could not read your appointment file " + old
+                                 + ": another program is still writing it. It is left as it is: the appointments of "
+                                   "this session are saved as you go to "
+                                 + copy
+                                 + " instead. Please close that program and start LorvoCal again; Restore in File > "
+                                   "Backup then brings them back."}};
+        ASSERT_NE(StartFrame(), nullptr);
+        EXPECT_EQ(told.Pending(), 0u);
+    }
+    ASSERT_TRUE(m_frame->Store().File().Unreadable());
+    AddEntry(2024, 4, 4, 9, 30, "Typed");
+    // As the working folder's own spelling would not be refused: the file is.
+    SetBackupFolderSetting(m_backups + "\\.\\work");
+    {
+        gui::MessageScript boxes{{"LorvoCal did not write the backup. The backup file " + m_backups
+                                  + "\\.\\work\\LorvoCal.bin is one of LorvoCal's own files: a backup would replace "
+                                    "it. "
+                                  + kRefused}};
+        WithBackupDialog([&](HWND d) { gui::Click(d, IDC_BACKUP_BACKUP); });
+        EXPECT_EQ(boxes.Pending(), 0u);
+    }
+    EXPECT_EQ(gui::ReadFileBytes(old), two);
+    CloseFrame();
+    EXPECT_EQ(gui::ReadFileBytes(old), two);
+    EXPECT_EQ(gui::ReadFileBytes(copy).size(), store::kAppointmentRecordSize) << "the session's entry is in its copy";
+}
+
+// Opened while a day planner was the last active window, the dialog is the
+// planner's to own, and its Backup and Restore still act on the calendar.
+TEST_F(BackupCommand, BackupAndRestoreWorkWhenADayPlannerWasActive)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    AddEntry(2024, 4, 2, 9, 30, "Dentist");
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    SetActiveWindow(planner->Handle());
+    gui::PumpPending();
+    ASSERT_EQ(GetActiveWindow(), planner->Handle());
+    SetBackupFolderSetting(m_backups);
+    const std::string backup = m_backups + "\\LorvoCal.bin";
+    shelltest::WriteFileBytes(m_backups + "\\more.bin", Record(Date{2024, 5, 1}, At{8, 0}, "Restored"));
+    gui::MessageScript boxes{{"Wrote 1 entries to the backup file \"" + backup + "\""},
+                             {"Restored 1 entries from backup."}};
+    gui::DialogScript dialogs;
+    dialogs.Expect(IDD_BACKUP, [&](fw::Dialog& d) {
+        EXPECT_EQ(GetWindow(d.Handle(), GW_OWNER), planner->Handle()) << "the planner owns the dialog";
+        EXPECT_FALSE(IsWindowEnabled(m_frame->Handle())) << "the calendar's window waits for the dialog";
+        gui::Click(d.Handle(), IDC_BACKUP_BACKUP);
+        EXPECT_EQ(gui::ReadFileBytes(backup).size(), store::kAppointmentRecordSize);
+        Restore(d.Handle(), m_backups + "\\more.bin");
+        gui::Click(d.Handle(), IDCANCEL);
+    });
+    SendMessageA(m_frame->Handle(), WM_COMMAND, ID_FILE_BACKUP, 0);
+    EXPECT_EQ(dialogs.Pending(), 0u);
+    EXPECT_EQ(boxes.Pending(), 0u);
+    EXPECT_NE(m_frame->Store().FindAt(2024, 5, 1, 8, 0), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(m_frame->Handle()));
+}
+
+// A backup killed part-way leaves its temporary in the backup folder; the
+// next start removes it there, and nothing else.
+TEST_F(BackupCommand, TheStartRemovesWhatAKilledBackupLeftInTheBackupFolder)
+{
+    store::SettingsRecord record;
+    store::SetDefaultSettings(record, Now());
+    store::SetSettingsText(record.BackupFolder, m_backups.c_str());
+    WriteSettingsFile(record);
+    const std::string left = m_backups + "\\~LorvoCal-4C2D.tmp";
+    const std::string others[] = {m_backups + "\\LorvoCal.bin", m_backups + "\\~LorvoCal-4C2D5.tmp"};
+    shelltest::WriteFileBytes(left, std::string(3 * store::kAppointmentRecordSize, 'x'));
+    for (const std::string& other : others)
+        shelltest::WriteFileBytes(other, "kept");
+    ASSERT_NE(StartFrame(), nullptr);
+    EXPECT_EQ(BackupFolderSetting(), m_backups);
+    EXPECT_FALSE(shelltest::FileExists(left));
+    for (const std::string& other : others)
+        EXPECT_EQ(gui::ReadFileBytes(other), "kept") << other;
+}
+
 }  // namespace

@@ -1,12 +1,14 @@
 // Command routing view -> frame -> application, menu updates from the same
-// tables, accelerators offered the keys of every window of the thread, and
-// routing by exact run-time class.
+// tables, accelerators offered the keys of every window of the thread,
+// routing by exact run-time class, and the keys a frame passes on to the
+// active window, named by the rows of its table.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "fw/win/ActiveWindowRoutes.h"
 #include "fw/win/App.h"
 #include "fw/win/Dialog.h"
 #include "fw/win/Frame.h"
@@ -25,6 +27,10 @@ enum : UINT {
     kRangeFirst = 40010,
     kRangeLast = 40012,
     kAccel = 40020,
+    kKeyedItem = 40030,
+    kItemKey = 40031,
+    kKeyAlone = 40032,
+    kKeyNotForwarded = 40033,
 };
 
 std::vector<std::string> g_log;
@@ -307,6 +313,75 @@ TEST(Commands, RoutingByExactClassOnly)
     ASSERT_TRUE(planner.CreateEx(0, nullptr, "planner", WS_OVERLAPPEDWINDOW, 0, 0, 50, 50, nullptr));
     EXPECT_FALSE(fw::IsExactly<Planner>(fw::Window::FromHandle(special)));
     EXPECT_TRUE(fw::IsExactly<Planner>(fw::Window::FromHandle(planner)));
+}
+
+// A window whose one command table also names the keys a frame passes on to
+// it while it is active.
+class KeyedWindow : public fw::Window {
+    FW_DECLARE_RUNTIME_CLASS(KeyedWindow)
+public:
+    bool OnCmdMsg(UINT id, fw::CommandUpdate* update) override;
+    static const fw::Command<KeyedWindow> kCommands[];
+
+private:
+    void OnItem() { g_log.push_back("item"); }
+    void OnKeyAlone() { g_log.push_back("key alone"); }
+    void OnNotForwarded() { g_log.push_back("not forwarded"); }
+    void UpdateItem(fw::CommandUpdate& u)
+    {
+        g_log.push_back("update");
+        u.Enable(false);
+    }
+};
+FW_IMPLEMENT_RUNTIME_CLASS(KeyedWindow)
+const fw::Command<KeyedWindow> KeyedWindow::kCommands[] = {
+    {kKeyedItem, &KeyedWindow::OnItem, &KeyedWindow::UpdateItem, fw::RoutedKey{kItemKey}},
+    {fw::RoutedKey{kKeyAlone}, &KeyedWindow::OnKeyAlone},
+    {kKeyNotForwarded, &KeyedWindow::OnNotForwarded, fw::RoutedKey{kKeyNotForwarded}},
+};
+bool KeyedWindow::OnCmdMsg(UINT id, fw::CommandUpdate* update)
+{
+    return fw::DispatchCommand(this, kCommands, id, update) || fw::Window::OnCmdMsg(id, update);
+}
+class DerivedKeyedWindow : public KeyedWindow { };
+
+TEST(Commands, TheRowsOfATableServeTheirRoutedKeysWhileTheirWindowIsActive)
+{
+    g_log.clear();
+    const UINT forwarded[] = {kItemKey, kKeyAlone};
+    fw::ActiveWindowRoutes routes(forwarded);
+    routes.Register(KeyedWindow::kCommands);
+    KeyedWindow keyed;
+    DerivedKeyedWindow derived;
+    ASSERT_TRUE(keyed.CreateEx(0, nullptr, "keyed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 80, 80, nullptr));
+    ASSERT_TRUE(derived.CreateEx(0, nullptr, "derived", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 80, 80, nullptr));
+
+    SetActiveWindow(keyed.Handle());
+    ASSERT_EQ(GetActiveWindow(), keyed.Handle());
+    EXPECT_TRUE(routes.ActiveWindowServes(kItemKey));
+    EXPECT_TRUE(routes.ActiveWindowServes(kKeyAlone));
+    EXPECT_FALSE(routes.ActiveWindowServes(kKeyNotForwarded)) << "the frame does not pass it on";
+    EXPECT_TRUE(routes.RouteToActiveWindow(kItemKey));
+    EXPECT_TRUE(routes.RouteToActiveWindow(kKeyAlone));
+    EXPECT_FALSE(routes.RouteToActiveWindow(kKeyNotForwarded));
+    const std::vector<std::string> byKeys = {"item", "key alone"};
+    EXPECT_EQ(byKeys, g_log) << "the keys run the handlers without the updater";
+
+    // The window's own route takes the item's id, never a key's row alone.
+    g_log.clear();
+    SendMessageA(keyed.Handle(), WM_COMMAND, MAKEWPARAM(kKeyAlone, 0), 0);
+    SendMessageA(keyed.Handle(), WM_COMMAND, MAKEWPARAM(kItemKey, 0), 0);
+    EXPECT_TRUE(g_log.empty());
+    SendMessageA(keyed.Handle(), WM_COMMAND, MAKEWPARAM(kKeyedItem, 0), 0);
+    EXPECT_EQ(std::vector<std::string>{"item"}, g_log);
+
+    // A derived class is not served.
+    g_log.clear();
+    SetActiveWindow(derived.Handle());
+    ASSERT_EQ(GetActiveWindow(), derived.Handle());
+    EXPECT_FALSE(routes.ActiveWindowServes(kItemKey));
+    EXPECT_FALSE(routes.RouteToActiveWindow(kKeyAlone));
+    EXPECT_TRUE(g_log.empty());
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "planner/PlannerHost.h"
 #include "tests/gui/harness/Keyboard.h"
 #include "tests/gui/harness/Pump.h"
-#include "tests/gui/harness/ScriptedSeams.h"
 
 namespace monthtest {
 namespace {
@@ -138,30 +137,6 @@ TEST_F(MonthViewTest, WideningTheWindowScalesTheFontOnce)
     ::SendMessageA(ViewWindow(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(900, 200));
     EXPECT_EQ(0, view->SizeEventsToSkip());
     EXPECT_EQ(after, FontDescription(MonthViewFontObject()->Get()).lfHeight);
-}
-
-TEST_F(MonthViewTest, FontCommandChangesTheMonthFont)
-{
-    gui::ScriptedSeams seams;
-    LOGFONTA chosen = FontDescription(MonthViewFontObject()->Get());
-    chosen.lfHeight = -26;
-    seams.fonts.push_back({true, chosen});
-    view->ChangeMonthFont();
-    EXPECT_EQ(-26, FontDescription(MonthViewFontObject()->Get()).lfHeight);
-    EXPECT_EQ(-26, store::TheSettings().MonthViewFont.lfHeight);
-    EXPECT_EQ(2, view->SizeEventsToSkip());
-    // The derived fonts follow: italic weekdays, a heavier title.
-    LOGFONTA weekday = FontDescription(view->WeekdayFont());
-    LOGFONTA title = FontDescription(view->TitleFont());
-    EXPECT_EQ(1, weekday.lfItalic);
-    EXPECT_EQ(-26, weekday.lfHeight);
-    EXPECT_EQ(static_cast<LONG>(chosen.lfWeight * 1.7f), title.lfWeight);
-
-    // Cancel changes nothing.
-    seams.fonts.push_back({false, LOGFONTA{}});
-    view->ChangeMonthFont();
-    EXPECT_EQ(-26, FontDescription(MonthViewFontObject()->Get()).lfHeight);
-    EXPECT_TRUE(::IsWindowEnabled(ViewWindow()));
 }
 
 // A month-view paint on a store of 100,000 entries.

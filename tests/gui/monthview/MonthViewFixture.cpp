@@ -101,8 +101,7 @@ void MonthViewTest::SetUp()
     view = new CLorvoCalView;
     ASSERT_TRUE(view->CreateEx(0, nullptr, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame->Handle()));
     frame->SetView(view);
-    // The view's start loads the data file of this prefix: the tests begin
-    // with an empty store.
+    // The tests begin with an empty store.
     ClearStore();
     view->SkipSizeEvents(0);
     frame->LayoutForView();

@@ -165,6 +165,35 @@ TEST_F(SlotEditor, QuoteRule)
     }
 }
 
+// The continuation of a weekly entry repeats with it, and the store stays in
+// the order of time with the entries the commits made.
+TEST_F(SlotEditor, QuoteAfterARepeatingEntryRepeatsTheContinuation)
+{
+    store::An_Appointment* series = AddEntry(2024, 3, 5, 10, 0, "Standup");
+    series->SetRepeat(store::kRepeatWeekly, "", "", 5);
+    series->m_repeatUntil = series->m_time + 21 * 86400;
+    AddEntry(2024, 3, 30, 9, 0, "Dentist");  // later than every new entry
+    AppointBook2* p = Open(2024, 3, 5);
+    ASSERT_TRUE(p);
+    ClickSlot(p, 2, false);  // 10:30
+    Retype(Editor(p), "'");
+    gui::SendKey(Editor(p), VK_DOWN);
+    for (int day : {5, 12, 19, 26}) {
+        store::An_Appointment* e = At(2024, 3, day, 10, 30);
+        ASSERT_NE(e, nullptr) << "March " << day;
+        EXPECT_EQ(e->m_text, "Standup (continued)") << "March " << day;
+    }
+    EXPECT_EQ(At(2024, 4, 2, 10, 30), nullptr);
+    // A plain entry typed after them takes its place in time too.
+    ClickSlot(p, 3, false);  // 11:30
+    Retype(Editor(p), "Lunch");
+    gui::SendKey(Editor(p), VK_DOWN);
+    ASSERT_NE(At(2024, 3, 5, 11, 30), nullptr);
+    ASSERT_EQ(m_store->GetSize(), 7u);
+    for (std::size_t i = 1; i < m_store->GetSize(); ++i)
+        EXPECT_LE(m_store->GetAt(i - 1)->m_time, m_store->GetAt(i)->m_time) << "entry " << i;
+}
+
 TEST_F(SlotEditor, EdgeMovesAtTheEndsOfTheDay)
 {
     AppointBook2* p = Open(2024, 3, 5);

@@ -102,7 +102,7 @@ TEST_F(NotesWindow, ShowsTheDatesNotesWithItsTitle)
     EXPECT_EQ(placed.top, kBand.top);
     gui::SaveWindowPng(view->Handle(), "notes_window_page");
 
-    view->BeginEdit();
+    ClickPage(view);
     ASSERT_TRUE(view->IsEditing());
     EXPECT_EQ(::GetDlgCtrlID(view->Editor()), IDC_NOTES_EDITOR);
     EXPECT_EQ(WindowText(view->Editor()), "Buy flowers\r\nCall the florist");
@@ -134,7 +134,7 @@ TEST_F(NotesWindow, TypedNotesReachTheFileWhenTheWindowCloses)
     EditView* view = Open(2024, 3, 5);
     FakePlanner planner;
     view->SetPlanner(&planner);
-    view->BeginEdit();
+    ClickPage(view);
     EXPECT_EQ(planner.commits, 1);  // the planner's slot editor ended first
     ::SetWindowTextA(view->Editor(), "a\r\nb");
     CloseNotesWindow();
@@ -248,7 +248,7 @@ TEST_F(NotesWindow, APauseWithoutAChangeWritesNothing)
 TEST_F(NotesWindow, AClickWhileEditingKeepsTheTextTypedSoFar)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "half a thought");
     ::SendMessageA(view->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 50));
     ASSERT_TRUE(view->IsEditing());
@@ -259,7 +259,7 @@ TEST_F(NotesWindow, AClickWhileEditingKeepsTheTextTypedSoFar)
 TEST_F(NotesWindow, EndEditTakesTheTextAndClosesTheEditor)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     HWND editor = view->Editor();
     ::SetWindowTextA(editor, "taken over by the planner");
     view->EndEdit();
@@ -274,7 +274,7 @@ TEST_F(NotesWindow, SwitchingDateSavesTheOldNotes)
 {
     WriteBytes(DayNotesFile(2024, 3, 6), "the sixth");
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "the fifth");
     RECT before;
     ::GetWindowRect(view->Handle(), &before);
@@ -302,7 +302,7 @@ TEST_F(NotesWindow, OpeningAgainLeavesOneWindowAndSavesTheFirst)
 {
     EditView* first = Open(2024, 3, 5);
     HWND firstWindow = first->Handle();
-    first->BeginEdit();
+    ClickPage(first);
     ::SetWindowTextA(first->Editor(), "first date");
     EditView* second = Open(2024, 3, 6);
     EXPECT_FALSE(::IsWindow(firstWindow));
@@ -326,7 +326,7 @@ TEST_F(NotesWindow, ClosedWindowOpensOnlyForADateWithNotes)
 TEST_F(NotesWindow, DestroyedWindowStillSavesItsNotes)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "typed just before the end");
     ::DestroyWindow(view->Handle());
     EXPECT_EQ(TheNotesWindow(), nullptr);
@@ -336,7 +336,7 @@ TEST_F(NotesWindow, DestroyedWindowStillSavesItsNotes)
 TEST_F(NotesWindow, EscapeWritesTheNotesAndClosesTheWindow)
 {
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "  escape  ");
     HWND window = view->Handle();
     gui::SendKey(window, VK_ESCAPE);
@@ -353,7 +353,7 @@ TEST_F(NotesWindow, EmptiedNotesDeleteTheFile)
 {
     WriteBytes(DayNotesFile(2024, 3, 5), "old");
     EditView* view = Open(2024, 3, 5);
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), " \r\n ");
     CloseNotesWindow();
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));
@@ -363,9 +363,9 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
 {
     EditView* view = Open(2024, 3, 5);
     const std::string path = view->Path();
-    view->BeginEdit();
+    ClickPage(view);
     ::SetWindowTextA(view->Editor(), "cannot be written");
-    ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));  // the notes folder has gone
+    ASSERT_TRUE(::CreateDirectoryA(path.c_str(), nullptr));  // a folder stands where the file belongs
     // The window goes, the text stays, to be tried again; the failure is
     // recorded for the main frame to tell, and no box comes from the close.
     gui::MessageScript noBox;
@@ -374,8 +374,8 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     EXPECT_EQ(store::TakeSaveFailuresToTell(),
               std::vector<std::string>{store::SaveFailureMessage(
                   "notes", store::SaveOutcome{store::FileSave::NotOpened, path}, store::SaveAdvice::Retry)});
+    ASSERT_TRUE(::RemoveDirectoryA(path.c_str()));
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));
-    ::CreateDirectoryA(Folder().c_str(), nullptr);
 
     // The date opened again shows what could not be written, and its close
     // writes it.
@@ -383,6 +383,21 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     EXPECT_EQ(view->Text(), "cannot be written");
     CloseNotesWindow();
     EXPECT_EQ(gui::ReadFileBytes(path), "cannot be written");
+}
+
+// A notes folder deleted after the start (or a moved profile) is made
+// again by the next save: the notes reach their file, and nothing is told.
+TEST_F(NotesWindow, ANotesFolderThatHasGoneIsMadeAgainByTheSave)
+{
+    EditView* view = Open(2024, 3, 5);
+    const std::string path = view->Path();
+    view->BeginEdit();
+    ::SetWindowTextA(view->Editor(), "written all the same");
+    ASSERT_TRUE(::RemoveDirectoryA(Folder().c_str()));
+    gui::MessageScript none;
+    CloseNotesWindow();
+    EXPECT_TRUE(none.Shown().empty());
+    EXPECT_EQ(gui::ReadFileBytes(path), "written all the same");
 }
 
 }  // namespace

@@ -52,8 +52,9 @@ TEST_F(PlannerPrintJob, PrintCommandPrintsOnePageOfThePlannerAndLeavesItsScreenA
     AddEntry(Date{2024, 3, 15}, At{23, 30}, "Late call");
     AppointBook2* planner = OpenPlanner(2024, 3, 15);
     ASSERT_NE(planner, nullptr);
-    planner->Scroll(planner::ScrollCode::LineDown);
-    planner->Scroll(planner::ScrollCode::LineDown);
+    // Two clicks on the scroll bar's down arrow.
+    SendMessageA(planner->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
+    SendMessageA(planner->Handle(), WM_VSCROLL, SB_LINEDOWN, 0);
     UpdateWindow(planner->Handle());
     const int topHour = planner->TopHour();
     ASSERT_EQ(10, topHour);

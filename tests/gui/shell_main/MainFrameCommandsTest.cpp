@@ -160,6 +160,34 @@ TEST_F(MainFrameCommands, FontCommandLaysTheWindowOutForTheNewFontOnce)
     EXPECT_EQ(MonthFontHeight(), -30);
 }
 
+TEST_F(MainFrameCommands, FontCommandChangesTheMonthFont)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    ASSERT_TRUE(StartSettled());
+    CLorvoCalView* view = TheMonthView();
+    LOGFONTA chosen = FontDescription(MonthViewFontObject()->Get());
+    chosen.lfHeight = -26;
+    m_seams.fonts.push_back({true, chosen});
+    Command(ID_PREFERENCES_FONT);
+    EXPECT_EQ(-26, FontDescription(MonthViewFontObject()->Get()).lfHeight);
+    EXPECT_EQ(-26, store::TheSettings().MonthViewFont.lfHeight);
+    // The command had the view skip two size events: the two of the layout
+    // that followed it, which leave the chosen font as it is.
+    EXPECT_EQ(0, view->SizeEventsToSkip());
+    // The derived fonts follow: italic weekdays, a heavier title.
+    LOGFONTA weekday = FontDescription(view->WeekdayFont());
+    LOGFONTA title = FontDescription(view->TitleFont());
+    EXPECT_EQ(1, weekday.lfItalic);
+    EXPECT_EQ(-26, weekday.lfHeight);
+    EXPECT_EQ(static_cast<LONG>(chosen.lfWeight * 1.7f), title.lfWeight);
+
+    // Cancel changes nothing.
+    m_seams.fonts.push_back({false, LOGFONTA{}});
+    Command(ID_PREFERENCES_FONT);
+    EXPECT_EQ(-26, FontDescription(MonthViewFontObject()->Get()).lfHeight);
+    EXPECT_TRUE(::IsWindowEnabled(view->Handle()));
+}
+
 TEST_F(MainFrameCommands, WideningTheMainWindowRescalesTheFontInOneCycle)
 {
     ASSERT_NE(StartFrame(), nullptr);

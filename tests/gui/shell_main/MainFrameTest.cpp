@@ -139,7 +139,8 @@ TEST_F(MainFrame, WeekdayCopyHoldsTheFileTheStartLoaded)
 
     // 15 March 2024 is a Friday.
     ASSERT_NE(StartFrame(), nullptr);
-    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), bytes);
+    // Written through the writer thread, once the window is up.
+    EXPECT_GE(gui::WaitForFileBytes(DataPath("LorvoCal.Fri.bin"), bytes, 3000), 0);
     EXPECT_EQ(m_frame->Store().GetSize(), 1u);
 }
 

@@ -170,16 +170,21 @@ TEST_F(StartupFaults, AClockOutsideTheKeptDatesStartsSaysSoAndKeepsTheEntries)
 }
 
 // A save killed part-way leaves its temporary file beside the file it was
-// to replace; the next start clears those of the data folder and the notes
-// folder, and nothing else there.
-TEST_F(StartupFaults, TheStartClearsWhatKilledSavesLeftInTheDataAndNotesFolders)
+// to replace; the next start clears those of the data folder, the notes
+// folder and the temporary folder, and nothing else there.
+TEST_F(StartupFaults, TheStartClearsWhatKilledSavesLeftInTheFoldersItWritesTo)
 {
     const std::string good = OneEntryFile();
     const std::string notes = DataPath("notes");
     ResetFolder(notes);
     m_env.UseNotesFolder(notes + "\\");
-    const std::string leftByKills[] = {DataPath("~LorvoCal-1A2B.tmp"), notes + "\\~LorvoCal-00ff.tmp"};
-    const std::string others[] = {DataPath("~LorvoCal-12345.tmp"), notes + "\\20240315.txt"};
+    // The temporary folder takes the rescue copies at the end of a session.
+    char temporary[MAX_PATH + 1] = {};
+    ASSERT_GT(GetTempPathA(sizeof temporary, temporary), 0u);
+    const std::string leftByKills[] = {DataPath("~LorvoCal-1A2B.tmp"), notes + "\\~LorvoCal-00ff.tmp",
+                                       std::string(temporary) + "~LorvoCal-7E7E.tmp"};
+    const std::string others[] = {DataPath("~LorvoCal-12345.tmp"), notes + "\\20240315.txt",
+                                  std::string(temporary) + "~LorvoCal-7E7E.txt"};
     for (const std::string& path : leftByKills)
         ASSERT_TRUE(WriteFileBytes(path, "half a save"));
     for (const std::string& path : others)
@@ -191,10 +196,12 @@ TEST_F(StartupFaults, TheStartClearsWhatKilledSavesLeftInTheDataAndNotesFolders)
         EXPECT_FALSE(FileExists(path)) << path;
     for (const std::string& path : others)
         EXPECT_EQ(ReadFileBytes(path), "someone's") << path;
-    EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.Fri.bin")), good) << "the start's own copy is written after";
+    EXPECT_GE(gui::WaitForFileBytes(DataPath("LorvoCal.Fri.bin"), good, 3000), 0)
+        << "the start's own copy is written after";
     CloseFrame();
     EXPECT_EQ(ReadFileBytes(DataPath("LorvoCal.bin")), good);
     ResetFolder(notes);
+    DeleteFileA((std::string(temporary) + "~LorvoCal-7E7E.txt").c_str());
 }
 
 }  // namespace

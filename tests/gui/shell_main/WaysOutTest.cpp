@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <vector>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -307,8 +308,10 @@ TEST_P(UnreadableDataFile, TheSessionsEntriesAreWrittenBesideTheKeptFile)
     const std::string copy = DataPath("LorvoCal.unsaved-20240315-1015.bin");
     {
         gui::MessageScript told{{"LorvoCal could not read your appointment file " + data
-                                 + ". It is left as it is, and the appointments of this session are not saved over "
-                                   "it. Please check the file and start LorvoCal again."}};
+                                 + ". It is left as it is: the appointments of this session are saved as you go to "
+                                 + copy
+                                 + " instead. Please check the file and start LorvoCal again; Restore in File > "
+                                   "Backup then brings them back."}};
         ASSERT_NE(StartFrame(), nullptr);
     }
     store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
@@ -317,8 +320,9 @@ TEST_P(UnreadableDataFile, TheSessionsEntriesAreWrittenBesideTheKeptFile)
     const int hour = planner->TopHour() + planner->EditRow();
     gui::Type("Typed in this session", planner->Editor()->Handle());
     gui::PressEnter(planner->Editor()->Handle());
-    gui::PumpFor(store::kSavePauseMs + 600);
-    EXPECT_FALSE(shelltest::FileExists(copy)) << "written at the end, not at every pause";
+    // What a kill would leave: the pause has put the entry in the copy.
+    ASSERT_GE(gui::WaitForFileHolding(copy, "Typed in this session", store::kSavePauseMs + 3000), 0)
+        << "written after the pause, not only at the end";
 
     const HWND frame = m_frame->Handle();
     const std::string notice = "LorvoCal could not read your appointment file " + data
@@ -517,6 +521,66 @@ TEST_F(FailedExit, TheEndOfTheSessionPutsTheNotesInARescueCopyOfTheirOwnForm)
     EXPECT_EQ(NotesTextFromFile(kept), "Old notes\r\nNew line") << "reads back as the notes typed";
     EXPECT_EQ(kept, "Old notes\r\r\nNew line") << "in the notes file's own form";
     DeleteFileA(copy.c_str());
+}
+
+// Adds a shown window that takes input to the list.
+BOOL CALLBACK CollectEnabledWindow(HWND window, LPARAM list)
+{
+    if (IsWindowVisible(window) && IsWindowEnabled(window))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+    return TRUE;
+}
+
+// The exit's question holds every window of the program: nothing typed
+// behind it; and what still got committed under it (a posted key, a timer)
+// is written when the user ends anyway and the disk is back.
+TEST_F(FailedExit, TheQuestionHoldsEveryWindowAndEndingAnywayWritesWhatItCan)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
+    AppointBook2* planner = OpenTodaysPlanner();
+    ASSERT_NE(planner, nullptr);
+    const std::string data = DataPath("LorvoCal.bin");
+    gui::Type("Saved first", planner->Editor()->Handle());
+    gui::PressEnter(planner->Editor()->Handle());
+    ASSERT_GE(gui::WaitForFileHolding(data, "Saved first", store::kSavePauseMs + 3000), 0);
+    const HWND frame = m_frame->Handle();
+    const HWND plannerWindow = planner->Handle();
+
+    gui::HeldFile held(data);
+    ASSERT_TRUE(held.Held());
+    std::vector<HWND> enabledUnder;
+    bool plannerEnabledUnder = true;
+    const std::string question
+        = "LorvoCal could not save:\n    your appointments: " + data
+          + "\n\nPlease check that the disk has room and that no other program holds these files.\n\nYes: try "
+            "again now.\nNo: end LorvoCal anyway. What you changed in these since they were last saved is "
+            "lost.\nCancel: keep LorvoCal open, with your changes; it tries again when you next end it.";
+    {
+        gui::MessageScript boxes{{question, IDNO, [&] {
+                                      EnumThreadWindows(GetCurrentThreadId(), &CollectEnabledWindow,
+                                                        reinterpret_cast<LPARAM>(&enabledUnder));
+                                      plannerEnabledUnder = IsWindowEnabled(plannerWindow) != FALSE;
+                                      AppointBook2* open = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15);
+                                      if (open && open->Editor()) {
+                                          gui::PostKey(VK_DOWN, open->Editor()->Handle());
+                                          gui::PumpPending();
+                                          gui::Type("Under the question", open->Editor()->Handle());
+                                          gui::PressEnter(open->Editor()->Handle());
+                                      }
+                                      held.Release();
+                                  }}};
+        SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+        gui::PumpPending();
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(boxes.Shown().size(), 1u) << "one box at the exit";
+    }
+    EXPECT_FALSE(plannerEnabledUnder) << "the day planner took input under the question";
+    EXPECT_TRUE(enabledUnder.empty()) << enabledUnder.size() << " windows took input under the question";
+    EXPECT_FALSE(IsWindow(frame));
+    m_frame = nullptr;
+    EXPECT_TRUE(gui::FileHolds(data, "Saved first"));
+    EXPECT_TRUE(gui::FileHolds(data, "Under the question")) << "ended anyway, the disk back: written";
 }
 
 }  // namespace

@@ -131,8 +131,14 @@ TEST_F(DamagedDataFileTest, WithoutACopyTheDamagedFileIsNeverSavedOver)
     EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_FALSE(store.File().Damaged());
     EXPECT_TRUE(store.File().Unreadable());
-    EXPECT_FALSE(store.Save());
+    store.Save();
     EXPECT_EQ(host.FileBytes(kDataFile), bytes);
+    // What the session changes goes to its session copy, never over the file.
+    Make(Date{2024, 5, 20}, At{9, 0}, "New");
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(host.FileBytes(kDataFile), bytes);
+    EXPECT_EQ(host.FileBytes(store.File().SessionCopyPath()).size(), 3 * kAppointmentRecordSize)
+        << "the two entries read and the new one";
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find("could not read your appointment file"), std::string::npos);
 }

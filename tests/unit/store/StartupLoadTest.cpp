@@ -216,11 +216,12 @@ TEST_F(StartupLoadTest, AnUnreadableDataFileIsNeverOverwrittenAndTheUserIsToldOn
     EXPECT_TRUE(store.IsEmpty());
     EXPECT_TRUE(store.File().Unreadable());
 
-    EXPECT_FALSE(store.Save()) << "the empty store would have deleted it";
+    store.Save();  // the empty store would have deleted it
     Make(Date{2024, 2, 2}, At{9, 0}, "new");
-    EXPECT_FALSE(store.Save()) << "and a full one would have replaced it";
+    EXPECT_TRUE(store.Save()) << "a full one would have replaced it: it goes to the session copy";
     host.unreadable.clear();
     EXPECT_EQ(host.FileBytes(kDataFile), OneRecord(Date{2024, 1, 1}, At{9, 0}, "precious"));
+    EXPECT_EQ(host.FileBytes(store.File().SessionCopyPath()).size(), kAppointmentRecordSize);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos);
 }
@@ -257,7 +258,7 @@ TEST_F(StartupLoadTest, AReadErrorPartWayKeepsTheFileFromBeingSavedOver)
     host.failReadAfter[FakeStoreHost::NormalKey(kDataFile)] = 400 * kAppointmentRecordSize;
     EXPECT_TRUE(store.File().LoadAtStartup());
     EXPECT_TRUE(store.File().Unreadable());
-    EXPECT_FALSE(store.Save());
+    store.Save();
     EXPECT_EQ(host.FileBytes(kDataFile), file);
     EXPECT_EQ(host.FileBytes(kThursdayCopy), "last week") << "a part of the file never replaces the copy";
     ASSERT_EQ(host.messages.size(), 1u);
@@ -286,8 +287,9 @@ TEST_F(StartupLoadTest, AFileStillBeingWrittenIsTriedAgainForAFewSeconds)
     EXPECT_NE(host.messages[0].text.find("another program"), std::string::npos) << host.messages[0].text;
     EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos);
     host.busy.clear();
-    EXPECT_FALSE(other.Save());
+    other.Save();
     EXPECT_EQ(host.FileBytes(kDataFile), file);
+    EXPECT_FALSE(host.HasFile(other.File().SessionCopyPath())) << "nothing of this session to keep";
     EXPECT_EQ(host.messages.size(), 1u);
     SetTheStore(&store);
 }

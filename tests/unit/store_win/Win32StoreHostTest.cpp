@@ -3,10 +3,13 @@
 
 #include "fw/win/MessageBox.h"
 #include "fw/win/SafeFile.h"
+#include "store/DataFolders.h"
 #include "ui/ProgramSaves.h"
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <iterator>
 #include <vector>
 
@@ -562,6 +565,96 @@ TEST(Win32StoreHostTest, ALaterWriteThatFailsKeepsTheOldFileWholeAndLeavesNoTemp
         << "the result is the safe writer's own";
     EXPECT_TRUE(ReadBack(host, path) == old);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"LorvoCal.bin"});
+}
+
+// A save that finds the notes folder gone (deleted after the start, a
+// profile moved) makes it again, whichever way it writes; a folder that is
+// not the program's own is never made.
+TEST(Win32StoreHostTest, ASaveMakesTheNotesFolderAgainAndNoOtherFolder)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    store::SetStoreHost(&host);
+    const std::string notes = dir / "notes";
+    const std::string before = store::NotesFolderPath();
+    store::RecordNotesFolder(notes + "\\");
+    const struct {
+        const char* how;
+        std::function<store::FileSave(const std::string& path)> write;
+    } ways[] = {
+        {"at once", [&](const std::string& path) { return host.WriteFileSafely(path, "notes"); }},
+        {"later",
+         [&](const std::string& path) {
+             std::optional<store::FileSave> result;
+             const std::string bytes = "notes";
+             host.WriteFileSafelyLater(path, bytes, [&](store::FileSave r) { result = r; });
+             PumpUntil([&] { return result.has_value(); });
+             return result.value_or(store::FileSave::NotOpened);
+         }},
+        {"in pieces",
+         [&](const std::string& path) {
+             std::unique_ptr<store::PieceFileWriter> writer = host.BeginSafeWrite(path, true);
+             if (!writer)
+                 return store::FileSave::NotOpened;
+             writer->Write("notes", 5);
+             return writer->Commit();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        RemoveDirectoryA(notes.c_str());
+        ASSERT_FALSE(host.IsFolder(notes));
+        EXPECT_EQ(way.write(notes + "\\20240315.txt"), store::FileSave::Saved);
+        EXPECT_EQ(ReadBack(host, notes + "\\20240315.txt"), "notes");
+        DeleteFileA((notes + "\\20240315.txt").c_str());
+
+        EXPECT_EQ(way.write(dir / "elsewhere\\20240315.txt"), store::FileSave::NotOpened);
+        EXPECT_FALSE(host.IsFolder(dir / "elsewhere")) << "only the program's own folder is made";
+    }
+    RemoveDirectoryA(notes.c_str());
+    store::RecordNotesFolder(before);
+    store::SetStoreHost(nullptr);
+}
+
+// A scanner's hold on a file, let go of a little later.
+DWORD WINAPI LetGoSoon(LPVOID held)
+{
+    Sleep(60);
+    CloseHandle(static_cast<HANDLE>(held));
+    return 0;
+}
+
+// A temporary that another program opened for a moment (a scanner) is
+// still removed when the save that made it fails.
+TEST(Win32StoreHostTest, AFailedSaveRemovesItsTemporaryOnceTheScannerLetsGo)
+{
+    TempFolder dir;
+    Win32StoreHost host;
+    const std::string path = dir / "LorvoCal.bin";
+    ASSERT_EQ(host.WriteFileSafely(path, "old"), store::FileSave::Saved);
+    std::unique_ptr<store::PieceFileWriter> writer = host.BeginSafeWrite(path, true);
+    ASSERT_NE(writer, nullptr);
+    writer->Write("new", 3);
+    std::string temporary;
+    for (const std::string& name : dir.Files())
+        if (name != "LorvoCal.bin")
+            temporary = dir / name;
+    ASSERT_FALSE(temporary.empty());
+    // The file is held, so the replace fails; then a scanner opens the
+    // closed temporary and lets go of it a little later.
+    HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(writer->Commit(), store::FileSave::NotOpened);
+    CloseHandle(holder);
+    HANDLE scanner = CreateFileA(temporary.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(scanner, INVALID_HANDLE_VALUE);
+    HANDLE letGo = CreateThread(nullptr, 0, &LetGoSoon, scanner, 0, nullptr);
+    ASSERT_NE(letGo, nullptr);
+    writer.reset();
+    WaitForSingleObject(letGo, INFINITE);
+    CloseHandle(letGo);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"LorvoCal.bin"}) << "the temporary was tried again";
+    EXPECT_EQ(ReadBack(host, path), "old");
 }
 
 TEST(Win32StoreHostTest, FinishingWaitsForTheWritesInFlightAndTellsThemFirst)
