@@ -1,7 +1,6 @@
 #include "planner/EditView.h"
 
 #include "fw/core/Format.h"
-#include "fw/core/Trim.h"
 #include "fw/win/App.h"
 #include "fw/win/Gdi.h"
 #include "fw/win/MessageBox.h"
@@ -37,15 +36,38 @@ EditView::EditView() = default;
 
 EditView::~EditView()
 {
+    UnbindNotes();
     DestroyEditor();
     if (g_notesWindow == this)
         g_notesWindow = nullptr;
 }
 
+const std::string& EditView::Path() const
+{
+    static const std::string none;
+    return m_notes ? m_notes->Path() : none;
+}
+
+const std::string& EditView::Text() const
+{
+    static const std::string none;
+    return m_notes ? m_notes->Text() : none;
+}
+
 void EditView::TakeEditorText()
 {
-    if (m_editor && ::IsWindow(m_editor))
-        m_text = fw::WindowText(m_editor);
+    if (m_notes && m_editor && ::IsWindow(m_editor))
+        m_notes->SetText(fw::WindowText(m_editor));
+}
+
+void EditView::UnbindNotes()
+{
+    if (!m_notes)
+        return;
+    TakeEditorText();
+    NotesDocument* notes = m_notes;
+    m_notes = nullptr;
+    notes->Unbind(planner::ThePlannerHost().DayPlanners().ShuttingDown());
 }
 
 void EditView::DestroyEditor()
@@ -65,70 +87,18 @@ void EditView::EndEdit()
 
 void EditView::SaveNotes()
 {
-    NoteEditorChange();
-    m_saver.SaveChangesNow(false);
-}
-
-store::SaveOutcome EditView::SaveBeforeExit()
-{
-    NoteEditorChange();
-    return m_saver.WriteNowUntold(false);
-}
-
-void EditView::NoteEditorChange()
-{
     TakeEditorText();
-    // The editor does not tell every change (a text set whole), and a text
-    // typed back to what the file holds is no change.
-    if (!FileKeptUnread() && !m_path.empty() && fw::Trimmed(m_text) != m_fileText && !m_saver.HasUnsavedChanges())
-        m_saver.CountChange();
-}
-
-store::SavedForm EditView::Serialize(store::SaveKind kind, std::string& bytes)
-{
-    TakeEditorText();
-    // A file that could not be read may hold notes nobody has seen: neither
-    // the empty page nor anything else replaces or deletes it. A pause
-    // writes only a text that differs from the file's, so a date nobody
-    // typed on gets no file.
-    if (m_path.empty() || FileKeptUnread())
-        return store::SavedForm::Nothing;
-    m_text = fw::Trimmed(m_text);
-    if (kind == store::SaveKind::AfterPause && m_text == m_fileText)
-        return store::SavedForm::Nothing;
-    m_writtenText = m_text;
-    if (NotesTextIsEmpty(m_text))
-        return store::SavedForm::Removal;
-    bytes = NotesTextToFile(m_text);
-    return store::SavedForm::Bytes;
-}
-
-void EditView::TakeBackLeftNotes()
-{
-    store::SavedForm form = store::SavedForm::Nothing;
-    std::string bytes;
-    if (!m_saver.TakeBackLeftChanges(form, bytes))
-        return;
-    // What the user typed for this date, not yet in its file.
-    m_text = form == store::SavedForm::Bytes ? NotesTextFromFile(bytes) : std::string();
-    m_read = NotesRead::Read;
-}
-
-void EditView::ReadPage()
-{
-    std::string text;
-    m_read = ReadNotesFile(m_path, text);
-    m_text = m_read == NotesRead::Read ? text : std::string();
-    m_fileText = fw::Trimmed(m_text);
+    if (m_notes)
+        m_notes->SaveChangesNow();
 }
 
 void EditView::TellFileKeptUnread()
 {
     const std::string text
-        = m_read == NotesRead::Folder
-              ? "A folder stands where the notes of this date belong:\n" + m_path
+        = m_notes->ReadResult() == NotesRead::Folder
+              ? "A folder stands where the notes of this date belong:\n" + Path()
                     + "\nIt is left as it is, and notes cannot be entered for this date while it is there."
-              : "The notes file\n" + m_path
+              : "The notes file\n" + Path()
                     + "\ncould not be read: another program may be holding it open. It is left as it is, and "
                       "these notes cannot be changed until LorvoCal can read them.";
     fw::ModalGuard guard(*this);
@@ -137,9 +107,10 @@ void EditView::TellFileKeptUnread()
 
 void EditView::LoadNotes(int year, int month, int day)
 {
-    // What the date shown could not write is tried again on its own.
-    m_saver.LeaveChangesBehind();
-    m_path = DayNotesFile(year, month, day);
+    // What the date shown could not write stays with its document.
+    UnbindNotes();
+    DestroyEditor();
+    m_notes = &NotesDocument::Bind(DayNotesFile(year, month, day));
     const char* monthName = store::ShortMonthName(month);
     if (!monthName)
         monthName = "";
@@ -147,12 +118,6 @@ void EditView::LoadNotes(int year, int month, int day)
         m_title = fw::Format("Notes for  %d %s, %d", day, monthName, year);
     else
         m_title = fw::Format("Notes for  %s %d, %d", monthName, day, year);
-    DestroyEditor();
-    ReadPage();
-    // The page now holds what its file holds, or what is still to be
-    // written there.
-    m_saver.MarkChangesSaved();
-    TakeBackLeftNotes();
     ++m_loadSerial;
     if (Handle()) {
         SetText(m_title);
@@ -167,7 +132,7 @@ void EditView::BeginEdit()
     if (FileKeptUnread()) {
         // The other program may have let go of the file meanwhile; until
         // it does, nothing typed here could be saved.
-        ReadPage();
+        m_notes->ReadAgain();
         if (FileKeptUnread())
             return;
         Invalidate(true);
@@ -182,7 +147,7 @@ void EditView::BeginEdit()
         return;
     ::SendMessageA(m_editor, WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);
     Send(WM_SETFONT, reinterpret_cast<WPARAM>(m_font.Get()), TRUE);
-    ::SetWindowTextA(m_editor, m_text.c_str());
+    ::SetWindowTextA(m_editor, Text().c_str());
     ::SetWindowPos(m_editor, HWND_TOP, 3, 3, NotesWidth - 7, NotesHeight, SWP_SHOWWINDOW);
     ::SendMessageA(m_editor, EM_LIMITTEXT, kEditorLimit, 0);
     ::SetFocus(m_editor);
@@ -210,7 +175,7 @@ void EditView::OnPaint()
     fw::SelectGuard openerFont(dc.Handle(), m_font.Get());
     dc.SetTextColor(settings.ColorText);
     RECT box = {7, 5, NotesWidth - 12, NotesHeight - 12};
-    dc.DrawText(m_text, box, DT_WORDBREAK);
+    dc.DrawText(Text(), box, DT_WORDBREAK);
 }
 
 void EditView::OnLButtonDown(UINT, POINT) { BeginEdit(); }
@@ -228,12 +193,10 @@ void EditView::OnKeyDown(UINT key, UINT repeat, UINT flags)
 
 // Whoever destroys the window (CloseNotesWindow, Esc, or the system at the
 // program's end, before any planner can close it) the notes typed since the
-// last save reach their file, or are left to be tried again.
+// last save are written, or stay with their document to be tried again.
 void EditView::OnDestroy()
 {
-    NoteEditorChange();
-    m_saver.SaveChangesNow(planner::ThePlannerHost().DayPlanners().ShuttingDown());
-    m_saver.LeaveChangesBehind();
+    UnbindNotes();
     if (g_notesWindow == this)
         g_notesWindow = nullptr;
     fw::FrameWindow::OnDestroy();
@@ -242,7 +205,7 @@ void EditView::OnDestroy()
 bool EditView::OnCommand(UINT id, UINT code, HWND control)
 {
     if (control && control == m_editor && code == EN_CHANGE) {
-        m_saver.NoteChange();
+        TakeEditorText();
         return true;
     }
     return fw::FrameWindow::OnCommand(id, code, control);
@@ -308,10 +271,8 @@ EditView* OpenNotesWindow(int year, int month, int day, const RECT& rect, HFONT 
 void ShowNotesForDate(int year, int month, int day, const RECT& rect, HFONT font)
 {
     if (EditView* view = g_notesWindow) {
-        view->SaveNotes();
-        // The window may have gone while a message about the save was up.
-        if (g_notesWindow == view)
-            view->LoadNotes(year, month, day);
+        // The shown date's notes are written as the window lets go of them.
+        view->LoadNotes(year, month, day);
     } else if (NotesFileExists(year, month, day)) {
         OpenNotesWindow(year, month, day, rect, font);
     }

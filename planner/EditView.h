@@ -2,12 +2,15 @@
 // in a band above the day planner that opened it (below it where the screen
 // has no room above, AppointBook2::NotesBand); a click opens an in-place
 // multi-line editor over the page. At most one exists (TheNotesWindow). The
-// notes reach their file when the typing pauses (store/FileSaver.h: the
-// editor stays open), when the window closes (also when the system destroys
-// it at the program's end), when it switches to another date, and at Esc;
-// a file nobody typed into is left alone. What a failed save could not
-// write when the window closes or switches is tried again a minute later,
-// and the page of that date shows it when it comes back.
+// notes of a date are a document the program holds below the window
+// (planner/rules/NotesDocument.h): the window binds to the date's document
+// when it shows it, hands it every change of the editor, and unbinds when it
+// closes (also when the system destroys it at the program's end) or shows
+// another date. The notes reach their file when the typing pauses (or at
+// the latest 10 seconds after the first change), at those unbindings and at
+// Esc; a file nobody typed into is left alone. What could not be written
+// stays with the document, and the page of that date shows it when it
+// comes back.
 #pragma once
 
 #include <windows.h>
@@ -17,7 +20,6 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/Frame.h"
 #include "planner/NotesFiles.h"
-#include "store/FileSaver.h"
 
 // What the notes window needs from the day planner that opened it or last
 // showed it: starting to edit the notes ends that planner's slot editing.
@@ -30,7 +32,7 @@ protected:
     ~NotesPlanner() = default;
 };
 
-class EditView : public fw::FrameWindow, private store::FileSaverSource {
+class EditView : public fw::FrameWindow {
 public:
     EditView();
     ~EditView() override;
@@ -47,26 +49,26 @@ public:
     void SetPlanner(NotesPlanner* planner) { m_planner = planner; }
     NotesPlanner* Planner() const { return m_planner; }
 
-    const std::string& Path() const { return m_path; }
+    const std::string& Path() const;
     const std::string& Title() const { return m_title; }
-    const std::string& Text() const { return m_text; }
+    const std::string& Text() const;
     // True while the notes file of the date shown could not be read and is
     // kept as it is: never written over nor deleted, and the page cannot be
     // edited.
-    bool FileKeptUnread() const { return m_read == NotesRead::Unreadable || m_read == NotesRead::Folder; }
+    bool FileKeptUnread() const { return m_notes && m_notes->FileKeptUnread(); }
 
-    // Shows the notes of another date; the editor is dropped after its text
-    // is taken (the callers have saved it; what could not be saved is left
-    // to be tried again).
+    // Shows the notes of another date: the editor's text goes to the date
+    // shown, whose document is unbound (its changes written now), and the
+    // editor is dropped.
     void LoadNotes(int year, int month, int day);
     // Takes the editor's text, then writes the notes to their file when
     // they changed.
     void SaveNotes();
     // Typed since the notes were last written.
-    bool HasUnsavedChanges() const { return m_saver.HasUnsavedChanges(); }
-    // The exit's save: the editor's text, when it changed, written now with
-    // no message; a failure leaves it pending.
-    store::SaveOutcome SaveBeforeExit();
+    bool HasUnsavedChanges() const { return m_notes && m_notes->HasUnsavedChanges(); }
+    // Hands the editor's text to the document (the exit's saves, which
+    // write the documents, come after it).
+    void TakeEditorText();
 
     // Moves the window to rect (screen coordinates), its page and editor
     // sized to it as at the opening.
@@ -86,21 +88,9 @@ protected:
 
 private:
     friend EditView* OpenNotesWindow(int, int, int, const RECT&, HFONT);
-    void TakeEditorText();
     void DestroyEditor();
-    // What the saver needs of the window: the file of the date shown, and
-    // the page's text (or the file's removal) unless the file is kept.
-    std::string SavePath() const override { return m_path; }
-    store::SavedForm Serialize(store::SaveKind kind, std::string& bytes) override;
-    void Written() override { m_fileText = m_writtenText; }
-    // Takes the editor's text and counts it as a change when it differs
-    // from the file's.
-    void NoteEditorChange();
-    // Shows what a former save of this date's notes left to be written.
-    void TakeBackLeftNotes();
-    // Reads the notes file of m_path into the page; when it could not be
-    // read, the page is empty and the file kept (FileKeptUnread).
-    void ReadPage();
+    // Lets go of the date shown, writing what changed.
+    void UnbindNotes();
     // The message about a notes file that could not be read, once for each
     // date shown; posted, so that it never runs inside the opening.
     void TellFileKeptUnread();
@@ -108,14 +98,9 @@ private:
     // without one).
     void SetNotesFont();
 
-    std::string m_path;
+    // The notes of the date shown, bound while the window shows them.
+    NotesDocument* m_notes = nullptr;
     std::string m_title;
-    std::string m_text;
-    // The notes as their file holds them, trimmed: as last read or written.
-    // A pause in the typing writes only a text that differs from it.
-    std::string m_fileText;
-    // The text of the last Serialize, the file's once it is written.
-    std::string m_writtenText;
     // A copy of the opener's font: the opener may replace (and delete) its
     // own font while this window is open.
     fw::Font m_font;
@@ -123,9 +108,7 @@ private:
     fw::Font NotesFont;
     HWND m_editor = nullptr;
     NotesPlanner* m_planner = nullptr;
-    NotesRead m_read = NotesRead::Missing;
     WPARAM m_loadSerial = 0;
-    store::FileSaver m_saver{*this, "notes"};
 };
 
 // The one notes window, or null.

@@ -5,18 +5,11 @@
 
 #include <string>
 
+#include "planner/rules/NotesDocument.h"
 #include "planner/rules/NotesFileRules.h"
 #include "store/StoreHost.h"
 
 bool NotesFileExists(int year, int month, int day);
-
-// How reading a notes file ended.
-enum class NotesRead {
-    Read,        // text holds the notes
-    Missing,     // no notes for the date
-    Unreadable,  // a file is there but could not be read (another program holds it, a read error)
-    Folder,      // a folder stands where the file would be
-};
 
 // Reads the notes at path into text; text is untouched unless Read.
 NotesRead ReadNotesFile(const std::string& path, std::string& text);

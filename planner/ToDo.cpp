@@ -44,13 +44,7 @@ void OpenToDoList(HWND monthView, HFONT monthViewFont)
     toDo->Create(monthViewFont, dc);
 }
 
-ToDo::ToDo()
-{
-    g_toDoWindow = this;
-    m_lists.Load(store::TheStoreHost(), m_registry);
-    m_saves.NoteFilesBehindLists();
-    m_saves.TakeBackLeftChanges();
-}
+ToDo::ToDo() : m_document(store::ToDoDocument::Bind()), m_lists(m_document.Lists()) { g_toDoWindow = this; }
 
 ToDo::~ToDo()
 {
@@ -58,6 +52,9 @@ ToDo::~ToDo()
         g_toDoWindow = nullptr;
     if (m_editor && !m_editor->IsClosing())
         delete m_editor;
+    // A window that never came up lets go of the lists too.
+    if (m_bound)
+        m_document.Unbind(false);
 }
 
 bool ToDo::Create(HFONT monthViewFont, HDC dc)
@@ -111,7 +108,7 @@ int ToDo::WindowHeight() const
 
 void ToDo::TellUnreadableFiles()
 {
-    const std::string message = m_lists.UnreadableMessage();
+    const std::string message = m_document.TakeLoadMessage();
     if (message.empty())
         return;
     fw::ModalGuard guard(*this);
@@ -301,9 +298,7 @@ void ToDo::StoreEditorText()
     ListsChanged(m_currentList);
 }
 
-void ToDo::ListsChanged(int list) { m_saves.NoteChange(list); }
-
-store::SaveOutcome ToDo::SaveBeforeExit() { return m_saves.SaveChangedUntold(); }
+void ToDo::ListsChanged(int list) { m_document.NoteChange(list); }
 
 void ToDo::SelectNextEntry()
 {
@@ -359,8 +354,9 @@ void ToDo::OnDestroy()
     if (g_toDoWindow == this)
         g_toDoWindow = nullptr;
     DestroyEntryEditor();
-    m_saves.SaveChanged(planner::ThePlannerHost().DayPlanners().ShuttingDown());
-    m_saves.LeaveChangesBehind();
+    // What changed is written now; what fails stays with the lists.
+    m_bound = false;
+    m_document.Unbind(planner::ThePlannerHost().DayPlanners().ShuttingDown());
     planner::ThePlannerHost().RepaintMonthView();
     ui::MenuLookFrame::OnDestroy();
 }

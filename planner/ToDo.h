@@ -1,10 +1,12 @@
 // The to-do list: a small frame window showing one of three lists
 // ("Personal", "Work", "Other") as 22 coloured rows, with an in-place row
-// editor whose every change is kept in the row at once. The lists are read
-// when the window opens and written to their files a few seconds after the
-// changes pause (store/ToDoListSaves.h), and when it closes: only the lists
-// that changed, and what a failed save could not write is tried again
-// after the window has gone.
+// editor whose every change is kept in the row at once. The lists are a
+// document the program holds below the window (store/ToDoDocument.h): the
+// window binds to it when it opens and unbinds when it closes. They reach
+// their files a few seconds after the changes pause (at the latest 10
+// seconds after the first change), and when the window closes: only the
+// lists that changed; what could not be written stays with the document,
+// tried again after the window has gone, and shows when it opens again.
 #pragma once
 
 #include <windows.h>
@@ -15,9 +17,8 @@
 #include "fw/win/Gdi.h"
 #include "fw/win/RuntimeClass.h"
 #include "planner/PrintRequester.h"
-#include "store/RegistryImport.h"
+#include "store/ToDoDocument.h"
 #include "store/ToDoFiles.h"
-#include "store/ToDoListSaves.h"
 #include "ui/MenuLookFrame.h"
 
 class EditBox;
@@ -29,8 +30,9 @@ class ToDo : public ui::MenuLookFrame, public planner::PrintRequester {
     FW_DECLARE_RUNTIME_CLASS(ToDo)
 
 public:
-    // Loads the three lists; a missing file is carried over from the older
-    // installation's registry rows and written at once.
+    // Binds to the held lists, loaded when none are held (a missing file
+    // is carried over from the older installation's registry rows and
+    // written at once).
     ToDo();
     ~ToDo() override;
 
@@ -59,9 +61,6 @@ public:
     void SelectNextEntry();
     void SelectPreviousEntry();
     void OnCloseWindow();
-    // The exit's save: the lists, when they changed, written now with no
-    // message; a failure leaves the changes pending.
-    store::SaveOutcome SaveBeforeExit();
 
     // Commands of menu 119; the main frame's keys reach the editing ones,
     // Delete and Schedule while this window is active: the rows of its
@@ -93,7 +92,7 @@ public:
 
     // What the tests look at.
     const store::ToDoLists& Lists() const { return m_lists; }
-    bool HasUnsavedChanges() const { return m_saves.HasUnsavedChanges(); }
+    bool HasUnsavedChanges() const { return m_document.HasUnsavedChanges(); }
     // 0 "Personal", 1 "Work", 2 "Other".
     int CurrentList() const { return m_currentList; }
     // The text the last Copy to Clipboard put there.
@@ -143,8 +142,10 @@ private:
     // The editor forgets itself here when it goes.
     friend class EditBox;
 
-    store::ToDoLists m_lists;
-    store::ToDoListSaves m_saves{m_lists};
+    // The held lists, bound from the construction to the window's end.
+    store::ToDoDocument& m_document;
+    store::ToDoLists& m_lists;
+    bool m_bound = true;
     int m_currentList = 0;
     std::string m_clipboardText;
     int m_rowWidth = 0;
@@ -155,7 +156,6 @@ private:
     // its own when the main window is resized.
     fw::Font m_font;
     fw::Font m_ownFont;  // made from the settings' planner font
-    store::File m_registry;
     bool m_placing = false;  // moves of creation are not the user's
 };
 

@@ -3,21 +3,16 @@
 #include <windows.h>
 
 #include "planner/EditView.h"
-#include "planner/ToDo.h"
-#include "planner/rules/NotesFileRules.h"
 #include "store/All_Appointments.h"
 #include "store/DamagedCopy.h"
-#include "store/FileSaver.h"
+#include "store/SaveFailures.h"
 #include "store/SessionCopy.h"
 #include "store/SettingsFile.h"
 #include "store/TheStore.h"
-#include "store/ToDoFiles.h"
 
 namespace {
 
 const char kAppointments[] = "appointments";
-const char kToDoLists[] = "to-do lists";
-const char kNotes[] = "notes";
 const char kSettings[] = "settings";
 
 std::string FailureLines(const std::vector<ExitSaveFailure>& failed)
@@ -60,28 +55,18 @@ std::vector<std::string> Rescue(const ExitSaveFailure& f, const std::string& fol
 {
     store::StoreHost& host = store::TheStoreHost();
     std::vector<std::string> written;
-    if (f.leftByClosedWindow) {
-        const std::string copy = RescueName(folder, f.path);
-        if (!copy.empty() && store::WriteLeftChangesCopy(f.path, copy))
-            written.push_back(copy);
+    if (f.document) {
+        // Each of its files in the file's own form, so that a copy reads
+        // back as one.
+        f.document->ForEachFileImage([&](const std::string& path, const std::string& bytes) {
+            const std::string copy = RescueName(folder, path);
+            if (!copy.empty() && host.WriteFileSafely(copy, bytes) == store::FileSave::Saved)
+                written.push_back(copy);
+        });
     } else if (f.what == kAppointments) {
         if (store::All_Appointments* store = store::TheStore()) {
             const std::string copy = store::WriteSessionCopy(*store, folder + "LorvoCal.bin", "LorvoCal.rescue");
             if (!copy.empty())
-                written.push_back(copy);
-        }
-    } else if (f.what == kToDoLists) {
-        if (ToDo* toDo = TheToDoWindow())
-            for (int list = 0; list < store::kToDoListCount; ++list) {
-                const std::string copy = RescueName(folder, store::ToDoListFileName(list, 1));
-                if (!copy.empty() && store::WriteToDoListFile(copy, toDo->Lists()[list], host) == store::FileSave::Saved)
-                    written.push_back(copy);
-            }
-    } else if (f.what == kNotes) {
-        if (EditView* notes = TheNotesWindow()) {
-            const std::string copy = RescueName(folder, notes->Path());
-            // In the notes file's own form, so that the copy reads back as one.
-            if (!copy.empty() && host.WriteFileSafely(copy, NotesTextToFile(notes->Text())) == store::FileSave::Saved)
                 written.push_back(copy);
         }
     } else if (f.what == kSettings) {
@@ -107,13 +92,15 @@ std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy)
         if (sessionCopy && store->File().SessionCopyWritten())
             *sessionCopy = store->File().SessionCopyPath();
     }
-    if (ToDo* toDo = TheToDoWindow())
-        note(kToDoLists, toDo->SaveBeforeExit());
+    // The notes editor's text is its document's before the documents go.
     if (EditView* notes = TheNotesWindow())
-        note(kNotes, notes->SaveBeforeExit());
-    for (const store::UntoldSave& left : store::WriteLeftChangesNow())
-        failed.push_back(ExitSaveFailure{left.what, left.outcome.path, left.outcome.result, true});
+        notes->TakeEditorText();
+    for (const store::DocumentFailure& f : store::WriteHeldDocumentsNow())
+        failed.push_back(ExitSaveFailure{f.document->What(), f.outcome.path, f.outcome.result, f.document});
     note(kSettings, store::SaveSettingsBeforeExit());
+    // What the exit could not write it tells itself, once; a failure of an
+    // earlier save waiting to be told is either written now or among these.
+    store::DropSaveFailuresToTell();
     return failed;
 }
 

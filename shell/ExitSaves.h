@@ -5,23 +5,26 @@
 #include <string>
 #include <vector>
 
+#include "store/HeldDocuments.h"
 #include "store/StoreHost.h"
 
 struct ExitSaveFailure {
     std::string what;  // "appointments", "to-do lists", "notes", "settings"
     std::string path;
     store::FileSave result;
-    // Changes that a closed window (notes of another date, the to-do
-    // lists) left to be written.
-    bool leftByClosedWindow = false;
+    // The held document that could not be written (the to-do lists, the
+    // notes of a date), whether a window shows it or not; null for the
+    // appointments and the settings.
+    store::HeldDocument* document = nullptr;
 };
 
 // Writes now, on the window's thread, everything that is not yet on disk:
-// the store, the to-do lists, the notes (also what closed windows left
-// unwritten), the settings. Shows no box of its
-// own. A session whose data file could not be read writes its appointments
-// to its session copy instead (store/DataFile.h), and gives the copy's path
-// in sessionCopy (may be null) once that holds them.
+// the store, every held document (the to-do lists, the notes of each date
+// with changes, shown or not), the settings. Shows no box of its own, and
+// leaves no earlier save's failure to be told besides the exit's own. A
+// session whose data file could not be read writes its appointments to its
+// session copy instead (store/DataFile.h), and gives the copy's path in
+// sessionCopy (may be null) once that holds them.
 std::vector<ExitSaveFailure> SaveEverythingNow(std::string* sessionCopy = nullptr);
 
 // The question of an exit whose saves failed: Yes tries again, No ends

@@ -24,6 +24,7 @@
 #include "store/DataFile.h"
 #include "store/DataFolders.h"
 #include "store/OldTextImport.h"
+#include "store/SaveFailures.h"
 #include "store/SettingsFile.h"
 #include "store/SettingsRecord.h"
 #include "store/TheStore.h"
@@ -386,6 +387,10 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         OnTrayNotify(static_cast<UINT>(wParam), static_cast<UINT>(lParam));
         return 0;
     }
+    if (msg == kTellSaveFailuresMessage) {
+        TellSaveFailures();
+        return 0;
+    }
     if (msg == WM_TIMECHANGE
         || (msg == WM_POWERBROADCAST && (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND)))
         OnClockChanged();
@@ -396,6 +401,22 @@ LRESULT CMainFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     return fw::FrameWindow::HandleMessage(msg, wParam, lParam);
+}
+
+void CMainFrame::TellSaveFailures()
+{
+    // Never inside another loop's box (the exit's question among them):
+    // once that loop has returned.
+    if (fw::ModalLoopUnderWay()) {
+        fw::App::RunWhenIdle([window = Handle()] { PostMessageA(window, kTellSaveFailuresMessage, 0, 0); });
+        return;
+    }
+    // Nothing of the saving is on the stack: a box here deletes nothing
+    // that a save still uses. Failures recorded meanwhile are told after.
+    for (std::vector<std::string> told = store::TakeSaveFailuresToTell(); !told.empty();
+         told = store::TakeSaveFailuresToTell())
+        for (const std::string& message : told)
+            fw::ShowMessage(message, MB_OK);
 }
 
 // --- commands

@@ -28,6 +28,9 @@ extern const char kMainWindowTitle[];
 // The tray icon's id and its callback message.
 constexpr UINT kTrayIconId = 0xA703;
 constexpr UINT kTrayCallbackMessage = 0xA703;
+// Posted to the main frame when a save's failure was recorded: the frame
+// tells it from its own message loop (store/SaveFailures.h).
+constexpr UINT kTellSaveFailuresMessage = WM_APP + 0x44;
 
 // The fixed timers of the main frame's window, by their ids in
 // store/TimerIds.h. Reminders, snoozed pop-ups and countdowns use callback
@@ -173,6 +176,9 @@ private:
     static void TakeUpCloseWhenIdle(HWND window);
     // The open day planners' editors reach the store.
     void CommitOpenEditors();
+    // Shows the saves' recorded failures, each once; while another box or
+    // dialog is up, they wait until it has gone.
+    void TellSaveFailures();
     // The close's saves, before any window goes; when one fails, asks
     // whether to try again, end anyway or stay. False: LorvoCal stays open.
     bool SaveBeforeClosing();

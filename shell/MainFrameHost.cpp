@@ -29,6 +29,12 @@ bool MainFrameHost::ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerF
     return shell::Win32StoreHost::ArmSaveTimer(id, periodMs, std::move(fired));
 }
 
+void MainFrameHost::SaveFailureRecorded()
+{
+    if (HWND frame = MainFrameWindow())
+        PostMessageA(frame, kTellSaveFailuresMessage, 0, 0);
+}
+
 void InstallMainFrameHost()
 {
     static MainFrameHost host;

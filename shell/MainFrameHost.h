@@ -10,6 +10,8 @@ public:
     // The store's timers run on the main frame's window.
     bool ArmTimer(unsigned id, std::uint32_t periodMs) override;
     bool ArmSaveTimer(unsigned id, std::uint32_t periodMs, SaveTimerFired fired) override;
+    // The main frame tells it from its own message loop.
+    void SaveFailureRecorded() override;
 
 private:
     // The timers go to the main frame's window once it exists.

@@ -6,6 +6,7 @@
 #include "fw/core/LocalTime.h"
 #include "shell/FastView.h"
 #include "shell/LorvoCalView.h"
+#include "store/HeldDocuments.h"
 
 UINT ClockTimerPeriod(int64_t now)
 {
@@ -60,6 +61,7 @@ void CMainFrame::OnTimer(UINT_PTR id)
             MonthView()->RequestRepaint();
         UpdateTrayIcon(true);
         m_store.Save(store::SaveKind::Periodic);
+        store::SaveHeldDocumentsPeriodically();
         break;
     case DailyWebsiteTimer:
         CheckDailyWebsite(true);

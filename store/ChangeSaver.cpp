@@ -1,5 +1,6 @@
 #include "store/ChangeSaver.h"
 
+#include "store/SaveFailures.h"
 #include "store/TimerIds.h"
 
 namespace store {
@@ -32,13 +33,32 @@ std::string SaveFailureMessage(const std::string& what, const SaveOutcome& outco
 void ChangeSaver::NoteChange()
 {
     ++m_changes;
+    ArmCap();
     m_client.ArmSaveTimer(kSavePauseMs);
 }
 
 void ChangeSaver::ArmPause()
 {
-    if (HasUnsavedChanges())
-        m_client.ArmSaveTimer(kSavePauseMs);
+    if (!HasUnsavedChanges())
+        return;
+    ArmCap();
+    m_client.ArmSaveTimer(kSavePauseMs);
+}
+
+// Typing that never pauses still reaches the disk: the cap is not started
+// anew by the changes that follow the first.
+void ChangeSaver::ArmCap()
+{
+    if (m_capArmed)
+        return;
+    m_capArmed = true;
+    m_client.ArmCapTimer(kSaveCapMs);
+}
+
+void ChangeSaver::OnCapTimer()
+{
+    m_capArmed = false;
+    OnTimer();
 }
 
 void ChangeSaver::OnTimer()
@@ -82,16 +102,11 @@ SaveOutcome ChangeSaver::SaveNowUntold(SaveKind kind)
     return m_lastOutcome;
 }
 
-void ChangeSaver::TakeOverFailedChanges(bool failureTold)
-{
-    ++m_changes;
-    m_failureTold = m_failureTold || failureTold;
-    m_client.ArmSaveTimer(kSaveRetryMs);
-}
-
 void ChangeSaver::Begin(SaveKind kind)
 {
     m_writing = true;
+    // The changes after this one start a cap of their own.
+    m_capArmed = false;
     m_writingKind = kind;
     m_writingChanges = m_changes;
     try {
@@ -118,14 +133,13 @@ void ChangeSaver::EndWrite(const SaveOutcome& outcome)
     }
     const bool final = m_writingKind == SaveKind::Final;
     const bool retry = !final && HasUnsavedChanges();
-    // Armed before the message, which may stay up for long.
     if (retry)
         m_client.ArmSaveTimer(kSaveRetryMs);
     // Nothing tries again after a final save: its failure is always told.
     if (m_untold || (m_failureTold && !final))
         return;
     m_failureTold = true;
-    m_client.ShowSaveFailure(SaveFailureMessage(m_what, outcome, retry ? SaveAdvice::Retry : SaveAdvice::Final));
+    RecordSaveFailure(SaveFailureMessage(m_what, outcome, retry ? SaveAdvice::Retry : SaveAdvice::Final));
 }
 
 }  // namespace store

@@ -1,8 +1,11 @@
 // The save that follows the user's changes, one piece for every file saved
 // that way (the appointments, the to-do lists, the notes): the changes are
-// counted, one timer of the owner writes them once they pause, a write
-// that fails keeps them and is tried again on its own, and a failure is
-// told once until a save has worked again.
+// counted, one timer of the owner writes them once they pause, a second one
+// writes them at the latest kSaveCapMs after the first change not yet on
+// disk however the changes go on, a write that fails keeps them and is
+// tried again on its own, and a failure is recorded to be told once
+// (store/SaveFailures.h) until a save has worked again. Nothing here shows
+// a box: the program tells the failure later, from its own message loop.
 //
 // A write has two phases: the owner begins it (BeginWrite) and ends it with
 // EndWrite, at once or later (a write on another thread), so the saver
@@ -48,6 +51,9 @@ public:
     // Arms the owner's one save timer, periodMs from now (armed again, it
     // starts anew); it fires once, and its tick calls ChangeSaver::OnTimer.
     virtual void ArmSaveTimer(std::uint32_t periodMs) = 0;
+    // Arms the owner's cap timer the same way; its tick calls
+    // ChangeSaver::OnCapTimer.
+    virtual void ArmCapTimer(std::uint32_t periodMs) = 0;
     // True while an operation is under way whose half must not reach the
     // file (it may run a modal loop, in which the timers tick).
     virtual bool OperationUnderWay() const { return false; }
@@ -56,8 +62,6 @@ public:
     virtual void BeginWrite(SaveKind kind) = 0;
     // The file named in the message of a write that failed at its start.
     virtual std::string SavedPath() const { return std::string(); }
-    // Shows the message of a failed save (a modal box: the timers tick).
-    virtual void ShowSaveFailure(const std::string& message) = 0;
 
 protected:
     ~ChangeSaverClient() = default;
@@ -70,12 +74,14 @@ public:
     ChangeSaver(const ChangeSaver&) = delete;
     ChangeSaver& operator=(const ChangeSaver&) = delete;
 
-    // A change: counted, and the pause starts anew.
+    // A change: counted, the pause starts anew, and the cap starts when it
+    // is the first change not yet on disk.
     void NoteChange();
     // Counted only; an owner that makes many changes at once calls
     // ArmPause at their end.
     void CountChange() { ++m_changes; }
-    // Starts the pause anew when changes are pending.
+    // Starts the pause anew (and the cap, when it is not running) when
+    // changes are pending.
     void ArmPause();
     bool HasUnsavedChanges() const { return m_changes != m_savedChanges; }
     // What was just read from the file is what the file holds: the changes
@@ -85,6 +91,8 @@ public:
 
     // The owner's save timer fired.
     void OnTimer();
+    // The owner's cap timer fired: the changes have waited kSaveCapMs.
+    void OnCapTimer();
     // A save that does not wait for the pause, written whether or not
     // anything changed (a Close only when something did). Nothing is written while a write is in progress or
     // an operation is under way (the pause then comes again). True when
@@ -97,15 +105,12 @@ public:
     // Ends the write that BeginWrite began.
     void EndWrite(const SaveOutcome& outcome);
 
-    // A failure has been told and no save has worked since.
+    // A failure has been recorded to be told and no save has worked since.
     bool FailureTold() const { return m_failureTold; }
-    // Takes over changes that another saver of the same file could not
-    // write: they are pending here, tried again after the retry's wait, and
-    // a failure already told is not told again.
-    void TakeOverFailedChanges(bool failureTold);
 
 private:
     void Begin(SaveKind kind);
+    void ArmCap();
 
     ChangeSaverClient& m_client;
     std::string m_what;
@@ -115,12 +120,14 @@ private:
     std::uint64_t m_savedChanges = 0;
     std::uint64_t m_writingChanges = 0;
     bool m_writing = false;
+    // The cap runs for the changes not yet taken by a write.
+    bool m_capArmed = false;
     SaveKind m_writingKind = SaveKind::AfterPause;
     bool m_lastWriteOk = true;
     SaveOutcome m_lastOutcome;
     // The write in progress tells no failure.
     bool m_untold = false;
-    // A failure was told: the next ones stay quiet until a save works.
+    // A failure was recorded: the next ones stay quiet until a save works.
     bool m_failureTold = false;
 };
 

@@ -1,6 +1,5 @@
 #include "store/FileSaver.h"
 
-#include <memory>
 #include <utility>
 
 #include "store/StoreHost.h"
@@ -8,62 +7,12 @@
 
 namespace store {
 
-// The bytes a gone owner could not write, with the saver that keeps trying.
-class LeftChanges final : private FileSaverSource {
-public:
-    LeftChanges(std::string path, const std::string& what) : m_path(std::move(path)), saver(*this, what) { }
-
-    std::string SavePath() const override { return m_path; }
-    SavedForm Serialize(SaveKind, std::string& bytes) override
-    {
-        bytes = m_kept;
-        return m_form;
-    }
-    // Nothing of it is in use: it may go.
-    bool Done() const { return !saver.HasUnsavedChanges() && !saver.Writing() && saver.m_telling == 0; }
-
-    std::string m_path;
-    SavedForm m_form = SavedForm::Nothing;
-    std::string m_kept;
-    FileSaver saver;
-};
-
-namespace {
-
-std::vector<std::unique_ptr<LeftChanges>>& LeftBehind()
-{
-    // Never destroyed: at the process's end the host may be gone.
-    static auto* left = new std::vector<std::unique_ptr<LeftChanges>>;
-    return *left;
-}
-
-// Those written since go; never one whose write or message is under way.
-void DropWrittenLeftChanges()
-{
-    auto& left = LeftBehind();
-    for (auto it = left.begin(); it != left.end();)
-        it = (*it)->Done() ? left.erase(it) : it + 1;
-}
-
-// Restores a count when its scope ends, however it ends.
-class Counting {
-public:
-    explicit Counting(int& count) : m_count(count) { ++m_count; }
-    ~Counting() { --m_count; }
-    Counting(const Counting&) = delete;
-    Counting& operator=(const Counting&) = delete;
-
-private:
-    int& m_count;
-};
-
-}  // namespace
-
 FileSaver::FileSaver(FileSaverSource& source, std::string what, unsigned timerId)
     : m_source(source),
       m_what(what),
       m_timerId(timerId != 0 ? timerId : TheTimerIds().Allocate()),
       m_ownTimerId(timerId == 0),
+      m_capTimerId(TheTimerIds().Allocate()),
       m_policy(*this, std::move(what))
 {
 }
@@ -75,9 +24,11 @@ FileSaver::~FileSaver()
         if (m_growing || m_policy.Writing())
             WaitForWrites();
         TheStoreHost().DisarmSaveTimer(m_timerId);
+        TheStoreHost().DisarmSaveTimer(m_capTimerId);
     }
     if (m_ownTimerId)
         TheTimerIds().Release(m_timerId);
+    TheTimerIds().Release(m_capTimerId);
 }
 
 // The save that comes after the pause encodes into a buffer whose pages
@@ -103,11 +54,25 @@ void FileSaver::ArmSaveTimer(std::uint32_t periodMs)
     TheStoreHost().ArmSaveTimer(m_timerId, periodMs, [this] { OnTimer(); });
 }
 
+void FileSaver::ArmCapTimer(std::uint32_t periodMs)
+{
+    if (!m_source.SavesAfterChanges() || !HasStoreHost())
+        return;
+    TheStoreHost().ArmSaveTimer(m_capTimerId, periodMs, [this] { OnCapTimer(); });
+}
+
 void FileSaver::OnTimer()
 {
     if (!m_policy.HasUnsavedChanges() || m_source.WriteRefused())
         return;
     m_policy.OnTimer();
+}
+
+void FileSaver::OnCapTimer()
+{
+    if (!m_policy.HasUnsavedChanges() || m_source.WriteRefused())
+        return;
+    m_policy.OnCapTimer();
 }
 
 void FileSaver::GrowBufferAhead()
@@ -147,6 +112,9 @@ void FileSaver::BeginWrite(SaveKind kind)
     case SavedForm::Nothing:
         m_policy.EndWrite(SaveOutcome{FileSave::Saved, path});
         return;
+    case SavedForm::NotYet:
+        m_policy.EndWrite(SaveOutcome{FileSave::NotOpened, path});
+        return;
     case SavedForm::Removal: {
         const bool removed = host.RemoveFile(path);
         if (removed)
@@ -174,14 +142,6 @@ void FileSaver::BeginWrite(SaveKind kind)
     });
 }
 
-void FileSaver::ShowSaveFailure(const std::string& message)
-{
-    if (!HasStoreHost())
-        return;
-    Counting telling(m_telling);
-    TheStoreHost().ShowMessage(message, storemb::kOk);
-}
-
 bool FileSaver::SaveNow(SaveKind kind)
 {
     if ((kind == SaveKind::Close || kind == SaveKind::Final) && (m_growing || m_policy.Writing()))
@@ -204,80 +164,5 @@ SaveOutcome FileSaver::WriteNowUntold(bool evenUnchanged)
         return SaveOutcome{FileSave::Saved, m_source.SavePath()};
     return m_policy.SaveNowUntold(SaveKind::Final);
 }
-
-void FileSaver::LeaveChangesBehind()
-{
-    if (m_growing || m_policy.Writing())
-        WaitForWrites();
-    if (!m_policy.HasUnsavedChanges())
-        return;
-    auto left = std::make_unique<LeftChanges>(m_source.SavePath(), m_what);
-    left->m_form = m_source.Serialize(SaveKind::Close, left->m_kept);
-    m_policy.MarkChangesSaved();
-    if (left->m_form == SavedForm::Nothing)
-        return;
-    left->saver.m_policy.TakeOverFailedChanges(m_policy.FailureTold());
-    DropWrittenLeftChanges();
-    LeftBehind().push_back(std::move(left));
-}
-
-bool FileSaver::TakeBackLeftChanges(SavedForm& form, std::string& bytes)
-{
-    const std::string path = m_source.SavePath();
-    auto& left = LeftBehind();
-    for (auto it = left.begin(); it != left.end(); ++it) {
-        LeftChanges& kept = **it;
-        if (kept.m_path != path || kept.saver.m_telling != 0)
-            continue;
-        if (kept.saver.Writing())
-            kept.saver.WaitForWrites();
-        const bool pending = kept.saver.HasUnsavedChanges();
-        if (pending) {
-            form = kept.m_form;
-            bytes = std::move(kept.m_kept);
-            m_policy.TakeOverFailedChanges(kept.saver.m_policy.FailureTold());
-        }
-        left.erase(it);
-        return pending;
-    }
-    return false;
-}
-
-std::vector<UntoldSave> WriteLeftChangesNow()
-{
-    std::vector<UntoldSave> failed;
-    // By index: nothing is added meanwhile, and nothing goes before the end.
-    auto& left = LeftBehind();
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        FileSaver& saver = left[i]->saver;
-        const SaveOutcome outcome = saver.WriteNowUntold(false);
-        if (outcome.result != FileSave::Saved)
-            failed.push_back(UntoldSave{saver.What(), outcome});
-    }
-    DropWrittenLeftChanges();
-    return failed;
-}
-
-bool WriteLeftChangesCopy(const std::string& path, const std::string& copyPath)
-{
-    for (const auto& left : LeftBehind())
-        if (left->m_path == path && left->saver.HasUnsavedChanges() && left->m_form == SavedForm::Bytes)
-            return TheStoreHost().WriteFileSafely(copyPath, left->m_kept) == FileSave::Saved;
-    return false;
-}
-
-bool HasLeftChanges()
-{
-    for (const auto& left : LeftBehind())
-        if (left->saver.HasUnsavedChanges())
-            return true;
-    return false;
-}
-
-}  // namespace store
-
-namespace store {
-
-void DropLeftChanges() { LeftBehind().clear(); }
 
 }  // namespace store

@@ -1,19 +1,15 @@
 // The one object behind every file that is saved after the user's changes
-// (the appointments, each to-do list, the notes of a date). Its owner only
-// says what the file is and turns what it holds into the file's bytes, on
-// the window's thread; the saver does the rest: it counts the changes,
-// arms its one-shot timer on the host's timer window so that they are
-// written once they pause (store/ChangeSaver.h holds when), hands the bytes
-// to the host's one writer thread, takes its one result back, tells a
-// failure once and tries again a minute later, and makes the periodic, the
-// closing and the final saves. The bytes are encoded into a buffer the
+// (the appointments, each to-do list, the notes of a date). Its owner, a
+// document the program holds below its windows, only says what the file is
+// and turns what it holds into the file's bytes, on the window's thread;
+// the saver does the rest: it counts the changes, arms its one-shot timers
+// on the host's timer window so that they are written once they pause, or
+// at the latest kSaveCapMs after the first of them (store/ChangeSaver.h
+// holds when), hands the bytes to the host's one writer thread, takes its
+// one result back, records a failure to be told once (store/SaveFailures.h)
+// and tries again a minute later, and makes the periodic, the closing and
+// the final saves. It shows no box. The bytes are encoded into a buffer the
 // saver keeps, whose capacity survives from one save to the next.
-//
-// When the owner goes (a window closes, the notes switch to another date)
-// with changes the file does not hold yet, the saver leaves their bytes
-// behind: they are tried again every minute, even after the window has
-// gone, until they are written, the owner takes them back, or the program
-// ends (WriteLeftChangesNow).
 #pragma once
 
 #include <cstddef>
@@ -30,6 +26,7 @@ enum class SavedForm {
     Bytes,    // the file holds these bytes
     Removal,  // there is nothing to keep: the file goes
     Nothing,  // leave the file as it is (it holds what the owner holds, or must not be replaced)
+    NotYet,   // the file cannot be replaced yet: a failure to open it, the changes kept
 };
 
 // What the owner of a saved file supplies.
@@ -83,6 +80,8 @@ public:
     // Its timer fired (the host calls it; the store's tick too): writes
     // what changed, unless the source refuses.
     void OnTimer();
+    // Its cap timer fired: the same, for changes that have not paused.
+    void OnCapTimer();
     // Saves now (ChangeSaver::SaveNow); a closing or final save first waits
     // for a write in flight. True when it has written well.
     bool SaveNow(SaveKind kind);
@@ -94,21 +93,13 @@ public:
     // failure keeps the changes pending, so that a later try can write them.
     SaveOutcome WriteNowUntold(bool evenUnchanged);
 
-    // The owner goes: changes still pending are left behind with their
-    // bytes, written by a saver of their own a minute later and on.
-    void LeaveChangesBehind();
-    // Takes back what a former owner of this file left behind: true, with
-    // its form and bytes, which are now pending here (a failure already told
-    // is not told again).
-    bool TakeBackLeftChanges(SavedForm& form, std::string& bytes);
-
     const std::string& What() const { return m_what; }
 
 private:
     void ArmSaveTimer(std::uint32_t periodMs) override;
+    void ArmCapTimer(std::uint32_t periodMs) override;
     bool OperationUnderWay() const override { return m_source.OperationUnderWay(); }
     void BeginWrite(SaveKind kind) override;
-    void ShowSaveFailure(const std::string& message) override;
     std::string SavedPath() const override { return m_source.SavePath(); }
     // Has the buffer grown to what the next save needs, off this thread.
     void GrowBufferAhead();
@@ -118,30 +109,12 @@ private:
     std::string m_what;
     unsigned m_timerId;
     bool m_ownTimerId;
+    unsigned m_capTimerId;
     ChangeSaver m_policy;
     // The buffer the bytes are encoded into; the writer's while a write or
     // its growth is in flight.
     std::string m_bytes;
     bool m_growing = false;
-    // Its message is up: what it holds stays.
-    int m_telling = 0;
-    friend class LeftChanges;
 };
-
-// How the exit's write of one file ended.
-struct UntoldSave {
-    std::string what;
-    SaveOutcome outcome;
-};
-// Writes now what went owners left behind, with no message; the failures.
-std::vector<UntoldSave> WriteLeftChangesNow();
-// Writes to copyPath the bytes that a gone owner left unwritten for path
-// (the end of the session's rescue copy); false when there are none or the
-// copy failed.
-bool WriteLeftChangesCopy(const std::string& path, const std::string& copyPath);
-// True while changes of a gone owner wait to be written.
-bool HasLeftChanges();
-// Forgets them unwritten, before the host goes (tests).
-void DropLeftChanges();
 
 }  // namespace store

@@ -200,6 +200,9 @@ public:
     // A modal message box captioned with the application title; flags are
     // storemb::k* values, the answer a storemb::kId* value.
     virtual int ShowMessage(const std::string& text, unsigned flags) = 0;
+    // A save's failure was recorded (store/SaveFailures.h): the program
+    // tells it later, from its own message loop, never from inside the call.
+    virtual void SaveFailureRecorded() { }
     // ShellExecute with the given verb (empty = default), file and
     // parameters, shown normally, no working folder.
     virtual bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) = 0;

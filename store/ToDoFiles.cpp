@@ -39,14 +39,6 @@ bool IsEmptyList(const ToDoRows& rows)
     return true;
 }
 
-void ToDoLists::PutRows(int list, const std::string& bytes)
-{
-    const int i = Index(list);
-    m_rows[i] = ToDoRows{};
-    ToDoRowsFromFileBytes(bytes, m_rows[i]);
-    m_result[i] = ToDoListLoad::Read;
-}
-
 std::string ToDoListFileName(int list, int noFallback)
 {
     const char* name = list == 0 ? "per.bin" : list == 1 ? "wor.bin" : "oth.bin";
@@ -180,10 +172,12 @@ std::string ToDoLists::UnreadableMessage() const
     std::string text;
     if (count == 1)
         text = "The to-do list file could not be read:" + files
-               + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list.";
+               + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list; then a copy "
+                 "of it as it was is kept beside it first.";
     else if (count > 1)
         text = "The to-do list files could not be read:" + files
-               + "\n\nTheir lists start empty, and each file is kept as it is unless you fill its list.";
+               + "\n\nTheir lists start empty, and each file is kept as it is unless you fill its list; then a "
+                 "copy of it as it was is kept beside it first.";
     for (const CutFile& cut : m_cut) {
         if (cut.kept.empty())
             continue;

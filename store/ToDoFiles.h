@@ -90,8 +90,11 @@ public:
     // it is to be written although nobody changed it.
     bool FileBehindList(int list) const { return m_fileBehind[Index(list)]; }
 
-    // Puts a file image into the list, as a read of its file would.
-    void PutRows(int list, const std::string& bytes);
+    // The file of a list that could not be read at loading; empty otherwise.
+    const std::string& UnreadablePath(int list) const { return m_unreadablePath[Index(list)]; }
+    // The file that could not be read is kept beside itself as it was (or
+    // has gone): the list may be written over it from now on.
+    void UnreadableFileKept(int list) { m_result[Index(list)] = ToDoListLoad::Read; }
 
     // The one message about the files that could not be read at loading,
     // or not whole (a file cut inside a row is kept beside it, as it was,

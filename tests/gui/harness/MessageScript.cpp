@@ -1,5 +1,7 @@
 #include "tests/gui/harness/MessageScript.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "fw/win/MessageBox.h"
@@ -105,6 +107,8 @@ MessageScript::~MessageScript()
 }
 
 void MessageScript::Expect(const std::string& text, int answer) { m_expected.push_back({text, answer, nullptr}); }
+
+void MessageScript::Expect(ExpectedBox box) { m_expected.push_back(std::move(box)); }
 
 int MessageScript::Answer(const std::string& text, const std::string& caption, UINT flags)
 {

@@ -44,6 +44,7 @@ public:
     MessageScript& operator=(const MessageScript&) = delete;
 
     void Expect(const std::string& text, int answer = IDOK);
+    void Expect(ExpectedBox box);
     // The expected boxes from now on are shown as the system's own message
     // boxes, owned as the program's are, and closed by the harness with
     // their answer: what a real box does to the activation and the focus

@@ -4,7 +4,8 @@
 
 #include "fw/core/LocalTime.h"
 #include "store/DataFolders.h"
-#include "store/FileSaver.h"
+#include "store/HeldDocuments.h"
+#include "store/SaveFailures.h"
 #include "store/StoreEvents.h"
 #include "store/StoreHost.h"
 #include "store/TheStore.h"
@@ -77,8 +78,10 @@ void TestEnvironment::Restore()
     if (m_events)
         store::SetStoreEvents(nullptr);
     if (m_host) {
-        // What closed windows left unwritten goes with the test's host.
-        store::DropLeftChanges();
+        // The documents the test's windows left held, and the failures
+        // not yet told, go with the test's host.
+        store::DropHeldDocuments();
+        store::DropSaveFailuresToTell();
         store::SetStoreHost(nullptr);
         store::TheTimerIds().Reset();
     }

@@ -29,7 +29,7 @@
 namespace plannertest {
 
 // A fake host whose message boxes can run a test's code while "open". The
-// notes are read from the disk, so they are written there too.
+// notes are read from the disk and written there.
 class PlannerHost : public store::FakeStoreHost {
 public:
     std::function<void(const std::string&)> onMessage;
@@ -43,6 +43,14 @@ public:
     bool RemoveFile(const std::string& path) override
     {
         return InNotesFolder(path) ? m_disk.RemoveFile(path) : store::FakeStoreHost::RemoveFile(path);
+    }
+    store::FileRead ReadWholeFile(const std::string& path, std::string& bytes) override
+    {
+        return InNotesFolder(path) ? m_disk.ReadWholeFile(path, bytes) : store::FakeStoreHost::ReadWholeFile(path, bytes);
+    }
+    bool IsFolder(const std::string& path) override
+    {
+        return InNotesFolder(path) ? m_disk.IsFolder(path) : store::FakeStoreHost::IsFolder(path);
     }
     static bool InNotesFolder(const std::string& path)
     {

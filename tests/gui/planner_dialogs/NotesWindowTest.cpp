@@ -9,6 +9,7 @@
 #include "planner/NotesFiles.h"
 #include "res/resource.h"
 #include "store/ChangeSaver.h"
+#include "store/SaveFailures.h"
 #include "store/SavePause.h"
 #include "store/SettingsRecord.h"
 #include "tests/gui/harness/Harness.h"
@@ -365,12 +366,14 @@ TEST_F(NotesWindow, FailedSaveOnCloseNamesThePath)
     ClickPage(view);
     ::SetWindowTextA(view->Editor(), "cannot be written");
     ASSERT_TRUE(::CreateDirectoryA(path.c_str(), nullptr));  // a folder stands where the file belongs
-    // The window goes, the text stays, to be tried again.
-    gui::MessageScript boxes{
-        {store::SaveFailureMessage("notes", store::SaveOutcome{store::FileSave::NotOpened, path},
-                                   store::SaveAdvice::Retry)}};
+    // The window goes, the text stays, to be tried again; the failure is
+    // recorded for the main frame to tell, and no box comes from the close.
+    gui::MessageScript noBox;
     CloseNotesWindow();
-    EXPECT_EQ(boxes.Pending(), 0u);
+    gui::PumpPending();
+    EXPECT_EQ(store::TakeSaveFailuresToTell(),
+              std::vector<std::string>{store::SaveFailureMessage(
+                  "notes", store::SaveOutcome{store::FileSave::NotOpened, path}, store::SaveAdvice::Retry)});
     ASSERT_TRUE(::RemoveDirectoryA(path.c_str()));
     EXPECT_FALSE(NotesFileExists(2024, 3, 5));
 

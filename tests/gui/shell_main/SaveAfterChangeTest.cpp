@@ -8,6 +8,7 @@
 #include "planner/AppointBook2.h"
 #include "planner/EditBox.h"
 #include "planner/EditView.h"
+#include "planner/NotesFiles.h"
 #include "planner/PlannerHost.h"
 #include "planner/ToDo.h"
 #include "res/resource.h"
@@ -18,20 +19,24 @@
 
 namespace {
 
+// The to-do list opened from the main window's View menu, with its row
+// editor up; null when either is missing.
+ToDo* OpenToDoListOf(HWND frame)
+{
+    SendMessageA(frame, WM_COMMAND, ID_VIEW_TODOLIST, 0);
+    ToDo* toDo = TheToDoWindow();
+    if (!toDo)
+        return nullptr;
+    UpdateWindow(toDo->Handle());
+    gui::PumpPending();
+    return toDo->Editor() ? toDo : nullptr;
+}
+
 class SaveAfterChange : public shelltest::ShellMainTest {
 protected:
     gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs)};
 
-    ToDo* OpenToDoList()
-    {
-        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
-        ToDo* toDo = TheToDoWindow();
-        if (!toDo)
-            return nullptr;
-        UpdateWindow(toDo->Handle());
-        gui::PumpPending();
-        return toDo->Editor() ? toDo : nullptr;
-    }
+    ToDo* OpenToDoList() { return OpenToDoListOf(m_frame->Handle()); }
 };
 
 TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
@@ -106,6 +111,53 @@ TEST_F(SaveAfterChange, TheEndOfTheSessionWritesTheToDoListsAndTheNotesShown)
     EXPECT_EQ(gui::ReadFileBytes(DataPath("per.bin")).size(), 2640u);
     EXPECT_NE(gui::ReadFileBytes(notesPath).find("Bring the charger"), std::string::npos) << notesPath;
     EXPECT_TRUE(IsWindow(frame)) << "the system ends the process; the windows stay until then";
+}
+
+}  // namespace
+
+namespace {
+
+// Typing that never pauses for the save's pause: a key a second for 30
+// seconds, through the message loop, into a to-do row and today's notes,
+// with the real pause. Both files hold the text typed so far before the
+// typing stops, at the latest 10 seconds after its first key.
+class TypingWithoutAPause : public shelltest::ShellMainTest { };
+
+TEST_F(TypingWithoutAPause, ReachesTheDiskBeforeTheTypingStops)
+{
+    ASSERT_NE(StartFrame(), nullptr);
+    const std::string notesPath = DayNotesFile(2024, 3, 15);
+    ASSERT_TRUE(shelltest::WriteFileBytes(notesPath, "Notes"));
+    ASSERT_NE(OpenTodaysPlanner(), nullptr);
+    EditView* notes = TheNotesWindow();
+    ASSERT_NE(notes, nullptr);
+    const HWND notesEditor = shelltest::ClickIntoNotes(*notes);
+    ASSERT_NE(notesEditor, nullptr);
+    SendMessageA(notesEditor, EM_SETSEL, 5, 5);
+    ToDo* toDo = OpenToDoListOf(m_frame->Handle());
+    ASSERT_NE(toDo, nullptr);
+    const HWND rowEditor = toDo->Editor()->Handle();
+    const std::string per = DataPath("per.bin");
+
+    const DWORD start = GetTickCount();
+    DWORD rowOnDisk = 0, notesOnDisk = 0;
+    for (int key = 0; key < 30; ++key) {
+        gui::Type("a", rowEditor);
+        gui::Type("b", notesEditor);
+        const DWORD next = start + 1000 * static_cast<DWORD>(key + 1);
+        gui::PumpUntil([&] {
+            const DWORD now = GetTickCount();
+            if (!rowOnDisk && gui::FileHolds(per, "aa"))
+                rowOnDisk = now - start;
+            if (!notesOnDisk && gui::ReadFileBytes(notesPath).rfind("Notesbb", 0) == 0)
+                notesOnDisk = now - start;
+            return static_cast<int>(now - next) >= 0;
+        }, 2000);
+    }
+    EXPECT_NE(rowOnDisk, 0u) << "the row reached per.bin while it was typed";
+    EXPECT_NE(notesOnDisk, 0u) << "the notes reached their file while they were typed";
+    EXPECT_LE(rowOnDisk, store::kSaveCapMs + 2500);
+    EXPECT_LE(notesOnDisk, store::kSaveCapMs + 2500);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "res/resource.h"
 #include "shell/LorvoCalView.h"
 #include "store/ChangeSaver.h"
-#include "store/FileSaver.h"
+#include "store/HeldDocuments.h"
 #include "store/ReminderSettings.h"
 #include "store/SavePause.h"
 #include "store/SettingsRecord.h"
@@ -30,6 +30,15 @@
 namespace {
 
 constexpr DWORD kPastThePause = shelltest::kTestSavePauseMs + 600;
+
+// True while a held document has changes its file does not hold.
+bool HeldChangesNotOnDisk()
+{
+    for (store::HeldDocument* document : store::HeldDocuments())
+        if (document->HasUnsavedChanges())
+            return true;
+    return false;
+}
 
 class SaveFailure : public shelltest::ShellMainTest {
 protected:
@@ -438,7 +447,7 @@ TEST_F(SaveFailure, AClosedOrSwitchedWindowKeepsWhatItsHeldFileRefused)
             EXPECT_EQ(boxes.Shown().size(), c.typed ? 1u : 0u);
         }
         EXPECT_EQ(gui::ReadFileBytes(path), before) << "the held file keeps what it held";
-        EXPECT_EQ(store::HasLeftChanges(), c.typed) << "what was typed outlives its window";
+        EXPECT_EQ(HeldChangesNotOnDisk(), c.typed) << "what was typed outlives its window";
         if (c.way == Way::NotesNextDay)
             EXPECT_EQ(TheNotesWindow()->Path(), DayNotesFile(2024, 3, 16));
         else if (notes)
@@ -472,7 +481,7 @@ TEST_F(SaveFailure, AClosedOrSwitchedWindowKeepsWhatItsHeldFileRefused)
                 gui::PumpPending();
             }
         }
-        EXPECT_FALSE(store::HasLeftChanges());
+        EXPECT_FALSE(HeldChangesNotOnDisk());
         if (notes)
             EXPECT_EQ(gui::ReadFileBytes(path), c.typed ? typed : "Old notes");
         else if (c.typed)

@@ -5,8 +5,11 @@
 
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fw/core/LocalTime.h"
 #include "shell/MainFrame.h"
@@ -61,6 +64,41 @@ class TestHost : public MainFrameHost {
 public:
     std::string folder;
     std::string ModulePath() override { return folder + "\\LorvoCal.exe"; }
+
+    // While set, a write handed to the writer thread stays in flight (its
+    // bytes the writer's, its end not yet come) until FinishHeldWrites or
+    // the program's own FinishWrites: a slow disk, at the test's moment.
+    bool holdLaterWrites = false;
+    void WriteFileSafelyLater(const std::string& path, const std::string& bytes, WriteDone done) override
+    {
+        if (!holdLaterWrites) {
+            MainFrameHost::WriteFileSafelyLater(path, bytes, std::move(done));
+            return;
+        }
+        m_heldWrites.push_back(HeldWrite{path, &bytes, std::move(done)});
+    }
+    void FinishWrites() override
+    {
+        FinishHeldWrites();
+        MainFrameHost::FinishWrites();
+    }
+    void FinishHeldWrites()
+    {
+        while (!m_heldWrites.empty()) {
+            HeldWrite write = std::move(m_heldWrites.front());
+            m_heldWrites.erase(m_heldWrites.begin());
+            write.done(WriteFileSafely(write.path, *write.bytes));
+        }
+    }
+    std::size_t HeldWrites() const { return m_heldWrites.size(); }
+
+private:
+    struct HeldWrite {
+        std::string path;
+        const std::string* bytes;
+        WriteDone done;
+    };
+    std::vector<HeldWrite> m_heldWrites;
 };
 
 class ShellMainTest : public ::testing::Test {

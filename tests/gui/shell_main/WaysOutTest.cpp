@@ -7,6 +7,9 @@
 #include <optional>
 #include <vector>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "fw/core/Format.h"
 #include "planner/AppointBook2.h"
@@ -17,6 +20,8 @@
 #include "planner/rules/NotesFileRules.h"
 #include "res/resource.h"
 #include "store/An_Appointment.h"
+#include "store/ChangeSaver.h"
+#include "store/SavePause.h"
 #include "store/SettingsRecord.h"
 #include "store/TimerIds.h"
 #include "store/ToDoFiles.h"
@@ -438,6 +443,29 @@ TEST_F(FailedExit, CancelKeepsLorvoCalOpenAndNoEndsWithoutAnotherBox)
     }
 }
 
+// The pause's write of the row is still on its way when File > Exit comes,
+// and it fails: the exit waits for it and asks its one question; the
+// failure of that write is not told before it, nor after.
+TEST_F(FailedExit, AFailingWriteInFlightGivesOnlyTheExitsQuestion)
+{
+    gui::TimerPeriods periods(gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs));
+    TypeARowAndHoldItsFile();
+    m_host.holdLaterWrites = true;
+    gui::PumpFor(shelltest::kTestSavePauseMs + 600);
+    ASSERT_EQ(m_host.HeldWrites(), 1u) << "the pause's write is on its way";
+    const HWND frame = m_frame->Handle();
+    {
+        gui::MessageScript boxes{{Question(), IDNO}};
+        SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+        gui::PumpFor(300);
+        EXPECT_EQ(boxes.Pending(), 0u);
+        EXPECT_EQ(boxes.Shown().size(), 1u) << "one box at an exit";
+    }
+    EXPECT_FALSE(IsWindow(frame));
+    m_frame = nullptr;
+    m_held->Release();
+}
+
 TEST_F(FailedExit, TheEndOfTheSessionPutsTheListsInRescueCopiesAndNamesThem)
 {
     const std::string temp = TemporaryFolder();
@@ -554,5 +582,287 @@ TEST_F(FailedExit, TheQuestionHoldsEveryWindowAndEndingAnywayWritesWhatItCan)
     EXPECT_TRUE(gui::FileHolds(data, "Saved first"));
     EXPECT_TRUE(gui::FileHolds(data, "Under the question")) << "ended anyway, the disk back: written";
 }
+
+}  // namespace
+
+namespace {
+
+// What was typed into the to-do list or today's notes, taken every way out
+// of its window or of the program while the saving is in each state: after
+// the program ends the file holds it (or, at the end of the session with
+// the file still held, a named rescue copy does), and a window that opens
+// on it again shows it as last typed. The saving shows no box of its own
+// inside any of these: a failure is told once, from the main frame's loop,
+// and an exit that fails asks its one question.
+enum class Typed { ToDo, Notes };
+enum class Way { ExitCommand, CloseBox, EndOfSession, ToDoClose, NotesClose, NotesDateSwitch, Reopen };
+enum class Saving { Fine, WriteInFlight, Failing, FailureBoxUp, ExitQuestionUp };
+using DocumentCase = std::tuple<std::pair<Way, Typed>, Saving>;
+
+class DocumentWaysOut : public shelltest::ShellMainTest, public ::testing::WithParamInterface<DocumentCase> {
+protected:
+    gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs)};
+
+    void SetUp() override
+    {
+        ShellMainTest::SetUp();
+        const std::string temp = TemporaryFolder();
+        m_rescues = {temp + "per.rescue-20240315-1015.bin", temp + "wor.rescue-20240315-1015.bin",
+                     temp + "oth.rescue-20240315-1015.bin", temp + "20240315.rescue-20240315-1015.txt"};
+        for (const std::string& copy : m_rescues)
+            DeleteFileA(copy.c_str());
+    }
+    void TearDown() override
+    {
+        m_host.holdLaterWrites = false;
+        m_host.FinishHeldWrites();
+        m_held.reset();
+        ShellMainTest::TearDown();
+        for (const std::string& copy : m_rescues)
+            DeleteFileA(copy.c_str());
+    }
+
+    // What the typed text looks like where it is shown, and its file.
+    bool ShownAsTyped(Typed typed, const std::string& text) const
+    {
+        if (typed == Typed::ToDo)
+            return TheToDoWindow() && TheToDoWindow()->Lists()[0][0].text == text;
+        return TheNotesWindow() && TheNotesWindow()->Text() == text;
+    }
+    static bool FileHoldsTyped(Typed typed, const std::string& path, const std::string& text)
+    {
+        if (typed == Typed::ToDo)
+            return gui::FileHolds(path, text);
+        return gui::ReadFileBytes(path) == NotesTextToFile(text);
+    }
+    AppointBook2* TodaysPlanner() const { return planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15); }
+    void OpenToDo()
+    {
+        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
+        if (TheToDoWindow()) {
+            UpdateWindow(TheToDoWindow()->Handle());
+            gui::PumpPending();
+        }
+    }
+    void ClosePlanner()
+    {
+        if (AppointBook2* open = TodaysPlanner())
+            SendMessageA(open->Handle(), WM_CLOSE, 0, 0);
+        gui::PumpPending();
+    }
+
+    std::vector<std::string> m_rescues;
+    std::optional<gui::HeldFile> m_held;
+};
+
+TEST_P(DocumentWaysOut, WhatWasTypedIsOnDiskAndShownAgain)
+{
+    const auto [wayAndTyped, saving] = GetParam();
+    const auto [way, typed] = wayAndTyped;
+    const bool programWay = way == Way::ExitCommand || way == Way::CloseBox || way == Way::EndOfSession;
+    if (saving == Saving::ExitQuestionUp && way != Way::EndOfSession && programWay)
+        GTEST_SKIP() << "the exit question is itself the way out";
+    const bool failing = saving == Saving::Failing || saving == Saving::FailureBoxUp || saving == Saving::ExitQuestionUp;
+
+    ASSERT_NE(StartFrame(), nullptr);
+    store::TheSettings().OptionFlags &= ~store::kOptionCloseHidesMainWindow;
+    const HWND frame = m_frame->Handle();
+    const std::string notesPath = DayNotesFile(2024, 3, 15);
+    ASSERT_TRUE(shelltest::WriteFileBytes(notesPath, "Old notes"));
+    ASSERT_NE(OpenTodaysPlanner(), nullptr);
+    ASSERT_NE(TheNotesWindow(), nullptr);
+    OpenToDo();
+    ASSERT_NE(TheToDoWindow(), nullptr);
+    ASSERT_NE(TheToDoWindow()->Editor(), nullptr);
+    const std::string path = typed == Typed::ToDo ? DataPath("per.bin") : notesPath;
+    ASSERT_TRUE(shelltest::FileExists(path));
+
+    // Typed into the window, and more while a write of it is in flight.
+    std::string text = typed == Typed::ToDo ? "Typed" : "Old notes typed";
+    const auto type = [&](const std::string& more) {
+        if (typed == Typed::ToDo) {
+            gui::Type(more, TheToDoWindow()->Editor()->Handle());
+        } else {
+            if (!TheNotesWindow()->IsEditing()) {
+                ASSERT_NE(shelltest::ClickIntoNotes(*TheNotesWindow()), nullptr);
+            }
+            SendMessageA(TheNotesWindow()->Editor(), EM_SETSEL, 0x7fff, 0x7fff);
+            gui::Type(more, TheNotesWindow()->Editor());
+        }
+    };
+    type(typed == Typed::ToDo ? "Typed" : " typed");
+    if (saving == Saving::WriteInFlight) {
+        m_host.holdLaterWrites = true;
+        gui::PumpFor(shelltest::kTestSavePauseMs + 600);
+        ASSERT_EQ(m_host.HeldWrites(), 1u) << "the pause's write is on its way";
+        type(" more");
+        text += " more";
+    }
+    if (failing) {
+        m_held.emplace(path);
+        ASSERT_TRUE(m_held->Held());
+    }
+
+    // The way, and the check of the window opened again.
+    std::string shownAgain = "(not opened again)";
+    const auto takeWay = [&] {
+        switch (way) {
+        case Way::ExitCommand:
+        case Way::CloseBox:
+        case Way::EndOfSession:
+            shelltest::TakeWayOut(frame, way == Way::ExitCommand ? WayOut::ExitCommand
+                                         : way == Way::CloseBox  ? WayOut::CloseBox
+                                                                 : WayOut::EndOfSession);
+            break;
+        case Way::ToDoClose:
+            SendMessageA(TheToDoWindow()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            gui::PumpPending();
+            break;
+        case Way::NotesClose:
+            gui::PressKey(VK_ESCAPE, TheNotesWindow()->Handle());
+            gui::PumpPending();
+            break;
+        case Way::NotesDateSwitch:
+            SendMessageA(TodaysPlanner()->Handle(), WM_COMMAND, IDM_DP_NEXT, 0);
+            gui::PumpPending();
+            if (AppointBook2* next = planner::ThePlannerHost().DayPlanners().Find(2024, 3, 16))
+                SendMessageA(next->Handle(), WM_COMMAND, IDM_DP_PREVIOUS, 0);
+            gui::PumpPending();
+            shownAgain = TheNotesWindow() ? TheNotesWindow()->Text() : "(no notes window)";
+            break;
+        case Way::Reopen:
+            if (typed == Typed::ToDo) {
+                SendMessageA(TheToDoWindow()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                gui::PumpPending();
+                OpenToDo();
+                shownAgain = TheToDoWindow() ? TheToDoWindow()->Lists()[0][0].text : "(no to-do window)";
+            } else {
+                ClosePlanner();
+                OpenTodaysPlanner();
+                shownAgain = TheNotesWindow() ? TheNotesWindow()->Text() : "(no notes window)";
+            }
+            break;
+        }
+    };
+
+    // The boxes each case gives, in order.
+    const char* what = typed == Typed::ToDo ? "to-do list" : "notes";
+    const char* whatAtExit = typed == Typed::ToDo ? "to-do lists" : "notes";
+    const std::string failureBox
+        = store::SaveFailureMessage(what, store::SaveOutcome{store::FileSave::NotOpened, path}, store::SaveAdvice::Retry);
+    const std::string question
+        = "LorvoCal could not save:\n    your " + std::string(whatAtExit) + ": " + path
+          + "\n\nPlease check that the disk has room and that no other program holds these files.\n\nYes: try "
+            "again now.\nNo: end LorvoCal anyway. What you changed in these since they were last saved is "
+            "lost.\nCancel: keep LorvoCal open, with your changes; it tries again when you next end it.";
+    std::string rescued = "Windows ended the session while LorvoCal could not save:\n    your "
+                          + std::string(whatAtExit) + ": " + path + "\n\nWhat could not be saved there was written to:";
+    if (typed == Typed::ToDo)
+        for (int i = 0; i < 3; ++i)
+            rescued += "\n    " + m_rescues[static_cast<std::size_t>(i)];
+    else
+        rescued += "\n    " + m_rescues[3];
+    const auto release = [&] { m_held.reset(); };
+    std::vector<gui::ExpectedBox> boxes;
+    const bool exitWay = way == Way::ExitCommand || way == Way::CloseBox;
+    switch (saving) {
+    case Saving::Fine:
+    case Saving::WriteInFlight:
+        break;
+    case Saving::Failing:
+        if (exitWay)
+            boxes.emplace_back(question, IDYES, release);
+        else if (way == Way::EndOfSession)
+            boxes.emplace_back(rescued);
+        else
+            boxes.emplace_back(failureBox);  // the close's failure, once its stack has unwound
+        break;
+    case Saving::FailureBoxUp:
+        boxes.emplace_back(failureBox, IDOK, takeWay);
+        if (exitWay)
+            boxes.emplace_back(question, IDYES, release);
+        else if (way == Way::EndOfSession)
+            boxes.emplace_back(rescued);
+        break;
+    case Saving::ExitQuestionUp:
+        if (way == Way::EndOfSession) {
+            boxes.emplace_back(question, IDCANCEL, takeWay);
+            boxes.emplace_back(rescued);
+        } else {
+            boxes.emplace_back(question, IDYES, [&] {
+                takeWay();
+                release();
+            });
+        }
+        break;
+    }
+    std::optional<gui::MessageScript> script;
+    script.emplace();
+    for (const gui::ExpectedBox& box : boxes)
+        script->Expect(box);
+    if (saving == Saving::FailureBoxUp)
+        gui::PumpFor(shelltest::kTestSavePauseMs + 1200);
+    else if (saving == Saving::ExitQuestionUp)
+        SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+    else
+        takeWay();
+    gui::PumpPending();
+    if (exitWay || (saving == Saving::ExitQuestionUp && way != Way::EndOfSession)) {
+        EXPECT_TRUE(gui::PumpUntil([&] { return !IsWindow(frame); }, 5000)) << "the program has ended";
+    }
+    gui::PumpFor(200);
+    EXPECT_EQ(script->Pending(), 0u);
+    script.reset();
+
+    if (way == Way::Reopen || way == Way::NotesDateSwitch) {
+        EXPECT_EQ(shownAgain, text) << "the window opened again shows the latest text";
+    }
+
+    // The end, where the program has not ended yet: the disk works again.
+    if (way == Way::EndOfSession && failing) {
+        EXPECT_TRUE(FileHoldsTyped(typed, typed == Typed::ToDo ? m_rescues[0] : m_rescues[3], text))
+            << "the named rescue copy holds it";
+        return;
+    }
+    m_held.reset();
+    m_host.holdLaterWrites = false;
+    m_host.FinishHeldWrites();
+    if (IsWindow(frame) && way != Way::EndOfSession) {
+        gui::MessageScript none;
+        SendMessageA(frame, WM_COMMAND, ID_APP_EXIT, 0);
+        gui::PumpPending();
+        EXPECT_FALSE(IsWindow(frame));
+    }
+    if (!IsWindow(frame))
+        m_frame = nullptr;
+    EXPECT_TRUE(FileHoldsTyped(typed, path, text)) << "the file holds what was typed";
+}
+
+std::string DocumentCaseName(const ::testing::TestParamInfo<DocumentCase>& info)
+{
+    static const char* const kWays[] = {"ExitCommand", "CloseBox",        "EndOfSession", "ToDoClose",
+                                        "NotesClose",  "NotesDateSwitch", "Reopen"};
+    static const char* const kSavings[] = {"WritingFine", "WriteInFlight", "WritesFailing", "FailureBoxUp",
+                                           "ExitQuestionUp"};
+    const auto& [wayAndTyped, saving] = info.param;
+    return std::string(kWays[static_cast<int>(wayAndTyped.first)])
+           + (wayAndTyped.second == Typed::ToDo ? "ToDo" : "Notes") + kSavings[static_cast<int>(saving)];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayAndStateOfTheSaving, DocumentWaysOut,
+    ::testing::Combine(::testing::Values(std::make_pair(Way::ExitCommand, Typed::ToDo),
+                                         std::make_pair(Way::ExitCommand, Typed::Notes),
+                                         std::make_pair(Way::CloseBox, Typed::ToDo),
+                                         std::make_pair(Way::EndOfSession, Typed::ToDo),
+                                         std::make_pair(Way::EndOfSession, Typed::Notes),
+                                         std::make_pair(Way::ToDoClose, Typed::ToDo),
+                                         std::make_pair(Way::NotesClose, Typed::Notes),
+                                         std::make_pair(Way::NotesDateSwitch, Typed::Notes),
+                                         std::make_pair(Way::Reopen, Typed::ToDo),
+                                         std::make_pair(Way::Reopen, Typed::Notes)),
+                       ::testing::Values(Saving::Fine, Saving::WriteInFlight, Saving::Failing, Saving::FailureBoxUp,
+                                         Saving::ExitQuestionUp)),
+    DocumentCaseName);
 
 }  // namespace

@@ -310,6 +310,9 @@ TEST_F(ToDoWindow, QuickHintsRunWithTheWindowDisabled)
     EXPECT_TRUE(IsWindowEnabled(toDo->Handle()));
 }
 
+// A list whose file could not be read starts empty and leaves the file as
+// it is; once the other program has let go, the first row typed into it
+// replaces the file only after a copy of it as it was is kept beside it.
 TEST_F(ToDoWindow, AFileThatCannotBeReadIsToldOnceAndKept)
 {
     std::string old(store::kToDoFileBytes, '\0');
@@ -320,7 +323,8 @@ TEST_F(ToDoWindow, AFileThatCannotBeReadIsToldOnceAndKept)
     {
         gui::MessageScript boxes{
             {"The to-do list file could not be read:\n" + ListPath(1)
-             + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list."}};
+             + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list; then a copy of "
+               "it as it was is kept beside it first."}};
         Open();
         EXPECT_EQ(boxes.Pending(), 0u);
         EXPECT_EQ(boxes.Shown()[0].flags, UINT(MB_OK | MB_ICONEXCLAMATION));
@@ -328,10 +332,15 @@ TEST_F(ToDoWindow, AFileThatCannotBeReadIsToldOnceAndKept)
     EXPECT_EQ(Window()->Lists()[0][0].text, "old!");
     gui::PressKey(VK_END);
     gui::Type(" more");
-    CloseWindow();
+    // The other program lets go; "Work" is filled.
     m_host.unreadable.clear();
-    EXPECT_EQ(FileOf(1), old) << "the unread file is not replaced by empty rows";
+    Command(IDM_TODO_WORK);
+    gui::Type("New row");
+    CloseWindow();
     EXPECT_EQ(RowsInFile(0)[0].text, "old! more");
+    const std::string kept = ListPath(1).substr(0, ListPath(1).size() - 7) + "wor.damaged-20260512-0947.bin";
+    EXPECT_EQ(m_host.FileBytes(kept), old) << "the unread file is kept as it was";
+    EXPECT_EQ(RowsInFile(1)[0].text, "New row");
 }
 
 TEST_F(ToDoWindow, APlannerFontOfTheSettingsDrawsTheRows)

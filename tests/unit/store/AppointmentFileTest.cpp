@@ -170,6 +170,8 @@ TEST_F(AppointmentFileTest, AFailedSaveKeepsTheOldFileAndSaysWhatFailed)
         (host.*c.fault).insert(FakeStoreHost::NormalKey(kDataFile));
         EXPECT_FALSE(store.Save());
         EXPECT_EQ(host.FileBytes(kDataFile), "previous");
+        EXPECT_TRUE(host.messages.empty()) << "told by the program's loop, not by the save";
+        host.TellSaveFailures();
         ASSERT_EQ(host.messages.size(), 1u);
         EXPECT_EQ(host.messages[0].text.rfind(std::string(c.says) + kDataFile + "\n\n", 0), 0u)
             << host.messages[0].text;

@@ -1,5 +1,6 @@
 // The one piece behind every save that follows a change: when it writes,
-// when it waits, when it tries again, and how often a failure is told.
+// when it waits, when at the latest, when it tries again, and how often a
+// failure is recorded to be told (never shown from inside the save).
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "store/ChangeSaver.h"
+#include "store/SaveFailures.h"
 #include "store/SavePause.h"
 
 namespace store {
@@ -17,17 +19,23 @@ namespace {
 // An owner whose writes end as scripted, at once unless told to hold them.
 class Owner : public ChangeSaverClient {
 public:
+    Owner() { DropSaveFailuresToTell(); }
+    ~Owner() { DropSaveFailuresToTell(); }
     ChangeSaver saver{*this, "test data"};
     std::vector<std::uint32_t> armed;  // every arming of the timer, its period
+    int capArmings = 0;
     bool operation = false;
     std::deque<FileSave> results;  // the next writes' ends; none left: Saved
     bool holdWrites = false;       // a write ends only at EndHeld (a writer thread)
     std::vector<SaveKind> writes;
-    std::vector<std::string> messages;
-    std::function<void()> whileMessageUp;  // runs once inside the next box
-    int beginsThatThrow = 0;               // the next writes fail to start with bad_alloc
+    int beginsThatThrow = 0;  // the next writes fail to start with bad_alloc
 
     void ArmSaveTimer(std::uint32_t periodMs) override { armed.push_back(periodMs); }
+    void ArmCapTimer(std::uint32_t periodMs) override
+    {
+        EXPECT_EQ(periodMs, kSaveCapMs);
+        ++capArmings;
+    }
     bool OperationUnderWay() const override { return operation; }
     void BeginWrite(SaveKind kind) override
     {
@@ -48,17 +56,19 @@ public:
         }
         saver.EndWrite(SaveOutcome{result, "C:\\Data\\test.bin"});
     }
-    void ShowSaveFailure(const std::string& message) override
+    // The failures told so far, as the program's loop tells them once the
+    // save has returned.
+    const std::vector<std::string>& Messages()
     {
-        messages.push_back(message);
-        if (whileMessageUp) {
-            std::function<void()> run = std::move(whileMessageUp);
-            whileMessageUp = nullptr;
-            run();
-        }
+        for (std::string& message : TakeSaveFailuresToTell())
+            messages.push_back(std::move(message));
+        return messages;
     }
     std::string SavedPath() const override { return "C:\\Data\\test.bin"; }
     std::uint32_t LastArmed() const { return armed.empty() ? 0 : armed.back(); }
+
+private:
+    std::vector<std::string> messages;
 };
 
 TEST(ChangeSaver, TenFailingPausesTellOnceAndEachArmsTheRetry)
@@ -73,9 +83,9 @@ TEST(ChangeSaver, TenFailingPausesTellOnceAndEachArmsTheRetry)
         EXPECT_TRUE(owner.saver.HasUnsavedChanges());
     }
     EXPECT_EQ(owner.writes.size(), 10u);
-    ASSERT_EQ(owner.messages.size(), 1u) << "ten failing pauses, one box";
-    EXPECT_NE(owner.messages[0].find("C:\\Data\\test.bin"), std::string::npos) << "it names the file";
-    EXPECT_NE(owner.messages[0].find("tries again"), std::string::npos) << "it says what happens next";
+    ASSERT_EQ(owner.Messages().size(), 1u) << "ten failing pauses, one box";
+    EXPECT_NE(owner.Messages()[0].find("C:\\Data\\test.bin"), std::string::npos) << "it names the file";
+    EXPECT_NE(owner.Messages()[0].find("tries again"), std::string::npos) << "it says what happens next";
 
     // A change after the failure tries after the pause, not a minute later.
     owner.results.push_back(FileSave::NotOpened);
@@ -93,7 +103,7 @@ TEST(ChangeSaver, TenFailingPausesTellOnceAndEachArmsTheRetry)
     owner.saver.NoteChange();
     owner.results.push_back(FileSave::WriteFailed);
     owner.saver.OnTimer();
-    EXPECT_EQ(owner.messages.size(), 2u);
+    EXPECT_EQ(owner.Messages().size(), 2u);
 }
 
 TEST(ChangeSaver, NoTickWritesWhileAnOperationIsUnderWay)
@@ -146,22 +156,63 @@ TEST(ChangeSaver, OnlyATickInsideAWriteIsRefused)
     EXPECT_FALSE(owner.saver.HasUnsavedChanges());
 }
 
-TEST(ChangeSaver, AFailureBoxThatStaysUpHoldsNoSaveBack)
+TEST(ChangeSaver, AFailureIsRecordedNotShownAndItsToldStateHoldsNoSaveBack)
 {
-    // The box of a failed pause is up while the session ends, and the file
-    // can be written again by then.
+    // The box of a failed pause is up (told by the program's loop) while
+    // the session ends, and the file can be written again by then.
     Owner owner;
     owner.saver.NoteChange();
     owner.results.push_back(FileSave::NotOpened);
-    bool endSaved = false;
-    owner.whileMessageUp = [&] {
-        owner.saver.NoteChange();
-        endSaved = owner.saver.SaveNow(SaveKind::Final);
-    };
     owner.saver.OnTimer();
-    EXPECT_TRUE(endSaved);
+    ASSERT_EQ(owner.Messages().size(), 1u) << "recorded once the write has ended, for the loop to tell";
+    EXPECT_TRUE(owner.saver.FailureTold());
+    owner.saver.NoteChange();
+    EXPECT_TRUE(owner.saver.SaveNow(SaveKind::Final));
     ASSERT_EQ(owner.writes.size(), 2u);
     EXPECT_EQ(owner.writes[1], SaveKind::Final);
+    EXPECT_FALSE(owner.saver.HasUnsavedChanges());
+    EXPECT_EQ(owner.Messages().size(), 1u);
+}
+
+// A change reaches the file at the latest kSaveCapMs after the first change
+// not yet on disk, however the changes go on: the cap is armed by the first
+// and never started anew by those that follow, and the changes that come
+// after a write begins start a cap of their own.
+TEST(ChangeSaver, ChangesThatNeverPauseAreWrittenAtTheCap)
+{
+    Owner owner;
+    for (int key = 0; key < 30; ++key)
+        owner.saver.NoteChange();  // one a second, never the pause
+    EXPECT_EQ(owner.capArmings, 1) << "the first change starts the cap, the others do not";
+    EXPECT_TRUE(owner.writes.empty());
+    owner.saver.OnCapTimer();
+    ASSERT_EQ(owner.writes.size(), 1u) << "written at the cap";
+    EXPECT_FALSE(owner.saver.HasUnsavedChanges());
+
+    owner.saver.NoteChange();
+    EXPECT_EQ(owner.capArmings, 2) << "the next change not on disk starts the cap again";
+    // The pause comes first this time: its write takes the change, and the
+    // cap's tick finds nothing left.
+    owner.saver.OnTimer();
+    owner.saver.OnCapTimer();
+    EXPECT_EQ(owner.writes.size(), 2u);
+
+    // Typed while a write is in flight: a cap of its own, whose tick inside
+    // the write waits for another pause.
+    owner.holdWrites = true;
+    owner.saver.NoteChange();
+    owner.saver.OnTimer();
+    ASSERT_TRUE(owner.saver.Writing());
+    const int armings = owner.capArmings;
+    owner.saver.NoteChange();
+    EXPECT_EQ(owner.capArmings, armings + 1);
+    owner.armed.clear();
+    owner.saver.OnCapTimer();
+    EXPECT_EQ(owner.writes.size(), 3u);
+    EXPECT_EQ(owner.LastArmed(), kSavePauseMs);
+    owner.EndHeld();
+    owner.holdWrites = false;
+    owner.saver.OnTimer();
     EXPECT_FALSE(owner.saver.HasUnsavedChanges());
 }
 
@@ -184,13 +235,13 @@ TEST(ChangeSaver, TheFinalAndPeriodicSavesWriteEvenUnchanged)
         owner.saver.NoteChange();
         owner.results = {FileSave::NotOpened, FileSave::NotOpened};
         owner.saver.OnTimer();
-        ASSERT_EQ(owner.messages.size(), 1u);
+        ASSERT_EQ(owner.Messages().size(), 1u);
         owner.armed.clear();
         EXPECT_FALSE(owner.saver.SaveNow(c.kind));
-        EXPECT_EQ(owner.messages.size(), c.toldAgain ? 2u : 1u);
+        EXPECT_EQ(owner.Messages().size(), c.toldAgain ? 2u : 1u);
         EXPECT_EQ(owner.LastArmed() == kSaveRetryMs, c.retryArmed);
         if (c.toldAgain) {
-            EXPECT_NE(owner.messages[1].find("keeps what it held before"), std::string::npos);
+            EXPECT_NE(owner.Messages()[1].find("keeps what it held before"), std::string::npos);
         }
     }
 }
@@ -217,8 +268,8 @@ TEST(ChangeSaver, AThrowAtAWritesStartIsAFailedWriteToldAndTriedAgain)
             EXPECT_FALSE(owner.saver.SaveNow(c.kind));
         EXPECT_FALSE(owner.saver.Writing()) << "no write stays in progress after the throw";
         EXPECT_TRUE(owner.saver.HasUnsavedChanges());
-        ASSERT_EQ(owner.messages.size(), 1u);
-        EXPECT_NE(owner.messages[0].find("writing failed in file: C:\\Data\\test.bin"), std::string::npos);
+        ASSERT_EQ(owner.Messages().size(), 1u);
+        EXPECT_NE(owner.Messages()[0].find("writing failed in file: C:\\Data\\test.bin"), std::string::npos);
         EXPECT_EQ(owner.LastArmed() == kSaveRetryMs, c.retried);
 
         // Saving goes on: the next save writes.

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "store/FileSaver.h"
+#include "store/HeldDocuments.h"
+#include "store/SaveFailures.h"
 #include "store/SettingsRecord.h"
 #include "store/StoreEvents.h"
 #include "store/StoreHost.h"
@@ -428,6 +430,17 @@ public:
         }
         return (flags & 0x0F) == storemb::kOk ? storemb::kIdOk : storemb::kIdNo;
     }
+    // A save's failure was recorded: posted to the program's loop, which
+    // TellSaveFailures stands for.
+    int saveFailuresPosted = 0;
+    void SaveFailureRecorded() override { ++saveFailuresPosted; }
+    // Tells the recorded failures as the main frame does, once the save's
+    // stack has unwound.
+    void TellSaveFailures()
+    {
+        for (const std::string& message : TakeSaveFailuresToTell())
+            ShowMessage(message, storemb::kOk);
+    }
     bool ShellOpen(const std::string& verb, const std::string& file, const std::string& parameters) override
     {
         calls.push_back("ShellOpen " + verb + "|" + file + "|" + parameters);
@@ -545,7 +558,8 @@ public:
     ~ScopedFakeHost()
     {
         SetStoreEvents(nullptr);
-        DropLeftChanges();
+        DropHeldDocuments();
+        DropSaveFailuresToTell();
         SetStoreHost(nullptr);
         TheTimerIds().Reset();
     }

@@ -1,14 +1,16 @@
 // The one saver of a file: what happens when a write cannot even start,
-// what a closing owner writes, and what its failed changes become once the
-// owner has gone.
+// what a closing owner writes, typing that never pauses, and a failure
+// told after its saver has gone.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
 
 #include "FakeStoreHost.h"
 #include "store/FileSaver.h"
+#include "store/SaveFailures.h"
 
 namespace store {
 namespace {
@@ -78,23 +80,50 @@ protected:
     }
     ~FileSaverTest() override
     {
-        DropLeftChanges();
+        DropSaveFailuresToTell();
         SetStoreHost(nullptr);
         TheTimerIds().Reset();
     }
-    // The one save timer armed, fired; false when none or more are armed.
-    bool FireTheSaveTimer()
-    {
-        if (host.saveTimers.size() != 1)
-            return false;
-        return host.FireSaveTimer(host.saveTimers.begin()->first);
-    }
+    // The armed timer that is not the cap (the pause or the retry), fired
+    // as the window would fire it; false when there is none.
+    bool FireTheSaveTimer() { return Fire([](std::uint32_t period) { return period != kSaveCapMs; }); }
+    bool FireTheCap() { return Fire([](std::uint32_t period) { return period == kSaveCapMs; }); }
+    // The period of the armed timer that is not the cap; 0 when none.
     std::uint32_t ArmedPeriod() const
     {
-        return host.saveTimers.size() == 1 ? host.saveTimers.begin()->second.period : 0;
+        for (const auto& [id, timer] : host.saveTimers)
+            if (timer.period != kSaveCapMs)
+                return timer.period;
+        return 0;
+    }
+    int CapArmings() const
+    {
+        int n = 0;
+        for (const auto& arming : host.saveArmings)
+            n += arming.second == kSaveCapMs ? 1 : 0;
+        return n;
+    }
+    // The failures recorded, told as the main frame tells them from its
+    // loop; the number of boxes so far.
+    std::size_t Told()
+    {
+        host.TellSaveFailures();
+        return host.messages.size();
     }
 
     StartFailingHost host;
+
+private:
+    template <typename Which>
+    bool Fire(Which which)
+    {
+        for (const auto& [id, timer] : host.saveTimers)
+            if (which(timer.period))
+                return host.FireSaveTimer(id);
+        return false;
+    }
+
+public:
 };
 
 TEST_F(FileSaverTest, AWriteThatCannotStartIsAFailureToldOnceAndTriedAgain)
@@ -114,6 +143,7 @@ TEST_F(FileSaverTest, AWriteThatCannotStartIsAFailureToldOnceAndTriedAgain)
         SCOPED_TRACE(c.where);
         host.files.clear();
         host.messages.clear();
+        host.saveFailuresPosted = 0;
         Page page;
         page.ahead = 4096;
         page.serializesThatThrow = c.serializeThrows;
@@ -126,11 +156,13 @@ TEST_F(FileSaverTest, AWriteThatCannotStartIsAFailureToldOnceAndTriedAgain)
         EXPECT_FALSE(page.saver.Writing()) << "no write stays in progress";
         if (!c.failed) {
             EXPECT_EQ(host.FileBytes(kPage), "First line");
-            EXPECT_TRUE(host.messages.empty());
+            EXPECT_EQ(Told(), 0u);
             continue;
         }
         EXPECT_FALSE(host.HasFile(kPage));
-        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_TRUE(host.messages.empty()) << "no box from inside the save";
+        EXPECT_EQ(host.saveFailuresPosted, 1);
+        ASSERT_EQ(Told(), 1u);
         EXPECT_NE(host.messages[0].text.find("writing failed in file: C:\\Data\\page.bin"), std::string::npos);
         EXPECT_NE(host.messages[0].text.find("tries again"), std::string::npos);
         EXPECT_TRUE(page.saver.HasUnsavedChanges());
@@ -138,13 +170,13 @@ TEST_F(FileSaverTest, AWriteThatCannotStartIsAFailureToldOnceAndTriedAgain)
 
         // The retry fails the same way: not told again.
         ASSERT_TRUE(FireTheSaveTimer());
-        EXPECT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(Told(), 1u);
         // Then it works: everything typed is there.
         page.Type(", second");
         ASSERT_TRUE(FireTheSaveTimer());
         EXPECT_EQ(host.FileBytes(kPage), "First line, second");
         EXPECT_FALSE(page.saver.HasUnsavedChanges());
-        EXPECT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(Told(), 1u);
     }
 }
 
@@ -175,77 +207,49 @@ TEST_F(FileSaverTest, AClosingOwnerWritesOnlyWhatChanged)
         page.saver.SaveNow(SaveKind::Close);
         page.saver.SaveNow(SaveKind::Close);  // a second close (Esc, then the window's end)
         EXPECT_EQ(host.CountCalls(std::string("WriteFile ") + kPage), c.writes);
-        EXPECT_EQ(host.messages.size(), c.messages);
-        page.saver.LeaveChangesBehind();
-        DropLeftChanges();
+        EXPECT_EQ(Told(), c.messages);
     }
 }
 
-TEST_F(FileSaverTest, WhatAGoneOwnerCouldNotWriteIsWrittenLater)
+// Thirty keys a second apart never give the pause: the cap writes them at
+// the latest 10 seconds after the first, and the keys after that write
+// start a cap of their own.
+TEST_F(FileSaverTest, TypingThatNeverPausesReachesTheFileAtTheCap)
 {
-    enum class Then { RetryTimer, Exit, ExitStillHeld, NewOwnerTakesIt };
-    for (Then then : {Then::RetryTimer, Then::Exit, Then::ExitStillHeld, Then::NewOwnerTakesIt}) {
-        SCOPED_TRACE(static_cast<int>(then));
-        DropLeftChanges();
-        host.files.clear();
-        host.messages.clear();
-        host.saveTimers.clear();
-        host.unwritable = {FakeStoreHost::NormalKey(kPage)};
-        {
-            Page page;
-            page.Type("Typed before the close");
-            EXPECT_FALSE(page.saver.SaveNow(SaveKind::Close));
-            ASSERT_EQ(host.messages.size(), 1u);
-            EXPECT_NE(host.messages[0].text.find("tries again in a minute"), std::string::npos);
-            page.saver.LeaveChangesBehind();
-            EXPECT_FALSE(page.saver.HasUnsavedChanges());
-        }
-        ASSERT_TRUE(HasLeftChanges()) << "the window has gone, the text has not";
-        EXPECT_EQ(ArmedPeriod(), kSaveRetryMs);
-        if (then != Then::ExitStillHeld)
-            host.unwritable.clear();
-        switch (then) {
-        case Then::RetryTimer:
-            ASSERT_TRUE(FireTheSaveTimer());
-            break;
-        case Then::Exit:
-            EXPECT_TRUE(WriteLeftChangesNow().empty());
-            break;
-        case Then::ExitStillHeld: {
-            // Failed a second time, unwritable still at the exit: no box,
-            // the caller is told.
-            ASSERT_TRUE(FireTheSaveTimer());
-            const std::vector<UntoldSave> failed = WriteLeftChangesNow();
-            ASSERT_EQ(failed.size(), 1u);
-            EXPECT_EQ(failed[0].what, "page");
-            EXPECT_EQ(failed[0].outcome.path, kPage);
-            EXPECT_EQ(failed[0].outcome.result, FileSave::NotOpened);
-            EXPECT_TRUE(HasLeftChanges());
-            EXPECT_EQ(host.messages.size(), 1u);
-            continue;
-        }
-        case Then::NewOwnerTakesIt: {
-            Page again;
-            SavedForm form = SavedForm::Nothing;
-            std::string bytes;
-            ASSERT_TRUE(again.saver.TakeBackLeftChanges(form, bytes));
-            EXPECT_EQ(form, SavedForm::Bytes);
-            EXPECT_EQ(bytes, "Typed before the close");
-            EXPECT_FALSE(HasLeftChanges());
-            EXPECT_TRUE(again.saver.HasUnsavedChanges());
-            again.text = bytes;
-            host.unwritable = {FakeStoreHost::NormalKey(kPage)};
-            ASSERT_TRUE(FireTheSaveTimer());
-            EXPECT_EQ(host.messages.size(), 1u) << "a failure told once is not told again";
-            host.unwritable.clear();
-            EXPECT_TRUE(again.saver.SaveNow(SaveKind::Close));
-            break;
-        }
-        }
-        EXPECT_EQ(host.FileBytes(kPage), "Typed before the close");
-        EXPECT_FALSE(HasLeftChanges());
-        EXPECT_EQ(host.messages.size(), 1u) << "one failure, one box";
+    Page page;
+    for (int key = 0; key < 10; ++key)
+        page.Type("k");
+    EXPECT_EQ(CapArmings(), 1);
+    EXPECT_FALSE(host.HasFile(kPage)) << "no pause came";
+    ASSERT_TRUE(FireTheCap());
+    EXPECT_EQ(host.FileBytes(kPage), "kkkkkkkkkk") << "on disk while the typing goes on";
+    for (int key = 0; key < 20; ++key)
+        page.Type("m");
+    EXPECT_EQ(CapArmings(), 2);
+    ASSERT_TRUE(FireTheCap());
+    EXPECT_EQ(host.FileBytes(kPage), "kkkkkkkkkk" + std::string(20, 'm'));
+    EXPECT_FALSE(page.saver.HasUnsavedChanges());
+    // The pause that follows the last key finds nothing more to write.
+    const std::size_t writes = host.CountCalls(std::string("WriteFile ") + kPage);
+    ASSERT_TRUE(FireTheSaveTimer());
+    EXPECT_EQ(host.CountCalls(std::string("WriteFile ") + kPage), writes);
+}
+
+// The message of a failure is recorded as text: the saver that failed may
+// be gone (its window closed, its document let go) when the program tells
+// it, and nothing of it is used then (ASan would see it).
+TEST_F(FileSaverTest, AFailureIsToldAfterItsSaverHasGone)
+{
+    host.unwritable.insert(FakeStoreHost::NormalKey(kPage));
+    {
+        auto page = std::make_unique<Page>();
+        page->Type("Typed");
+        EXPECT_FALSE(page->saver.SaveNow(SaveKind::Close));
+        EXPECT_TRUE(host.messages.empty());
     }
+    ASSERT_EQ(Told(), 1u);
+    EXPECT_NE(host.messages[0].text.find("unable to open file: C:\\Data\\page.bin"), std::string::npos);
+    EXPECT_TRUE(host.saveTimers.empty()) << "the gone saver's timers are disarmed";
 }
 
 }  // namespace

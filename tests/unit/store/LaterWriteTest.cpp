@@ -81,6 +81,8 @@ TEST_F(LaterWriteTest, AWriteThatFailsIsToldOnItsReturnAndKeepsTheChanges)
     EXPECT_TRUE(host.messages.empty()) << "nothing is told before the write has ended";
 
     ASSERT_TRUE(host.FinishOneWrite());
+    EXPECT_EQ(host.saveFailuresPosted, 1) << "recorded on its return";
+    host.TellSaveFailures();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos);
     EXPECT_EQ(host.FileBytes(kDataFile), before);

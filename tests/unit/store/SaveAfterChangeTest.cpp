@@ -150,6 +150,7 @@ TEST_F(SaveAfterChangeTest, AFailedSaveKeepsTheChangesAndTellsOnceUntilASaveWork
     ASSERT_TRUE(host.FireSaveTimer());
     EXPECT_TRUE(store.HasUnsavedChanges());
     EXPECT_EQ(host.FileBytes(kDataFile), before) << "the old file is left whole";
+    host.TellSaveFailures();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find(kDataFile), std::string::npos) << "the message names the path";
 
@@ -158,6 +159,7 @@ TEST_F(SaveAfterChangeTest, AFailedSaveKeepsTheChangesAndTellsOnceUntilASaveWork
         EXPECT_EQ(host.saveTimerPeriod, kSavePauseMs) << "each later change tries again";
         ASSERT_TRUE(host.FireSaveTimer());
     }
+    host.TellSaveFailures();
     EXPECT_EQ(host.messages.size(), 1u) << "a failing save after a pause does not tell again";
     EXPECT_TRUE(store.HasUnsavedChanges());
 
@@ -172,6 +174,7 @@ TEST_F(SaveAfterChangeTest, AFailedSaveKeepsTheChangesAndTellsOnceUntilASaveWork
     host.unwritable.insert(FakeStoreHost::NormalKey(kDataFile));
     Make(Date{2024, 7, 1}, At{9, 0}, "Later");
     ASSERT_TRUE(host.FireSaveTimer());
+    host.TellSaveFailures();
     EXPECT_EQ(host.messages.size(), 2u);
     EXPECT_TRUE(store.HasUnsavedChanges());
 }
@@ -194,6 +197,7 @@ TEST_F(SaveAfterChangeTest, AFailedRemovalOfTheEmptiedFileIsAFailedSave)
     store.DeleteYear(2024);
     ASSERT_TRUE(host.FireSaveTimer());
     EXPECT_TRUE(store.HasUnsavedChanges());
+    host.TellSaveFailures();
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text.rfind(
                   std::string("LorvoCal had a problem saving your appointment data, unable to remove file: ") + kDataFile, 0),

@@ -245,7 +245,8 @@ TEST_F(ToDoFilesTest, AFileCutInsideARowIsKeptBesideItAndTheMessageNamesBoth)
     EXPECT_EQ(lists[2][0].text, "");
     EXPECT_EQ(lists.UnreadableMessage(),
               "The to-do list file could not be read:\n" + PathOf(2)
-                  + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list.\n\n"
+                  + "\n\nIts list starts empty, and the file is kept as it is unless you fill the list; then a copy of it as "
+                    "it was is kept beside it first.\n\n"
                     "LorvoCal could not read the whole of its to-do list file "
                   + PathOf(0) + ": it ends inside row 11. The file as it was is kept as " + kept
                   + ". The rows before it are in the list and are saved as usual.");
@@ -260,7 +261,8 @@ TEST_F(ToDoFilesTest, AFileCutInsideARowIsKeptBesideItAndTheMessageNamesBoth)
     Load();
     EXPECT_EQ(lists.UnreadableMessage(), "The to-do list file could not be read:\n" + PathOf(2)
                                              + "\n\nIts list starts empty, and the file is kept as it is unless "
-                                               "you fill the list.");
+                                               "you fill the list; then a copy of it as it was is kept beside it "
+                                               "first.");
     EXPECT_FALSE(host().HasFile(kFolder + "per.damaged-20240315-1015-2.bin"));
 }
 
