@@ -19,24 +19,9 @@
 
 namespace {
 
-// The to-do list opened from the main window's View menu, with its row
-// editor up; null when either is missing.
-ToDo* OpenToDoListOf(HWND frame)
-{
-    SendMessageA(frame, WM_COMMAND, ID_VIEW_TODOLIST, 0);
-    ToDo* toDo = TheToDoWindow();
-    if (!toDo)
-        return nullptr;
-    UpdateWindow(toDo->Handle());
-    gui::PumpPending();
-    return toDo->Editor() ? toDo : nullptr;
-}
-
 class SaveAfterChange : public shelltest::ShellMainTest {
 protected:
     gui::TimerPeriods m_periods{gui::TimerPeriods::Shorten(store::kSavePauseMs, shelltest::kTestSavePauseMs)};
-
-    ToDo* OpenToDoList() { return OpenToDoListOf(m_frame->Handle()); }
 };
 
 TEST_F(SaveAfterChange, AnEntryCommittedWithEnterIsOnDiskAfterThePause)
@@ -134,7 +119,7 @@ TEST_F(TypingWithoutAPause, ReachesTheDiskBeforeTheTypingStops)
     const HWND notesEditor = shelltest::ClickIntoNotes(*notes);
     ASSERT_NE(notesEditor, nullptr);
     SendMessageA(notesEditor, EM_SETSEL, 5, 5);
-    ToDo* toDo = OpenToDoListOf(m_frame->Handle());
+    ToDo* toDo = OpenToDoList();
     ASSERT_NE(toDo, nullptr);
     const HWND rowEditor = toDo->Editor()->Handle();
     const std::string per = DataPath("per.bin");

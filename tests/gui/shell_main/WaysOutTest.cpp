@@ -636,14 +636,6 @@ protected:
         return gui::ReadFileBytes(path) == NotesTextToFile(text);
     }
     AppointBook2* TodaysPlanner() const { return planner::ThePlannerHost().DayPlanners().Find(2024, 3, 15); }
-    void OpenToDo()
-    {
-        SendMessageA(m_frame->Handle(), WM_COMMAND, ID_VIEW_TODOLIST, 0);
-        if (TheToDoWindow()) {
-            UpdateWindow(TheToDoWindow()->Handle());
-            gui::PumpPending();
-        }
-    }
     void ClosePlanner()
     {
         if (AppointBook2* open = TodaysPlanner())
@@ -671,7 +663,7 @@ TEST_P(DocumentWaysOut, WhatWasTypedIsOnDiskAndShownAgain)
     ASSERT_TRUE(shelltest::WriteFileBytes(notesPath, "Old notes"));
     ASSERT_NE(OpenTodaysPlanner(), nullptr);
     ASSERT_NE(TheNotesWindow(), nullptr);
-    OpenToDo();
+    OpenToDoList();
     ASSERT_NE(TheToDoWindow(), nullptr);
     ASSERT_NE(TheToDoWindow()->Editor(), nullptr);
     const std::string path = typed == Typed::ToDo ? DataPath("per.bin") : notesPath;
@@ -734,7 +726,7 @@ TEST_P(DocumentWaysOut, WhatWasTypedIsOnDiskAndShownAgain)
             if (typed == Typed::ToDo) {
                 SendMessageA(TheToDoWindow()->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
                 gui::PumpPending();
-                OpenToDo();
+                OpenToDoList();
                 shownAgain = TheToDoWindow() ? TheToDoWindow()->Lists()[0][0].text : "(no to-do window)";
             } else {
                 ClosePlanner();
